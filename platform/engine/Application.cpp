@@ -1,0 +1,158 @@
+#include "platform/engine/Application.h"
+
+#include <sys/utsname.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Debug.h"
+
+namespace platform {
+namespace {
+
+constexpr int DEFAULT_FRAME_RATE = -1;
+
+struct State {
+    std::filesystem::path home;
+    bool keepScreenOn = false;
+    bool multiTouchEnabled = true;
+    int targetFrameRate = DEFAULT_FRAME_RATE;
+    bool runInBackground = false;
+    bool quitRequested = false;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+std::filesystem::path UserHome() {
+    const auto home = Env("HOME");
+    return home.empty() ? std::filesystem::current_path() : std::filesystem::path(home);
+}
+
+// The XDG base folder named by `variable`, or `fallback` under the user's home. Relative values are ignored, as the
+// base-directory rules ask.
+std::filesystem::path XdgFolder(const char* variable, const char* fallback) {
+    const std::filesystem::path value = Env(variable);
+    if (!value.empty() && value.is_absolute()) {
+        return value / "scrapline";
+    }
+    return UserHome() / fallback / "scrapline";
+}
+
+std::filesystem::path HomeOverride() {
+    if (!S().home.empty()) {
+        return S().home;
+    }
+    return Env("SCRAPLINE_HOME");
+}
+
+std::filesystem::path Ensure(std::filesystem::path folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        Debug::LogError(fmt::format("cannot create the folder {}: {}", folder.string(), ec.message()));
+    }
+    return folder;
+}
+
+std::string FirstLine(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\n')) {
+        line.pop_back();
+    }
+    return line;
+}
+
+std::string OsReleasePrettyName() {
+    std::ifstream in("/etc/os-release");
+    std::string line;
+    constexpr std::string_view KEY = "PRETTY_NAME=";
+    while (std::getline(in, line)) {
+        if (line.rfind(KEY, 0) == 0) {
+            auto value = line.substr(KEY.size());
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+                value = value.substr(1, value.size() - 2);
+            }
+            return value;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string_view Application::productName() { return "Scrapline"; }
+
+std::string_view Application::version() { return SCRAPLINE_VERSION_TEXT; }
+
+std::filesystem::path Application::persistentDataPath() {
+    const auto home = HomeOverride();
+    return Ensure(home.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") : home / "persistent");
+}
+
+std::filesystem::path Application::configurationPath() {
+    const auto home = HomeOverride();
+    return Ensure(home.empty() ? XdgFolder("XDG_CONFIG_HOME", ".config") : home / "config");
+}
+
+void Application::SetHome(const std::filesystem::path& home) { S().home = home; }
+
+SystemLanguage Application::systemLanguage() {
+    auto language = Env("LANGUAGE");
+    language = language.substr(0, language.find(':'));
+    if (!language.empty()) {
+        return SystemLanguageFromLocale(language);
+    }
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const auto locale = Env(variable);
+        if (!locale.empty()) {
+            return SystemLanguageFromLocale(locale);
+        }
+    }
+    return SystemLanguage::Unknown;
+}
+
+std::string Application::deviceModel() {
+    const auto model = FirstLine("/sys/devices/virtual/dmi/id/product_name");
+    if (!model.empty()) {
+        return model;
+    }
+    utsname names{};
+    return uname(&names) == 0 ? fmt::format("{} PC", names.machine) : std::string("PC");
+}
+
+std::string Application::operatingSystem() {
+    utsname names{};
+    const auto kernel = uname(&names) == 0 ? fmt::format("{} {} {}", names.sysname, names.release, names.machine)
+                                           : std::string("Linux");
+    const auto distribution = OsReleasePrettyName();
+    return distribution.empty() ? kernel : fmt::format("{} ({})", distribution, kernel);
+}
+
+bool Application::keepScreenOn() { return S().keepScreenOn; }
+void Application::keepScreenOn(bool on) { S().keepScreenOn = on; }
+bool Application::multiTouchEnabled() { return S().multiTouchEnabled; }
+void Application::multiTouchEnabled(bool enabled) { S().multiTouchEnabled = enabled; }
+int Application::targetFrameRate() { return S().targetFrameRate; }
+void Application::targetFrameRate(int framesPerSecond) { S().targetFrameRate = framesPerSecond; }
+bool Application::runInBackground() { return S().runInBackground; }
+void Application::runInBackground(bool run) { S().runInBackground = run; }
+
+void Application::Quit() { S().quitRequested = true; }
+bool Application::isQuitRequested() { return S().quitRequested; }
+
+void Application::Reset() { S() = State{}; }
+
+}  // namespace platform
