@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Tessary {
+
+// Whose texts a lookup reads: the game's (User) or the framework's own (Core).
+enum class TessaryUser { User = 1, Core = 2 };
+
+// The framework context settings asset: it knows which text lookup answers the game's keys and which answers the
+// framework's, and the language of the framework's texts. The lookups themselves belong to the text tables, which
+// hand them in as localisers; until one is set its side answers the empty text.
+class TessaryContext {
+public:
+    // Text of a key in the current language, for the given side.
+    using Localizer = std::function<std::string(std::string_view key)>;
+
+    // The engine's system-language number that the framework's texts follow when nothing else is authored.
+    static constexpr int DEFAULT_SYSTEM_LANGUAGE = 10;  // English
+
+    // The asset, made on first access from data/TessaryContext.json when there is one ("systemLanguage").
+    static TessaryContext& Instance();
+    // Drops the asset so that the next access loads it afresh (tests).
+    static void ResetInstance();
+
+    // The text for a key from the game's lookup (User) or the framework's (any other value); "" when that side
+    // has no lookup.
+    static std::string Localize(TessaryUser type, std::string_view key);
+
+    static int SystemLanguage();
+    static void SystemLanguage(int language);
+
+    // Client for User, Core otherwise; an empty function when that side is not set.
+    const Localizer& GetUserContext(TessaryUser type) const;
+    void SetUserContextClient(Localizer localizer);
+    void SetUserContextCore(Localizer localizer);
+
+    void Initialize() {}
+
+    TessaryContext() = default;
+
+private:
+    void LoadSettings();
+
+    Localizer Core;
+    Localizer Client;
+    int systemLanguage = DEFAULT_SYSTEM_LANGUAGE;
+
+    static std::unique_ptr<TessaryContext>& Slot();
+};
+
+}  // namespace Tessary
