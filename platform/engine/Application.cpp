@@ -13,13 +13,10 @@
 namespace platform {
 namespace {
 
-constexpr int DEFAULT_FRAME_RATE = -1;
-
 struct State {
     std::filesystem::path home;
     bool keepScreenOn = false;
     bool multiTouchEnabled = true;
-    int targetFrameRate = DEFAULT_FRAME_RATE;
     bool runInBackground = false;
     bool quitRequested = false;
 };
@@ -145,8 +142,6 @@ bool Application::keepScreenOn() { return S().keepScreenOn; }
 void Application::keepScreenOn(bool on) { S().keepScreenOn = on; }
 bool Application::multiTouchEnabled() { return S().multiTouchEnabled; }
 void Application::multiTouchEnabled(bool enabled) { S().multiTouchEnabled = enabled; }
-int Application::targetFrameRate() { return S().targetFrameRate; }
-void Application::targetFrameRate(int framesPerSecond) { S().targetFrameRate = framesPerSecond; }
 bool Application::runInBackground() { return S().runInBackground; }
 void Application::runInBackground(bool run) { S().runInBackground = run; }
 

@@ -43,9 +43,6 @@ public:
     // With multi-touch off only the first touch is delivered.
     static bool multiTouchEnabled();
     static void multiTouchEnabled(bool enabled);
-    // Frames per second the frame loop paces itself to; 0 or less means as fast as the display allows.
-    static int targetFrameRate();
-    static void targetFrameRate(int framesPerSecond);
     // Whether the game keeps stepping while the window is minimised.
     static bool runInBackground();
     static void runInBackground(bool run);

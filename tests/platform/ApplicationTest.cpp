@@ -148,15 +148,13 @@ TEST_F(ApplicationTest, SwitchesAndQuitRequestResetToTheirStartValues) {
     EXPECT_FALSE(Application::isQuitRequested());
     Application::keepScreenOn(true);
     Application::multiTouchEnabled(false);
-    Application::targetFrameRate(60);
     Application::Quit();
     EXPECT_TRUE(Application::keepScreenOn());
     EXPECT_FALSE(Application::multiTouchEnabled());
-    EXPECT_EQ(Application::targetFrameRate(), 60);
     EXPECT_TRUE(Application::isQuitRequested());
     Application::Reset();
     EXPECT_FALSE(Application::isQuitRequested());
-    EXPECT_LE(Application::targetFrameRate(), 0);
+    EXPECT_FALSE(Application::keepScreenOn());
 }
 
 TEST_F(ApplicationTest, IdentifiesADesktopBuildWithADottedVersion) {
