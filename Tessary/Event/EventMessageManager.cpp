@@ -1,0 +1,24 @@
+#include "Tessary/Event/EventMessageManager.h"
+
+#include <utility>
+
+namespace Tessary {
+
+EventMessage::Ptr EventMessageManager::CreateMessage(std::string msg, IEventParamPtr ps)
+{
+    return Instance()->MakeMessage(std::move(msg), std::move(ps));
+}
+
+EventMessage::Ptr EventMessageManager::MakeMessage(std::string msg, IEventParamPtr ps)
+{
+    EventMessage::Ptr message(pool.Get().release());
+    message->SetMessage(std::move(msg), std::move(ps));
+    return message;
+}
+
+void EventMessageManager::Remove(std::unique_ptr<EventMessage> msg)
+{
+    pool.Return(std::move(msg));
+}
+
+}  // namespace Tessary
