@@ -1,0 +1,61 @@
+#include "platform/time/SystemWallClock.h"
+
+#include <chrono>
+#include <ctime>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+void ReadZoneRulesOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { tzset(); });
+}
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0))) {
+        --q;
+    }
+    return q;
+}
+
+}  // namespace
+
+DateTime SystemWallClock::UtcNow() const {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const int64_t ticks = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(
+                              sinceEpoch)
+                              .count();
+    return DateTime(DateTime::UnixEpochTicks + ticks, DateTimeKind::Utc);
+}
+
+TimeSpan SystemWallClock::UtcOffsetAt(const DateTime& utc) const {
+    ReadZoneRulesOnce();
+    const time_t seconds = time_t(FloorDiv(utc.Ticks() - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
+    std::tm local{};
+    if (localtime_r(&seconds, &local) == nullptr) {
+        return TimeSpan();  // outside what the zone rules cover: read it as universal time
+    }
+    return TimeSpan::FromSeconds(local.tm_gmtoff);
+}
+
+TimeSpan SystemWallClock::UtcOffsetOfLocal(const DateTime& local) const {
+    ReadZoneRulesOnce();
+    std::tm fields{};
+    fields.tm_year = local.Year() - 1900;
+    fields.tm_mon = local.Month() - 1;
+    fields.tm_mday = local.Day();
+    fields.tm_hour = local.Hour();
+    fields.tm_min = local.Minute();
+    fields.tm_sec = local.Second();
+    fields.tm_isdst = -1;  // let the zone rules decide whether daylight saving time was in force
+    const time_t seconds = mktime(&fields);
+    if (seconds == time_t(-1) && fields.tm_gmtoff == 0 && fields.tm_year != local.Year() - 1900) {
+        return TimeSpan();
+    }
+    return TimeSpan::FromSeconds(fields.tm_gmtoff);
+}
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/time/WallClock.h"
+
+namespace platform {
+
+// The device's clock: universal time from the system clock, offsets from the C library's zone rules (TZ and the
+// zone database), which are read once, the first time an offset is asked for.
+class SystemWallClock final : public WallClock {
+public:
+    DateTime UtcNow() const override;
+    TimeSpan UtcOffsetAt(const DateTime& utc) const override;
+    TimeSpan UtcOffsetOfLocal(const DateTime& local) const override;
+};
+
+}  // namespace platform
