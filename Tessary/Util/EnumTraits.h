@@ -75,12 +75,11 @@ public:
         return out;
     }
 
-    // The distinct values in ascending order of their numbers read as unsigned (so -1 sorts last), the order a
-    // listing of an enum's values gives.
+    // The values in ascending order of their numbers read as unsigned (so -1 sorts last), the order a listing of
+    // an enum's values gives; a value with several names appears once per name.
     static std::vector<E> SortedValues() {
         std::vector<E> out = Values();
-        std::sort(out.begin(), out.end(), [](E a, E b) { return Unsigned(a) < Unsigned(b); });
-        out.erase(std::unique(out.begin(), out.end()), out.end());
+        std::stable_sort(out.begin(), out.end(), [](E a, E b) { return Unsigned(a) < Unsigned(b); });
         return out;
     }
 

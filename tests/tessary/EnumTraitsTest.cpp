@@ -33,7 +33,7 @@ TEST(EnumTraitsTest, NamesValuesAndOrder) {
     static_assert(EnumTraits<Scene>::Name(Scene::Intro) == "Intro");
 
     EXPECT_EQ(EnumTraits<sample::Plain>::Name(sample::Blue), "Red");  // first name of an aliased value
-    EXPECT_EQ(EnumTraits<sample::Plain>::SortedValues(), (std::vector<sample::Plain>{sample::Green, sample::Red}));
+    EXPECT_EQ(EnumTraits<sample::Plain>::SortedValues(), (std::vector<sample::Plain>{sample::Green, sample::Red, sample::Red}));
     EXPECT_EQ(Tessary::EnumName(sample::Holder::Kind::B), "B");
 }
 
