@@ -1,0 +1,133 @@
+#include "platform/engine/Input.h"
+
+#include <array>
+
+namespace platform {
+namespace {
+
+constexpr int KEY_COUNT = static_cast<int>(KeyCode::Count);
+
+struct PendingEvent {
+    enum class Kind { Key, Button, Move } kind;
+    KeyCode key = KeyCode::None;
+    bool down = false;
+    Vector2 position;
+};
+
+struct InputState {
+    std::array<bool, KEY_COUNT> held{};
+    std::array<bool, KEY_COUNT> downThisFrame{};
+    std::array<bool, KEY_COUNT> upThisFrame{};
+    Vector2 pointer;
+    Vector2 pointerAtFrameStart;
+    bool multiTouch = true;
+    std::vector<PendingEvent> pending;
+};
+
+InputState& S() {
+    static InputState s;
+    return s;
+}
+
+int Index(KeyCode key) {
+    const int i = static_cast<int>(key);
+    return i > 0 && i < KEY_COUNT ? i : 0;
+}
+
+KeyCode MouseKey(int button) {
+    switch (button) {
+        case 0: return KeyCode::Mouse0;
+        case 1: return KeyCode::Mouse1;
+        case 2: return KeyCode::Mouse2;
+        default: return KeyCode::None;
+    }
+}
+
+}  // namespace
+
+bool Input::GetKey(KeyCode key) { return Index(key) && S().held[Index(key)]; }
+bool Input::GetKeyDown(KeyCode key) { return Index(key) && S().downThisFrame[Index(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return Index(key) && S().upThisFrame[Index(key)]; }
+
+bool Input::anyKey() {
+    for (bool h : S().held) {
+        if (h) return true;
+    }
+    return false;
+}
+
+bool Input::anyKeyDown() {
+    for (bool d : S().downThisFrame) {
+        if (d) return true;
+    }
+    return false;
+}
+
+bool Input::GetMouseButton(int button) { return GetKey(MouseKey(button)); }
+bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseKey(button)); }
+bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseKey(button)); }
+Vector3 Input::mousePosition() { return Vector3(S().pointer.x, S().pointer.y, 0.0f); }
+
+int Input::touchCount() {
+    return GetMouseButton(0) || GetMouseButtonUp(0) ? 1 : 0;
+}
+
+Touch Input::GetTouch(int index) {
+    Touch t;
+    if (index != 0 || touchCount() == 0) return t;
+    const InputState& s = S();
+    t.fingerId = 0;
+    t.position = s.pointer;
+    t.deltaPosition = s.pointer - s.pointerAtFrameStart;
+    if (GetMouseButtonDown(0)) {
+        t.phase = TouchPhase::Began;
+    } else if (GetMouseButtonUp(0)) {
+        t.phase = TouchPhase::Ended;
+    } else {
+        t.phase = t.deltaPosition.sqrMagnitude() > 0.0f ? TouchPhase::Moved : TouchPhase::Stationary;
+    }
+    return t;
+}
+
+bool Input::multiTouchEnabled() { return S().multiTouch; }
+void Input::multiTouchEnabled(bool value) { S().multiTouch = value; }
+
+void Input::FeedKey(KeyCode key, bool down) {
+    S().pending.push_back({PendingEvent::Kind::Key, key, down, {}});
+}
+
+void Input::FeedPointerButton(int button, bool down, Vector2 position) {
+    S().pending.push_back({PendingEvent::Kind::Button, MouseKey(button), down, position});
+}
+
+void Input::FeedPointerPosition(Vector2 position) {
+    S().pending.push_back({PendingEvent::Kind::Move, KeyCode::None, false, position});
+}
+
+void Input::BeginFrame() {
+    InputState& s = S();
+    s.downThisFrame.fill(false);
+    s.upThisFrame.fill(false);
+    s.pointerAtFrameStart = s.pointer;
+    for (const PendingEvent& e : s.pending) {
+        if (e.kind != PendingEvent::Kind::Key) s.pointer = e.position;
+        if (e.kind == PendingEvent::Kind::Move) continue;
+        const int i = Index(e.key);
+        if (!i) continue;
+        if (e.down && !s.held[i]) {
+            s.held[i] = true;
+            s.downThisFrame[i] = true;
+        } else if (!e.down && s.held[i]) {
+            s.held[i] = false;
+            s.upThisFrame[i] = true;
+        }
+    }
+    s.pending.clear();
+}
+
+void Input::Reset() {
+    InputState& s = S();
+    s = InputState{};
+}
+
+}  // namespace platform

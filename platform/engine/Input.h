@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/KeyCode.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+
+namespace platform {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;
+    Vector2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Keys and the pointer, as of this frame. The backend (or a test) feeds events at any time; they take effect at
+// the input stage of the next frame, so "went down this frame" holds for exactly one frame. The mouse's left
+// button is touch 0 on a desktop. Positions are in screen pixels, origin bottom-left.
+class Input {
+public:
+    static bool GetKey(KeyCode key);
+    static bool GetKeyDown(KeyCode key);
+    static bool GetKeyUp(KeyCode key);
+    static bool anyKey();
+    static bool anyKeyDown();
+
+    // Button 0 is the left (primary) button.
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector3 mousePosition();
+
+    // Touches of this frame: the primary pointer while it is pressed, or on the frame it was released.
+    static int touchCount();
+    static Touch GetTouch(int index);  // a default touch when out of range
+    static bool multiTouchEnabled();
+    static void multiTouchEnabled(bool value);
+
+    // --- fed by the backend or by tests ---
+    static void FeedKey(KeyCode key, bool down);
+    static void FeedPointerButton(int button, bool down, Vector2 position);
+    static void FeedPointerPosition(Vector2 position);
+
+    // Applies what was fed since the last frame. The engine calls this at the input stage.
+    static void BeginFrame();
+    // Forgets every key, button and pending event (a fresh engine).
+    static void Reset();
+};
+
+}  // namespace platform

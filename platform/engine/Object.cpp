@@ -1,0 +1,58 @@
+#include "platform/engine/Object.h"
+
+#include <atomic>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
+
+namespace platform {
+namespace {
+std::atomic<int64_t> nextInstanceId{1};
+}
+
+Object::Object() : instanceId_(nextInstanceId++) {}
+
+Object::~Object() = default;
+
+void Object::Destroy(Object* object, float delay) {
+    if (!IsAlive(object)) return;
+    Engine::Get().Destroy(object, delay);
+}
+
+void Object::DontDestroyOnLoad(Object* object) {
+    if (!IsAlive(object)) return;
+    Engine::Get().DontDestroyOnLoad(object);
+}
+
+GameObject* Object::Instantiate(const Prefab& prefab, Transform* parent) {
+    Engine& engine = Engine::Get();
+    engine.BeginDeferredAwake();
+    GameObject* root = engine.CreateObject(prefab.name() + "(Clone)", parent);
+    try {
+        prefab.Build(*root);
+    } catch (const std::exception& e) {
+        Debug::LogError("Template \"" + prefab.path() + "\" failed while building: " + e.what(), root->name());
+    }
+    engine.EndDeferredAwake();
+    return root;
+}
+
+GameObject* Object::Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                                Transform* parent) {
+    Engine& engine = Engine::Get();
+    engine.BeginDeferredAwake();
+    GameObject* root = engine.CreateObject(prefab.name() + "(Clone)", parent);
+    try {
+        prefab.Build(*root);
+    } catch (const std::exception& e) {
+        Debug::LogError("Template \"" + prefab.path() + "\" failed while building: " + e.what(), root->name());
+    }
+    root->transform()->position(position);
+    root->transform()->rotation(rotation);
+    engine.EndDeferredAwake();
+    return root;
+}
+
+}  // namespace platform
