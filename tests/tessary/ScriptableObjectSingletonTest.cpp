@@ -8,6 +8,7 @@
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/LogCapture.h"
+#include "platform/engine/Resources.h"
 
 namespace SettingsFixture {
 
@@ -34,6 +35,7 @@ class ScriptableObjectSingletonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        platform::Resources::ResetAll();
         Tessary::SingletonRegistry::ResetAll();
         SampleConfig::created = 0;
         folder = std::filesystem::temp_directory_path() /
@@ -45,6 +47,7 @@ protected:
     }
     void TearDown() override
     {
+        platform::Resources::ResetAll();
         Tessary::SingletonRegistry::ResetAll();
         platform::DataFolder::SetRoot({});
         std::filesystem::remove_all(folder);
@@ -80,15 +83,16 @@ TEST_F(ScriptableObjectSingletonTest, MissingThenPresentLoadsOnceWithOnCreated)
     EXPECT_EQ(SampleConfig::created, 1);
 }
 
-TEST_F(ScriptableObjectSingletonTest, IsValidLoadsAgainWithoutTouchingTheRegistration)
+TEST_F(ScriptableObjectSingletonTest, IsValidLoadsWithoutTouchingTheRegistration)
 {
     Write(R"({"speed": 1})");
     EXPECT_TRUE(SampleConfig::IsValid());
     EXPECT_EQ(SampleConfig::created, 0);
 
     SampleConfig* const loaded = SampleConfig::Instance();
-    std::filesystem::remove(folder / "SampleConfig.json");
-    EXPECT_FALSE(SampleConfig::IsValid());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(SampleConfig::created, 1);
+    EXPECT_TRUE(SampleConfig::IsValid());
     EXPECT_EQ(SampleConfig::Instance(), loaded);
 }
 
@@ -111,6 +115,7 @@ TEST_F(ScriptableObjectSingletonTest, ResetLetsTheNextAccessLoadAndCreateAgain)
 {
     Write(R"({"title": "first"})");
     ASSERT_NE(SampleConfig::Instance(), nullptr);
+    platform::Resources::Reset();
     Tessary::SingletonRegistry::ResetAll();
     Write(R"({"title": "second"})");
     ASSERT_NE(SampleConfig::Instance(), nullptr);

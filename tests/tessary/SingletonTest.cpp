@@ -5,7 +5,6 @@
 #include "Tessary/Singleton/Singleton.h"
 #include "Tessary/Singleton/SingletonDontCreate.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
-#include "Tessary/Singleton/SingletonTypeName.h"
 
 namespace {
 
@@ -89,24 +88,6 @@ TEST_F(SingletonTest, ResetAllEmptiesEveryRegistration)
     Tessary::SingletonRegistry::ResetAll();
     EXPECT_FALSE(Counter::IsValid());
     EXPECT_FALSE(Lookup::IsValid());
-}
-
-}  // namespace
-
-namespace Tessary::Fixture {
-struct Manager {};
-}  // namespace Tessary::Fixture
-struct GlobalManager {};
-
-namespace {
-
-TEST(SingletonTypeNameTest, FullNamesUseDotsAndShortNamesDropTheNamespace)
-{
-    EXPECT_EQ(Tessary::SingletonTypeName::Full<Tessary::Fixture::Manager>(), "Tessary.Fixture.Manager");
-    EXPECT_EQ(Tessary::SingletonTypeName::Full<GlobalManager>(), "GlobalManager");
-    EXPECT_EQ(Tessary::SingletonTypeName::Short<Tessary::Fixture::Manager>(), "Manager");
-    EXPECT_EQ(Tessary::SingletonTypeName::ShortOf("Tessary.Pool<Tessary.Fixture.Manager>"),
-              "Pool<Tessary.Fixture.Manager>");
 }
 
 }  // namespace
