@@ -34,6 +34,19 @@ struct Stored<char*> {
 template <typename T>
 using StoredT = typename Stored<std::decay_t<T>>::type;
 
+// The value as stored; a missing text literal becomes the empty text rather than undefined behaviour.
+template <typename V>
+decltype(auto) Store(V&& value)
+{
+    using Raw = std::remove_cvref_t<V>;
+    if constexpr (std::is_array_v<Raw>)
+        return std::string(value);
+    else if constexpr (std::is_same_v<Raw, const char*> || std::is_same_v<Raw, char*>)
+        return std::string(value != nullptr ? value : "");
+    else
+        return std::forward<V>(value);
+}
+
 }  // namespace EventParamDetail
 
 template <typename T1>
@@ -138,7 +151,7 @@ struct EventParam<> {
     static EventParam<EventParamDetail::StoredT<Vs>...> Create(Vs&&... values)
     {
         static_assert(sizeof...(Vs) >= 1 && sizeof...(Vs) <= 6, "a tuple holds one to six values");
-        return EventParam<EventParamDetail::StoredT<Vs>...>(std::forward<Vs>(values)...);
+        return EventParam<EventParamDetail::StoredT<Vs>...>(EventParamDetail::Store(std::forward<Vs>(values))...);
     }
 
     // The tuple as exactly EventParam<Ts...>: std::bad_cast for any other shape, NullParamError when missing.
