@@ -13,6 +13,8 @@
 
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Prefab.h"
 
 namespace platform {
 namespace {
@@ -78,13 +80,26 @@ std::vector<std::string> ListFiles(const std::string& folder, std::span<const st
     return paths;
 }
 
-std::shared_ptr<AsyncOperation> Request(std::string doneMessage) {
+}  // namespace
+
+void Resources::Attach() {
+    // A new engine is a new world: what the last one loaded is forgotten, and the step joins its frame.
+    static uint64_t attachedSerial = 0;
+    auto& engine = Engine::Get();
+    if (engine.serial() == attachedSerial && engine.HasFrameSystem(FRAME_SYSTEM)) {
+        return;
+    }
+    attachedSerial = engine.serial();
+    Reset();
+    engine.AddFrameSystem(FrameStage::EngineServices, std::string(FRAME_SYSTEM), &Resources::Step);
+}
+
+std::shared_ptr<AsyncOperation> Resources::Request(std::string doneMessage) {
+    Attach();
     auto operation = std::make_shared<AsyncOperation>();
     Pending().push_back({operation, std::move(doneMessage)});
     return operation;
 }
-
-}  // namespace
 
 std::map<std::type_index, std::unique_ptr<Resources::Kind>>& Resources::Kinds() {
     static std::map<std::type_index, std::unique_ptr<Kind>> kinds;
@@ -114,7 +129,27 @@ std::optional<std::string> Resources::NormalizePath(std::string_view path) {
     return normal;
 }
 
+const Prefab* Resources::FindPrefab(std::string_view path) {
+    const auto normal = NormalizePath(path);
+    return normal && !normal->empty() ? Prefab::Find(*normal) : nullptr;
+}
+
+std::vector<const Prefab*> Resources::FindPrefabs(std::string_view folder) {
+    std::vector<const Prefab*> prefabs;
+    const auto normal = NormalizePath(folder);
+    if (!normal) {
+        return prefabs;
+    }
+    for (const auto& path : Prefab::PathsUnder(*normal)) {
+        if (const auto* prefab = Prefab::Find(path)) {
+            prefabs.push_back(prefab);
+        }
+    }
+    return prefabs;
+}
+
 void* Resources::LoadErased(Kind& kind, std::string_view path) {
+    Attach();
     const auto normal = NormalizePath(path);
     if (!normal || normal->empty()) {
         return nullptr;

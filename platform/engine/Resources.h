@@ -16,9 +16,12 @@
 
 namespace platform {
 
+class Prefab;
+
 // Assets by resource path ("UI/Popup/UIPopSettings", "tessary_version"), one registry per asset type.
 //   - Text assets are files of the data folder: data/<path> with one of TextAsset::EXTENSIONS.
 //   - Settings assets (types derived from SettingsAsset) are JSON objects in data/<path>.json.
+//   - Templates (Prefab) are the ones registered with Prefab::Register; Load<Prefab> answers a const Prefab*.
 //   - Any other kind (sprite atlases, skeleton data, audio clips) is a named entry its subsystem adds, or comes
 //     from a loader its subsystem installs.
 // A loaded asset is kept and the same object handed out again; a miss answers null, never throws, logs nothing
@@ -32,18 +35,26 @@ public:
     using Lister = std::function<std::vector<std::string>(const std::string& folder)>;
 
     template <typename T>
-    static T* Load(std::string_view path) {
-        return static_cast<T*>(LoadErased(KindOf<T>(), path));
+    static auto Load(std::string_view path) {
+        if constexpr (std::is_same_v<T, Prefab>) {
+            return FindPrefab(path);
+        } else {
+            return static_cast<T*>(LoadErased(KindOf<T>(), path));
+        }
     }
 
     // Every asset of type T in `folder` and its subfolders ("" is the whole data folder), ordered by path.
     template <typename T>
-    static std::vector<T*> LoadAll(std::string_view folder) {
-        std::vector<T*> assets;
-        for (void* asset : LoadAllErased(KindOf<T>(), folder)) {
-            assets.push_back(static_cast<T*>(asset));
+    static auto LoadAll(std::string_view folder) {
+        if constexpr (std::is_same_v<T, Prefab>) {
+            return FindPrefabs(folder);
+        } else {
+            std::vector<T*> assets;
+            for (void* asset : LoadAllErased(KindOf<T>(), folder)) {
+                assets.push_back(static_cast<T*>(asset));
+            }
+            return assets;
         }
-        return assets;
     }
 
     // How many assets of type T the folder holds (they are loaded to be counted).
@@ -78,11 +89,12 @@ public:
     static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
     // The same for a forced collection of unreferenced memory, which C++ does not have.
     static std::shared_ptr<AsyncOperation> CollectGarbage();
-    // Once per frame, at the engine-services stage: finishes the operations requested before it.
+    // Once per frame, at the engine-services stage (the current engine runs it): finishes the operations
+    // requested before it, so a waiter that checks once per frame sees them done in the next frame.
     static void Step();
 
     // Forgets every loaded file asset and pending operation; added entries and installed loaders stay, as
-    // registrations do across engine resets.
+    // registrations do. Runs by itself when a new engine is built.
     static void Reset();
     // Reset, and also drops added entries and installed loaders (tests).
     static void ResetAll();
@@ -103,6 +115,7 @@ private:
     template <typename T>
     static Kind& KindOf() {
         static_assert(!std::is_const_v<T> && !std::is_reference_v<T>, "load assets by their plain type");
+        static_assert(!std::is_same_v<T, Prefab>, "templates are registered with Prefab::Register");
         auto& kinds = Kinds();
         auto it = kinds.find(typeid(T));
         if (it == kinds.end()) {
@@ -130,6 +143,14 @@ private:
         }
         return *it->second;
     }
+
+    static constexpr std::string_view FRAME_SYSTEM = "Resources";
+    // Joins the current engine's frame (once per engine) and forgets what an earlier engine loaded.
+    static void Attach();
+    static std::shared_ptr<AsyncOperation> Request(std::string doneMessage);
+
+    static const Prefab* FindPrefab(std::string_view path);
+    static std::vector<const Prefab*> FindPrefabs(std::string_view folder);
 
     static std::map<std::type_index, std::unique_ptr<Kind>>& Kinds();
     static void* LoadErased(Kind& kind, std::string_view path);

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "platform/engine/DataFolder.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/LogCapture.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/Resources.h"
 
 using platform::LogLevel;
@@ -148,17 +150,18 @@ TEST_F(ResourcesTest, PathsThatCouldLeaveTheDataFolderAnswerNothing) {
     std::filesystem::remove(root.parent_path() / "scrapline-res-outside.txt");
 }
 
-TEST_F(ResourcesTest, UnloadAndCollectFinishAtTheNextStepAndSayTheyHadNothingToDo) {
+TEST_F(ResourcesTest, UnloadAndCollectFinishAfterOneFrameAndSayTheyHadNothingToDo) {
+    platform::Engine engine;
     platform::LogCapture log;
     auto unload = Resources::UnloadUnusedAssets();
     auto collect = Resources::CollectGarbage();
-    int frames = 0;
     std::shared_ptr<platform::AsyncOperation> chained;
     unload->OnCompleted([&](platform::AsyncOperation&) { chained = Resources::UnloadUnusedAssets(); });
     EXPECT_FALSE(unload->isDone());
     EXPECT_FALSE(collect->isDone());
-    while (!unload->isDone()) {
-        Resources::Step();
+    int frames = 0;
+    while (!unload->isDone() && frames < 10) {
+        engine.StepFrame();
         ++frames;
     }
     EXPECT_EQ(frames, 1);
@@ -166,9 +169,41 @@ TEST_F(ResourcesTest, UnloadAndCollectFinishAtTheNextStepAndSayTheyHadNothingToD
     EXPECT_TRUE(collect->succeeded());
     EXPECT_TRUE(log.Contains(LogLevel::Info, "nothing to unload"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "nothing to collect"));
-    // Requested from a completion: waits for the following step, not the one that finished the first.
+    // Requested from a completion: it waits for the next frame, not the step that finished the first.
     ASSERT_NE(chained, nullptr);
     EXPECT_FALSE(chained->isDone());
-    Resources::Step();
+    engine.StepFrame();
     EXPECT_TRUE(chained->isDone());
+}
+
+TEST_F(ResourcesTest, ANewEngineStartsFromTheFilesAgain) {
+    Write("AppSettings.json", R"({"version": 3})");
+    {
+        platform::Engine engine;
+        Resources::Load<AppSettings>("AppSettings")->version = 9;
+        EXPECT_EQ(Resources::Load<AppSettings>("AppSettings")->version, 9);
+    }
+    platform::Engine fresh;
+    EXPECT_EQ(Resources::Load<AppSettings>("AppSettings")->version, 3);
+    auto unload = Resources::UnloadUnusedAssets();
+    fresh.StepFrame();
+    EXPECT_TRUE(unload->isDone());
+}
+
+TEST_F(ResourcesTest, TemplatesAreAnsweredFromTheTemplateRegistry) {
+    platform::Prefab::Register("Prefabs/Pool/Pool_UI", [](platform::GameObject&) {});
+    platform::Prefab::Register("Prefabs/Factory/Sale", [](platform::GameObject&) {});
+    platform::Prefab::Register("PrefabsOther/X", [](platform::GameObject&) {});
+    const auto* pool = Resources::Load<platform::Prefab>("Prefabs//Pool/Pool_UI");
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->name(), "Pool_UI");
+    EXPECT_EQ(Resources::Load<platform::Prefab>("Prefabs/Pool/Missing"), nullptr);
+    std::vector<std::string> names;
+    for (const auto* prefab : Resources::LoadAll<platform::Prefab>("Prefabs")) {
+        names.push_back(prefab->name());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Sale", "Pool_UI"}));
+    for (const char* path : {"Prefabs/Pool/Pool_UI", "Prefabs/Factory/Sale", "PrefabsOther/X"}) {
+        platform::Prefab::Unregister(path);
+    }
 }
