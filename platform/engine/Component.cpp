@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Transform.h"
 
 namespace platform {
@@ -53,6 +54,14 @@ void Component::SendMessage(std::string_view method, const std::any& value, bool
 void Component::BroadcastMessage(std::string_view method, const std::any& value, bool requireReceiver) const {
     if (gameObject_) gameObject_->BroadcastMessage(method, value, requireReceiver);
 }
+
+Coroutine Component::StartCoroutine(Routine routine) { return Engine::Get().routines().Start(*this, std::move(routine)); }
+
+void Component::StopCoroutine(const Coroutine& run) { Engine::Get().routines().Stop(run); }
+
+void Component::StopCoroutine(const Routine& routine) { Engine::Get().routines().Stop(*this, routine); }
+
+void Component::StopAllCoroutines() { Engine::Get().routines().StopAll(*this); }
 
 namespace detail {
 

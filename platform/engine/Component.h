@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Coroutine.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
 
 namespace platform {
 
@@ -52,6 +54,14 @@ public:
     // By-name messages to this object, or to it and its descendants (see MessageRegistry).
     void SendMessage(std::string_view method, const std::any& value = {}, bool requireReceiver = true) const;
     void BroadcastMessage(std::string_view method, const std::any& value = {}, bool requireReceiver = true) const;
+
+    // Timed routines hosted here: they run at once up to their first wait and end when this object is
+    // deactivated or destroyed (not when the component is merely disabled). Starting on an inactive object is
+    // refused with a logged error and an empty handle.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(const Coroutine& run);
+    void StopCoroutine(const Routine& routine);
+    void StopAllCoroutines();
 
     bool hasAwoken() const { return awoken_; }
     bool hasStarted() const { return started_; }

@@ -8,6 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ManualClock.h"
+#include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -47,6 +48,7 @@ Engine::Engine(std::unique_ptr<FrameClock> clock) : serial_(nextSerial++) {
         clock_ = std::move(manual);
     }
     startClock_ = lastClock_ = clock_->Now();
+    routines_ = std::make_unique<RoutineScheduler>();
     Time::state() = Time::State{};
     Input::Reset();
 
@@ -62,6 +64,7 @@ Engine::~Engine() {
     Engine* previous = current_;
     current_ = this;
     for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) DestroySceneObjects(it->get());
+    routines_.reset();  // coroutine frames go while the objects they point at still exist
     destroyedComponents_.clear();
     delayedDestroys_.clear();
     graveyard_.clear();
@@ -119,6 +122,7 @@ void Engine::RunStage(FrameStage stage) {
             while (t.fixedAccumulator + 1e-9 >= t.fixedDeltaTime) {
                 t.fixedAccumulator -= t.fixedDeltaTime;
                 t.fixedTime += t.fixedDeltaTime;
+                routines_->StepFixed();
                 RunFrameSystems(stage);
             }
             break;
@@ -126,6 +130,14 @@ void Engine::RunStage(FrameStage stage) {
         case FrameStage::Update:
             RunStarts();
             RunUpdates(false);
+            RunFrameSystems(stage);
+            break;
+        case FrameStage::Routines:
+            routines_->StepFrame();
+            RunFrameSystems(stage);
+            break;
+        case FrameStage::EndOfFrame:
+            routines_->StepEndOfFrame();
             RunFrameSystems(stage);
             break;
         case FrameStage::LateUpdate:
@@ -469,7 +481,7 @@ void Engine::RefreshActiveInHierarchy(GameObject& object) {
 }
 
 void Engine::StopRoutinesOf(Component& component) {
-    (void)component;  // routines hook in here: a host that goes inactive or is destroyed ends its routines
+    if (routines_) routines_->StopAll(component);
 }
 
 void Engine::Destroy(Object* object, float delay) {

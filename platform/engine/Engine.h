@@ -17,6 +17,7 @@ class Component;
 class GameObject;
 class ManualClock;
 class Object;
+class RoutineScheduler;
 class Scene;
 class Transform;
 
@@ -62,6 +63,9 @@ public:
     FrameSystemId AddFrameSystem(FrameStage stage, std::string name, std::function<void()> step);
     void RemoveFrameSystem(FrameSystemId id);
     bool HasFrameSystem(std::string_view name) const;
+
+    // Every timed routine of this engine, hosted or global.
+    RoutineScheduler& routines() const { return *routines_; }
 
     // --- scenes ---
     // The scene new root objects go to. Before any scene is loaded it is an empty scene named "Untitled".
@@ -154,6 +158,7 @@ private:
     FrameStage stage_ = FrameStage::Input;
     bool quitting_ = false;
 
+    std::unique_ptr<RoutineScheduler> routines_;
     std::vector<std::unique_ptr<Scene>> scenes_;  // [0] is the persistent scene
     Scene* activeScene_ = nullptr;
     Scene* persistentScene_ = nullptr;
