@@ -42,7 +42,7 @@ void Preferences::Read() {
         return;
     }
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (!std::filesystem::is_regular_file(file, ec) || !in) {
         Debug::LogError(fmt::format("cannot read the preferences file {}; starting with none", file.string()));
         return;
     }

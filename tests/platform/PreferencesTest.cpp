@@ -117,6 +117,7 @@ TEST_F(PreferencesTest, AFailedRenameReportsFailureAndKeepsTheChangesForTheNextT
     // A folder where the file should be: the rename cannot replace it.
     std::filesystem::create_directories(file / "blocker");
     Preferences prefs(file);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read the preferences file"));
     prefs.SetInt("Lang", 23);
     EXPECT_FALSE(prefs.Save());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "preferences not saved"));
