@@ -2,6 +2,7 @@
 
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Type.h"
 #include "platform/engine/WeakRef.h"
@@ -15,7 +16,7 @@ public:
     static T* In()
     {
         if (!instance) {
-            if (applicationIsQuitting)
+            if (QuittingNow())
                 return nullptr;
             Register(platform::Object::FindObjectOfType<T>());
             if (!instance) {
@@ -51,10 +52,17 @@ protected:
     // The derived class's own set-up, once registration and persistence are settled.
     virtual void OnAwake() {}
 
-    // Quit step: from now on an absent instance stays absent. The flag is never cleared (but by a reset).
-    void OnApplicationQuit() override { applicationIsQuitting = true; }
+    // Quit step: from now on an absent instance stays absent. The flag is never cleared.
+    void OnApplicationQuit() override
+    {
+        applicationIsQuitting = true;
+        quitEngine = platform::Engine::Get().serial();
+    }
 
 private:
+    // The quit belongs to the engine that announced it; a fresh engine (a new test) starts unquit.
+    static bool QuittingNow() { return applicationIsQuitting && quitEngine == platform::Engine::Get().serial(); }
+
     static void Register(T* component)
     {
         instance = component;
@@ -70,4 +78,5 @@ private:
 
     static inline platform::WeakRef<T> instance;
     static inline bool applicationIsQuitting = false;
+    static inline uint64_t quitEngine = 0;
 };

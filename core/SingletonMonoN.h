@@ -2,6 +2,7 @@
 
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Type.h"
 #include "platform/engine/WeakRef.h"
@@ -14,7 +15,7 @@ public:
     static T* In()
     {
         if (!_instance) {
-            if (_applicationIsQuitting)
+            if (QuittingNow())
                 return nullptr;
             Register(platform::Object::FindObjectOfType<T>());
             if (!_instance) {
@@ -36,9 +37,16 @@ protected:
     virtual void OnAwake() {}
 
     // Quit step: from now on an absent instance stays absent.
-    void OnApplicationQuit() override { _applicationIsQuitting = true; }
+    void OnApplicationQuit() override
+    {
+        _applicationIsQuitting = true;
+        quitEngine = platform::Engine::Get().serial();
+    }
 
 private:
+    // The quit belongs to the engine that announced it; a fresh engine (a new test) starts unquit.
+    static bool QuittingNow() { return _applicationIsQuitting && quitEngine == platform::Engine::Get().serial(); }
+
     static void Register(T* component)
     {
         _instance = component;
@@ -54,4 +62,5 @@ private:
 
     static inline platform::WeakRef<T> _instance;
     static inline bool _applicationIsQuitting = false;
+    static inline uint64_t quitEngine = 0;
 };

@@ -156,6 +156,11 @@ TEST_F(SingletonMonoTest, AfterQuitAnAbsentInstanceIsNotMadeAgainButALiveOneIsSt
     EXPECT_EQ(ManagerProbe::In(), nullptr);
     EXPECT_EQ(engine->objectCount(), before);
     EXPECT_TRUE(ManagerProbe::IsDestroyed());
+
+    // The quit belonged to that engine: a fresh one makes the manager again.
+    engine.reset();
+    engine = std::make_unique<platform::Engine>();
+    EXPECT_NE(ManagerProbe::In(), nullptr);
 }
 
 TEST_F(SingletonMonoTest, LooseKindRegistersOnlyThroughAccess)
