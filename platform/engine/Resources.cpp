@@ -83,15 +83,16 @@ std::vector<std::string> ListFiles(const std::string& folder, std::span<const st
 }  // namespace
 
 void Resources::Attach() {
-    // A new engine is a new world: what the last one loaded is forgotten, and the step joins its frame.
+    // Assets outlive an engine (callers keep pointers to them), so a new engine only gets the step in its frame.
     static uint64_t attachedSerial = 0;
     auto& engine = Engine::Get();
-    if (engine.serial() == attachedSerial && engine.HasFrameSystem(FRAME_SYSTEM)) {
+    if (engine.serial() == attachedSerial) {
         return;
     }
     attachedSerial = engine.serial();
-    Reset();
-    engine.AddFrameSystem(FrameStage::EngineServices, std::string(FRAME_SYSTEM), &Resources::Step);
+    if (!engine.HasFrameSystem(FRAME_SYSTEM)) {
+        engine.AddFrameSystem(FrameStage::EngineServices, std::string(FRAME_SYSTEM), &Resources::Step);
+    }
 }
 
 std::shared_ptr<AsyncOperation> Resources::Request(std::string doneMessage) {
@@ -149,7 +150,6 @@ std::vector<const Prefab*> Resources::FindPrefabs(std::string_view folder) {
 }
 
 void* Resources::LoadErased(Kind& kind, std::string_view path) {
-    Attach();
     const auto normal = NormalizePath(path);
     if (!normal || normal->empty()) {
         return nullptr;
@@ -267,7 +267,7 @@ std::vector<std::string> Resources::ListSettingsFiles(const std::string& folder)
 }
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
-    return Request("unload unused assets: nothing to unload, assets stay loaded until the engine resets");
+    return Request("unload unused assets: nothing to unload, assets stay loaded until the resources are reset");
 }
 
 std::shared_ptr<AsyncOperation> Resources::CollectGarbage() {

@@ -89,12 +89,13 @@ public:
     static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
     // The same for a forced collection of unreferenced memory, which C++ does not have.
     static std::shared_ptr<AsyncOperation> CollectGarbage();
-    // Once per frame, at the engine-services stage (the current engine runs it): finishes the operations
-    // requested before it, so a waiter that checks once per frame sees them done in the next frame.
+    // Once per frame, at the engine-services stage of the engine current when the operation was asked for:
+    // finishes the operations requested before it, so a waiter that checks once per frame sees them done in the
+    // next frame.
     static void Step();
 
     // Forgets every loaded file asset and pending operation; added entries and installed loaders stay, as
-    // registrations do. Runs by itself when a new engine is built.
+    // registrations do. Assets outlive engines: only this (and ResetAll) frees them.
     static void Reset();
     // Reset, and also drops added entries and installed loaders (tests).
     static void ResetAll();
@@ -145,7 +146,7 @@ private:
     }
 
     static constexpr std::string_view FRAME_SYSTEM = "Resources";
-    // Joins the current engine's frame (once per engine) and forgets what an earlier engine loaded.
+    // Adds Step to the current engine's frame, once per engine.
     static void Attach();
     static std::shared_ptr<AsyncOperation> Request(std::string doneMessage);
 

@@ -176,18 +176,24 @@ TEST_F(ResourcesTest, UnloadAndCollectFinishAfterOneFrameAndSayTheyHadNothingToD
     EXPECT_TRUE(chained->isDone());
 }
 
-TEST_F(ResourcesTest, ANewEngineStartsFromTheFilesAgain) {
+TEST_F(ResourcesTest, AssetsOutliveAnEngineAndTheStepJoinsTheNextOne) {
     Write("AppSettings.json", R"({"version": 3})");
+    AppSettings* settings = nullptr;
     {
         platform::Engine engine;
-        Resources::Load<AppSettings>("AppSettings")->version = 9;
-        EXPECT_EQ(Resources::Load<AppSettings>("AppSettings")->version, 9);
+        settings = Resources::Load<AppSettings>("AppSettings");
+        settings->version = 9;
+        auto unload = Resources::UnloadUnusedAssets();
+        engine.StepFrame();
+        EXPECT_TRUE(unload->isDone());
     }
     platform::Engine fresh;
-    EXPECT_EQ(Resources::Load<AppSettings>("AppSettings")->version, 3);
+    EXPECT_EQ(Resources::Load<AppSettings>("AppSettings"), settings);  // still the object callers point at
+    EXPECT_EQ(settings->version, 9);
     auto unload = Resources::UnloadUnusedAssets();
     fresh.StepFrame();
     EXPECT_TRUE(unload->isDone());
+    EXPECT_TRUE(fresh.HasFrameSystem("Resources"));
 }
 
 TEST_F(ResourcesTest, TemplatesAreAnsweredFromTheTemplateRegistry) {
