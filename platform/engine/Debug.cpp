@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/engine/Object.h"
+
 namespace platform {
 namespace {
 
@@ -30,6 +32,16 @@ void Debug::LogError(std::string_view text, std::string_view context) { Write(Lo
 void Debug::Write(LogLevel level, std::string_view text, std::string_view context) {
     CurrentSink()(LogLine{level, std::string(text), std::string(context)});
 }
+
+namespace {
+std::string_view NameOf(const Object* context) { return context ? std::string_view(context->name()) : std::string_view(); }
+}  // namespace
+
+void Debug::Log(std::string_view text, const Object* context) { Write(LogLevel::Info, text, NameOf(context)); }
+void Debug::LogWarning(std::string_view text, const Object* context) {
+    Write(LogLevel::Warning, text, NameOf(context));
+}
+void Debug::LogError(std::string_view text, const Object* context) { Write(LogLevel::Error, text, NameOf(context)); }
 
 Debug::Sink Debug::SetSink(Sink sink) {
     Sink previous = std::move(CurrentSink());

@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class Object;
+
 enum class LogLevel { Info, Warning, Error };
 
 // One line handed to the log sink: the level, the text and, when given, the name of the object it concerns.
@@ -25,6 +27,10 @@ public:
     static void LogWarning(std::string_view text, std::string_view context = {});
     static void LogError(std::string_view text, std::string_view context = {});
     static void Write(LogLevel level, std::string_view text, std::string_view context = {});
+    // With a scene object or component as the context: its name (nothing for null).
+    static void Log(std::string_view text, const Object* context);
+    static void LogWarning(std::string_view text, const Object* context);
+    static void LogError(std::string_view text, const Object* context);
 
     // Replaces the sink and returns the previous one; an empty sink restores the default.
     static Sink SetSink(Sink sink);

@@ -1,5 +1,7 @@
 #include "platform/engine/Random.h"
 
+#include <cmath>
+
 namespace platform {
 namespace {
 
@@ -52,6 +54,13 @@ float Random::value() {
 float Random::Range(float min, float max) {
     const float t = value();
     return min + (max - min) * t;
+}
+
+Vector2 Random::insideUnitCircle() {
+    // The square root of the radius keeps the density even: area grows with r squared.
+    const float angle = Range(0.0f, 6.2831853f);
+    const float radius = std::sqrt(value());
+    return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
 Random::State Random::state() { return Current(); }

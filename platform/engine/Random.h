@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/engine/Vector2.h"
+
 namespace platform {
 
 // The engine's global pseudo-random generator (xorshift128). Seeded once at start; tests seed it for repeatable runs.
@@ -15,6 +17,9 @@ public:
     static float Range(float min, float max);
     // Float in [0, 1], both ends included.
     static float value();
+
+    // A point inside the unit circle (its edge included), evenly spread over the area.
+    static Vector2 insideUnitCircle();
 
     // Raw 32-bit draw, for generators built on the global one.
     static uint32_t NextUInt();
