@@ -169,6 +169,9 @@ void* Resources::LoadErased(Kind& kind, std::string_view path) {
     } catch (const std::exception& e) {
         Debug::LogError(fmt::format("loading the asset {} failed: {}", *normal, e.what()));
         return nullptr;
+    } catch (...) {
+        Debug::LogError(fmt::format("loading the asset {} failed", *normal));
+        return nullptr;
     }
     if (!asset) {
         return nullptr;
@@ -192,6 +195,8 @@ std::vector<void*> Resources::LoadAllErased(Kind& kind, std::string_view folder)
             }
         } catch (const std::exception& e) {
             Debug::LogError(fmt::format("listing the assets of {} failed: {}", *normal, e.what()));
+        } catch (...) {
+            Debug::LogError(fmt::format("listing the assets of {} failed", *normal));
         }
     }
     for (const auto& [path, asset] : kind.added) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,17 @@ TEST_F(ResourcesTest, NamedEntriesAndLoadersServeTheOtherKinds) {
     const auto all = Resources::LoadAll<Atlas>("Atlas");
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[2]->name, "Lazy");  // ordered by path: Common, Icons/Small, Lazy
+
+    // A loader that throws is logged and answers nothing, like any miss.
+    Resources::SetLoader<Atlas>([](const std::string&) -> std::unique_ptr<Atlas> { throw std::runtime_error("disk"); },
+                                [](const std::string&) -> std::vector<std::string> { throw 42; });
+    {
+        platform::LogCapture log;
+        EXPECT_EQ(Resources::Load<Atlas>("Atlas/Other"), nullptr);
+        EXPECT_EQ(Resources::Count<Atlas>("Atlas"), 2u);  // the added entries still answer
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "loading the asset Atlas/Other failed: disk"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "listing the assets of Atlas failed"));
+    }
 
     EXPECT_TRUE(Resources::Remove<Atlas>("Atlas/Common"));
     EXPECT_EQ(Resources::Load<Atlas>("Atlas/Common"), nullptr);
