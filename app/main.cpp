@@ -1,6 +1,114 @@
-#include "platform/engine/Debug.h"
+// The desktop program: opens the window (or runs headless when there is no display), then runs the engine's frame
+// loop at the target frame rate until the window is closed, the game asks to quit, or --frames N frames have run.
+#include <charconv>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
 
-int main() {
-    platform::Debug::Log("Scrapline starting");
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SteadyClock.h"
+#include "platform/engine/Time.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int) { stopSignal = 1; }
+
+struct Options {
+    long long frames = -1;  // run this many frames, then quit; -1 runs until closed
+    bool headless = false;
+    bool help = false;
+    std::string error;
+};
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--frames" && i + 1 < argc) {
+            const std::string_view value = argv[++i];
+            long long n = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (ec != std::errc() || end != value.data() + value.size() || n < 0) {
+                o.error = "--frames takes a whole number of frames, not \"" + std::string(value) + "\"";
+            } else {
+                o.frames = n;
+            }
+        } else {
+            o.error = "unknown option \"" + std::string(arg) + "\"";
+        }
+    }
+    return o;
+}
+
+std::chrono::nanoseconds FrameBudget() {
+    // -1 (not set) aims for the desktop's usual 60 frames per second.
+    const int rate = platform::Time::targetFrameRate() > 0 ? platform::Time::targetFrameRate() : 60;
+    return std::chrono::nanoseconds(1'000'000'000LL / rate);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = Parse(argc, argv);
+    if (options.help || !options.error.empty()) {
+        if (!options.error.empty()) std::fprintf(stderr, "scrapline: %s\n", options.error.c_str());
+        std::fprintf(stderr, "usage: scrapline [--headless] [--frames N]\n");
+        return options.error.empty() ? 0 : 2;
+    }
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    platform::Engine engine(std::make_unique<platform::SteadyClock>());
+    std::unique_ptr<platform::SdlBackend> window;
+    if (options.headless) {
+        platform::Debug::Log("Running headless, as asked: no window");
+    } else {
+        std::string whyNot;
+        window = platform::SdlBackend::TryOpen(std::string(platform::Application::productName()), whyNot);
+        if (!window) platform::Debug::Log("No display available (" + whyNot + "); running headless");
+    }
+
+    using Clock = std::chrono::steady_clock;
+    auto nextFrame = Clock::now();
+    long long framesRun = 0;
+    while (options.frames < 0 || framesRun < options.frames) {
+        if (stopSignal || platform::Application::isQuitRequested()) break;
+        if (window) {
+            if (!window->PumpEvents()) break;
+            window->KeepScreenOn(platform::Application::keepScreenOn());
+            if (window->minimised() && !platform::Application::runInBackground()) {
+                // A minimised game neither steps nor draws; the clock's jump on return is capped by the engine.
+                window->WaitForEvent(100);
+                nextFrame = Clock::now();
+                continue;
+            }
+            window->BeginFrame();
+        }
+        engine.RunFrame();
+        if (window) window->Present();
+        ++framesRun;
+
+        nextFrame += FrameBudget();
+        const auto now = Clock::now();
+        if (nextFrame > now) {
+            std::this_thread::sleep_until(nextFrame);
+        } else if (now - nextFrame > std::chrono::milliseconds(250)) {
+            nextFrame = now;  // fell far behind (a stall): do not race to catch up
+        }
+    }
+    engine.SendApplicationQuit();
     return 0;
 }
