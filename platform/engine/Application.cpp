@@ -33,7 +33,12 @@ std::string Env(const char* name) {
 
 std::filesystem::path UserHome() {
     const auto home = Env("HOME");
-    return home.empty() ? std::filesystem::current_path() : std::filesystem::path(home);
+    if (!home.empty()) {
+        return home;
+    }
+    std::error_code ec;
+    const auto here = std::filesystem::current_path(ec);
+    return ec ? std::filesystem::path(".") : here;
 }
 
 // The XDG base folder named by `variable`, or `fallback` under the user's home. Relative values are ignored, as the
