@@ -2,16 +2,10 @@
 
 #include <chrono>
 #include <ctime>
-#include <mutex>
 
 namespace platform {
 
 namespace {
-
-void ReadZoneRulesOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { tzset(); });
-}
 
 int64_t FloorDiv(int64_t a, int64_t b) {
     int64_t q = a / b;
@@ -23,6 +17,8 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 }  // namespace
 
+SystemWallClock::SystemWallClock() { tzset(); }
+
 DateTime SystemWallClock::UtcNow() const {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     const int64_t ticks = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(
@@ -32,7 +28,6 @@ DateTime SystemWallClock::UtcNow() const {
 }
 
 TimeSpan SystemWallClock::UtcOffsetAt(const DateTime& utc) const {
-    ReadZoneRulesOnce();
     const time_t seconds = time_t(FloorDiv(utc.Ticks() - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) {
@@ -42,7 +37,6 @@ TimeSpan SystemWallClock::UtcOffsetAt(const DateTime& utc) const {
 }
 
 TimeSpan SystemWallClock::UtcOffsetOfLocal(const DateTime& local) const {
-    ReadZoneRulesOnce();
     std::tm fields{};
     fields.tm_year = local.Year() - 1900;
     fields.tm_mon = local.Month() - 1;
@@ -51,10 +45,8 @@ TimeSpan SystemWallClock::UtcOffsetOfLocal(const DateTime& local) const {
     fields.tm_min = local.Minute();
     fields.tm_sec = local.Second();
     fields.tm_isdst = -1;  // let the zone rules decide whether daylight saving time was in force
-    const time_t seconds = mktime(&fields);
-    if (seconds == time_t(-1) && fields.tm_gmtoff == 0 && fields.tm_year != local.Year() - 1900) {
-        return TimeSpan();
-    }
+    // mktime fills tm_gmtoff; where it cannot, the field stays 0 and the time reads as universal.
+    (void)mktime(&fields);
     return TimeSpan::FromSeconds(fields.tm_gmtoff);
 }
 

@@ -5,9 +5,10 @@
 namespace platform {
 
 // The device's clock: universal time from the system clock, offsets from the C library's zone rules (TZ and the
-// zone database), which are read once, the first time an offset is asked for.
+// zone database), read when the clock is made, that is once at start.
 class SystemWallClock final : public WallClock {
 public:
+    SystemWallClock();
     DateTime UtcNow() const override;
     TimeSpan UtcOffsetAt(const DateTime& utc) const override;
     TimeSpan UtcOffsetOfLocal(const DateTime& local) const override;
