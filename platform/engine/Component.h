@@ -94,6 +94,7 @@ private:
     bool receivesFrameCalls_ = true;
     bool pendingStart_ = false;
     size_t updateSlot_ = SIZE_MAX;  // index in the engine's update list
+    size_t allSlot_ = SIZE_MAX;     // index in the engine's list of all components
 };
 
 namespace detail {

@@ -274,6 +274,7 @@ void Engine::RunDestruction() {
         compactPending_ = false;
         std::erase(allComponents_, nullptr);
         std::erase(updateList_, nullptr);
+        for (size_t i = 0; i < allComponents_.size(); ++i) allComponents_[i]->allSlot_ = i;
         for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = i;
         std::erase_if(pendingStart_, [](Component* c) { return !c || c->IsDestroyed(); });
     }
@@ -370,6 +371,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
 }
 
 void Engine::Register(Component& c) {
+    c.allSlot_ = allComponents_.size();
     allComponents_.push_back(&c);
     if (c.receivesFrameCalls_) {
         c.updateSlot_ = updateList_.size();
@@ -509,12 +511,7 @@ void Engine::DestroyComponent(Component& c) {
     if (c.awoken_) Invoke(c, "OnDestroy", [&c] { c.OnDestroy(); });
     if (c.IsDestroyed()) return;  // a hook destroyed it already
     c.EndLifetime();
-    if (c.updateSlot_ != SIZE_MAX && c.updateSlot_ < updateList_.size() && updateList_[c.updateSlot_] == &c) {
-        updateList_[c.updateSlot_] = nullptr;
-    }
-    const auto it = std::find(allComponents_.begin(), allComponents_.end(), &c);
-    if (it != allComponents_.end()) *it = nullptr;
-    compactPending_ = true;
+    ReleaseSlots(c);
     destroyedComponents_.push_back(&c);
 }
 
@@ -560,10 +557,7 @@ void Engine::DestroyObject(GameObject& object) {
         for (auto& c : go->components_) {
             if (c->IsDestroyed()) continue;
             c->EndLifetime();
-            if (c->updateSlot_ != SIZE_MAX && c->updateSlot_ < updateList_.size() &&
-                updateList_[c->updateSlot_] == c.get()) {
-                updateList_[c->updateSlot_] = nullptr;
-            }
+            ReleaseSlots(*c);
         }
         go->EndLifetime();
         --liveObjects_;
@@ -576,8 +570,11 @@ void Engine::DestroyObject(GameObject& object) {
         }
         objects_.pop_back();
     }
-    std::replace_if(allComponents_.begin(), allComponents_.end(),
-                    [](Component* c) { return c && c->IsDestroyed(); }, nullptr);
+}
+
+void Engine::ReleaseSlots(Component& c) {
+    if (c.updateSlot_ < updateList_.size() && updateList_[c.updateSlot_] == &c) updateList_[c.updateSlot_] = nullptr;
+    if (c.allSlot_ < allComponents_.size() && allComponents_[c.allSlot_] == &c) allComponents_[c.allSlot_] = nullptr;
     compactPending_ = true;
 }
 

@@ -145,6 +145,7 @@ private:
     void MoveRootToScene(Transform& root, Scene* scene);
     void RefreshActiveInHierarchy(GameObject& object);
     void StopRoutinesOf(Component& component);
+    void ReleaseSlots(Component& component);
 
     static Engine* current_;
     static std::unique_ptr<Engine> implicit_;

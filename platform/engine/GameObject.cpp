@@ -58,7 +58,10 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     transform_ = replacement.get();
     // The old transform never took a call and nobody pointed at it yet: it can go at once.
     old->EndLifetime();
-    Engine::Get().Register(*replacement);
+    Engine& engine = Engine::Get();
+    engine.ReleaseSlots(*old);
+    engine.Register(*replacement);
+    replacement->awoken_ = true;  // a transform has no hooks of its own
     components_[0] = std::move(replacement);
 }
 

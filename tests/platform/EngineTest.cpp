@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
+#include "platform/engine/MessageRegistry.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
@@ -299,6 +300,137 @@ TEST(EngineReset, AFreshEngineStartsEmptyAndTheOldOnesHooksHaveRun) {
     EXPECT_EQ(Time::frameCount(), 0);
     EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(Object::FindObjectOfType<Probe>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class WideTransform : public platform::Transform {};
+
+class AppListener : public Component {
+public:
+    std::vector<std::string> heard;
+
+protected:
+    void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override { heard.push_back(focused ? "focus" : "blur"); }
+    void OnApplicationQuit() override { heard.push_back("quit"); }
+};
+
+TEST_F(EngineTest, ApplicationEventsReachActiveObjectsAndQuitComesOnce) {
+    auto* awake = GameObject::Create("On")->AddComponent<AppListener>();
+    awake->enabled(false);  // disabled components still hear application events
+    GameObject* off = GameObject::Create("Off");
+    off->SetActive(false);
+    auto* asleep = off->AddComponent<AppListener>();
+    engine.SendApplicationPause(true);
+    engine.SendApplicationFocus(false);
+    engine.SendApplicationQuit();
+    engine.SendApplicationQuit();
+    EXPECT_EQ(awake->heard, (std::vector<std::string>{"pause", "blur", "quit"}));
+    EXPECT_TRUE(asleep->heard.empty());
+    EXPECT_TRUE(engine.isQuitting());
+}
+
+TEST_F(EngineTest, HierarchyPathsSiblingsAndWorldPlacement) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* panel = GameObject::Create("Panel", root->transform());
+    GameObject* button = GameObject::Create("Button", panel->transform());
+    GameObject* first = GameObject::Create("First", panel->transform());
+    EXPECT_EQ(root->transform()->Find("Panel/Button"), button->transform());
+    EXPECT_EQ(root->transform()->Find("Panel/Nope"), nullptr);
+    first->transform()->SetAsFirstSibling();
+    EXPECT_EQ(first->transform()->GetSiblingIndex(), 0u);
+    EXPECT_EQ(button->transform()->GetSiblingIndex(), 1u);
+    EXPECT_EQ(button->transform()->root(), root->transform());
+
+    root->transform()->position({10, 0, 0});
+    root->transform()->localScale({2, 2, 2});
+    root->transform()->eulerAngles({0, 0, 90});
+    panel->transform()->localPosition({1, 0, 0});
+    EXPECT_EQ(panel->transform()->position(), Vector3(10, 2, 0));
+    EXPECT_EQ(panel->transform()->right(), Vector3(0, 1, 0));
+    EXPECT_NEAR(panel->transform()->eulerAngles().z, 90.0f, 1e-3f);
+
+    // Keeping the world placement, and keeping the local one.
+    panel->transform()->SetParent(nullptr, true);
+    EXPECT_EQ(panel->transform()->position(), Vector3(10, 2, 0));
+    EXPECT_EQ(panel->transform()->localScale(), Vector3(2, 2, 2));
+    panel->transform()->SetParent(root->transform(), false);
+    EXPECT_EQ(panel->transform()->localPosition(), Vector3(10, 2, 0));
+
+    LogCapture log;
+    root->transform()->SetParent(button->transform());  // would be a cycle
+    EXPECT_EQ(root->transform()->parent(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "own ancestor"));
+}
+
+TEST_F(EngineTest, EulerAnglesRoundTripInTheEngineOrder) {
+    const Vector3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 45, 0}, {0, 0, 60}, {10, 20, 30}, {80, 200, 300}};
+    for (const Vector3& e : cases) {
+        const Quaternion q = Quaternion::Euler(e);
+        EXPECT_TRUE(Quaternion::Euler(q.eulerAngles()) == q) << e.x << "," << e.y << "," << e.z;
+    }
+    // z first, then x, then y: the forward axis tipped by x then turned by y.
+    const Vector3 f = Quaternion::Euler(90, 90, 0) * Vector3::forward();
+    EXPECT_EQ(f, Vector3(0, -1, 0));
+}
+
+TEST_F(EngineTest, ReparentingUnderAnInactiveParentDisablesAndMovingOutEnables) {
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    GameObject* go = GameObject::Create("Mover");
+    go->AddComponent<Probe>(journal, "m");
+    journal.lines.clear();
+    go->transform()->SetParent(hidden->transform());
+    EXPECT_EQ(journal.lines, std::vector<std::string>{"m:OnDisable"});
+    go->transform()->SetParent(nullptr);
+    EXPECT_EQ(journal.lines.back(), "m:OnEnable");
+}
+
+TEST_F(EngineTest, TypeNamesAndSubclassTests) {
+    EXPECT_EQ(TypeName<Component>(), "platform.Component");
+    EXPECT_EQ(Type::Of<Marker>().FullName(), "Marker");  // unnamed test namespaces do not show
+    EXPECT_EQ(Type::Of<Transform>().Name(), "Transform");
+    EXPECT_TRUE(Type::Of<SpecialMarker>().IsSubclassOf(Type::Of<Marker>()));
+    EXPECT_TRUE(Type::Of<SpecialMarker>().IsSubclassOf(Type::Of<Component>()));
+    EXPECT_FALSE(Type::Of<Marker>().IsSubclassOf(Type::Of<Marker>()));
+    EXPECT_TRUE(Type::Of<Marker>().IsSameOrSubclassOf(Type::Of<Marker>()));
+    EXPECT_FALSE(Type::Of<Marker>().IsSubclassOf(Type::Of<SpecialMarker>()));
+    SpecialMarker* s = GameObject::Create("S")->AddComponent<SpecialMarker>();
+    const Component* asBase = s;
+    EXPECT_EQ(asBase->GetType(), Type::Of<SpecialMarker>());
+}
+
+TEST_F(EngineTest, MessagesByNameReachHandlersOfTheTypeAndItsSubclasses) {
+    static int hits = 0;
+    hits = 0;
+    MessageRegistry::Register<Marker>("Ping", [](Marker&, const std::any& v) { hits += std::any_cast<int>(v); });
+    GameObject* root = GameObject::Create("Root");
+    root->AddComponent<Marker>();
+    GameObject* child = GameObject::Create("Child", root->transform());
+    child->AddComponent<SpecialMarker>();
+    root->SendMessage("Ping", 1);
+    EXPECT_EQ(hits, 1);
+    root->BroadcastMessage("Ping", 10);
+    EXPECT_EQ(hits, 21);
+    LogCapture log;
+    root->SendMessage("Nobody", {}, false);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    root->SendMessage("Nobody");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "SendMessage Nobody has no receiver!"));
+    MessageRegistry::Clear();
+}
+
+TEST_F(EngineTest, ACustomTransformReplacesTheDefaultOneAndSearchStaysSafe) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* go = GameObject::CreateWith<WideTransform>("Wide", parent->transform());
+    EXPECT_NE(dynamic_cast<WideTransform*>(go->transform()), nullptr);
+    EXPECT_EQ(go->transform()->parent(), parent->transform());
+    EXPECT_EQ(parent->transform()->GetChild(0), go->transform());
+    EXPECT_EQ(Object::FindObjectOfType<WideTransform>(), go->transform());
+    EXPECT_EQ(Object::FindObjectsOfType<Transform>().size(), 2u);
 }
 
 }  // namespace
