@@ -327,7 +327,7 @@ BigNum BigNum::Truncate() {
     } else {
         // A small nudge away from zero, so that 2.9999999 counts as 3 and -2.9999999 as -3.
         _value += std::copysign(EQUAL_TOLERANCE, _value);
-        while (std::fabs(_value) >= 1000.0) {
+        while (std::isfinite(_value) && std::fabs(_value) >= 1000.0) {
             _value /= 1000.0;
             ++_unit;
         }

@@ -264,6 +264,10 @@ TEST(BigNumTest, InfiniteAndNaNMantissasDoNotHang) {
     EXPECT_EQ((infinite * infinite).v(), INF);
     EXPECT_TRUE(infinite > BigNum(1, 3));
     EXPECT_NO_THROW((void)infinite.GetTotalDigit());
+    BigNum infiniteAtZero;
+    infiniteAtZero.v(INF);
+    EXPECT_EQ(infiniteAtZero.Truncate().v(), INF);
+    EXPECT_EQ(BigNum::FloorToInt(infiniteAtZero), std::numeric_limits<int32_t>::max());
 
     BigNum notANumber;
     notANumber.v(NaN);
