@@ -6,7 +6,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "Tessary/Text/FormatError.h"
 #include "Tessary/Text/NumberFormat.h"
+#include "Tessary/Util/EnumTraits.h"
 
 namespace Tessary {
 
@@ -17,7 +19,7 @@ namespace Tessary {
 //     };
 //
 // `format` is the text after the colon of the placeholder, empty when there is none. Types without a text form
-// (enumerations included: give them one that writes their names) do not compile as arguments.
+// do not compile as arguments; enumerations declared with TESSARY_ENUM have one.
 template <typename T, typename Enable = void>
 struct TextForm;
 
@@ -67,6 +69,28 @@ struct TextForm<char*> {
 template <>
 struct TextForm<std::nullptr_t> {
     static std::string Format(std::nullptr_t, std::string_view) { return {}; }
+};
+
+// Enumerations write their names ("G", or no format), the number of an undeclared value; "D" writes the number
+// and "X" its hexadecimal digits in the width of the type.
+template <typename E>
+struct TextForm<E, std::enable_if_t<DeclaredEnum<E>>> {
+    static std::string Format(E value, std::string_view format) {
+        using Underlying = std::underlying_type_t<E>;
+        const auto number = static_cast<Underlying>(value);
+        if (format.empty() || format == "G" || format == "g" || format == "F" || format == "f") {
+            return EnumToString(value);
+        }
+        if (format == "D" || format == "d") {
+            return NumberFormat::Format(number);
+        }
+        if (format == "X" || format == "x") {
+            const size_t width = 2 * sizeof(Underlying);
+            const std::string hex = NumberFormat::Format(number, std::string(format) + std::to_string(width));
+            return hex.size() > width ? hex.substr(hex.size() - width) : hex;
+        }
+        throw FormatError("Format String can be only \"G\", \"g\", \"X\", \"x\", \"F\", \"f\", \"D\" or \"d\".");
+    }
 };
 
 // A missing value writes nothing, as a null argument does.

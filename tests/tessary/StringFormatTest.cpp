@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "Tessary/Log/Log.h"
 #include "Tessary/Text/StringFormat.h"
 
 using Tessary::FormatError;
@@ -50,4 +51,10 @@ TEST(StringFormatTest, BadCompositesRaise) {
     }
     EXPECT_THROW(StringFormat::Format("{0:D2}", 1.5), FormatError);
     EXPECT_THROW(StringFormat::Format("{0}"), FormatError);
+}
+
+TEST(StringFormatTest, DeclaredEnumsWriteTheirNames) {
+    EXPECT_EQ(StringFormat::Format("{0}/{0:D}/{0:X}", Log::Table), "Table/2/00000002");
+    EXPECT_EQ(StringFormat::Format("{0}", static_cast<Log>(27)), "27");
+    EXPECT_THROW(StringFormat::Format("{0:N0}", Log::Table), FormatError);
 }
