@@ -7,6 +7,7 @@
 #include "Tessary/Serialize/KeyValueList.h"
 #include "Tessary/Serialize/SerializeDictionaryInt.h"
 #include "Tessary/Serialize/SerializeDictionaryString.h"
+#include "Tessary/Serialize/SerializeDictionarySystemLanguageString.h"
 #include "Tessary/Serialize/SerializeList.h"
 
 using Tessary::SerializeDictionaryInt;
@@ -76,6 +77,17 @@ TEST(SerializableDictionaryTest, IntKeysAndListValues) {
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back.at(2), (SerializeList<std::string>{"a", "b"}));
     EXPECT_EQ(back.front().first, 2);
+}
+
+TEST(SerializableDictionaryTest, LanguageKeysAreStoredAsTheirNumbers) {
+    Tessary::SerializeDictionarySystemLanguageString messages;
+    messages[platform::SystemLanguage::Korean] = "\xEC\x95\x88\xEB\x85\x95";
+    messages[platform::SystemLanguage::English] = "Hello";
+    const json j = messages;
+    EXPECT_EQ(j.at("m_keys"), json::array({static_cast<int>(platform::SystemLanguage::Korean), 10}));
+    const auto back = j.get<Tessary::SerializeDictionarySystemLanguageString>();
+    EXPECT_EQ(back.at(platform::SystemLanguage::English), "Hello");
+    EXPECT_EQ(back.front().first, platform::SystemLanguage::Korean);
 }
 
 TEST(KeyValueListTest, SearchesInOrderAndAllowsRepeats) {
