@@ -9,6 +9,8 @@
 
 #include "Tessary/Collections/OrderedMap.h"
 #include "core/ExtentionMethod.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 
 namespace EM = ExtentionMethod;
 
@@ -66,6 +68,14 @@ TEST_F(ExtentionMethodTest, GetFirstSkipsMissingElements) {
     const std::vector<std::shared_ptr<int>> none{nullptr};
     EXPECT_EQ(EM::GetFirst(none), nullptr);
     EXPECT_EQ(EM::GetFirst(std::vector<int>{0, 4}), 0);  // a zero number is a value, not missing
+
+    // Handles of destroyed scene objects read as missing.
+    platform::Engine engine;
+    auto* gone = platform::GameObject::Create("Gone");
+    auto* kept = platform::GameObject::Create("Kept");
+    const std::vector<platform::WeakRef<platform::GameObject>> handles{gone, kept};
+    platform::Object::Destroy(gone);
+    EXPECT_EQ(EM::GetFirst(handles).get(), kept);
 }
 
 TEST_F(ExtentionMethodTest, ListQueries) {
