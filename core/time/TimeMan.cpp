@@ -4,6 +4,9 @@
 #include "core/broadcast/Broadcaster.h"
 #include "core/time/ConvertJsTime.h"
 #include "core/time/TimeBase.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Timing.h"
+#include "platform/engine/YieldInstruction.h"
 #include "platform/time/WallClock.h"
 
 using platform::DateTime;
@@ -20,6 +23,29 @@ void TimeMan::ResetClock() {
 void TimeMan::Init() {
     offset_ = platform::WallClock::Current().CurrentUtcOffset();
     offsetJs_ = offset_.RoundedMilliseconds();
+    // A second running check would broadcast every midnight twice.
+    if (!midnightCheck_.IsRunning()) {
+        midnightCheck_ = platform::Timing::RunCoroutine(MidnightCheckRoutine(weak_from_this()),
+                                                        platform::Segment::Update, "TimeMan");
+    }
+}
+
+platform::Routine TimeMan::MidnightCheckRoutine(std::weak_ptr<TimeMan> owner) {
+    const platform::WaitForSeconds oneSecond(1.0f);
+    while (true) {
+        {
+            const std::shared_ptr<TimeMan> self = owner.lock();
+            if (!self) {
+                co_return;
+            }
+            try {
+                self->CheckMidnight();
+            } catch (const std::exception& e) {
+                platform::Debug::LogError(std::string("OnMidnight listener threw: ") + e.what(), "TimeMan");
+            }
+        }
+        co_yield oneSecond;
+    }
 }
 
 int64_t TimeMan::NowJs() {

@@ -1,19 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/SingletonPure.h"
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/Routine.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/TimeSpan.h"
 
 // The game's one "now": local wall-clock time as a stamp (milliseconds since 1970-01-01), that is the device's
 // universal time plus the zone offset read when Init ran. Also the daily reset at local midnight, the weekly
 // reset tests, and the once-a-second check that tells listeners "OnMidnight".
-class TimeMan : public SingletonPure<TimeMan> {
+class TimeMan : public SingletonPure<TimeMan>, public std::enable_shared_from_this<TimeMan> {
 public:
     TimeMan();
 
-    // Reads the zone offset.
+    // Reads the zone offset, then starts the midnight check on the global scheduler's game-time segment. A
+    // second Init re-reads the offset but keeps the one check that runs.
     void Init();
 
     static platform::TimeSpan offset() { return offset_; }
@@ -39,12 +43,17 @@ public:
     // midnight arms it; the next tick broadcasts "OnMidnight" (with no listener required).
     void CheckMidnight();
     int midnightState() const { return midnightState_; }
+    const platform::Coroutine& midnightCheck() const { return midnightCheck_; }
 
 private:
     static void ResetClock();
+    // Ticks once a second of game time while this clock lives; a listener that throws is logged and the
+    // check goes on.
+    static platform::Routine MidnightCheckRoutine(std::weak_ptr<TimeMan> owner);
 
     static inline platform::TimeSpan offset_;
     static inline int64_t offsetJs_ = 0;
 
     int midnightState_ = 0;
+    platform::Coroutine midnightCheck_;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "Tessary/Singleton/SingletonRegistry.h"
@@ -7,6 +9,9 @@
 #include "core/time/ConvertJsTime.h"
 #include "core/time/TimeBase.h"
 #include "core/time/TimeMan.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/Time.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/WallClock.h"
 
@@ -200,4 +205,78 @@ TEST_F(TimeManTest, MidnightWithoutListenersIsQuiet) {
     SetLocalNow(Local(2024, 1, 2, 0, 0, 0, 400));
     EXPECT_NO_THROW(time().CheckMidnight());
     EXPECT_EQ(time().midnightState(), 2);
+}
+
+// The check as the game runs it: on the global scheduler, once per second of game time, frame by frame.
+class TimeManRoutineTest : public TimeManTest {
+protected:
+    void SetUp() override {
+        engine = std::make_unique<platform::Engine>();
+        TimeManTest::SetUp();  // runs Init, which starts the check
+        midnights = 0;
+        RaroroduVodize::Broadcaster<>::EnableListener("OnMidnight", RaroroduVodize::Call<>::Bind<&CountMidnight>());
+    }
+    void TearDown() override {
+        TimeManTest::TearDown();
+        engine.reset();
+    }
+
+    // Frames of 0.1 s; the device clock moves with real time, paused or not.
+    void Run(double seconds) {
+        for (int i = 0; i < int(seconds * 10 + 0.5); ++i) {
+            clock->Advance(TimeSpan::FromMilliseconds(100));
+            engine->StepFrame(0.1);
+        }
+    }
+
+    std::unique_ptr<platform::Engine> engine;
+};
+
+TEST_F(TimeManRoutineTest, BroadcastsOnceAfterATickThatCrossesMidnight) {
+    ASSERT_TRUE(time().midnightCheck().IsRunning());
+    SetLocalNow(Local(2024, 1, 1, 23, 59, 50, 50));
+    Run(20);
+    EXPECT_EQ(midnights, 1);
+    Run(10);
+    EXPECT_EQ(midnights, 1);
+
+    // A second Init keeps the one check: the next midnight is told once, too.
+    time().Init();
+    SetLocalNow(Local(2024, 1, 2, 23, 59, 50, 50));
+    Run(20);
+    EXPECT_EQ(midnights, 2);
+}
+
+TEST_F(TimeManRoutineTest, NothingIsToldWhileTheGameIsPausedOverMidnight) {
+    SetLocalNow(Local(2024, 1, 1, 23, 59, 50, 50));
+    Run(5);
+    platform::Time::timeScale(0.0f);
+    Run(10);
+    platform::Time::timeScale(1.0f);
+    Run(10);
+    EXPECT_EQ(midnights, 0);
+    EXPECT_EQ(time().midnightState(), 2);
+    // The records still see the day change.
+    EXPECT_TRUE(time().IsMidnightOver(Js(Local(2024, 1, 1, 23, 59, 50))));
+}
+
+TEST_F(TimeManRoutineTest, TheCheckSurvivesAThrowingListenerAndEndsWithItsClock) {
+    struct Thrower {
+        platform::Lifetime life;
+        void OnMidnight() { throw std::runtime_error("bad listener"); }
+    };
+    Thrower thrower;
+    RaroroduVodize::Broadcaster<>::EnableListener(
+        "OnMidnight", RaroroduVodize::Call<>::Bind<&Thrower::OnMidnight>(platform::WeakRef<Thrower>(&thrower, thrower.life)));
+    platform::LogCapture log;
+    SetLocalNow(Local(2024, 1, 1, 23, 59, 50, 50));
+    Run(20);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "bad listener"));
+    EXPECT_EQ(midnights, 1);  // registered before the thrower
+    EXPECT_TRUE(time().midnightCheck().IsRunning());
+
+    const platform::Coroutine check = time().midnightCheck();
+    Tessary::SingletonRegistry::ResetAll();
+    Run(2);
+    EXPECT_FALSE(check.IsRunning());
 }
