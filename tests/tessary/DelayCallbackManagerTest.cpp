@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+
+#include "Tessary/Cooldown/DelayCallbackManager.h"
+#include "Tessary/Singleton/SingletonRegistry.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LogCapture.h"
+
+namespace {
+
+using Tessary::DelayCallbackManager;
+
+class DelayCallbackManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine = std::make_unique<platform::Engine>();
+        Tessary::SingletonRegistry::ResetAll();
+    }
+    void TearDown() override
+    {
+        engine.reset();
+        Tessary::SingletonRegistry::ResetAll();
+    }
+
+    void Seconds(double seconds) { engine->StepFrames(static_cast<int>(seconds * 4 + 0.5), 0.25); }
+    static DelayCallbackManager* Place()
+    {
+        return platform::GameObject::Create("Delays")->AddComponent<DelayCallbackManager>();
+    }
+
+    std::unique_ptr<platform::Engine> engine;
+    int calls = 0;
+};
+
+TEST_F(DelayCallbackManagerTest, CallsBackAfterTheDelayUnlessCancelled)
+{
+    DelayCallbackManager* manager = Place();
+    const int kept = DelayCallbackManager::DelayCallback(1.0f, [this] { ++calls; });
+    const int cancelled = DelayCallbackManager::DelayCallback(1.0f, [this] { calls += 100; });
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(cancelled, 2);
+    Seconds(0.5);
+    DelayCallbackManager::CancelDelayCallback(cancelled);
+    DelayCallbackManager::CancelDelayCallback(cancelled);  // no longer pending: ignored
+    Seconds(0.25);
+    EXPECT_EQ(calls, 0);
+    Seconds(0.25);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(manager->PendingCount(), 0u);
+    DelayCallbackManager::CancelDelayCallback(kept);  // already ran: ignored
+    Seconds(2);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(DelayCallbackManagerTest, ACallbackThatIsNoneStillTakesAnIndexUntilItsWaitIsOver)
+{
+    DelayCallbackManager* manager = Place();
+    EXPECT_EQ(manager->delayCallback(1.0f, {}), 1);
+    EXPECT_EQ(manager->PendingCount(), 1u);
+    Seconds(1);
+    EXPECT_EQ(manager->PendingCount(), 0u);
+    EXPECT_EQ(manager->delayCallback(1.0f, {}), 2);
+}
+
+TEST_F(DelayCallbackManagerTest, WithoutAManagerOrWhereNoRoutineCanRunNoIndexIsHandedOut)
+{
+    EXPECT_EQ(DelayCallbackManager::DelayCallback(1.0f, [this] { ++calls; }), -1);
+    DelayCallbackManager::CancelDelayCallback(1);
+
+    DelayCallbackManager* manager = Place();
+    manager->gameObject()->SetActive(false);
+    platform::LogCapture capture;
+    EXPECT_EQ(DelayCallbackManager::DelayCallback(1.0f, [this] { ++calls; }), -1);
+    EXPECT_EQ(manager->PendingCount(), 0u);
+
+    // Destroying the manager drops what it had pending, with its registration.
+    manager->gameObject()->SetActive(true);
+    EXPECT_EQ(DelayCallbackManager::DelayCallback(1.0f, [this] { ++calls; }), 2);
+    platform::Object::Destroy(manager->gameObject());
+    EXPECT_EQ(DelayCallbackManager::Inst(), nullptr);
+    Seconds(2);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(DelayCallbackManagerTest, IndicesSkipTheLargestIntAndWrapToZero)
+{
+    EXPECT_EQ(DelayCallbackManager::NextIndex(0), 1);
+    EXPECT_EQ(DelayCallbackManager::NextIndex(INT_MAX - 2), INT_MAX - 1);
+    EXPECT_EQ(DelayCallbackManager::NextIndex(INT_MAX - 1), 0);
+}
+
+}  // namespace
