@@ -21,16 +21,25 @@ std::string Demangle(const char* mangled) {
     return status == 0 && out ? std::string(out.get()) : std::string(mangled);
 }
 
-std::string Printed(std::string name) {
+std::string Printed(std::string_view name) {
     // Tests declare their components in unnamed namespaces; the name the game would print has no such part.
+    // Built into a fresh string rather than edited in place, which some optimisers misjudge.
     static constexpr std::string_view ANONYMOUS = "(anonymous namespace)::";
-    for (size_t at = name.find(ANONYMOUS); at != std::string::npos; at = name.find(ANONYMOUS)) {
-        name.erase(at, ANONYMOUS.size());
+    std::string out;
+    out.reserve(name.size());
+    size_t i = 0;
+    while (i < name.size()) {
+        if (name.substr(i, ANONYMOUS.size()) == ANONYMOUS) {
+            i += ANONYMOUS.size();
+        } else if (name.substr(i, 2) == "::") {
+            out.push_back('.');
+            i += 2;
+        } else {
+            out.push_back(name[i]);
+            ++i;
+        }
     }
-    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) {
-        name.replace(at, 2, ".");
-    }
-    return name;
+    return out;
 }
 
 std::string ShortOf(const std::string& full) {
