@@ -178,6 +178,13 @@ public:
         return {end() - 1, true};
     }
 
+    // As try_emplace: the standard maps' spelling.
+    template <typename... Args>
+    std::pair<iterator, bool> emplace(const K& key, Args&&... args) {
+        return try_emplace(key, std::forward<Args>(args)...);
+    }
+    std::pair<iterator, bool> insert(const std::pair<K, V>& item) { return try_emplace(item.first, item.second); }
+
     // Sets the value; a new key goes to the end, an existing key keeps its place.
     template <typename M>
     std::pair<iterator, bool> insert_or_assign(const K& key, M&& value) {

@@ -56,6 +56,9 @@ TEST(OrderedMapTest, MissingKeysAndAddRules) {
     EXPECT_FALSE(map.TryAdd("X", 2));
     EXPECT_EQ(map.at("X"), 1);
     EXPECT_THROW(map.Add("X", 3), std::invalid_argument);
+    EXPECT_FALSE(map.emplace("X", 4).second);
+    EXPECT_TRUE(map.insert({"Y", 5}).second);
+    EXPECT_EQ(map.at("X"), 1);
     EXPECT_TRUE(map.TryGetValue("X", out));
     EXPECT_EQ(out, 1);
 }
