@@ -1,5 +1,6 @@
 #include "core/time/TimeMan.h"
 
+#include "Tessary/Event/EventName.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "core/broadcast/Broadcaster.h"
 #include "core/time/ConvertJsTime.h"
@@ -84,7 +85,8 @@ int32_t TimeMan::GetLeftExpireSec(int64_t nowTs, int64_t beforeTs, int32_t expir
 void TimeMan::CheckMidnight() {
     if (midnightState_ == 1) {
         midnightState_ = 2;
-        RaroroduVodize::Broadcaster<>::SendEvent("OnMidnight", RaroroduVodize::TypeOfMessage::dontRequireReceiver);
+        RaroroduVodize::Broadcaster<>::SendEvent(EventName::UI::OnMidnight,
+                                                 RaroroduVodize::TypeOfMessage::dontRequireReceiver);
         return;
     }
     const int64_t left = (GetNextResetTs(Now()) - NowJs()) / 1000;
