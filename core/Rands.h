@@ -40,8 +40,8 @@ struct Rands {
     // True one time in three.
     static bool GetRandBool();
 
-    // An index chosen with probability weight / sum; -1 when no weight is positive.
-    template <std::ranges::input_range W>
+    // An index chosen with probability weight / sum; -1 when no weight is positive. The weights are walked twice.
+    template <std::ranges::forward_range W>
     static int WeightedRandomIdx(const W& weights) {
         int64_t sum = 0;
         for (const auto& w : weights) sum += static_cast<int64_t>(w);
@@ -58,7 +58,7 @@ struct Rands {
 
     // The item at WeightedRandomIdx(weights); the item type's default when no weight is positive or the weights
     // run past the list.
-    template <typename T, std::ranges::input_range W>
+    template <typename T, std::ranges::forward_range W>
     static T WeightedRandomItem(const std::vector<T>& list, const W& weights) {
         const int idx = WeightedRandomIdx(weights);
         if (idx < 0 || static_cast<std::size_t>(idx) >= list.size()) return T{};
