@@ -16,7 +16,7 @@
 namespace platform {
 
 Engine* Engine::current_ = nullptr;
-std::unique_ptr<Engine> Engine::implicit_;
+Engine* Engine::implicit_ = nullptr;
 
 namespace {
 uint64_t nextSerial = 1;
@@ -34,8 +34,9 @@ void CollectSubtree(GameObject& top, Pred descend, std::vector<GameObject*>& out
 }  // namespace
 
 Engine::Engine(std::unique_ptr<FrameClock> clock) : serial_(nextSerial++) {
-    if (current_ && current_ == implicit_.get()) {
-        implicit_.reset();  // an engine made on first use gives way to one built on purpose
+    if (current_ && current_ == implicit_) {
+        std::unique_ptr<Engine> previous(implicit_);  // an engine made on first use gives way to one built on purpose
+        implicit_ = nullptr;
     }
     if (current_) Debug::LogWarning("A second engine was built; it replaces the current one");
     current_ = this;
@@ -77,7 +78,7 @@ Engine::~Engine() {
 
 Engine& Engine::Get() {
     if (!current_) {
-        implicit_ = std::make_unique<Engine>();
+        implicit_ = std::make_unique<Engine>().release();
     }
     return *current_;
 }

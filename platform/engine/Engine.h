@@ -148,7 +148,9 @@ private:
     void ReleaseSlots(Component& component);
 
     static Engine* current_;
-    static std::unique_ptr<Engine> implicit_;
+    // The engine made on first use. Deliberately never destroyed at exit: its teardown would run hooks while
+    // other static state is already gone. It is destroyed when an engine is built on purpose.
+    static Engine* implicit_;
 
     uint64_t serial_ = 0;
     std::unique_ptr<FrameClock> clock_;

@@ -20,7 +20,6 @@ struct InputState {
     std::array<bool, KEY_COUNT> upThisFrame{};
     Vector2 pointer;
     Vector2 pointerAtFrameStart;
-    bool multiTouch = true;
     std::vector<PendingEvent> pending;
 };
 
@@ -88,9 +87,6 @@ Touch Input::GetTouch(int index) {
     }
     return t;
 }
-
-bool Input::multiTouchEnabled() { return S().multiTouch; }
-void Input::multiTouchEnabled(bool value) { S().multiTouch = value; }
 
 void Input::FeedKey(KeyCode key, bool down) {
     S().pending.push_back({PendingEvent::Kind::Key, key, down, {}});

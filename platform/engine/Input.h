@@ -38,8 +38,6 @@ public:
     // Touches of this frame: the primary pointer while it is pressed, or on the frame it was released.
     static int touchCount();
     static Touch GetTouch(int index);  // a default touch when out of range
-    static bool multiTouchEnabled();
-    static void multiTouchEnabled(bool value);
 
     // --- fed by the backend or by tests ---
     static void FeedKey(KeyCode key, bool down);

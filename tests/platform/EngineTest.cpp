@@ -434,3 +434,16 @@ TEST_F(EngineTest, ACustomTransformReplacesTheDefaultOneAndSearchStaysSafe) {
 }
 
 }  // namespace
+
+TEST(EngineReset, CodeReachingTheEngineBeforeOneIsBuiltGetsAHeadlessOneThatGivesWay) {
+    ASSERT_FALSE(Engine::Exists());
+    GameObject* early = GameObject::Create("Early");
+    WeakRef<GameObject> earlyRef = early;
+    EXPECT_TRUE(Engine::Exists());
+    {
+        Engine built;
+        EXPECT_EQ(&Engine::Get(), &built);
+        EXPECT_FALSE(earlyRef);  // the stand-in went, with its objects
+    }
+    EXPECT_FALSE(Engine::Exists());
+}
