@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "Tessary/Event/EventDelivery.h"
+#include "Tessary/Log/Log.h"
+#include "Tessary/Log/LogEx.h"
 #include "Tessary/State/BaseUISubState.h"
 
 namespace Tessary {
@@ -122,6 +124,34 @@ RemoveType UIState::RemovePopup(BaseUISubState* popup, bool isActive)
             OnActive();
     }
     return RemoveType::Popup;
+}
+
+namespace {
+
+// Each visited popup: its own stack first (from its top), then the popup below it, then the popup itself.
+void CloseMatching(UIState* holder, BaseUISubState* popup, const platform::Type& type, bool isActive,
+                   RemoveType& result)
+{
+    BaseUISubState* below = popup->PreState;
+    if (popup->CurPopup != nullptr)
+        CloseMatching(popup, popup->CurPopup, type, isActive, result);
+    if (below != nullptr)
+        CloseMatching(holder, below, type, isActive, result);
+    if (platform::Type::OfObject(*popup) == type)
+        result = holder->RemovePopup(popup, isActive);
+}
+
+}  // namespace
+
+RemoveType UIState::RemovePopup(platform::Type type, bool isActive)
+{
+    RemoveType result = RemoveType::Nothing;
+    if (CurPopup == nullptr) {
+        LogEx::W(Log::to, "특정 팝업을 닫으려고했는데 해당 팝업이 이미 닫혀있거나 없음. " + type.Name());
+        return result;
+    }
+    CloseMatching(this, CurPopup, type, isActive, result);
+    return result;
 }
 
 RemoveType UIState::RemoveAllPopup()

@@ -8,6 +8,7 @@
 #include "Tessary/FSM/MultiFiniteStateMachine.h"
 #include "Tessary/FSM/StateClass.h"
 #include "Tessary/State/RemoveType.h"
+#include "platform/engine/Type.h"
 
 namespace Tessary {
 
@@ -45,6 +46,9 @@ public:
     // Closes one popup of this stack (its own popups first): Popup when it closed, Child combined with the
     // child's result when something above it in its own stack closed or refused, Block when it is lock-closed.
     RemoveType RemovePopup(BaseUISubState* popup, bool isActive);
+    // Closes every open popup of exactly that class anywhere in this state's tree, the lowest of a stack first;
+    // the result of the last closing, Nothing when none matched.
+    RemoveType RemovePopup(platform::Type type, bool isActive);
 
     UIState* Parent = nullptr;
     BaseUISubState* CurPopup = nullptr;

@@ -1,0 +1,143 @@
+#include "Tessary/State/BaseUIState.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Tessary/Event/EventName.h"
+#include "Tessary/Event/EventParam.h"
+#include "Tessary/Event/IEventParamExtensions.h"
+#include "Tessary/State/UIStateManager.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/KeyCode.h"
+#include "platform/engine/LogCapture.h"
+#include "state/BusFixture.h"
+
+using namespace Tessary;
+using namespace bustest;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+struct Screen : Listening<BaseUIState> {
+    void OnNothingPopupToClose() override { Journal().push_back("Screen.nothingToClose"); }
+};
+struct OtherScreen : Listening<BaseUIState> {};
+struct PopupA : Listening<BaseUISubState> {};
+struct PopupB : Listening<BaseUISubState> {};
+struct Locked : Listening<BaseUISubState> {
+    bool IsLockClose() override { return true; }
+    void OnBlockClosePopup() override { Journal().push_back("Locked.blocked"); }
+};
+
+class BaseUIStateTest : public BusFixture {
+protected:
+    void SetUp() override
+    {
+        BusFixture::SetUp();
+        screen = UIStateManager::Instance()->SetNextStateImmediately<Screen>();
+    }
+    template <class P>
+    BaseUISubState* Open()
+    {
+        return screen->AddPopup(StateClass::Of<P>());
+    }
+
+    Screen* screen = nullptr;
+};
+
+TEST_F(BaseUIStateTest, ClosePopupReopensTheOneBelow)
+{
+    BaseUISubState* a = Open<PopupA>();
+    Open<PopupB>();
+    EXPECT_FALSE(a->IsActive);
+    UIStateManager::Send(EventName::ClosePopup);
+    EXPECT_EQ(screen->CurPopup, a);
+    EXPECT_TRUE(a->IsActive);
+    EXPECT_EQ(a->NextState, nullptr);
+}
+
+TEST_F(BaseUIStateTest, ClearPopupStopsBeforeALockClosedPopupWhichClosePopupTries)
+{
+    Open<PopupA>();
+    BaseUISubState* locked = Open<Locked>();
+    Open<PopupB>();
+    Journal().clear();
+
+    UIStateManager::Send(EventName::ClearPopup);
+    EXPECT_EQ(screen->CurPopup, locked);
+    // The popups hear it first, newest first; the screen's own line comes after its handling.
+    EXPECT_EQ(Journal(), (Lines{"PopupB:ClearPopup", "Locked:ClearPopup", "PopupA:ClearPopup", "PopupB.exit",
+                                "Screen:ClearPopup"}));
+
+    Journal().clear();
+    UIStateManager::Send(EventName::ClosePopup);
+    EXPECT_EQ(screen->CurPopup, locked);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Locked.blocked"), 1);
+}
+
+TEST_F(BaseUIStateTest, ClosePopupSelfClosesEveryPopupOfTheClassWithoutReactivating)
+{
+    Open<PopupA>();
+    BaseUISubState* b = Open<PopupB>();
+    Open<PopupA>();
+    Journal().clear();
+    UIStateManager::Send(EventName::ClosePopupSelf, platform::Type::Of<PopupA>());
+    EXPECT_EQ(screen->CurPopup, b);
+    EXPECT_EQ(b->PreState, nullptr);
+    EXPECT_EQ(b->NextState, nullptr);
+    EXPECT_FALSE(b->IsActive);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "PopupA.exit"), 2);
+
+    UIStateManager::Send(EventName::ClosePopupSelf, std::string("not a type"));  // another shape: ignored
+    EXPECT_EQ(screen->CurPopup, b);
+
+    // The walk goes down into each popup's own stack too.
+    UIStateManager::Send(EventName::ClosePopup);
+    Open<PopupA>();
+    b = Open<PopupB>();
+    ASSERT_NE(b->AddPopup(StateClass::Of<PopupA>()), nullptr);
+    UIStateManager::Send(EventName::ClosePopupSelf, platform::Type::Of<PopupA>());
+    EXPECT_EQ(screen->CurPopup, b);
+    EXPECT_EQ(b->CurPopup, nullptr);
+    EXPECT_EQ(b->PreState, nullptr);
+
+    UIStateManager::Send(EventName::ClosePopup);
+    platform::LogCapture log;
+    UIStateManager::Send(EventName::ClosePopupSelf, platform::Type::Of<PopupA>());
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "특정 팝업을 닫으려고했는데 해당 팝업이 이미 닫혀있거나 없음. PopupA"));
+}
+
+TEST_F(BaseUIStateTest, TheBackKeyAsksTheTopPopupToCloseOrReportsNothingToClose)
+{
+    BaseUISubState* seen = nullptr;
+    BaseUISubState* a = Open<PopupA>();
+    static_cast<PopupA*>(a)->onEvent = [&](EventMessage* msg) {
+        if (msg->Msg == EventName::OnCloseBackKey)
+            TryCast(msg->InParams, seen);
+    };
+    platform::Input::FeedKey(platform::KeyCode::Escape, true);
+    engine->StepFrame();
+    EXPECT_EQ(seen, a);
+
+    UIStateManager::Send(EventName::ClosePopup);
+    Journal().clear();
+    UIStateManager::Send(EventName::LockBackKey, true);
+    UIStateManager::Send(EventName::OnClickBackKey);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Screen.nothingToClose"), 0);
+    UIStateManager::Send(EventName::LockBackKey, 7);  // another shape leaves the lock alone
+    EXPECT_TRUE(screen->IsGloablLockBackKey);
+    UIStateManager::Send(EventName::LockBackKey, false);
+    UIStateManager::Send(EventName::OnClickBackKey);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Screen.nothingToClose"), 1);
+
+    // A screen set up again starts unlocked.
+    UIStateManager::Send(EventName::LockBackKey, true);
+    UIStateManager::Instance()->SetNextStateImmediately<OtherScreen>();
+    EXPECT_EQ(UIStateManager::Instance()->SetNextStateImmediately<Screen>(), screen);
+    EXPECT_FALSE(screen->IsGloablLockBackKey);
+}
+
+}  // namespace
