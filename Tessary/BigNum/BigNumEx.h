@@ -12,6 +12,13 @@ class BigNumEx {
 public:
     static constexpr std::string_view FORMAT_N0 = "N0";
 
+    // The localised "Lo_UI_Multiple", "Lo_UI_Plus" and "{0}%" texts of the truncated value (2.5 shows as 2).
+    static std::string ToX(BigNum val);
+    static std::string ToPlus(BigNum val);
+    static std::string ToPercent(BigNum val);
+    // The value taken as seconds, as the plus label of the whole hours followed by the localised hour unit.
+    static std::string SecToHour(BigNum val);
+
     static bool Approximately(double value1, double value2, double delta);
     // The same test as BigNum::Equals: equal units, mantissas within 0.00001.
     static bool Approximately(BigNum m1, BigNum m2);
@@ -23,6 +30,9 @@ public:
     static std::string ToLogStr(BigNum num);
     // "1.23e+6".
     static std::string ToExponential(BigNum num);
+
+private:
+    static std::string FormatTruncated(std::string_view key, BigNum val);
 };
 
 }  // namespace Tessary

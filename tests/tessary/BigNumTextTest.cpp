@@ -9,6 +9,7 @@
 #include "Tessary/BigNum/BigNumEx.h"
 #include "Tessary/BigNum/BigNumSetting.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
+#include "Tessary/TessaryContext.h"
 #include "Tessary/Text/StringFormat.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/LogCapture.h"
@@ -239,6 +240,50 @@ TEST_F(BigNumSettingFileTest, FaultyLettersKeepTheDefaultLetters) {
     Write(R"({"words": 12})");
     EXPECT_EQ(BigNum(1.5, 2).ToString(), "1.5b");
     EXPECT_EQ(BigNum(1500).ToString(), "1.5a");
+}
+
+}  // namespace
+
+namespace {
+
+class BigNumLabelTest : public BigNumTextTest {
+protected:
+    void SetUp() override {
+        BigNumTextTest::SetUp();
+        Tessary::TessaryContext::ResetInstance();
+        Tessary::TessaryContext::Instance().SetUserContextClient([this](std::string_view key) -> std::string {
+            if (key == "Lo_UI_Multiple")
+                return multiple;
+            if (key == "Lo_UI_Plus")
+                return "+{0}";
+            if (key == "Lo_Time_Hour")
+                return "h";
+            return "Not Find : " + std::string(key);
+        });
+    }
+    void TearDown() override {
+        Tessary::TessaryContext::ResetInstance();
+        BigNumTextTest::TearDown();
+    }
+
+    std::string multiple = "x{0}";
+};
+
+TEST_F(BigNumLabelTest, LabelsShowTheTruncatedValue) {
+    EXPECT_EQ(BigNumEx::ToX(BigNum(2.5)), "x2");
+    EXPECT_EQ(BigNumEx::ToX(BigNum(1234567.8)), "x1.23b");
+    EXPECT_EQ(BigNumEx::ToPlus(BigNum(2.9999999)), "+3");
+    EXPECT_EQ(BigNumEx::ToPercent(BigNum(12.7)), "12%");
+    EXPECT_EQ(BigNumEx::SecToHour(BigNum(7200)), "+2h");
+    EXPECT_EQ(BigNumEx::SecToHour(BigNum(7199)), "+1h");
+    EXPECT_EQ(BigNumEx::SecToHour(BigNum(1, 9)), "+596523h");
+}
+
+TEST_F(BigNumLabelTest, ABrokenAuthoredFormatShowsAsItStands) {
+    multiple = "x{1}";
+    platform::LogCapture log;
+    EXPECT_EQ(BigNumEx::ToX(BigNum(3)), "x{1}");
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Lo_UI_Multiple"));
 }
 
 }  // namespace
