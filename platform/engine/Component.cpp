@@ -17,6 +17,9 @@ Component::Component() = default;
 
 Component::Component(bool receivesFrameCalls) : receivesFrameCalls_(receivesFrameCalls) {}
 
+Component::Component(const Component& other)
+    : Object(), enabled_(other.enabled_), receivesFrameCalls_(other.receivesFrameCalls_) {}
+
 Component::~Component() = default;
 
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 
 namespace platform {
 
+class CloneMap;
 class GameObject;
 class Transform;
 
@@ -70,6 +72,15 @@ protected:
     // A component that never takes per-frame calls (a transform, a data holder) passes false and stays off the
     // update list: no Start, Update or LateUpdate; the other hooks still run.
     explicit Component(bool receivesFrameCalls);
+    // Copying a scene object copies the components whose type declares
+    //     static constexpr bool COPYABLE = true;
+    // with their copy constructors: settings and values come along, the copy gets its own identity and its own
+    // lifecycle. Other components are left out of copies, with a logged error.
+    Component(const Component& other);
+
+    // After a whole hierarchy was copied, before any Awake of the copy: point fields that referred to objects
+    // inside the original hierarchy at their copies (field = map.Map(field)).
+    virtual void RemapReferences(const CloneMap& map) { (void)map; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -85,8 +96,11 @@ protected:
 private:
     friend class Engine;
     friend class GameObject;
+    friend class Object;
+    using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     GameObject* gameObject_ = nullptr;
+    Cloner cloner_ = nullptr;  // set by AddComponent, which knows the concrete type
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

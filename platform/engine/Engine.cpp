@@ -353,6 +353,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
 
     auto transform = std::make_unique<Transform>();
     Transform* t = transform.get();
+    t->cloner_ = &detail::CloneAs<Transform>;
     t->gameObject_ = go;
     go->transform_ = t;
     go->components_.push_back(std::move(transform));

@@ -1,5 +1,6 @@
 #include "platform/engine/GameObject.h"
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/MessageRegistry.h"
@@ -63,6 +64,44 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     engine.Register(*replacement);
     replacement->awoken_ = true;  // a transform has no hooks of its own
     components_[0] = std::move(replacement);
+}
+
+GameObject* GameObject::CloneTree(const GameObject& original, Transform* parent, bool isRoot, CloneMap& map,
+                                  std::vector<Component*>& copied) {
+    Engine& engine = Engine::Get();
+    GameObject* copy = engine.CreateObject(isRoot ? original.name_ + "(Clone)" : original.name_, parent);
+    copy->layer_ = original.layer_;
+    copy->tag_ = original.tag_;
+    map.Add(&original, copy);
+
+    // The transform first, by its own type (a rect transform stays one), keeping the local placement.
+    if (original.transform_->cloner_) {
+        std::unique_ptr<Component> t = original.transform_->cloner_(*original.transform_);
+        if (auto* asTransform = dynamic_cast<Transform*>(t.get())) {
+            t.release();
+            copy->ReplaceTransform(std::unique_ptr<Transform>(asTransform));
+        }
+    }
+    map.Add(original.transform_, copy->transform_);
+
+    for (const auto& c : original.components_) {
+        if (c.get() == original.transform_ || c->IsDestroyed()) continue;
+        std::unique_ptr<Component> clone = c->cloner_ ? c->cloner_(*c) : nullptr;
+        if (!clone) {
+            Debug::LogError(c->GetType().FullName() + " cannot be copied; the copy goes without it", original.name_);
+            continue;
+        }
+        clone->cloner_ = c->cloner_;
+        Component* raw = clone.get();
+        copy->AttachComponent(std::move(clone));
+        map.Add(c.get(), raw);
+        copied.push_back(raw);
+    }
+    for (size_t i = 0; i < original.transform_->childCount(); ++i) {
+        CloneTree(*original.transform_->GetChild(i)->gameObject(), copy->transform_, false, map, copied);
+    }
+    if (!original.activeSelf_) copy->SetActive(false);
+    return copy;
 }
 
 size_t GameObject::componentCount() const {

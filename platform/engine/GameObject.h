@@ -13,6 +13,7 @@
 
 namespace platform {
 
+class CloneMap;
 class Scene;
 class Transform;
 
@@ -81,9 +82,12 @@ public:
 
 private:
     friend class Engine;
+    friend class Object;
     friend class Transform;
     explicit GameObject(std::string name);
     void AttachComponent(std::unique_ptr<Component> component);
+    static GameObject* CloneTree(const GameObject& original, Transform* parent, bool isRoot, CloneMap& map,
+                                 std::vector<Component*>& copied);
     void ReplaceTransform(std::unique_ptr<Transform> replacement);
     // Hierarchy steps for the templates above, which cannot see Transform from here.
     size_t childCount() const;
@@ -106,11 +110,29 @@ private:
 
 // --- templates -------------------------------------------------------------------------------------------------
 
+namespace detail {
+// Only types that say so are copied: a copy constructor that compiles is not proof that copying makes sense.
+template <class T>
+concept CopyableComponent = requires {
+    requires T::COPYABLE;
+} && std::is_copy_constructible_v<T>;
+
+template <class T>
+std::unique_ptr<Component> CloneAs(const Component& original) {
+    if constexpr (CopyableComponent<T>) {
+        return std::make_unique<T>(static_cast<const T&>(original));
+    } else {
+        return nullptr;
+    }
+}
+}  // namespace detail
+
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component type");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
+    component->cloner_ = &detail::CloneAs<T>;
     AttachComponent(std::move(component));
     return raw;
 }
@@ -142,7 +164,9 @@ std::vector<T*> GameObject::GetComponents() const {
 template <class TTransform>
 GameObject* GameObject::CreateWith(std::string name, Transform* parent) {
     GameObject* go = Create(std::move(name), parent);
-    go->ReplaceTransform(std::make_unique<TTransform>());
+    auto transform = std::make_unique<TTransform>();
+    transform->cloner_ = &detail::CloneAs<TTransform>;
+    go->ReplaceTransform(std::move(transform));
     return go;
 }
 
@@ -198,6 +222,12 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
 template <class T>
 T* Component::GetComponentInParent(bool includeInactive) const {
     return gameObject_ ? gameObject_->GetComponentInParent<T>(includeInactive) : nullptr;
+}
+
+template <class T>
+T* Object::Instantiate(const GameObject& original, Transform* parent) {
+    GameObject* go = Instantiate(original, parent);
+    return go ? go->GetComponent<T>() : nullptr;
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -34,6 +35,27 @@ GameObject* Object::Instantiate(const Prefab& prefab, Transform* parent) {
         prefab.Build(*root);
     } catch (const std::exception& e) {
         Debug::LogError("Template \"" + prefab.path() + "\" failed while building: " + e.what(), root->name());
+    }
+    engine.EndDeferredAwake();
+    return root;
+}
+
+GameObject* Object::Instantiate(const GameObject& original, Transform* parent) {
+    if (original.IsDestroyed()) {
+        Debug::LogError("A destroyed object cannot be copied", original.name());
+        return nullptr;
+    }
+    Engine& engine = Engine::Get();
+    engine.BeginDeferredAwake();
+    CloneMap map;
+    std::vector<Component*> copied;
+    GameObject* root = GameObject::CloneTree(original, parent, true, map, copied);
+    if (!parent) {
+        root->transform()->position(original.transform()->position());
+        root->transform()->rotation(original.transform()->rotation());
+    }
+    for (Component* c : copied) {
+        engine.Invoke(*c, "RemapReferences", [&] { c->RemapReferences(map); });
     }
     engine.EndDeferredAwake();
     return root;

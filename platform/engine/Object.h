@@ -45,6 +45,12 @@ public:
     static GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
     static GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
                                    Transform* parent = nullptr);
+    // Copies a live scene object and everything below it: the copy is named "name(Clone)", keeps the original's
+    // active flags, layers, tags and local placement (world placement when `parent` is null: a root of the active
+    // scene where the original stands), and its components' creation hooks run once the whole copy exists.
+    static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+    template <class T>
+    static T* Instantiate(const GameObject& original, Transform* parent = nullptr);
     // As Instantiate, answering the template root's component of type T (null when it has none).
     template <class T>
     static T* Instantiate(const Prefab& prefab, Transform* parent = nullptr);

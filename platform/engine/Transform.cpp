@@ -18,15 +18,18 @@ float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
 // Transforms take no per-frame calls: they are placement and hierarchy only.
 Transform::Transform() : Component(false) {}
 
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_) {}
+
 Transform::~Transform() = default;
 
 void Transform::TakeHierarchyFrom(Transform& other) {
     parent_ = other.parent_;
     children_ = std::move(other.children_);
     scene_ = other.scene_;
-    localPosition_ = other.localPosition_;
-    localRotation_ = other.localRotation_;
-    localScale_ = other.localScale_;
     for (Transform* child : children_) child->parent_ = this;
     std::vector<Transform*>& siblings = parent_ ? parent_->children_ : scene_->roots_;
     std::replace(siblings.begin(), siblings.end(), &other, this);

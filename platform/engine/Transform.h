@@ -16,7 +16,10 @@ class Scene;
 // under rotation is approximated by scaling along the child's own axes, as such engines do.
 class Transform : public Component {
 public:
+    static constexpr bool COPYABLE = true;
     Transform();
+    // A copy has the same local placement and no place in any hierarchy yet.
+    Transform(const Transform& other);
     ~Transform() override;
 
     // --- hierarchy ---

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/CloneMap.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/MessageRegistry.h"
 #include "platform/engine/Prefab.h"
@@ -306,7 +307,10 @@ TEST(EngineReset, AFreshEngineStartsEmptyAndTheOldOnesHooksHaveRun) {
 
 namespace {
 
-class WideTransform : public platform::Transform {};
+class WideTransform : public platform::Transform {
+public:
+    float width = 0.0f;
+};
 
 class AppListener : public Component {
 public:
@@ -431,6 +435,13 @@ TEST_F(EngineTest, ACustomTransformReplacesTheDefaultOneAndSearchStaysSafe) {
     EXPECT_EQ(parent->transform()->GetChild(0), go->transform());
     EXPECT_EQ(Object::FindObjectOfType<WideTransform>(), go->transform());
     EXPECT_EQ(Object::FindObjectsOfType<Transform>().size(), 2u);
+
+    static_cast<WideTransform*>(go->transform())->width = 3.0f;
+    GameObject* copy = Object::Instantiate(*go, parent->transform());
+    auto* copied = dynamic_cast<WideTransform*>(copy->transform());
+    ASSERT_NE(copied, nullptr);  // a copy keeps the transform's own type
+    EXPECT_FLOAT_EQ(copied->width, 3.0f);
+    EXPECT_EQ(copied->parent(), parent->transform());
 }
 
 }  // namespace
@@ -447,3 +458,77 @@ TEST(EngineReset, CodeReachingTheEngineBeforeOneIsBuiltGetsAHeadlessOneThatGives
     }
     EXPECT_FALSE(Engine::Exists());
 }
+
+namespace {
+
+// A row of a list: a label child it points at, a count, and a pointer to something outside the row.
+class Label : public Component {
+public:
+    static constexpr bool COPYABLE = true;
+    std::string text;
+};
+
+class Row : public Component {
+public:
+    static constexpr bool COPYABLE = true;
+    Label* label = nullptr;
+    WeakRef<GameObject> list;
+    int count = 0;
+    int awakeCount = 0;
+    bool labelWasOwnInAwake = false;
+
+protected:
+    void RemapReferences(const CloneMap& map) override {
+        label = map.Map(label);
+        list = map.Map(list);
+    }
+    void Awake() override {
+        ++awakeCount;
+        labelWasOwnInAwake = label && label->gameObject()->transform()->IsChildOf(transform());
+    }
+};
+
+class Unique : public Component {  // not declared copyable
+public:
+    std::vector<std::unique_ptr<int>> values;
+};
+
+TEST_F(EngineTest, CopyingALiveObjectCopiesItsHierarchyAndRemapsInnerReferences) {
+    GameObject* list = GameObject::Create("List");
+    GameObject* templ = GameObject::Create("Row", list->transform());
+    templ->layer(5);
+    templ->transform()->localPosition({1, 2, 0});
+    auto* row = templ->AddComponent<Row>();
+    GameObject* labelObject = GameObject::Create("Label", templ->transform());
+    row->label = labelObject->AddComponent<Label>();
+    row->label->text = "template";
+    row->list = list;
+    row->count = 7;
+    templ->AddComponent<Unique>();
+    templ->SetActive(false);  // a hidden template row
+
+    LogCapture log;
+    GameObject* copy = Object::Instantiate(*templ, list->transform());
+    EXPECT_EQ(copy->name(), "Row(Clone)");
+    EXPECT_EQ(copy->transform()->parent(), list->transform());
+    EXPECT_EQ(copy->layer(), 5);
+    EXPECT_EQ(copy->transform()->localPosition(), Vector3(1, 2, 0));
+    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Unique cannot be copied"));
+
+    Row* copiedRow = copy->GetComponent<Row>();
+    ASSERT_NE(copiedRow, nullptr);
+    // Values come along (the template woke once, when it was made); the copy wakes when it is activated.
+    EXPECT_EQ(copiedRow->awakeCount, 1);
+    copy->SetActive(true);
+    EXPECT_EQ(copiedRow->awakeCount, 2);
+    EXPECT_TRUE(copiedRow->labelWasOwnInAwake);
+    EXPECT_EQ(copiedRow->count, 7);
+    EXPECT_NE(copiedRow->label, row->label);
+    EXPECT_EQ(copiedRow->label->text, "template");
+    EXPECT_EQ(copiedRow->list.get(), list);  // outside the copy: unchanged
+    EXPECT_EQ(copy->transform()->Find("Label"), copiedRow->label->transform());
+    EXPECT_EQ(row->awakeCount, 1);
+}
+
+}  // namespace
