@@ -21,13 +21,8 @@ float MathEx::Ceil(float aValue, int aDigits) {
 }
 
 platform::Vector3 MathEx::RandPoint(const platform::Vector3& /*pos*/, float distance) {
-    // Rejection from the enclosing square keeps the density even over the disc.
-    float x, y;
-    do {
-        x = platform::Random::Range(-1.0f, 1.0f);
-        y = platform::Random::Range(-1.0f, 1.0f);
-    } while (x * x + y * y > 1.0f);
-    return {x * distance, y * distance, 0.0f};
+    const platform::Vector2 u = platform::Random::insideUnitCircle();
+    return {u.x * distance, u.y * distance, 0.0f};
 }
 
 platform::Vector3 MathEx::GetRandCirclePoint(float r) {
