@@ -60,7 +60,7 @@ std::string_view MethodName() {
 // A list of callbacks of one signature, called in the order they were combined; a callback combined twice runs
 // twice. Member functions are bound to their owner through a weak handle: once the owner is destroyed the
 // callback is never called again and drops out of the list at the next clean-up.
-//   auto call = Call<>::Bind<&UIShopDaily::OnMidnight>(this);
+//   Broadcaster<>::EnableListener(name, Call<>::Bind<&Widget::OnMidnight>(this));   // in a component
 template <typename... Args>
 class Call final : public CallBase {
     static_assert(sizeof...(Args) <= 1, "a broadcast carries at most one value");

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "core/broadcast/Broadcaster.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/WeakRef.h"
 
@@ -219,4 +222,37 @@ TEST_F(BroadcasterTest, LeakReportListsEveryNameStillListenedTo) {
     EXPECT_EQ(log.Lines()[0].level, platform::LogLevel::Error);
     EXPECT_EQ(log.Lines()[0].text, "구독해제안된곳이 있습니다.! OnMidnight RaroroduVodize::Call OnOther");
     EXPECT_EQ(log.Lines()[1].text, "구독해제안된곳이 있습니다.! RefreshBoosterTime RaroroduVodize::Call<int> OnValue");
+}
+
+namespace {
+
+// A widget as the screens write one: it listens while enabled.
+class MidnightWidget : public platform::Component {
+public:
+    int heard = 0;
+    void OnMidnight() { ++heard; }
+
+protected:
+    void OnEnable() override {
+        Broadcaster<>::EnableListener("OnMidnight", Call<>::Bind<&MidnightWidget::OnMidnight>(this));
+    }
+};
+
+}  // namespace
+
+TEST_F(BroadcasterTest, AComponentDestroyedWithoutUnregisteringDropsOut) {
+    platform::Engine engine;
+    auto* kept = platform::GameObject::Create("Kept")->AddComponent<MidnightWidget>();
+    auto* gone = platform::GameObject::Create("Gone")->AddComponent<MidnightWidget>();
+    Broadcaster<>::SendEvent("OnMidnight");
+    EXPECT_EQ(kept->heard, 1);
+    EXPECT_EQ(gone->heard, 1);
+
+    platform::Object::Destroy(gone->gameObject());
+    Broadcaster<>::SendEvent("OnMidnight");  // the memory is still there this frame; the call must not be
+    EXPECT_EQ(kept->heard, 2);
+    EXPECT_EQ(gone->heard, 1);
+    engine.StepFrame();  // now the memory is gone too
+    Broadcaster<>::SendEvent("OnMidnight");
+    EXPECT_EQ(kept->heard, 3);
 }
