@@ -15,9 +15,9 @@ void EventMessage::Recycle::operator()(EventMessage* message) const
     EventMessageManager::Instance()->Remove(std::move(owned));
 }
 
-void EventMessage::SetMessage(std::string msg, IEventParamPtr ps)
+void EventMessage::SetMessage(std::string_view msg, IEventParamPtr ps)
 {
-    Msg = std::move(msg);
+    Msg.assign(msg);
     InParams = std::move(ps);
 }
 

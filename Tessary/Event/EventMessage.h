@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Tessary/Event/IEventParam.h"
 
@@ -25,7 +26,8 @@ public:
     EventMessage& operator=(const EventMessage&) = delete;
 
     // Stores the name and the tuple as given; OutParams is left alone.
-    void SetMessage(std::string msg, IEventParamPtr ps);
+    // The name is copied into the message's own text, whose storage a pooled message keeps between uses.
+    void SetMessage(std::string_view msg, IEventParamPtr ps);
     // Attaches a reply for a caller of a keeping send.
     void Response(IEventParamPtr data);
 

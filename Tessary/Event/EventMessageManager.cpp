@@ -4,15 +4,15 @@
 
 namespace Tessary {
 
-EventMessage::Ptr EventMessageManager::CreateMessage(std::string msg, IEventParamPtr ps)
+EventMessage::Ptr EventMessageManager::CreateMessage(std::string_view msg, IEventParamPtr ps)
 {
-    return Instance()->MakeMessage(std::move(msg), std::move(ps));
+    return Instance()->MakeMessage(msg, std::move(ps));
 }
 
-EventMessage::Ptr EventMessageManager::MakeMessage(std::string msg, IEventParamPtr ps)
+EventMessage::Ptr EventMessageManager::MakeMessage(std::string_view msg, IEventParamPtr ps)
 {
     EventMessage::Ptr message(pool.Get().release());
-    message->SetMessage(std::move(msg), std::move(ps));
+    message->SetMessage(msg, std::move(ps));
     return message;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "Tessary/Event/EventMessage.h"
 #include "Tessary/Pool/ObjectPool.h"
@@ -16,9 +16,9 @@ public:
     EventMessageManager() = default;
 
     // A message from the singleton's pool (a resting one, else a new one), filled with the name and tuple.
-    static EventMessage::Ptr CreateMessage(std::string msg, IEventParamPtr ps);
+    static EventMessage::Ptr CreateMessage(std::string_view msg, IEventParamPtr ps);
     // The same on this instance's pool.
-    EventMessage::Ptr MakeMessage(std::string msg, IEventParamPtr ps);
+    EventMessage::Ptr MakeMessage(std::string_view msg, IEventParamPtr ps);
 
     // Puts a message back into the pool as it is; EventMessage::Ptr clears it before it calls this.
     void Remove(std::unique_ptr<EventMessage> msg);

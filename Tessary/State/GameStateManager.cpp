@@ -123,14 +123,14 @@ EventMessage::Ptr GameStateManager::SendEventMessageDontRemove(std::string_view 
 {
     if (!IsValid())
         return nullptr;
-    EventMessage::Ptr message = EventMessageManager::CreateMessage(std::string(msg), std::move(ps));
+    EventMessage::Ptr message = EventMessageManager::CreateMessage(msg, std::move(ps));
     Instance()->OnEvent(message.get(), false);
     return message;
 }
 
 void GameStateManager::Deliver(std::string_view msg, IEventParamPtr ps)
 {
-    EventMessage::Ptr message = EventMessageManager::CreateMessage(std::string(msg), std::move(ps));
+    EventMessage::Ptr message = EventMessageManager::CreateMessage(msg, std::move(ps));
     Instance()->OnEvent(message.get(), true);
 }
 

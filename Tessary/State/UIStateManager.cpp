@@ -136,14 +136,14 @@ EventMessage::Ptr UIStateManager::SendDontRemove(std::string_view msg, IEventPar
 {
     if (!IsValid())
         return nullptr;
-    EventMessage::Ptr message = EventMessageManager::CreateMessage(std::string(msg), std::move(ps));
+    EventMessage::Ptr message = EventMessageManager::CreateMessage(msg, std::move(ps));
     Instance()->OnEvent(message.get(), false);
     return message;
 }
 
 void UIStateManager::Deliver(std::string_view msg, IEventParamPtr ps)
 {
-    EventMessage::Ptr message = EventMessageManager::CreateMessage(std::string(msg), std::move(ps));
+    EventMessage::Ptr message = EventMessageManager::CreateMessage(msg, std::move(ps));
     Instance()->OnEvent(message.get(), true);
 }
 
