@@ -7,6 +7,7 @@
 
 #include <cxxabi.h>
 
+#if SCRAPLINE_HAVE_LIBBACKTRACE
 // The toolchain's own stack symboliser (shipped with the compiler, no header of its own); it reads the
 // program's debug information for file and line.
 extern "C" {
@@ -23,6 +24,10 @@ using backtrace_syminfo_callback = void (*)(void* data, uintptr_t pc, const char
 int backtrace_syminfo(backtrace_state* state, uintptr_t addr, backtrace_syminfo_callback callback,
                       backtrace_error_callback errorCallback, void* data);
 }
+#else
+#include <dlfcn.h>
+#include <execinfo.h>
+#endif
 
 namespace {
 
@@ -41,6 +46,8 @@ std::string Demangle(const char* name) {
                                                           std::free);
     return status == 0 && readable ? std::string(readable.get()) : std::string(name);
 }
+
+#if SCRAPLINE_HAVE_LIBBACKTRACE
 
 void IgnoreError(void*, const char*, int) {}
 
@@ -65,6 +72,32 @@ int CollectFrame(void* data, uintptr_t pc, const char* filename, int lineno, con
     return 0;
 }
 
+// The frames from this function's caller outwards.
+__attribute__((noinline)) std::vector<StackFrame> CaptureFrames() {
+    std::vector<StackFrame> frames;
+    if (backtrace_state* state = State(); state != nullptr) {
+        backtrace_full(state, 1, CollectFrame, IgnoreError, &frames);
+    }
+    return frames;
+}
+
+#else
+
+// Without the symboliser only the exported names are known; file and line stay empty.
+__attribute__((noinline)) std::vector<StackFrame> CaptureFrames() {
+    void* addresses[256];
+    const int count = backtrace(addresses, 256);
+    std::vector<StackFrame> frames;
+    for (int i = 1; i < count; ++i) {  // from the caller outwards
+        Dl_info info{};
+        const bool known = dladdr(addresses[i], &info) != 0 && info.dli_sname != nullptr;
+        frames.push_back(StackFrame{Demangle(known ? info.dli_sname : nullptr), "", 0});
+    }
+    return frames;
+}
+
+#endif
+
 }  // namespace
 
 std::string Dbg::Prefix(std::string_view header, std::span<const std::string_view> args) {
@@ -82,10 +115,7 @@ std::string Dbg::Prefix(std::string_view header, std::span<const std::string_vie
 }
 
 __attribute__((noinline)) std::string Dbg::GetCallStackInfo(int frame, int count) {
-    std::vector<StackFrame> frames;
-    if (backtrace_state* state = State(); state != nullptr) {
-        backtrace_full(state, 0, CollectFrame, IgnoreError, &frames);  // frame 0 is this function
-    }
+    const std::vector<StackFrame> frames = CaptureFrames();  // frame 0 is this function
     const int total = static_cast<int>(frames.size());
     const int end = count == 0 || frame + count > total ? total : frame + count;
     std::string out;

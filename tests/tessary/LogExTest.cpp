@@ -124,15 +124,19 @@ __attribute__((noinline)) std::string OuterCaller(int frame, int count) { return
 TEST(LogExTest, CallStackListsOneFrameFewerThanCount) {
     const std::string two = OuterCaller(0, 3);
     // frame 0 is the stack capture itself; count 3 lists frames 1 and 2
-    EXPECT_NE(two.find("InnerCaller"), std::string::npos) << two;
+    EXPECT_EQ(std::count(two.begin(), two.end(), '\n'), 2) << two;
+    const std::string skipped = OuterCaller(1, 2);
+    EXPECT_EQ(std::count(skipped.begin(), skipped.end(), '\n'), 1) << skipped;
+    const std::string all = OuterCaller(0, 0);
+    EXPECT_GT(std::count(all.begin(), all.end(), '\n'), 2);
+    if (two.find("? (at") != std::string::npos) {
+        GTEST_SKIP() << "this toolchain names no frames: " << two;
+    }
+    const auto firstLine = [](const std::string& text) { return text.substr(0, text.find('\n')); };
+    EXPECT_NE(firstLine(two).find("InnerCaller"), std::string::npos) << two;
     EXPECT_NE(two.find("OuterCaller"), std::string::npos) << two;
+    EXPECT_NE(firstLine(skipped).find("OuterCaller"), std::string::npos) << skipped;
     if constexpr (Tessary::IS_DEVELOPMENT_BUILD) {
         EXPECT_NE(two.find("LogExTest.cpp:"), std::string::npos) << two;  // file and line need debug information
     }
-    EXPECT_EQ(std::count(two.begin(), two.end(), '\n'), 2);
-    const std::string skipped = OuterCaller(1, 2);
-    EXPECT_EQ(skipped.find("InnerCaller"), std::string::npos) << skipped;
-    EXPECT_NE(skipped.find("OuterCaller"), std::string::npos) << skipped;
-    const std::string all = OuterCaller(0, 0);
-    EXPECT_GT(std::count(all.begin(), all.end(), '\n'), 2);
 }
