@@ -15,6 +15,11 @@ namespace Tessary {
 // of seconds of scaled game time. The component that was created last is the registered one.
 class Cooler : public platform::Component {
 public:
+    Cooler() = default;
+    // Cooling keys and their routines belong to one component; a copy would share them.
+    Cooler(const Cooler&) = delete;
+    Cooler& operator=(const Cooler&) = delete;
+
     struct Data {
         Data(std::string key, float delay, std::function<void()> action, platform::Component* host)
             : key(std::move(key)), delay(delay), action(std::move(action)), safeCo(host)

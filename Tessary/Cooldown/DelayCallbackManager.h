@@ -15,6 +15,11 @@ namespace Tessary {
 // cancelled before it happens. The component that was created last is the registered one.
 class DelayCallbackManager : public platform::Component {
 public:
+    DelayCallbackManager() = default;
+    // Pending callbacks belong to one manager; a copy could cancel the original's.
+    DelayCallbackManager(const DelayCallbackManager&) = delete;
+    DelayCallbackManager& operator=(const DelayCallbackManager&) = delete;
+
     // The registered instance, or none.
     static DelayCallbackManager* Inst() { return registered.get(); }
 

@@ -11,6 +11,11 @@ namespace Tessary {
 // the routine then goes on after the wait in which the deactivation stopped it.
 class MonoCoroutine : public platform::Component {
 public:
+    MonoCoroutine() = default;
+    // The held routine runs on this component only; a copy would stop or take over the original's.
+    MonoCoroutine(const MonoCoroutine&) = delete;
+    MonoCoroutine& operator=(const MonoCoroutine&) = delete;
+
     // True while a routine is held (also one the engine ended with the object, until it is started again).
     bool isRunning() const { return _coroutine.IsValid(); }
     bool recoverOnEnable() const { return _recoverOnEnable; }
