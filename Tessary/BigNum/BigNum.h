@@ -103,7 +103,8 @@ public:
     // x^y, beyond the range of a double when needed. Results past the largest unit are refused with
     // std::overflow_error, as are non-finite ones.
     static BigNum Pow(double x, double y);
-    // The logarithm of x to base y; base 1 gives x back.
+    // The logarithm of x to base y; base 1 gives x back. A non-finite logarithm (of a value at or below zero, or
+    // to base 0) is refused with std::overflow_error.
     static BigNum Log(const BigNum& x, double y);
     // Truncates a copy, then the integer part of the value in single precision (saturating at the int range).
     static int32_t FloorToInt(BigNum x);
