@@ -102,10 +102,12 @@ std::unique_ptr<SdlBackend> SdlBackend::TryOpen(const std::string& title, std::s
     // Letterboxes the logical screen into the window and maps mouse positions back to logical pixels.
     SDL_RenderSetLogicalSize(backend->renderer_, LOGICAL_WIDTH, LOGICAL_HEIGHT);
     Screen::SetSize(LOGICAL_WIDTH, LOGICAL_HEIGHT);
+    current_ = backend.get();
     return backend;
 }
 
 SdlBackend::~SdlBackend() {
+    if (current_ == this) current_ = nullptr;
     if (screenSaverDisabled_) SDL_EnableScreenSaver();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

@@ -37,9 +37,12 @@ public:
     void KeepScreenOn(bool keepOn);
 
     SDL_Renderer* renderer() const { return renderer_; }
+    // The open window, for the drawing code that runs at the render stage; null when headless.
+    static SdlBackend* Current() { return current_; }
 
 private:
     SdlBackend() = default;
+    static inline SdlBackend* current_ = nullptr;
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
