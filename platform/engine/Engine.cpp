@@ -185,11 +185,11 @@ void Engine::StepFrames(int count, double seconds) {
 void Engine::RunFrameSystems(FrameStage stage) {
     // Index loop: a system may add another (it runs from the next visit of its stage on, or now if later here).
     for (size_t i = 0; i < frameSystems_.size(); ++i) {
-        if (frameSystems_[i].stage != stage || !frameSystems_[i].step) continue;
+        if (frameSystems_[i].stage != stage || !*frameSystems_[i].step) continue;
         const FrameSystemId id = frameSystems_[i].id;
-        std::function<void()> step = frameSystems_[i].step;  // the system may remove itself while it runs
+        const auto step = frameSystems_[i].step;  // the system may remove itself while it runs
         try {
-            step();
+            (*step)();
         } catch (const std::exception& e) {
             const auto it = std::find_if(frameSystems_.begin(), frameSystems_.end(),
                                          [id](const FrameSystem& s) { return s.id == id; });
@@ -201,7 +201,8 @@ void Engine::RunFrameSystems(FrameStage stage) {
 
 Engine::FrameSystemId Engine::AddFrameSystem(FrameStage stage, std::string name, std::function<void()> step) {
     const FrameSystemId id = nextFrameSystemId_++;
-    frameSystems_.push_back(FrameSystem{id, stage, std::move(name), std::move(step)});
+    frameSystems_.push_back(
+        FrameSystem{id, stage, std::move(name), std::make_shared<const std::function<void()>>(std::move(step))});
     return id;
 }
 

@@ -117,7 +117,7 @@ private:
         FrameSystemId id;
         FrameStage stage;
         std::string name;
-        std::function<void()> step;
+        std::shared_ptr<const std::function<void()>> step;  // shared so a running step survives its removal
     };
     struct DelayedDestroy {
         WeakRef<Object> target;

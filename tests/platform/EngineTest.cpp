@@ -532,3 +532,33 @@ TEST_F(EngineTest, CopyingALiveObjectCopiesItsHierarchyAndRemapsInnerReferences)
 }
 
 }  // namespace
+
+namespace {
+
+class StageProbe : public Component {
+public:
+    explicit StageProbe(std::vector<std::string>& out) : order(out) {}
+    std::vector<std::string>& order;
+
+protected:
+    void Update() override { order.push_back("Update"); }
+    void LateUpdate() override { order.push_back("LateUpdate"); }
+};
+
+TEST_F(EngineTest, FrameSystemsStepAtTheirStageAndAThrowingOneDoesNotStopTheFrame) {
+    std::vector<std::string> order;
+    GameObject::Create("P")->AddComponent<StageProbe>(order);
+    engine.AddFrameSystem(FrameStage::Render, "render", [&] { order.push_back("Render"); });
+    engine.AddFrameSystem(FrameStage::Tweens, "tweens", [&] { order.push_back("Tweens"); });
+    const auto faulty = engine.AddFrameSystem(FrameStage::Animation, "faulty", [] { throw std::runtime_error("x"); });
+    engine.AddFrameSystem(FrameStage::Destruction, "end", [&] { order.push_back("Destruction"); });
+    LogCapture log;
+    engine.StepFrame();
+    EXPECT_EQ(order, (std::vector<std::string>{"Update", "Tweens", "LateUpdate", "Render", "Destruction"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Frame system faulty threw: x"));
+    EXPECT_TRUE(engine.HasFrameSystem("faulty"));
+    engine.RemoveFrameSystem(faulty);
+    EXPECT_FALSE(engine.HasFrameSystem("faulty"));
+}
+
+}  // namespace
