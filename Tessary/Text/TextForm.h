@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "Tessary/Text/FormatError.h"
+#include "Tessary/Text/NullableText.h"
 #include "Tessary/Text/NumberFormat.h"
 #include "Tessary/Util/EnumTraits.h"
 
@@ -64,6 +65,11 @@ struct TextForm<const char*> {
 template <>
 struct TextForm<char*> {
     static std::string Format(const char* value, std::string_view) { return value != nullptr ? value : ""; }
+};
+
+template <>
+struct TextForm<NullableText> {
+    static std::string Format(const NullableText& value, std::string_view) { return value.Str(); }
 };
 
 template <>

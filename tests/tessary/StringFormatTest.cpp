@@ -35,6 +35,7 @@ TEST(StringFormatTest, PlaceholdersTakeIndexAlignmentAndFormat) {
     EXPECT_EQ(StringFormat::Format("{0}{1}{2}", true, 'x', std::string("s")), "Truexs");
     EXPECT_EQ(StringFormat::Format("<{0}>", static_cast<const char*>(nullptr)), "<>");
     EXPECT_EQ(StringFormat::Format("<{0}>", std::optional<int>()), "<>");
+    EXPECT_EQ(StringFormat::Format("<{0}>", Tessary::NullableText()), "<>");
     EXPECT_EQ(StringFormat::Format("{0} / {0:0.0}", Money{1.5}), "$1.5 / $1.5");
 }
 
