@@ -27,7 +27,11 @@ void Object::DontDestroyOnLoad(Object* object) {
     Engine::Get().DontDestroyOnLoad(object);
 }
 
-GameObject* Object::Instantiate(const Prefab& prefab, Transform* parent) {
+namespace {
+
+// Builds a template's copy with the creation hooks held back; the placement, when given, is set before they run.
+GameObject* BuildFromTemplate(const Prefab& prefab, Transform* parent, const Vector3* position,
+                              const Quaternion* rotation) {
     Engine& engine = Engine::Get();
     engine.BeginDeferredAwake();
     GameObject* root = engine.CreateObject(prefab.name() + "(Clone)", parent);
@@ -36,8 +40,16 @@ GameObject* Object::Instantiate(const Prefab& prefab, Transform* parent) {
     } catch (const std::exception& e) {
         Debug::LogError("Template \"" + prefab.path() + "\" failed while building: " + e.what(), root->name());
     }
+    if (position) root->transform()->position(*position);
+    if (rotation) root->transform()->rotation(*rotation);
     engine.EndDeferredAwake();
     return root;
+}
+
+}  // namespace
+
+GameObject* Object::Instantiate(const Prefab& prefab, Transform* parent) {
+    return BuildFromTemplate(prefab, parent, nullptr, nullptr);
 }
 
 GameObject* Object::Instantiate(const GameObject& original, Transform* parent) {
@@ -63,18 +75,7 @@ GameObject* Object::Instantiate(const GameObject& original, Transform* parent) {
 
 GameObject* Object::Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
                                 Transform* parent) {
-    Engine& engine = Engine::Get();
-    engine.BeginDeferredAwake();
-    GameObject* root = engine.CreateObject(prefab.name() + "(Clone)", parent);
-    try {
-        prefab.Build(*root);
-    } catch (const std::exception& e) {
-        Debug::LogError("Template \"" + prefab.path() + "\" failed while building: " + e.what(), root->name());
-    }
-    root->transform()->position(position);
-    root->transform()->rotation(rotation);
-    engine.EndDeferredAwake();
-    return root;
+    return BuildFromTemplate(prefab, parent, &position, &rotation);
 }
 
 }  // namespace platform
