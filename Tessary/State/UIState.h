@@ -50,10 +50,63 @@ public:
     // the result of the last closing, Nothing when none matched.
     RemoveType RemovePopup(platform::Type type, bool isActive);
 
+    // As AddPopup, except that when the top popup is of exactly that class it gets SetOpen and is answered.
+    BaseUISubState* AddSinglePopup(const StateClass& type, IEventParamPtr nextParams = nullptr);
+    // Closes the top popup (no re-activation), then, unless it refused and while still active, opens one.
+    BaseUISubState* CloseAddPopup(const StateClass& type, IEventParamPtr nextParams = nullptr);
+    BaseUISubState* CloseAddPopup(platform::Type closeType, const StateClass& openType,
+                                  IEventParamPtr nextParams = nullptr);
+    // Climbs parentCount holders up (each state on the way active, each with a holder while the count is above
+    // 0; otherwise none), then does the same there. 0 is this state.
+    BaseUISubState* RecursiveAddParentPopup(int parentCount, const StateClass& type, IEventParamPtr nextParams = nullptr);
+    BaseUISubState* RecursiveAddParentSinglePopup(int parentCount, const StateClass& type,
+                                                  IEventParamPtr nextParams = nullptr);
+    BaseUISubState* RecursiveCloseAddParentPopup(int parentCount, const StateClass& type,
+                                                 IEventParamPtr nextParams = nullptr);
+    BaseUISubState* RecursiveCloseAddParentPopup(int parentCount, platform::Type closeType, const StateClass& type,
+                                                 IEventParamPtr nextParams = nullptr);
+
+    // Opens a popup at position index of the open list instead of on top, linked between its neighbours there;
+    // the top popup and the active flags stay as they are.
+    BaseUISubState* InsertPopup(int index, const StateClass& type, IEventParamPtr nextParams = nullptr);
+    BaseUISubState* InsertSinglePopup(int index, const StateClass& type, IEventParamPtr nextParams = nullptr);
+    BaseUISubState* CloseInsertPopup(int index, const StateClass& type, IEventParamPtr nextParams = nullptr);
+    BaseUISubState* CloseInsertPopup(int index, platform::Type closeType, const StateClass& openType,
+                                     IEventParamPtr nextParams = nullptr);
+
+    // Looks through the whole tree from its root screen for an open popup of exactly that class; at the first
+    // one found, closes it with everything above it and opens a new one in its place. Without one, AddPopup.
+    BaseUISubState* SetPopup(const StateClass& type, IEventParamPtr nextParams = nullptr);
+    BaseUISubState* SetSinglePopup(const StateClass& type, IEventParamPtr nextParams = nullptr);
+    BaseUISubState* SetParentPopup(const StateClass& type, IEventParamPtr nextParams = nullptr);
+    BaseUISubState* RecursiveSetParentPopup(int parentCount, const StateClass& type, IEventParamPtr nextParams = nullptr);
+    BaseUISubState* RecursiveSetParentSinglePopup(int parentCount, const StateClass& type,
+                                                  IEventParamPtr nextParams = nullptr);
+    BaseUISubState* CloseSetPopup(const StateClass& type, IEventParamPtr nextParams = nullptr);
+    BaseUISubState* CloseSetPopup(platform::Type closeType, const StateClass& openType,
+                                  IEventParamPtr nextParams = nullptr);
+    BaseUISubState* RecursiveCloseSetParentPopup(int parentCount, const StateClass& type,
+                                                 IEventParamPtr nextParams = nullptr);
+    BaseUISubState* RecursiveCloseSetParentPopup(int parentCount, platform::Type closeType, const StateClass& type,
+                                                 IEventParamPtr nextParams = nullptr);
+
+    bool IsEmptyPopup() const { return CurPopup == nullptr; }
+    // The open or pending popup of that class or a subclass in this state's own machine.
+    BaseUISubState* FindSubPopup(platform::Type type) const;
+    // The same among this popup's siblings, in its holder's machine.
+    BaseUISubState* FindPopup(platform::Type type) const;
+    bool IsCurrentPopupState(platform::Type type) const { return FindSubPopup(type) != nullptr; }
+    // Closes its own popups, then, unless one of them refused, asks its holder to close this one.
+    RemoveType SelfRemove(bool isActive);
+
     UIState* Parent = nullptr;
     BaseUISubState* CurPopup = nullptr;
     std::unique_ptr<PopupMachine> PopupFSM;
     bool IsActive = false;
+
+private:
+    // The state parentCount holders up, when every state on the way is active; none otherwise.
+    UIState* ClimbActive(int parentCount);
 };
 
 }  // namespace Tessary
