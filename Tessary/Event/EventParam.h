@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -31,6 +32,11 @@ template <>
 struct Stored<char*> {
     using type = std::string;
 };
+// A view does not own its text, and a tuple may outlive the sender's buffer.
+template <>
+struct Stored<std::string_view> {
+    using type = std::string;
+};
 template <typename T>
 using StoredT = typename Stored<std::decay_t<T>>::type;
 
@@ -43,6 +49,8 @@ decltype(auto) Store(V&& value)
         return std::string(value);
     else if constexpr (std::is_same_v<Raw, const char*> || std::is_same_v<Raw, char*>)
         return std::string(value != nullptr ? value : "");
+    else if constexpr (std::is_same_v<Raw, std::string_view>)
+        return std::string(value);
     else
         return std::forward<V>(value);
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "Tessary/Event/IEventParamExtensions.h"
@@ -33,7 +34,8 @@ TEST(EventParamTest, TryCastSucceedsOnlyForTheExactTuple)
     EXPECT_FALSE(TryCast(five, object));  // no base match; the out value is reset
     EXPECT_EQ(object, nullptr);
 
-    IEventParamPtr pair = EventParam<>::Share(EventParam<>::Create(3, "key"));
+    // Text literals and views are stored as owned text.
+    IEventParamPtr pair = EventParam<>::Share(EventParam<>::Create(3, std::string_view("key")));
     std::string key;
     EXPECT_TRUE(TryCast(pair, i, key));
     EXPECT_EQ(i, 3);
