@@ -563,6 +563,7 @@ void Engine::DestroyObject(GameObject& object) {
             ReleaseSlots(*c);
         }
         go->EndLifetime();
+        go->transform_->scene_ = nullptr;  // its scene may be unloaded before the memory goes
         --liveObjects_;
         // Swap the object out of the live list into the graveyard.
         const size_t slot = go->slot_;

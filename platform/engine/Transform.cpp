@@ -122,6 +122,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 }
 
 size_t Transform::GetSiblingIndex() const {
+    if (!parent_ && !scene_) return 0;  // destroyed
     const std::vector<Transform*>& siblings = parent_ ? parent_->children_ : scene_->roots_;
     const auto it = std::find(siblings.begin(), siblings.end(), this);
     return it == siblings.end() ? 0 : static_cast<size_t>(it - siblings.begin());
