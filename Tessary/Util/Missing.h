@@ -29,7 +29,12 @@ bool IsMissingValue(const T& value) {
         return value.expired();
     } else if constexpr (std::is_pointer_v<T> || std::is_null_pointer_v<T>) {
         return value == nullptr;
-    } else if constexpr (requires { value == nullptr; }) {
+    } else if constexpr (requires {
+                             value == nullptr;
+                             static_cast<bool>(value);
+                         }) {
+        // Smart pointers and engine handles. Texts are excluded by the bool test: they compare with nullptr
+        // only through a character pointer, which must never be read.
         return value == nullptr;
     } else {
         return false;
