@@ -91,6 +91,18 @@ TEST_F(SingleMachineTest, ClearExitsTheCurrentStateWithoutKeepingIt)
     EXPECT_NE(fsm.SetNextStateImmediately(StateClass::Of<A>(), nullptr), first);
 }
 
+TEST_F(SingleMachineTest, AStateThatClearsItsMachineFromItsOwnUpdateLivesUntilItReturns)
+{
+    auto* a = static_cast<Recorded*>(fsm.SetNextStateImmediately(StateClass::Of<A>(), nullptr));
+    a->onUpdate = [this, a] {
+        fsm.Clear();
+        a->IsOnEnter = false;  // still its own memory: it is freed at the machine's next pass
+    };
+    fsm.Update();
+    EXPECT_EQ(fsm.CurrentState, nullptr);
+    fsm.Update();
+}
+
 TEST_F(SingleMachineTest, ImmediateSwitchInsideOnEnterRunsNestedAndTheOuterResetHitsTheNewestState)
 {
     auto* a = static_cast<Recorded*>(fsm.SetNextState(StateClass::Of<A>(), nullptr));
