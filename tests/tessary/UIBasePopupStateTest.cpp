@@ -1,0 +1,210 @@
+#include "Tessary/Popup/UIBasePopupState.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Tessary/Event/EventName.h"
+#include "Tessary/Popup/UIBasePopupContextExtention.h"
+#include "Tessary/State/UIStateManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Transform.h"
+#include "tessary/popup/TestPopup.h"
+#include "tessary/state/BusFixture.h"
+
+using namespace Tessary;
+using namespace Tessary::UI;
+using namespace poptest;
+using Ext = UIBasePopupContextExtention;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+struct Screen : BaseUIState {};
+struct OtherScreen : BaseUIState {};
+
+class UIBasePopupStateTest : public bustest::BusFixture {
+protected:
+    void SetUp() override
+    {
+        BusFixture::SetUp();
+        RegisterTemplate();
+        root = platform::GameObject::Create("PopupRoot");
+        Root() = root->transform();
+        screen = UIStateManager::Instance()->SetNextStateImmediately<Screen>();
+    }
+    void TearDown() override
+    {
+        Root() = nullptr;
+        platform::Prefab::Unregister("UI/Popup/TestPop");
+        BusFixture::TearDown();
+    }
+
+    // Opens a test popup the way a screen answers an open request: the parameter travels as a one-item tuple.
+    template <class State = TestPopState>
+    State* Open(TestPopParam* param, UIState* holder = nullptr)
+    {
+        UIState* on = holder != nullptr ? holder : screen;
+        return static_cast<State*>(on->AddPopup(StateClass::Of<State>(), SendParam::One(param)));
+    }
+    // A parameter whose close callback writes "closed:<text>", noting when its own view is no longer standing.
+    static TestPopParam* Tracked(const std::string& text)
+    {
+        TestPopParam* param = TestPopParam::Create(text);
+        Ext::SetCloseCallback(param, [text] {
+            bool viewStanding = false;
+            for (TestPopView* view : platform::Object::FindObjectsOfType<TestPopView>())
+                viewStanding = viewStanding || (!view->IsDestroyed() && view->Model && view->Model->text == text);
+            Journal().push_back("closed:" + text + (viewStanding ? "" : " (view gone)"));
+        });
+        return param;
+    }
+    long Count(const std::string& line) const { return std::count(Journal().begin(), Journal().end(), line); }
+
+    platform::GameObject* root = nullptr;
+    Screen* screen = nullptr;
+};
+
+TEST_F(UIBasePopupStateTest, EntryMakesTheModelFromTheRequestAndTheViewUnderTheRoot)
+{
+    TestPopState* popup = Open(TestPopParam::Create("hello"));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->Model(), nullptr);
+    EXPECT_EQ(popup->Model()->text, "hello");
+    EXPECT_EQ(popup->Model()->stateType, platform::Type::Of<TestPopState>());
+    EXPECT_EQ(popup->Model()->PopupName(), "TestPop");
+    EXPECT_EQ(popup->Model()->PopupRoot(), root->transform());
+
+    TestPopView* view = popup->View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Model, popup->Model());
+    EXPECT_EQ(view->gameObject()->name(), "TestPop(Clone)");
+    EXPECT_EQ(view->transform()->parent(), root->transform());
+    EXPECT_EQ(Journal(), (Lines{"view.enter:hello"}));
+
+    // Opened without a parameter: a fresh one from the pool, set up by the class's Initialize.
+    TestPopState* bare = Open(nullptr);
+    ASSERT_NE(bare->Model()->BaseParam, nullptr);
+    EXPECT_EQ(bare->Model()->PopupPath(), "UI/Popup/");
+    EXPECT_NE(bare->View(), nullptr);
+}
+
+TEST_F(UIBasePopupStateTest, AMissingTemplateLeavesThePopupOpenWithoutAView)
+{
+    platform::Prefab::Unregister("UI/Popup/TestPop");
+    platform::LogCapture log;
+    TestPopState* popup = Open(Tracked("lost"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->View(), nullptr);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "UI/Popup/TestPop"));
+    EXPECT_EQ(screen->CurPopup, popup);
+
+    UIStateManager::Send(EventName::ClosePopup);
+    EXPECT_EQ(screen->CurPopup, nullptr);
+    EXPECT_EQ(Journal(), (Lines{"closed:lost (view gone)"}));
+
+    // A template without the view component gives no view either, and leaves no stray copy behind.
+    platform::Prefab::Register("UI/Popup/TestPop", [](platform::GameObject&) {});
+    popup = Open(TestPopParam::Create());
+    EXPECT_EQ(popup->View(), nullptr);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "UI/Popup/TestPop"));
+    EXPECT_EQ(platform::GameObject::Find("TestPop(Clone)"), nullptr);
+}
+
+// Every way a popup can close runs its close callback exactly once, while its view still stands, and gives the
+// parameter back to its pool once.
+TEST_F(UIBasePopupStateTest, EveryClosePathRunsTheCloseCallbackOnceBeforeTheViewGoes)
+{
+    struct Path {
+        const char* name;
+        bool nested;  // opened on another popup rather than on the screen
+        void (*close)(TestPopState* popup);
+    };
+    const Path paths[] = {
+        {"ClosePopup", false, [](TestPopState*) { UIStateManager::Send(EventName::ClosePopup); }},
+        {"nested ClosePopup", true, [](TestPopState*) { UIStateManager::Send(EventName::ClosePopup); }},
+        {"ClearPopup", true, [](TestPopState*) { UIStateManager::Send(EventName::ClearPopup); }},
+        {"ClosePopupSelf", true, [](TestPopState* popup) { popup->View()->OnCloseSelf(); }},
+        {"back key", false, [](TestPopState*) { UIStateManager::Send(EventName::OnClickBackKey); }},
+        {"screen leaves", true,
+         [](TestPopState*) { UIStateManager::Instance()->SetNextStateImmediately<OtherScreen>(); }},
+        {"close click, then ClosePopup", false,
+         [](TestPopState* popup) {
+             popup->View()->OnCloseClick();
+             UIStateManager::Send(EventName::ClosePopup);
+         }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        screen = UIStateManager::Instance()->SetNextStateImmediately<Screen>();
+        UIState* holder = path.nested ? static_cast<UIState*>(Open<OtherPopState>(TestPopParam::Create("holder")))
+                                      : static_cast<UIState*>(screen);
+        Journal().clear();
+
+        TestPopParam* param = Tracked(path.name);
+        TestPopState* popup = Open(param, holder);
+        ASSERT_NE(popup, nullptr);
+        path.close(popup);
+        const std::string closed = std::string("closed:") + path.name;
+        const std::string viewExit = std::string("view.exit:") + path.name + " destroyed";
+        EXPECT_EQ(Count(closed), 1);
+        EXPECT_EQ(Count(viewExit), 1);
+        EXPECT_LT(std::find(Journal().begin(), Journal().end(), closed),
+                  std::find(Journal().begin(), Journal().end(), viewExit));
+        {
+            // Back in the pool already: a second return is refused.
+            platform::LogCapture log;
+            TestPopParam::Dispose(param);
+            EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
+        }
+        EXPECT_EQ(popup->Model(), nullptr);
+        EXPECT_EQ(popup->View(), nullptr);
+        EXPECT_EQ(popup->Parent, nullptr);
+
+        // A second exit finds nothing to release.
+        popup->OnExit();
+        EXPECT_EQ(Count(std::string("closed:") + path.name), 1);
+        UIStateManager::Send(EventName::ClearPopup);
+        UIStateManager::Instance()->SetNextStateImmediately<OtherScreen>();
+        engine->StepFrame();
+        EXPECT_EQ(root->transform()->childCount(), 0u);
+    }
+}
+
+TEST_F(UIBasePopupStateTest, ALockClosedPopupRefusesEveryCloseUntilItsFlagIsCleared)
+{
+    TestPopParam* param = Ext::SetLockClose(Tracked("locked"), true);
+    TestPopState* popup = Open(param);
+    EXPECT_TRUE(popup->IsLockClose());
+    for (const char* msg : {EventName::ClosePopup, EventName::ClearPopup, EventName::OnClickBackKey}) {
+        SCOPED_TRACE(msg);
+        UIStateManager::Send(msg);
+        EXPECT_EQ(screen->CurPopup, popup);
+        EXPECT_EQ(screen->RemovePopup(true), RemoveType::Block);
+    }
+    EXPECT_EQ(Count("closed:locked"), 0);
+
+    param->IsLockClose(false);
+    UIStateManager::Send(EventName::OnClickBackKey);
+    EXPECT_EQ(screen->CurPopup, nullptr);
+    EXPECT_EQ(Count("closed:locked"), 1);
+}
+
+TEST_F(UIBasePopupStateTest, TheBackKeyRoundTripClosesTheTopPopupOnly)
+{
+    TestPopState* lower = Open(Tracked("lower"));
+    TestPopState* upper = Open(Tracked("upper"));
+    Journal().clear();
+    UIStateManager::Send(EventName::OnClickBackKey);
+    // "OnCloseBackKey" named the upper popup; its view asked for "ClosePopup"; the lower one is top and active.
+    EXPECT_EQ(Journal(), (Lines{"closed:upper", "view.exit:upper destroyed"}));
+    EXPECT_EQ(screen->CurPopup, lower);
+    EXPECT_TRUE(lower->IsActive);
+    (void)upper;
+}
+
+}  // namespace
