@@ -119,13 +119,17 @@ struct ListExtensions {
         return target;
     }
 
-    // The text form of every element; a failure while reading ends the collection quietly with what was read.
+    // The text form of every element; a failure while reading (a missing element included) ends the collection
+    // quietly with what was read.
     template <typename R>
     static std::vector<std::string> ToStringList(const R* list) {
         std::vector<std::string> out;
         if (!list) return out;
         try {
-            for (const auto& e : *list) out.push_back(TextOf(e));
+            for (const auto& e : *list) {
+                if (Missing::IsMissingValue(e)) break;  // a missing element has no text: reading ends there
+                out.push_back(TextOf(e));
+            }
         } catch (const std::exception&) {
             // what was collected so far stands
         }

@@ -130,6 +130,8 @@ TEST_F(CollectionExtensionsTest, CastAndTextList) {
         }
     };
     EXPECT_EQ(ListExtensions::ToStringList(std::vector<Flaky>{{1}, {-1}, {2}}), (std::vector<std::string>{"n1"}));
+    const char* texts[] = {"a", nullptr, "b"};
+    EXPECT_EQ(ListExtensions::ToStringList(std::vector<const char*>(texts, texts + 3)), (std::vector<std::string>{"a"}));
 }
 
 TEST_F(CollectionExtensionsTest, DictionaryOrderSearchesAndPicks) {
