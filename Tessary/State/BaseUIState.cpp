@@ -37,8 +37,13 @@ void BaseUIState::OnEvent(EventMessage* msg)
         ClosePopup();
     } else if (name == EventName::ClosePopupSelf) {
         platform::Type type;
-        if (TryCast(msg->InParams, type))
+        if (TryCast(msg->InParams, type)) {
             RemovePopup(type, false);
+            // The walk re-activates nothing, and an inactive popup opens nothing: views close themselves this way
+            // all the time, so the popup that becomes top is made active again, as every other close does.
+            if (CurPopup != nullptr)
+                OnActive();
+        }
     } else if (name == EventName::OnClickBackKey) {
         if (IsGloablLockBackKey)
             return;

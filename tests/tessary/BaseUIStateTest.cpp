@@ -78,7 +78,7 @@ TEST_F(BaseUIStateTest, ClearPopupStopsBeforeALockClosedPopupWhichClosePopupTrie
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Locked.blocked"), 1);
 }
 
-TEST_F(BaseUIStateTest, ClosePopupSelfClosesEveryPopupOfTheClassWithoutReactivating)
+TEST_F(BaseUIStateTest, ClosePopupSelfClosesEveryPopupOfTheClassAndReactivatesTheNewTop)
 {
     Open<PopupA>();
     BaseUISubState* b = Open<PopupB>();
@@ -88,7 +88,7 @@ TEST_F(BaseUIStateTest, ClosePopupSelfClosesEveryPopupOfTheClassWithoutReactivat
     EXPECT_EQ(screen->CurPopup, b);
     EXPECT_EQ(b->PreState, nullptr);
     EXPECT_EQ(b->NextState, nullptr);
-    EXPECT_FALSE(b->IsActive);
+    EXPECT_TRUE(b->IsActive);  // so that it can open popups again
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "PopupA.exit"), 2);
 
     UIStateManager::Send(EventName::ClosePopupSelf, std::string("not a type"));  // another shape: ignored
