@@ -207,4 +207,35 @@ TEST_F(UIBasePopupStateTest, TheBackKeyRoundTripClosesTheTopPopupOnly)
     (void)upper;
 }
 
+// Views close themselves by their state's class: every popup of that class goes, the lowest first, and the popup
+// left on top can open popups again.
+TEST_F(UIBasePopupStateTest, SelfCloseClosesEveryPopupOfItsClassLowestFirstAndTheNewTopOpensAgain)
+{
+    Open(Tracked("bottom"));
+    OtherPopState* middle = Open<OtherPopState>(Tracked("middle"));
+    TestPopState* top = Open(Tracked("top"));
+    Journal().clear();
+
+    top->View()->OnCloseSelf();
+    EXPECT_EQ(Journal(), (Lines{"closed:bottom", "view.exit:bottom destroyed", "closed:top", "view.exit:top destroyed"}));
+    EXPECT_EQ(screen->CurPopup, middle);
+    EXPECT_EQ(middle->PreState, nullptr);
+    EXPECT_TRUE(middle->IsActive);
+
+    TestPopState* next = Open(Tracked("next"));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->PreState, middle);
+    EXPECT_FALSE(middle->IsActive);
+
+    // The same inside a popup's own stack: the popup left on top there is the one made active again.
+    UIStateManager::Send(EventName::ClosePopup);
+    OtherPopState* lower = Open<OtherPopState>(Tracked("lower"), middle);
+    TestPopState* upper = Open(Tracked("upper"), middle);
+    EXPECT_FALSE(lower->IsActive);
+    upper->View()->OnCloseSelf();
+    EXPECT_EQ(middle->CurPopup, lower);
+    EXPECT_TRUE(lower->IsActive);
+    EXPECT_NE(Open(TestPopParam::Create(), lower), nullptr);
+}
+
 }  // namespace
