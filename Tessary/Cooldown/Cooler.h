@@ -16,8 +16,9 @@ namespace Tessary {
 class Cooler : public platform::Component {
 public:
     Cooler() = default;
-    // Cooling keys and their routines belong to one component; a copy would share them.
-    Cooler(const Cooler&) = delete;
+    // A copy of the scene object gets a cooler of its own: cooling keys and their routines stay with this one.
+    Cooler(const Cooler& other) : platform::Component(other) {}
+    static constexpr bool COPYABLE = true;
     Cooler& operator=(const Cooler&) = delete;
 
     struct Data {

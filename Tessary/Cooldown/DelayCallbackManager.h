@@ -16,8 +16,9 @@ namespace Tessary {
 class DelayCallbackManager : public platform::Component {
 public:
     DelayCallbackManager() = default;
-    // Pending callbacks belong to one manager; a copy could cancel the original's.
-    DelayCallbackManager(const DelayCallbackManager&) = delete;
+    // A copy of the scene object starts with nothing pending: the original's callbacks stay with it.
+    DelayCallbackManager(const DelayCallbackManager& other) : platform::Component(other) {}
+    static constexpr bool COPYABLE = true;
     DelayCallbackManager& operator=(const DelayCallbackManager&) = delete;
 
     // The registered instance, or none.

@@ -12,8 +12,11 @@ namespace Tessary {
 class MonoCoroutine : public platform::Component {
 public:
     MonoCoroutine() = default;
-    // The held routine runs on this component only; a copy would stop or take over the original's.
-    MonoCoroutine(const MonoCoroutine&) = delete;
+    // A copy of the scene object keeps the flag but holds no routine: the original's runs on the original only.
+    MonoCoroutine(const MonoCoroutine& other) : platform::Component(other), _recoverOnEnable(other._recoverOnEnable)
+    {
+    }
+    static constexpr bool COPYABLE = true;
     MonoCoroutine& operator=(const MonoCoroutine&) = delete;
 
     // True while a routine is held (also one the engine ended with the object, until it is started again).

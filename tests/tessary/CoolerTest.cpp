@@ -98,3 +98,21 @@ TEST_F(CoolerTest, WithoutARegisteredCoolerNothingHappens)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoolerTest, ACopiedCoolerStartsWithNothingCooling)
+{
+    Tessary::Cooler* original = Place();
+    Tessary::Cooler::TryAction(1.0f, "shoot", [this] { ++runs; });
+    platform::GameObject* copy = platform::Object::Instantiate(*original->gameObject());
+    auto* copied = copy->GetComponent<Tessary::Cooler>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(Tessary::Cooler::In(), copied);  // the last created registers itself
+    EXPECT_FALSE(copied->IsCooling("shoot"));
+    EXPECT_TRUE(original->IsCooling("shoot"));
+    Tessary::Cooler::TryAction(1.0f, "shoot", [this] { ++runs; });
+    EXPECT_EQ(runs, 2);
+}
+
+}  // namespace

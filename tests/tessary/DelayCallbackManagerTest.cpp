@@ -94,3 +94,21 @@ TEST_F(DelayCallbackManagerTest, IndicesSkipTheLargestIntAndWrapToZero)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DelayCallbackManagerTest, ACopiedManagerStartsWithNothingPending)
+{
+    DelayCallbackManager* original = Place();
+    const int index = DelayCallbackManager::DelayCallback(1.0f, [this] { ++calls; });
+    auto* copy = platform::Object::Instantiate(*original->gameObject())->GetComponent<DelayCallbackManager>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(DelayCallbackManager::Inst(), copy);
+    EXPECT_EQ(copy->PendingCount(), 0u);
+    copy->cancelDelayCallback(index);  // not the copy's to cancel
+    EXPECT_EQ(copy->delayCallback(1.0f, {}), 1);
+    Seconds(1);
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace

@@ -108,3 +108,19 @@ TEST_F(MonoCoroutineTest, CreateReusesOnlyWhenAskedAndDestroyAllStopsEveryOne)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MonoCoroutineTest, ACopyKeepsTheFlagButNotTheRoutine)
+{
+    auto* mono = Tessary::MonoCoroutine::Create(holder, true);
+    mono->StartMonoCoroutine(TwoSteps(), true);
+    auto* copy = platform::Object::Instantiate(*holder)->GetComponent<Tessary::MonoCoroutine>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->recoverOnEnable());
+    EXPECT_FALSE(copy->isRunning());
+    Seconds(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"first", "second"}));
+}
+
+}  // namespace
