@@ -80,14 +80,15 @@ TEST_F(GameConfigTest, PresetsWriteTheirColumns) {
     EXPECT_EQ(hooked, 3);
 }
 
-TEST_F(GameConfigTest, ShippedAssetReadsBackAsTheDevelopmentPreset) {
+// Players get the release switches: no developer screen, no save reset, no cheats.
+TEST_F(GameConfigTest, ShippedAssetReadsBackAsTheReleasePreset) {
     platform::DataFolder::SetRoot({});
     Reload();
     const GameConfig* shipped = GameConfig::Instance();
     ASSERT_NE(shipped, nullptr);
-    GameConfig dev;
-    dev.SetDevMode();
-    EXPECT_EQ(shipped->ToJson(), dev.ToJson());
+    GameConfig release;
+    release.SetReleaseMode();
+    EXPECT_EQ(shipped->ToJson(), release.ToJson());
 }
 
 TEST_F(GameConfigTest, FrameworkLogFollowsItsSwitch) {
