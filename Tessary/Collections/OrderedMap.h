@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -78,8 +79,15 @@ public:
     OrderedMap(std::initializer_list<std::pair<K, V>> items) {
         for (const auto& item : items) insert_or_assign(item.first, item.second);
     }
-    OrderedMap(const OrderedMap& other) { CopyFrom(other); }
-    OrderedMap& operator=(const OrderedMap& other) {
+    // Copies only when the values can be copied (a map of owned objects moves).
+    OrderedMap(const OrderedMap& other)
+        requires std::copy_constructible<V>
+    {
+        CopyFrom(other);
+    }
+    OrderedMap& operator=(const OrderedMap& other)
+        requires std::copy_constructible<V>
+    {
         if (this != &other) {
             clear();
             CopyFrom(other);

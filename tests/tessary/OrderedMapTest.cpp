@@ -1,4 +1,6 @@
+#include <memory>
 #include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -72,6 +74,18 @@ TEST(OrderedMapTest, CopiesAreDeepAndCompareInOrder) {
     EXPECT_FALSE(a == c);  // same entries, other order
     b.Set("A", 1);
     EXPECT_TRUE(a == b);
+}
+
+TEST(OrderedMapTest, OwnedValuesMoveAndDoNotCopy) {
+    using Owned = OrderedMap<std::string, std::unique_ptr<int>>;
+    static_assert(!std::is_copy_constructible_v<Owned>);
+    static_assert(std::is_nothrow_move_constructible_v<Owned>);
+    Owned a;
+    a.Set("k", std::make_unique<int>(4));
+    int* raw = a.at("k").get();
+    Owned b = std::move(a);
+    EXPECT_EQ(b.at("k").get(), raw);
+    EXPECT_TRUE(b.Remove("k"));
 }
 
 TEST(OrderedMapTest, JsonKeepsOrder) {
