@@ -9,13 +9,13 @@
 #include "Tessary/Popup/UIBasePopupModel.h"
 #include "Tessary/Popup/UIBasePopupViewT.h"
 #include "Tessary/State/BaseUISubState.h"
+#include "Tessary/State/ModelViewHolder.h"
 #include "Tessary/Util/TransformExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Type.h"
-#include "platform/engine/WeakRef.h"
 
 namespace Tessary::UI {
 
@@ -29,14 +29,11 @@ namespace Tessary::UI {
 //       Model()->OnEnter<UIPopFooState>(UIPopFooParam::FromParams(StateParams));
 //   }
 template <class TModel, class TView>
-class UIBasePopupState : public BaseUISubState {
+class UIBasePopupState : public BaseUISubState, public ModelViewHolder<TModel, TView> {
     static_assert(std::is_base_of_v<UIBasePopupModel, TModel>, "a popup state's model is a popup model");
     static_assert(std::is_base_of_v<UIBasePopupViewT<TModel>, TView>, "a popup state's view shows its model");
 
 public:
-    TModel* Model() const { return model_.get(); }
-    TView* View() const { return view_.get(); }
-
     void OnEnter() override
     {
         BaseUISubState::OnEnter();
@@ -45,19 +42,22 @@ public:
     }
 
     // Locked while the parameter's lock flag is set.
-    bool IsLockClose() override { return model_ && model_->BaseParam != nullptr && model_->BaseParam->isLockClose; }
+    bool IsLockClose() override
+    {
+        const TModel* model = this->Model();
+        return model && model->BaseParam != nullptr && model->BaseParam->isLockClose;
+    }
 
     // Its own popups close first; then the close callback runs while the view still stands; then the view goes.
     // A second exit finds neither and releases nothing again.
     void OnExit() override
     {
         BaseUISubState::OnExit();
-        if (model_)
-            model_->OnExit();
+        if (TModel* model = this->Model())
+            model->OnExit();
         // The view points at the model, so the model is freed only once the view has let go of it.
-        const std::unique_ptr<TModel> model = std::move(model_);
-        if (TView* view = view_.get()) {
-            view_.reset();
+        const std::unique_ptr<TModel> model = this->TakeModel();
+        if (TView* view = this->ReleaseView()) {
             platform::Object::Destroy(view->gameObject());
             // A destroyed object keeps its memory until the end of the frame, so the view may still tidy up.
             view->OnExit();
@@ -65,27 +65,21 @@ public:
         }
     }
 
-    virtual void OnEnterModel()
-    {
-        if (!model_)
-            model_ = std::make_unique<TModel>();
-    }
+    virtual void OnEnterModel() { this->EnsureModel(); }
 
     virtual void OnEnterView()
     {
-        if (!view_.get())
-            view_ = LoadView();
-        if (TView* view = view_.get())
-            view->OnEnter(model_.get());
+        this->EnterView([this] { return LoadView(); });
     }
 
 private:
     // The template at path + name, instantiated under the popup root at its origin; none when it is missing.
     TView* LoadView() const
     {
-        if (!model_)
+        const TModel* model = this->Model();
+        if (!model)
             return nullptr;
-        const std::string path = model_->PopupPath() + model_->PopupName();
+        const std::string path = model->PopupPath() + model->PopupName();
         const platform::Prefab* prefab = platform::Resources::Load<platform::Prefab>(path);
         if (prefab == nullptr) {
             LogEx::W(Log::UI, "popup view template not found: " + path);
@@ -100,12 +94,9 @@ private:
             platform::Object::Destroy(copy);
             return nullptr;
         }
-        TransformExtensions::IdentityLocal(copy->transform(), model_->PopupRoot());
+        TransformExtensions::IdentityLocal(copy->transform(), model->PopupRoot());
         return view;
     }
-
-    std::unique_ptr<TModel> model_;
-    platform::WeakRef<TView> view_;
 };
 
 }  // namespace Tessary::UI

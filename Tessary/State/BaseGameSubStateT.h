@@ -1,11 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "Tessary/State/BaseGameSubState.h"
+#include "Tessary/State/ModelViewHolder.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/WeakRef.h"
 
 namespace Tessary {
 
@@ -13,43 +11,25 @@ namespace Tessary {
 // first entry and stays with the state; the view is looked up on every entry and let go on exit. A view that
 // is not in the scene is simply not there: the state runs on its model alone.
 template <class TModel, class TView>
-class BaseGameSubStateT : public BaseGameSubState {
+class BaseGameSubStateT : public BaseGameSubState, public ModelViewHolder<TModel, TView> {
 public:
-    TModel* Model() const { return model_.get(); }
-    TView* View() const { return view_.get(); }
-
     void OnEnter() override
     {
         BaseGameSubState::OnEnter();
         OnEnterModel();
-        if (!view_)
-            view_ = platform::Object::FindObjectOfType<TView>();
-        if (!view_)
-            return;
-        view_->OnEnter(model_.get());
+        this->EnterView([] { return platform::Object::FindObjectOfType<TView>(); });
     }
 
+    // Unlike a UI sub-state, the model hears of the exit too, before the view.
     void OnExit() override
     {
         BaseGameSubState::OnExit();
-        if (model_)
-            model_->OnExit();
-        if (TView* view = view_.get()) {
-            view->OnExit();
-            view_.reset();
-        }
+        if (TModel* model = this->Model())
+            model->OnExit();
+        this->ExitView();
     }
 
-    virtual void OnEnterModel()
-    {
-        if (!model_)
-            model_ = std::make_unique<TModel>();
-        model_->OnEnter();
-    }
-
-private:
-    std::unique_ptr<TModel> model_;
-    platform::WeakRef<TView> view_;
+    virtual void OnEnterModel() { this->EnsureModel()->OnEnter(); }
 };
 
 }  // namespace Tessary

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tessary/Event/IEventParam.h"
+#include "Tessary/State/BaseManagedState.h"
 #include "Tessary/State/UIState.h"
 
 namespace platform {
@@ -13,10 +13,8 @@ class UIStateManager;
 
 // A UI sub-state beside the screen (toast layer, top bar, navigation and its tabs, ...) and the base of every
 // popup. As a popup it is chained to the popups below and above it in its holder's stack.
-class BaseUISubState : public UIState {
+class BaseUISubState : public BaseManagedState<UIStateManager, UIState> {
 public:
-    // UIState's set-up, then the owner from the machine.
-    void SetParams(IEventParamPtr stateParams) override;
     // The inherited exit (parameters cleared), then its popups close.
     void OnExit() override;
 
@@ -26,13 +24,8 @@ public:
     virtual void OnBlockClosePopup() {}
     virtual void SetNextPopup(BaseUISubState* popup) { NextState = popup; }
 
-    // Queues this state's removal in its machine, or removes it now.
-    void Remove();
-    void RemoveStateImmediately();
-
     BaseUISubState* PreState = nullptr;
     BaseUISubState* NextState = nullptr;
-    UIStateManager* Owner = nullptr;
 };
 
 }  // namespace Tessary

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "Tessary/State/BaseUISubState.h"
+#include "Tessary/State/ModelViewHolder.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/WeakRef.h"
 
 namespace Tessary {
 
@@ -13,11 +11,8 @@ namespace Tessary {
 // for later ones; the view is found again on every entry (GetView) and let go on exit. Without a view the state
 // runs on its model alone.
 template <class TModel, class TView>
-class BaseUISubStateT : public BaseUISubState {
+class BaseUISubStateT : public BaseUISubState, public ModelViewHolder<TModel, TView> {
 public:
-    TModel* Model() const { return model_.get(); }
-    TView* View() const { return view_.get(); }
-
     void OnEnter() override
     {
         BaseUISubState::OnEnter();
@@ -28,33 +23,18 @@ public:
     void OnExit() override
     {
         BaseUISubState::OnExit();
-        if (TView* view = view_.get()) {
-            view->OnExit();
-            view_.reset();
-        }
+        this->ExitView();
     }
 
-    virtual void OnEnterModel()
-    {
-        if (!model_)
-            model_ = std::make_unique<TModel>();
-    }
+    virtual void OnEnterModel() { this->EnsureModel(); }
 
     virtual void OnEnterView()
     {
-        if (!view_)
-            view_ = GetView();
-        if (!view_)
-            return;
-        view_->OnEnter(model_.get());
+        this->EnterView([this] { return GetView(); });
     }
 
     // The view component in the loaded scenes; none when there is none. Tab states find theirs elsewhere.
     virtual TView* GetView() { return platform::Object::FindObjectOfType<TView>(); }
-
-private:
-    std::unique_ptr<TModel> model_;
-    platform::WeakRef<TView> view_;
 };
 
 }  // namespace Tessary

@@ -1,6 +1,6 @@
 #include "Tessary/State/GameStateManager.h"
 
-#include <string>
+#include <memory>
 #include <utility>
 
 #include "Tessary/Event/EventDelivery.h"
@@ -18,86 +18,16 @@ void GameStateManager::Awake()
     SubFSM = std::make_unique<SubMachine>(this);
 }
 
-void GameStateManager::Update()
-{
-    if (MainFSM)
-        MainFSM->Update();
-    if (SubFSM)
-        SubFSM->Update();
-}
-
-void GameStateManager::LateUpdate()
-{
-    if (MainFSM)
-        MainFSM->LateUpdate();
-    if (SubFSM)
-        SubFSM->LateUpdate();
-}
-
 BaseGameState* GameStateManager::GetCurrentState() const
 {
     return MainFSM ? dynamic_cast<BaseGameState*>(MainFSM->CurrentState) : nullptr;
-}
-
-BaseGameSubState* GameStateManager::GetSubState(platform::Type type) const
-{
-    return SubFSM ? dynamic_cast<BaseGameSubState*>(SubFSM->GetCurrState(type)) : nullptr;
-}
-
-bool GameStateManager::IsState(platform::Type type) const
-{
-    return (MainFSM && MainFSM->IsCurrentState(type)) || (SubFSM && SubFSM->IsCurrentState(type));
-}
-
-BaseGameSubState* GameStateManager::AddSubState(const StateClass& type, IEventParamPtr nextParams)
-{
-    return SubFSM ? dynamic_cast<BaseGameSubState*>(SubFSM->SetNextState(type, std::move(nextParams))) : nullptr;
-}
-
-BaseGameSubState* GameStateManager::AddSubStateImmediately(const StateClass& type, IEventParamPtr nextParams)
-{
-    return SubFSM ? dynamic_cast<BaseGameSubState*>(SubFSM->SetNextStateImmediately(type, std::move(nextParams)))
-                  : nullptr;
-}
-
-void GameStateManager::RemoveSubState(platform::Type type)
-{
-    if (SubFSM)
-        SubFSM->SetRemoveState(type, true);
-}
-
-void GameStateManager::RemoveSubStateImmediately(platform::Type type)
-{
-    if (SubFSM)
-        SubFSM->SetRemoveStateImmediately(type);
-}
-
-void GameStateManager::RemoveSubState(BaseGameSubState* state)
-{
-    if (SubFSM)
-        SubFSM->SetRemoveState(state, true);
-}
-
-void GameStateManager::RemoveSubStateImmediately(BaseGameSubState* state)
-{
-    if (SubFSM)
-        SubFSM->SetRemoveStateImmediately(state);
 }
 
 void GameStateManager::OnEvent(EventMessage* msg, bool isAutoRemove)
 {
     if (msg == nullptr)
         return;
-    // Cleared on the way out, also when a handler throws; the sender's handle gives it back to the pool.
-    struct AutoRemove {
-        EventMessage* msg;
-        bool enabled;
-        ~AutoRemove()
-        {
-            if (enabled)
-                msg->Remove();
-        }
-    } autoRemove{msg, isAutoRemove};
+    const AutoRemove autoRemove(msg, isAutoRemove);
 
     // A mode state requested but not yet applied gets nothing.
     if (BaseGameState* main = GetCurrentState())
@@ -113,25 +43,9 @@ void GameStateManager::OnEvent(EventMessage* msg, bool isAutoRemove)
     }
 }
 
-void GameStateManager::Send(std::string_view msg)
-{
-    if (IsValid())
-        Deliver(msg, nullptr);
-}
-
 EventMessage::Ptr GameStateManager::SendEventMessageDontRemove(std::string_view msg, IEventParamPtr ps)
 {
-    if (!IsValid())
-        return nullptr;
-    EventMessage::Ptr message = EventMessageManager::CreateMessage(msg, std::move(ps));
-    Instance()->OnEvent(message.get(), false);
-    return message;
-}
-
-void GameStateManager::Deliver(std::string_view msg, IEventParamPtr ps)
-{
-    EventMessage::Ptr message = EventMessageManager::CreateMessage(msg, std::move(ps));
-    Instance()->OnEvent(message.get(), true);
+    return DeliverDontRemove(msg, std::move(ps));
 }
 
 }  // namespace Tessary

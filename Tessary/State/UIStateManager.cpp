@@ -1,6 +1,6 @@
 #include "Tessary/State/UIStateManager.h"
 
-#include <string>
+#include <memory>
 #include <utility>
 
 #include "Tessary/Event/EventDelivery.h"
@@ -23,21 +23,10 @@ void UIStateManager::Awake()
 
 void UIStateManager::Update()
 {
-    if (MainFSM)
-        MainFSM->Update();
-    if (SubFSM)
-        SubFSM->Update();
+    BaseStateManager::Update();
     // Escape is the device's back key.
     if (platform::Input::GetKeyDown(platform::KeyCode::Escape))
         Send(EventName::OnClickBackKey);
-}
-
-void UIStateManager::LateUpdate()
-{
-    if (MainFSM)
-        MainFSM->LateUpdate();
-    if (SubFSM)
-        SubFSM->LateUpdate();
 }
 
 BaseUIState* UIStateManager::GetCurState() const
@@ -45,64 +34,11 @@ BaseUIState* UIStateManager::GetCurState() const
     return MainFSM ? dynamic_cast<BaseUIState*>(MainFSM->CurrentState) : nullptr;
 }
 
-bool UIStateManager::IsState(platform::Type type) const
-{
-    return (MainFSM && MainFSM->IsCurrentState(type)) || (SubFSM && SubFSM->IsCurrentState(type));
-}
-
-BaseUISubState* UIStateManager::GetSubState(platform::Type type) const
-{
-    return SubFSM ? dynamic_cast<BaseUISubState*>(SubFSM->GetCurrState(type)) : nullptr;
-}
-
-BaseUISubState* UIStateManager::AddSubState(const StateClass& type, IEventParamPtr nextParams)
-{
-    return SubFSM ? dynamic_cast<BaseUISubState*>(SubFSM->SetNextState(type, std::move(nextParams))) : nullptr;
-}
-
-BaseUISubState* UIStateManager::AddSubStateImmediately(const StateClass& type, IEventParamPtr nextParams)
-{
-    return SubFSM ? dynamic_cast<BaseUISubState*>(SubFSM->SetNextStateImmediately(type, std::move(nextParams)))
-                  : nullptr;
-}
-
-void UIStateManager::RemoveSubState(platform::Type type)
-{
-    if (SubFSM)
-        SubFSM->SetRemoveState(type, true);
-}
-
-void UIStateManager::RemoveSubStateImmediately(platform::Type type)
-{
-    if (SubFSM)
-        SubFSM->SetRemoveStateImmediately(type);
-}
-
-void UIStateManager::RemoveSubState(BaseUISubState* state)
-{
-    if (SubFSM)
-        SubFSM->SetRemoveState(state, true);
-}
-
-void UIStateManager::RemoveSubStateImmediately(BaseUISubState* state)
-{
-    if (SubFSM)
-        SubFSM->SetRemoveStateImmediately(state);
-}
-
 void UIStateManager::OnEvent(EventMessage* msg, bool isAutoRemove)
 {
     if (msg == nullptr)
         return;
-    struct AutoRemove {
-        EventMessage* msg;
-        bool enabled;
-        ~AutoRemove()
-        {
-            if (enabled)
-                msg->Remove();
-        }
-    } autoRemove{msg, isAutoRemove};
+    const AutoRemove autoRemove(msg, isAutoRemove);
 
     // Sub-states added during this delivery are not served: the count is taken before anyone handles it.
     const size_t subCount = SubFSM ? SubFSM->CurrentStates.size() : 0;
@@ -126,25 +62,9 @@ void UIStateManager::OnEvent(EventMessage* msg, bool isAutoRemove)
     }
 }
 
-void UIStateManager::Send(std::string_view msg)
-{
-    if (IsValid())
-        Deliver(msg, nullptr);
-}
-
 EventMessage::Ptr UIStateManager::SendDontRemove(std::string_view msg, IEventParamPtr ps)
 {
-    if (!IsValid())
-        return nullptr;
-    EventMessage::Ptr message = EventMessageManager::CreateMessage(msg, std::move(ps));
-    Instance()->OnEvent(message.get(), false);
-    return message;
-}
-
-void UIStateManager::Deliver(std::string_view msg, IEventParamPtr ps)
-{
-    EventMessage::Ptr message = EventMessageManager::CreateMessage(msg, std::move(ps));
-    Instance()->OnEvent(message.get(), true);
+    return DeliverDontRemove(msg, std::move(ps));
 }
 
 }  // namespace Tessary
