@@ -2,34 +2,20 @@
 
 #include <fmt/format.h>
 
-#include "platform/engine/DataFolder.h"
+#include "Tessary/Singleton/SingletonRegistry.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
 
 namespace Tessary {
 
-std::unique_ptr<TessaryContext>& TessaryContext::Slot() {
-    static std::unique_ptr<TessaryContext> instance;
-    return instance;
+void TessaryContext::ResetInstance() {
+    platform::Resources::Reset();
+    SingletonRegistry::ResetAll();
 }
 
-TessaryContext& TessaryContext::Instance() {
-    auto& slot = Slot();
-    if (!slot) {
-        slot = std::make_unique<TessaryContext>();
-        slot->LoadSettings();
-    }
-    return *slot;
-}
-
-void TessaryContext::ResetInstance() { Slot().reset(); }
-
-void TessaryContext::LoadSettings() {
-    const auto settings = platform::DataFolder::LoadSettingsJson("TessaryContext");
-    if (!settings || !settings->is_object()) {
-        return;
-    }
-    const auto found = settings->find("systemLanguage");
-    if (found == settings->end()) {
+void TessaryContext::FromJson(const nlohmann::ordered_json& settings) {
+    const auto found = settings.find("systemLanguage");
+    if (found == settings.end()) {
         return;
     }
     if (found->is_number_integer()) {
@@ -41,12 +27,24 @@ void TessaryContext::LoadSettings() {
 }
 
 std::string TessaryContext::Localize(TessaryUser type, std::string_view key) {
-    const Localizer& context = Instance().GetUserContext(type);
+    const TessaryContext* asset = Instance();
+    if (asset == nullptr) {
+        return std::string();
+    }
+    const Localizer& context = asset->GetUserContext(type);
     return context ? context(key) : std::string();
 }
 
-int TessaryContext::SystemLanguage() { return Instance().systemLanguage; }
-void TessaryContext::SystemLanguage(int language) { Instance().systemLanguage = language; }
+int TessaryContext::SystemLanguage() {
+    const TessaryContext* asset = Instance();
+    return asset ? asset->systemLanguage : DEFAULT_SYSTEM_LANGUAGE;
+}
+
+void TessaryContext::SystemLanguage(int language) {
+    if (TessaryContext* asset = Instance()) {
+        asset->systemLanguage = language;
+    }
+}
 
 const TessaryContext::Localizer& TessaryContext::GetUserContext(TessaryUser type) const {
     return type == TessaryUser::User ? Client : Core;

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
+#include "Tessary/Singleton/ScriptableObjectSingleton.h"
+
 namespace Tessary {
 
 // Whose texts a lookup reads: the game's (User) or the framework's own (Core).
@@ -13,7 +17,7 @@ enum class TessaryUser { User = 1, Core = 2 };
 // The framework context settings asset: it knows which text lookup answers the game's keys and which answers the
 // framework's, and the language of the framework's texts. The lookups themselves belong to the text tables, which
 // hand them in as localisers; until one is set its side answers the empty text.
-class TessaryContext {
+class TessaryContext : public ScriptableObjectSingleton<TessaryContext> {
 public:
     // Text of a key in the current language, for the given side.
     using Localizer = std::function<std::string(std::string_view key)>;
@@ -21,15 +25,18 @@ public:
     // The engine's system-language number that the framework's texts follow when nothing else is authored.
     static constexpr int DEFAULT_SYSTEM_LANGUAGE = 10;  // English
 
-    // The asset, made on first access from data/TessaryContext.json when there is one ("systemLanguage").
-    static TessaryContext& Instance();
-    // Drops the asset so that the next access loads it afresh (tests).
+    // Instance(), from the base, is the asset loaded from data/TessaryContext.json ("systemLanguage"), or none
+    // while that is missing.
+
+    // Drops the asset, with every other loaded asset and singleton registration, so that the next access loads
+    // it afresh (tests).
     static void ResetInstance();
 
     // The text for a key from the game's lookup (User) or the framework's (any other value); "" when that side
-    // has no lookup.
+    // has no lookup or the asset is missing.
     static std::string Localize(TessaryUser type, std::string_view key);
 
+    // The asset's language; the default while the asset is missing, when setting it does nothing.
     static int SystemLanguage();
     static void SystemLanguage(int language);
 
@@ -42,14 +49,13 @@ public:
 
     TessaryContext() = default;
 
+    void FromJson(const nlohmann::ordered_json& json) override;
+
 private:
-    void LoadSettings();
 
     Localizer Core;
     Localizer Client;
     int systemLanguage = DEFAULT_SYSTEM_LANGUAGE;
-
-    static std::unique_ptr<TessaryContext>& Slot();
 };
 
 }  // namespace Tessary

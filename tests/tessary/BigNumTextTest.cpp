@@ -251,7 +251,7 @@ protected:
     void SetUp() override {
         BigNumTextTest::SetUp();
         Tessary::TessaryContext::ResetInstance();
-        Tessary::TessaryContext::Instance().SetUserContextClient([this](std::string_view key) -> std::string {
+        Tessary::TessaryContext::Instance()->SetUserContextClient([this](std::string_view key) -> std::string {
             if (key == "Lo_UI_Multiple")
                 return multiple;
             if (key == "Lo_UI_Plus")

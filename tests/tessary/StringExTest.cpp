@@ -89,7 +89,7 @@ class StringExLangTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TessaryContext::ResetInstance();
-        TessaryContext::Instance().SetUserContextClient([](std::string_view key) -> std::string {
+        TessaryContext::Instance()->SetUserContextClient([](std::string_view key) -> std::string {
             if (key == "Lo_UI_Plus") return "+{0}";
             if (key == "Lo_UI_Multiple") return "x{0}";
             if (key == "Lo_Broken") return "{1}";
@@ -119,7 +119,7 @@ TEST_F(StringExLangTest, WithoutATextTableTheLabelsAreEmpty) {
 }
 
 TEST_F(StringExLangTest, AFormatThatDoesNotFitIsShownAsItStands) {
-    TessaryContext::Instance().SetUserContextClient([](std::string_view) { return std::string("+{1}"); });
+    TessaryContext::Instance()->SetUserContextClient([](std::string_view) { return std::string("+{1}"); });
     platform::LogCapture capture;
     EXPECT_EQ(StringEx::ToPlus(3), "+{1}");
     EXPECT_EQ(capture.Count(platform::LogLevel::Error), 1u);

@@ -22,6 +22,7 @@ protected:
         std::filesystem::create_directories(folder);
         platform::DataFolder::SetRoot(folder);
         TessaryContext::ResetInstance();
+        WriteSettings("{}");
     }
     void TearDown() override {
         TessaryContext::ResetInstance();
@@ -37,10 +38,10 @@ protected:
 
 TEST_F(TessaryContextTest, EachSideAsksItsOwnLookupAndAnswersEmptyWithoutOne) {
     EXPECT_EQ(TessaryContext::Localize(TessaryUser::User, "Lo_UI_Plus"), "");
-    TessaryContext::Instance().SetUserContextClient([](std::string_view key) { return "game:" + std::string(key); });
+    TessaryContext::Instance()->SetUserContextClient([](std::string_view key) { return "game:" + std::string(key); });
     EXPECT_EQ(TessaryContext::Localize(TessaryUser::User, "Lo_UI_Plus"), "game:Lo_UI_Plus");
     EXPECT_EQ(TessaryContext::Localize(TessaryUser::Core, "Lo_UI_Plus"), "");
-    TessaryContext::Instance().SetUserContextCore([](std::string_view key) { return "core:" + std::string(key); });
+    TessaryContext::Instance()->SetUserContextCore([](std::string_view key) { return "core:" + std::string(key); });
     EXPECT_EQ(TessaryContext::Localize(TessaryUser::Core, "K"), "core:K");
     EXPECT_EQ(TessaryContext::Localize(static_cast<TessaryUser>(7), "K"), "core:K");  // any other side is the framework's
 }
@@ -52,6 +53,15 @@ TEST_F(TessaryContextTest, SystemLanguageComesFromTheSettingsAsset) {
     EXPECT_EQ(TessaryContext::SystemLanguage(), 23);
     TessaryContext::SystemLanguage(14);
     EXPECT_EQ(TessaryContext::SystemLanguage(), 14);
+}
+
+TEST_F(TessaryContextTest, AMissingAssetAnswersEmptyTextsAndTheDefaultLanguage) {
+    std::filesystem::remove(folder / "TessaryContext.json");
+    TessaryContext::ResetInstance();
+    EXPECT_EQ(TessaryContext::Instance(), nullptr);
+    EXPECT_EQ(TessaryContext::Localize(TessaryUser::Core, "K"), "");
+    TessaryContext::SystemLanguage(14);
+    EXPECT_EQ(TessaryContext::SystemLanguage(), TessaryContext::DEFAULT_SYSTEM_LANGUAGE);
 }
 
 TEST_F(TessaryContextTest, BrokenSettingsLogAndKeepTheDefault) {
