@@ -52,7 +52,6 @@ public:
     void FromJson(const nlohmann::ordered_json& json) override;
 
 private:
-
     Localizer Core;
     Localizer Client;
     int systemLanguage = DEFAULT_SYSTEM_LANGUAGE;

@@ -15,8 +15,7 @@ struct BenchRecord {
     void* out = nullptr;
 };
 
-void BM_ObjectPoolGetReturn(benchmark::State& state)
-{
+void BM_ObjectPoolGetReturn(benchmark::State& state) {
     Tessary::ObjectPool<BenchRecord> pool;
     pool.Return(pool.Get());
     for (auto _ : state) {
@@ -27,8 +26,7 @@ void BM_ObjectPoolGetReturn(benchmark::State& state)
 }
 BENCHMARK(BM_ObjectPoolGetReturn);
 
-void BM_ObjectPoolManagerGetReturn(benchmark::State& state)
-{
+void BM_ObjectPoolManagerGetReturn(benchmark::State& state) {
     auto& manager = *Tessary::ObjectPoolManager<BenchRecord>::Instance();
     manager.Return(manager.Get());
     for (auto _ : state) {
@@ -40,8 +38,7 @@ void BM_ObjectPoolManagerGetReturn(benchmark::State& state)
 BENCHMARK(BM_ObjectPoolManagerGetReturn);
 
 // What the pool saves: a fresh allocation per record.
-void BM_AllocateEachTime(benchmark::State& state)
-{
+void BM_AllocateEachTime(benchmark::State& state) {
     for (auto _ : state) {
         auto item = std::make_unique<BenchRecord>();
         benchmark::DoNotOptimize(item.get());

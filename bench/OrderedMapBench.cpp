@@ -12,7 +12,8 @@ namespace {
 std::vector<std::string> RowKeys(int n) {
     std::vector<std::string> keys;
     keys.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) keys.push_back("World_" + std::to_string(i / 10 + 1) + "_" + std::to_string(i % 10 + 1));
+    for (int i = 0; i < n; ++i)
+        keys.push_back("World_" + std::to_string(i / 10 + 1) + "_" + std::to_string(i % 10 + 1));
     return keys;
 }
 

@@ -203,7 +203,7 @@ void AddOnce(std::vector<T>& list, const V& target) {
 }
 
 template <typename D, typename K, typename V>
-    requires requires { typename D::mapped_type; }
+requires requires { typename D::mapped_type; }
 bool AddOnce(D& dictionary, const K& key, V&& value) {
     return dictionary.try_emplace(key, std::forward<V>(value)).second;
 }
@@ -217,14 +217,12 @@ bool SafeRemove(std::vector<T>& list, const V& target) {
 }
 
 template <typename D, typename K>
-    requires requires { typename D::mapped_type; }
-void SafeRemove(D& dictionary, const K& target) {
-    dictionary.erase(target);
-}
+requires requires { typename D::mapped_type; }
+void SafeRemove(D& dictionary, const K& target) { dictionary.erase(target); }
 
 // Appends data to the key's list, making the list on first use.
 template <typename D, typename K, typename T>
-    requires requires { typename D::mapped_type::value_type; }
+requires requires { typename D::mapped_type::value_type; }
 D& AddClassify(D& dictionary, const K& key, const T& data) {
     dictionary[key].push_back(data);
     return dictionary;
@@ -232,7 +230,7 @@ D& AddClassify(D& dictionary, const K& key, const T& data) {
 
 // Removes the first occurrence of data from the key's list; the list stays, even empty.
 template <typename D, typename K, typename T>
-    requires requires { typename D::mapped_type::value_type; }
+requires requires { typename D::mapped_type::value_type; }
 D& RemoveClassify(D& dictionary, const K& key, const T& data) {
     auto it = dictionary.find(key);
     if (it != dictionary.end()) SafeRemove(it->second, data);
@@ -277,7 +275,7 @@ Element<R> GetRandomValue(const R* collection) {
 // Draws again until the element differs from exception. When no element differs (an empty collection, or every
 // element equal to exception) the answer is default rather than a draw that could never end.
 template <std::ranges::sized_range R, typename V>
-    requires requires(const Element<R>& e, const V& v) { e == v; }
+requires requires(const Element<R>& e, const V& v) { e == v; }
 Element<R> GetRandomValue(const R& collection, const V& exception) {
     if (All(collection, [&](const auto& e) { return e == exception; })) return Element<R>{};
     for (;;) {
@@ -288,8 +286,8 @@ Element<R> GetRandomValue(const R& collection, const V& exception) {
 
 // The text form: without an exception a single draw; otherwise as above, compared ordinally.
 template <std::ranges::sized_range R>
-    requires std::is_convertible_v<Element<R>, std::string_view>
-Element<R> GetRandomValue(const R& collection, std::optional<std::string_view> exception) {
+requires std::is_convertible_v<Element<R>, std::string_view> Element<R> GetRandomValue(
+    const R& collection, std::optional<std::string_view> exception) {
     if (!exception) return GetRandomValue(collection);
     return GetRandomValue(collection, *exception);
 }

@@ -41,8 +41,8 @@ int Rands::RangeEx(int min, int max) {
 }
 
 int Rands::UniqueRange(int min, int max, int& lastVal) {
-    const auto [lo, hi] = (min == max) ? std::pair<int64_t, int64_t>{min, min}
-                                       : Reach(min, static_cast<int64_t>(max) + 1);
+    const auto [lo, hi] =
+        (min == max) ? std::pair<int64_t, int64_t>{min, min} : Reach(min, static_cast<int64_t>(max) + 1);
     if (lo == hi) {
         lastVal = static_cast<int>(lo);
         return lastVal;

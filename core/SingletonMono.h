@@ -13,11 +13,9 @@
 template <typename T>
 class SingletonMono : public platform::Component {
 public:
-    static T* In()
-    {
+    static T* In() {
         if (!instance) {
-            if (QuittingNow())
-                return nullptr;
+            if (QuittingNow()) return nullptr;
             Register(platform::Object::FindObjectOfType<T>());
             if (!instance) {
                 platform::GameObject* object = platform::GameObject::Create(platform::TypeName<T>());
@@ -35,8 +33,7 @@ public:
 protected:
     // Creation step. A component that In found before its own creation step ran is already registered: it gets
     // its OnAwake but is not made persistent.
-    void Awake() override
-    {
+    void Awake() override {
         T* self = static_cast<T*>(this);
         if (!instance) {
             Register(self);
@@ -53,8 +50,7 @@ protected:
     virtual void OnAwake() {}
 
     // Quit step: from now on an absent instance stays absent. The flag is never cleared.
-    void OnApplicationQuit() override
-    {
+    void OnApplicationQuit() override {
         applicationIsQuitting = true;
         quitEngine = platform::Engine::Get().serial();
     }
@@ -63,15 +59,13 @@ private:
     // The quit belongs to the engine that announced it; a fresh engine (a new test) starts unquit.
     static bool QuittingNow() { return applicationIsQuitting && quitEngine == platform::Engine::Get().serial(); }
 
-    static void Register(T* component)
-    {
+    static void Register(T* component) {
         instance = component;
         static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&ResetRegistration), true);
         (void)enrolled;
     }
 
-    static void ResetRegistration()
-    {
+    static void ResetRegistration() {
         instance.reset();
         applicationIsQuitting = false;
     }

@@ -15,8 +15,7 @@ public:
     static bool HasInstance() { return static_cast<bool>(_instance); }
 
 protected:
-    void Awake() final
-    {
+    void Awake() final {
         T* self = static_cast<T*>(this);
         if (!_instance) {
             Register(self);
@@ -31,15 +30,12 @@ protected:
     virtual void OnAwake() {}
 
     // Teardown step: only the registered component empties the registration; a second one leaves it alone.
-    void OnDestroy() override
-    {
-        if (_instance.get() == static_cast<T*>(this))
-            _instance.reset();
+    void OnDestroy() override {
+        if (_instance.get() == static_cast<T*>(this)) _instance.reset();
     }
 
 private:
-    static void Register(T* component)
-    {
+    static void Register(T* component) {
         _instance = component;
         static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&ResetRegistration), true);
         (void)enrolled;

@@ -14,8 +14,7 @@ public:
     static T* In() { return _instance.get(); }
 
 protected:
-    void Awake() final
-    {
+    void Awake() final {
         T* self = static_cast<T*>(this);
         if (!_instance) {
             Register(self);
@@ -34,8 +33,7 @@ protected:
     void OnApplicationQuit() override {}
 
 private:
-    static void Register(T* component)
-    {
+    static void Register(T* component) {
         _instance = component;
         static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&ResetRegistration), true);
         (void)enrolled;

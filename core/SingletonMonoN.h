@@ -12,11 +12,9 @@
 template <typename T>
 class SingletonMonoN : public platform::Component {
 public:
-    static T* In()
-    {
+    static T* In() {
         if (!_instance) {
-            if (QuittingNow())
-                return nullptr;
+            if (QuittingNow()) return nullptr;
             Register(platform::Object::FindObjectOfType<T>());
             if (!_instance) {
                 platform::GameObject* object = platform::GameObject::Create(platform::TypeName<T>());
@@ -37,8 +35,7 @@ protected:
     virtual void OnAwake() {}
 
     // Quit step: from now on an absent instance stays absent.
-    void OnApplicationQuit() override
-    {
+    void OnApplicationQuit() override {
         _applicationIsQuitting = true;
         quitEngine = platform::Engine::Get().serial();
     }
@@ -47,15 +44,13 @@ private:
     // The quit belongs to the engine that announced it; a fresh engine (a new test) starts unquit.
     static bool QuittingNow() { return _applicationIsQuitting && quitEngine == platform::Engine::Get().serial(); }
 
-    static void Register(T* component)
-    {
+    static void Register(T* component) {
         _instance = component;
         static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&ResetRegistration), true);
         (void)enrolled;
     }
 
-    static void ResetRegistration()
-    {
+    static void ResetRegistration() {
         _instance.reset();
         _applicationIsQuitting = false;
     }

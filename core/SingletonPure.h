@@ -14,8 +14,7 @@ public:
 
     // The registered instance. A missing one is made with T's parameterless constructor and registered before
     // its Initialize runs, so Initialize may itself reach In.
-    static const std::shared_ptr<T>& In()
-    {
+    static const std::shared_ptr<T>& In() {
         if (!instance) {
             instance = std::make_shared<T>();
             Enrol();
@@ -36,8 +35,7 @@ protected:
 
 private:
     static void ResetRegistration() { instance.reset(); }
-    static void Enrol()
-    {
+    static void Enrol() {
         static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&ResetRegistration), true);
         (void)enrolled;
     }

@@ -47,10 +47,7 @@ public:
     // A missing tuple is never equal.
     bool Equals(const Tuple* other) const { return other != nullptr && Equals(*other); }
     template <typename U>
-        requires(!std::is_base_of_v<Tuple, std::remove_cvref_t<U>>)
-    bool Equals(const U&) const {
-        return false;
-    }
+    requires(!std::is_base_of_v<Tuple, std::remove_cvref_t<U>>) bool Equals(const U&) const { return false; }
 
     // The sum of the items' hash codes, wrapping.
     int GetHashCode() const { return TupleDetail::Add(TupleDetail::HashOf(item1), TupleDetail::HashOf(item2)); }
@@ -79,10 +76,7 @@ public:
     }
     bool Equals(const Tuple* other) const { return other != nullptr && Equals(*other); }
     template <typename U>
-        requires(!std::is_base_of_v<Tuple, std::remove_cvref_t<U>>)
-    bool Equals(const U&) const {
-        return false;
-    }
+    requires(!std::is_base_of_v<Tuple, std::remove_cvref_t<U>>) bool Equals(const U&) const { return false; }
 
     int GetHashCode() const {
         using namespace TupleDetail;
@@ -115,7 +109,8 @@ public:
 };
 
 template <typename... Ts>
-    requires(sizeof...(Ts) > 0)
-struct std::hash<Tuple<Ts...>> {
-    std::size_t operator()(const Tuple<Ts...>& t) const { return static_cast<std::size_t>(static_cast<uint32_t>(t.GetHashCode())); }
+requires(sizeof...(Ts) > 0) struct std::hash<Tuple<Ts...>> {
+    std::size_t operator()(const Tuple<Ts...>& t) const {
+        return static_cast<std::size_t>(static_cast<uint32_t>(t.GetHashCode()));
+    }
 };

@@ -35,8 +35,7 @@ double PowerOf1000(uint32_t n) {
 // value / 1000^n. Dividing by the exact power (instead of multiplying by a rounded 0.001^n) keeps sums such as
 // 1500 - 500 exact, so a wallet of 1500 that pays 500 still affords 1000.
 double ScaleDown(double value, uint32_t n) {
-    if (n <= MAX_TABLE_UNIT)
-        return value / POWERS_OF_1000[n];
+    if (n <= MAX_TABLE_UNIT) return value / POWERS_OF_1000[n];
     // Only tiny remainders survive this far; the result is a subnormal or zero.
     const uint32_t rest = n - MAX_TABLE_UNIT;
     return value / POWERS_OF_1000[MAX_TABLE_UNIT] / PowerOf1000(rest < MAX_TABLE_UNIT ? rest : MAX_TABLE_UNIT);
@@ -45,21 +44,16 @@ double ScaleDown(double value, uint32_t n) {
 // The integer part of a double as a 32-bit integer: not-a-number gives 0, -infinity (log10 of 0) the smallest
 // integer, and magnitudes beyond the range saturate.
 int32_t TruncToInt32(double value) {
-    if (std::isnan(value))
-        return 0;
-    if (value <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-        return std::numeric_limits<int32_t>::min();
-    if (value >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-        return std::numeric_limits<int32_t>::max();
+    if (std::isnan(value)) return 0;
+    if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+    if (value >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(value);
 }
 
 int32_t FloatToInt32(float value) { return TruncToInt32(static_cast<double>(value)); }
 
 // trunc(log10(value)) + 1, wrapping in 32 bits as the digit counts do.
-uint32_t DigitsOf(double value) {
-    return static_cast<uint32_t>(TruncToInt32(std::log10(value))) + 1u;
-}
+uint32_t DigitsOf(double value) { return static_cast<uint32_t>(TruncToInt32(std::log10(value))) + 1u; }
 
 [[noreturn]] void RefuseNonFinite(double value) {
     throw std::overflow_error(fmt::format("{} a BigNum cannot hold {}", BigNum::LOG_PREFIX, value));
@@ -71,15 +65,13 @@ double FloatThroughDecimal(float value) {
     constexpr float LIMIT = 79228162514264337593543950336.0f;  // 2^96
     if (!std::isfinite(value) || std::fabs(value) >= LIMIT)
         throw std::overflow_error(fmt::format("{} a float of {} is out of range", BigNum::LOG_PREFIX, value));
-    if (value == 0.0f)
-        return 0.0;
+    if (value == 0.0f) return 0.0;
     char text[64];
     auto written = std::to_chars(text, text + sizeof(text), value, std::chars_format::scientific, 6);
     const char* exponent = std::find(text, written.ptr, 'e');
     int decimalExponent = 0;
     std::from_chars(exponent + (exponent[1] == '+' ? 2 : 1), written.ptr, decimalExponent);
-    if (decimalExponent < -22)
-        written = std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed, 28);
+    if (decimalExponent < -22) written = std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed, 28);
     double result = 0.0;
     std::from_chars(text, written.ptr, result);
     return result;
@@ -90,23 +82,20 @@ double FloatThroughDecimal(float value) {
 BigNum::BigNum(Raw, double value, uint32_t unit) : _value(value), _unit(unit) { NormalizeFields(); }
 
 BigNum::BigNum(double value) : _value(value) {
-    if (!std::isfinite(value))
-        RefuseNonFinite(value);
+    if (!std::isfinite(value)) RefuseNonFinite(value);
     NormalizeFields();
 }
 
 BigNum::BigNum(float value) : BigNum(Raw{}, FloatThroughDecimal(value), 0) {}
 
 BigNum::BigNum(double value, uint32_t unit) : _value(value), _unit(unit) {
-    if (!std::isfinite(value))
-        RefuseNonFinite(value);
+    if (!std::isfinite(value)) RefuseNonFinite(value);
     NormalizeFields();
 }
 
 void BigNum::NormalizeFields() const {
     // An infinite mantissa would never get below 1000; a not-a-number one passes both tests untouched.
-    if (!std::isfinite(_value))
-        return;
+    if (!std::isfinite(_value)) return;
     if (_value == 0.0) {
         _unit = 0;
         return;
@@ -172,16 +161,14 @@ BigNum::operator float() const {
 BigNum operator+(BigNum a, BigNum b) {
     a.Refresh();
     b.Refresh();
-    if (a._unit >= b._unit)
-        return BigNum(BigNum::Raw{}, a._value + ScaleDown(b._value, a._unit - b._unit), a._unit);
+    if (a._unit >= b._unit) return BigNum(BigNum::Raw{}, a._value + ScaleDown(b._value, a._unit - b._unit), a._unit);
     return BigNum(BigNum::Raw{}, ScaleDown(a._value, b._unit - a._unit) + b._value, b._unit);
 }
 
 BigNum operator-(BigNum a, BigNum b) {
     a.Refresh();
     b.Refresh();
-    if (a._unit >= b._unit)
-        return BigNum(BigNum::Raw{}, a._value - ScaleDown(b._value, a._unit - b._unit), a._unit);
+    if (a._unit >= b._unit) return BigNum(BigNum::Raw{}, a._value - ScaleDown(b._value, a._unit - b._unit), a._unit);
     return BigNum(BigNum::Raw{}, ScaleDown(a._value, b._unit - a._unit) - b._value, b._unit);
 }
 
@@ -192,13 +179,11 @@ BigNum operator*(BigNum a, BigNum b) {
 }
 
 BigNum operator/(BigNum a, BigNum b) {
-    if (b == BigNum())
-        return BigNum();
+    if (b == BigNum()) return BigNum();
     a.Refresh();
     b.Refresh();
     const double value = a._value / b._value;
-    if (a._unit < b._unit)
-        return BigNum(BigNum::Raw{}, ScaleDown(value, b._unit - a._unit), 0);
+    if (a._unit < b._unit) return BigNum(BigNum::Raw{}, ScaleDown(value, b._unit - a._unit), 0);
     return BigNum(BigNum::Raw{}, value, a._unit - b._unit);
 }
 
@@ -211,10 +196,8 @@ bool operator>(BigNum a, BigNum b) {
     b.Refresh();
     const bool aNegative = a._value < 0.0;
     const bool bNegative = b._value < 0.0;
-    if (aNegative != bNegative)
-        return bNegative;
-    if (a._unit != b._unit)
-        return aNegative ? a._unit < b._unit : a._unit > b._unit;
+    if (aNegative != bNegative) return bNegative;
+    if (a._unit != b._unit) return aNegative ? a._unit < b._unit : a._unit > b._unit;
     return a._value > b._value;
 }
 
@@ -237,10 +220,8 @@ bool BigNum::Equals(const std::any& obj) const {
 }
 
 int BigNum::CompareTo(const BigNum& other) const {
-    if (*this < other)
-        return -1;
-    if (*this > other)
-        return 1;
+    if (*this < other) return -1;
+    if (*this > other) return 1;
     return 0;
 }
 
@@ -251,8 +232,7 @@ int32_t BigNum::GetHashCode() const {
     static_assert(sizeof(bits) == sizeof(mixed));
     std::memcpy(&bits, &mixed, sizeof(bits));
     // Both zeros hash alike, and so does every not-a-number (like +infinity).
-    if (mixed == 0.0 || std::isnan(mixed))
-        bits &= 0x7FF0000000000000ull;
+    if (mixed == 0.0 || std::isnan(mixed)) bits &= 0x7FF0000000000000ull;
     return static_cast<int32_t>(static_cast<uint32_t>(bits) ^ static_cast<uint32_t>(bits >> 32));
 }
 
@@ -261,20 +241,16 @@ BigNum BigNum::Max(const BigNum& a, const BigNum& b) { return a > b ? a : b; }
 BigNum BigNum::Min(const BigNum& a, const BigNum& b) { return a < b ? a : b; }
 
 BigNum BigNum::Clamp(const BigNum& value, const BigNum& min, const BigNum& max) {
-    if (value < min)
-        return min;
-    if (value > max)
-        return max;
+    if (value < min) return min;
+    if (value > max) return max;
     return value;
 }
 
 BigNum BigNum::Pow(double x, double y) {
     // Nothing to split for these; the plain power is the answer or is refused as non-finite.
-    if (!std::isfinite(x) || !std::isfinite(y) || x == 0.0 || std::fabs(x) == 1.0)
-        return BigNum(std::pow(x, y));
+    if (!std::isfinite(x) || !std::isfinite(y) || x == 0.0 || std::fabs(x) == 1.0) return BigNum(std::pow(x, y));
     const int64_t digits = static_cast<int32_t>(DigitsOf(x));
-    if (1.0 + static_cast<double>(digits) * y < 309.0)
-        return BigNum(std::pow(x, y));
+    if (1.0 + static_cast<double>(digits) * y < 309.0) return BigNum(std::pow(x, y));
 
     // Here digits and y share their sign. The result has about y * log10|x| decimal digits; past the largest
     // unit it cannot be held, and far below the smallest double it is zero.
@@ -282,8 +258,7 @@ BigNum BigNum::Pow(double x, double y) {
     const double resultDigits = y * log10x;
     if (resultDigits >= 3.0 * 4294967296.0)
         throw std::overflow_error(fmt::format("{} Pow({}, {}) is beyond the largest unit", LOG_PREFIX, x, y));
-    if (resultDigits < -400.0)
-        return BigNum();
+    if (resultDigits < -400.0) return BigNum();
 
     // Chunks of 309 / digits keep most bases inside the double range; bases just below a power of ten (and bases
     // near 1, whose chunks would be countless) take the largest chunk that stays 10^300 or less instead.
@@ -299,28 +274,23 @@ BigNum BigNum::Pow(double x, double y) {
     BigNum result(1.0f);
     BigNum base(chunk);
     while (count > 0) {
-        if (count & 1)
-            result = result * base;
+        if (count & 1) result = result * base;
         count >>= 1;
-        if (count > 0)
-            base = base * base;
+        if (count > 0) base = base * base;
     }
-    if (rest != 0.0)
-        result = result * BigNum(std::pow(x, rest));
+    if (rest != 0.0) result = result * BigNum(std::pow(x, rest));
     return result;
 }
 
 BigNum BigNum::Log(const BigNum& x, double y) {
-    if (y == 1.0)
-        return x;
+    if (y == 1.0) return x;
     x.Refresh();
     return BigNum((std::log10(x._value) + 3.0 * static_cast<double>(x._unit)) / std::log10(y));
 }
 
 BigNum BigNum::Truncate() {
     Refresh();
-    if (_unit > 10)
-        return *this;
+    if (_unit > 10) return *this;
     if (_unit > 0) {
         _value *= PowerOf1000(_unit);
         _unit = 0;

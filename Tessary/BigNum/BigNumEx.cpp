@@ -50,9 +50,7 @@ std::string BigNumEx::SecToHour(BigNum val) {
 
 bool BigNumEx::Approximately(double value1, double value2, double delta) { return delta >= std::fabs(value1 - value2); }
 
-bool BigNumEx::Approximately(BigNum m1, BigNum m2) {
-    return m1.u() == m2.u() && std::fabs(m1.v() - m2.v()) <= 0.00001;
-}
+bool BigNumEx::Approximately(BigNum m1, BigNum m2) { return m1.u() == m2.u() && std::fabs(m1.v() - m2.v()) <= 0.00001; }
 
 int BigNumEx::GetDigitCount(double value) {
     // The same count as the digits of a mantissa: log10 of 0 counts from the smallest integer, not-a-number as 0.

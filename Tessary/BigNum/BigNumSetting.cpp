@@ -27,16 +27,13 @@ bool DecodeLetters(std::string_view text, std::u16string& letters) {
         } else {
             return false;
         }
-        if (i + length > text.size())
-            return false;
+        if (i + length > text.size()) return false;
         for (int k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
+            if ((next & 0xC0) != 0x80) return false;
             code = (code << 6) | (next & 0x3F);
         }
-        if (code >= 0xD800 && code <= 0xDFFF)
-            return false;
+        if (code >= 0xD800 && code <= 0xDFFF) return false;
         letters.push_back(static_cast<char16_t>(code));
         i += length;
     }
@@ -60,9 +57,9 @@ const BigNumSetting& BigNumSetting::Current() {
     static const BigNumSetting defaults;
     if (!reportedMissing) {
         reportedMissing = true;
-        platform::Debug::LogWarning(fmt::format(
-            "{} no usable {} asset in the data folder; the texts use the default letters and limits",
-            BigNum::LOG_PREFIX, BIGNUM_SETTING));
+        platform::Debug::LogWarning(
+            fmt::format("{} no usable {} asset in the data folder; the texts use the default letters and limits",
+                        BigNum::LOG_PREFIX, BIGNUM_SETTING));
     }
     return defaults;
 }
@@ -73,13 +70,13 @@ void BigNumSetting::FromJson(const nlohmann::ordered_json& json) {
     if (const auto found = json.find("words"); found != json.end()) {
         std::u16string letters;
         if (!found->is_string() || !DecodeLetters(found->get_ref<const std::string&>(), letters)) {
-            platform::Debug::LogError(fmt::format(
-                "{} {} \"words\" must be a text of letters; the default letters are used", BigNum::LOG_PREFIX,
-                BIGNUM_SETTING));
+            platform::Debug::LogError(
+                fmt::format("{} {} \"words\" must be a text of letters; the default letters are used",
+                            BigNum::LOG_PREFIX, BIGNUM_SETTING));
         } else if (letters.empty()) {
-            platform::Debug::LogError(fmt::format(
-                "{} {} \"words\" is empty, so no unit letters can be formed; the default letters are used",
-                BigNum::LOG_PREFIX, BIGNUM_SETTING));
+            platform::Debug::LogError(
+                fmt::format("{} {} \"words\" is empty, so no unit letters can be formed; the default letters are used",
+                            BigNum::LOG_PREFIX, BIGNUM_SETTING));
         } else {
             words = std::move(letters);
         }

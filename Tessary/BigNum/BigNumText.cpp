@@ -31,16 +31,13 @@ void AppendUtf8(std::string& out, char16_t letter) {
 // which no letter set holds.
 char16_t NextCharacter(std::string_view text, size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i++]);
-    if (lead < 0x80)
-        return lead;
+    if (lead < 0x80) return lead;
     const int length = (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 0;
-    if (length == 0 || i + length - 1 > text.size())
-        return 0xFFFF;
+    if (length == 0 || i + length - 1 > text.size()) return 0xFFFF;
     char32_t code = lead & (length == 2 ? 0x1F : 0x0F);
     for (int k = 1; k < length; ++k) {
         const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80)
-            return 0xFFFF;
+        if ((next & 0xC0) != 0x80) return 0xFFFF;
         code = (code << 6) | (next & 0x3F);
         ++i;
     }
@@ -50,40 +47,30 @@ char16_t NextCharacter(std::string_view text, size_t& i) {
 // Bijective base-N numeration: 1 is the first letter, N the last, N+1 the first letter twice.
 void AppendUnitLetters(std::string& out, uint32_t unit, const std::u16string& words) {
     const uint32_t base = static_cast<uint32_t>(words.size());
-    if (unit == 0 || base == 0)
-        return;
+    if (unit == 0 || base == 0) return;
     if (base == 1) {
-        for (uint32_t i = 0; i < unit; ++i)
-            AppendUtf8(out, words[0]);
+        for (uint32_t i = 0; i < unit; ++i) AppendUtf8(out, words[0]);
         return;
     }
     char16_t digits[32];
     int count = 0;
-    for (uint32_t n = unit; n > 0; n = (n - 1) / base)
-        digits[count++] = words[(n - 1) % base];
-    while (count > 0)
-        AppendUtf8(out, digits[--count]);
+    for (uint32_t n = unit; n > 0; n = (n - 1) / base) digits[count++] = words[(n - 1) % base];
+    while (count > 0) AppendUtf8(out, digits[--count]);
 }
 
 uint32_t FloatToUInt32(float value) {
-    if (!(value > 0.0f))
-        return 0;
-    if (value >= 4294967296.0f)
-        return std::numeric_limits<uint32_t>::max();
+    if (!(value > 0.0f)) return 0;
+    if (value >= 4294967296.0f) return std::numeric_limits<uint32_t>::max();
     return static_cast<uint32_t>(value);
 }
 
 // The whole part of the full-number path; an infinite value gives the smallest 64-bit integer, as the
 // platform's conversion does.
 int64_t FloatToInt64(float value) {
-    if (std::isinf(value))
-        return std::numeric_limits<int64_t>::min();
-    if (std::isnan(value))
-        return 0;
-    if (value >= 9223372036854775807.0f)
-        return std::numeric_limits<int64_t>::max();
-    if (value <= -9223372036854775808.0f)
-        return std::numeric_limits<int64_t>::min();
+    if (std::isinf(value)) return std::numeric_limits<int64_t>::min();
+    if (std::isnan(value)) return 0;
+    if (value >= 9223372036854775807.0f) return std::numeric_limits<int64_t>::max();
+    if (value <= -9223372036854775808.0f) return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(value);
 }
 
@@ -113,8 +100,7 @@ void AppendGeneral(std::string& out, double value) {
     }
     int exponent = 0;
     const char* exponentText = text + mark + 1;
-    if (*exponentText == '+')
-        ++exponentText;
+    if (*exponentText == '+') ++exponentText;
     std::from_chars(exponentText, written.ptr, exponent);
     if (exponent >= 0) {
         out += general.substr(0, mark);
@@ -130,8 +116,7 @@ void AppendGeneral(std::string& out, double value) {
     out += "0.";
     out.append(static_cast<size_t>(-exponent - 1), '0');
     for (; i < mark; ++i) {
-        if (general[i] != '.')
-            out += general[i];
+        if (general[i] != '.') out += general[i];
     }
 }
 
@@ -164,15 +149,13 @@ std::string BigNum::GetUnitStr(uint32_t unit) {
 uint32_t BigNum::ParseUnit(std::string_view unitStr) {
     const BigNumSetting& setting = BigNumSetting::Current();
     std::u16string letters;
-    for (size_t i = 0; i < unitStr.size();)
-        letters.push_back(NextCharacter(unitStr, i));
+    for (size_t i = 0; i < unitStr.size();) letters.push_back(NextCharacter(unitStr, i));
     const auto base = static_cast<float>(setting.words.size());
     const auto length = static_cast<int>(letters.size());
     uint32_t sum = 0;
     for (int i = 0; i < length; ++i) {
         const int index = setting.GetIndex(letters[static_cast<size_t>(i)]);
-        if (index < 0)
-            return 0;
+        if (index < 0) return 0;
         // The place values are single-precision powers, as the tables were authored against.
         const uint32_t place = FloatToUInt32(::powf(base, static_cast<float>(length - 1 - i)));
         sum += static_cast<uint32_t>(index + 1) * place;
@@ -185,15 +168,12 @@ double BigNum::ParseValue(std::string_view valueStr) {
     // white space; anything else (the names of infinity and not-a-number included) is not a number.
     size_t begin = 0;
     size_t end = valueStr.size();
-    while (begin < end && IsWhite(valueStr[begin]))
-        ++begin;
-    while (end > begin && IsWhite(valueStr[end - 1]))
-        --end;
+    while (begin < end && IsWhite(valueStr[begin])) ++begin;
+    while (end > begin && IsWhite(valueStr[end - 1])) --end;
     std::string clean;
     size_t i = begin;
     if (i < end && (valueStr[i] == '+' || valueStr[i] == '-')) {
-        if (valueStr[i] == '-')
-            clean += '-';
+        if (valueStr[i] == '-') clean += '-';
         ++i;
     }
     int digits = 0;
@@ -210,33 +190,27 @@ double BigNum::ParseValue(std::string_view valueStr) {
             ++digits;
         }
     }
-    if (digits == 0)
-        return 0.0;
+    if (digits == 0) return 0.0;
     if (i < end && (valueStr[i] == 'e' || valueStr[i] == 'E')) {
         clean += 'e';
         ++i;
-        if (i < end && (valueStr[i] == '+' || valueStr[i] == '-'))
-            clean += valueStr[i++];
+        if (i < end && (valueStr[i] == '+' || valueStr[i] == '-')) clean += valueStr[i++];
         int exponentDigits = 0;
         for (; i < end && std::isdigit(static_cast<unsigned char>(valueStr[i])); ++i, ++exponentDigits)
             clean += valueStr[i];
-        if (exponentDigits == 0)
-            return 0.0;
+        if (exponentDigits == 0) return 0.0;
     }
-    if (i != end)
-        return 0.0;
+    if (i != end) return 0.0;
     double value = 0.0;
     const auto parsed = std::from_chars(clean.data(), clean.data() + clean.size(), value);
-    if (parsed.ec != std::errc() || !std::isfinite(value))
-        return 0.0;
+    if (parsed.ec != std::errc() || !std::isfinite(value)) return 0.0;
     return value;
 }
 
 BigNum BigNum::FromString(std::string_view bigNumStr) {
-    if (bigNumStr.empty())
-        return BigNum();
-    const auto letter = std::find_if(bigNumStr.begin(), bigNumStr.end(),
-                                     [](char c) { return static_cast<unsigned char>(c) > '9'; });
+    if (bigNumStr.empty()) return BigNum();
+    const auto letter =
+        std::find_if(bigNumStr.begin(), bigNumStr.end(), [](char c) { return static_cast<unsigned char>(c) > '9'; });
     const auto split = static_cast<size_t>(letter - bigNumStr.begin());
     return FromString(bigNumStr.substr(0, split), bigNumStr.substr(split));
 }
@@ -253,11 +227,9 @@ std::string BigNum::CutText(uint32_t unit, double value, int point, bool showUni
     if (dot != std::string::npos) {
         // Cut, never rounded.
         const size_t end = point > 0 ? dot + static_cast<size_t>(point) + 1 : dot;
-        if (end < text.size())
-            text.resize(end);
+        if (end < text.size()) text.resize(end);
     }
-    if (showUnit)
-        AppendUnitLetters(text, unit, BigNumSetting::Current().words);
+    if (showUnit) AppendUnitLetters(text, unit, BigNumSetting::Current().words);
     return text;
 }
 
@@ -281,11 +253,9 @@ std::string BigNum::ToStringUpperDigit() const {
 
 std::string BigNum::ToStringUpperDigit(int point, bool showUnit) const {
     const int limit = BigNumSetting::Current().limitFullStringDigit;
-    if (limit >= 0 && static_cast<int64_t>(GetTotalDigit()) <= static_cast<int64_t>(limit))
-        return ToString();
+    if (limit >= 0 && static_cast<int64_t>(GetTotalDigit()) <= static_cast<int64_t>(limit)) return ToString();
     Refresh();
-    if (_unit == 0)
-        return CutText(0, _value, point, showUnit);
+    if (_unit == 0) return CutText(0, _value, point, showUnit);
     return CutText(_unit - 1, _value * 1000.0, point, showUnit);
 }
 
@@ -318,8 +288,7 @@ int BigNum::GetDecimalPointCount() const {
     text.clear();
     AppendGeneral(text, _value);
     const size_t dot = text.find('.');
-    if (dot == std::string::npos)
-        return 0;
+    if (dot == std::string::npos) return 0;
     const int64_t decimals =
         static_cast<int64_t>(text.size()) - 1 - static_cast<int64_t>(dot) - 3 * static_cast<int64_t>(_unit);
     return decimals > 0 ? static_cast<int>(decimals) : 0;

@@ -87,7 +87,7 @@ struct ListExtensions {
 
     // The satisfying elements, shuffled, cut to at most `max` from the front.
     template <typename T, typename Match>
-        requires std::is_invocable_r_v<bool, Match&, const T&>
+    requires std::is_invocable_r_v<bool, Match&, const T&>
     static std::vector<T> RandomRange(const std::vector<T>& list, int max, Match&& match) {
         std::vector<T> candidates;
         for (const auto& e : list) {
@@ -170,7 +170,8 @@ struct ListExtensions {
     static void ShuffleAndCut(std::vector<T>& list, int max) {
         Shuffle(list);
         const auto keep = static_cast<std::size_t>(std::max(max, 0));
-        if (list.size() > keep) list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(list.size() - keep));
+        if (list.size() > keep)
+            list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(list.size() - keep));
     }
 
     template <typename T>

@@ -52,12 +52,32 @@ private:
         reference operator*() const { return **base; }
         pointer operator->() const { return base->get(); }
         reference operator[](difference_type n) const { return *base[n]; }
-        Iter& operator++() { ++base; return *this; }
-        Iter operator++(int) { Iter t = *this; ++base; return t; }
-        Iter& operator--() { --base; return *this; }
-        Iter operator--(int) { Iter t = *this; --base; return t; }
-        Iter& operator+=(difference_type n) { base += n; return *this; }
-        Iter& operator-=(difference_type n) { base -= n; return *this; }
+        Iter& operator++() {
+            ++base;
+            return *this;
+        }
+        Iter operator++(int) {
+            Iter t = *this;
+            ++base;
+            return t;
+        }
+        Iter& operator--() {
+            --base;
+            return *this;
+        }
+        Iter operator--(int) {
+            Iter t = *this;
+            --base;
+            return t;
+        }
+        Iter& operator+=(difference_type n) {
+            base += n;
+            return *this;
+        }
+        Iter& operator-=(difference_type n) {
+            base -= n;
+            return *this;
+        }
         friend Iter operator+(Iter it, difference_type n) { return it += n; }
         friend Iter operator+(difference_type n, Iter it) { return it += n; }
         friend Iter operator-(Iter it, difference_type n) { return it -= n; }
@@ -80,14 +100,8 @@ public:
         for (const auto& item : items) insert_or_assign(item.first, item.second);
     }
     // Copies only when the values can be copied (a map of owned objects moves).
-    OrderedMap(const OrderedMap& other)
-        requires std::copy_constructible<V>
-    {
-        CopyFrom(other);
-    }
-    OrderedMap& operator=(const OrderedMap& other)
-        requires std::copy_constructible<V>
-    {
+    OrderedMap(const OrderedMap& other) requires std::copy_constructible<V> { CopyFrom(other); }
+    OrderedMap& operator=(const OrderedMap& other) requires std::copy_constructible<V> {
         if (this != &other) {
             clear();
             CopyFrom(other);
@@ -207,7 +221,8 @@ public:
 
     // Adds a new key; a key already present is the caller's error, as with an ordinary dictionary's add.
     void Add(const K& key, V value) {
-        if (!TryAdd(key, std::move(value))) throw std::invalid_argument("OrderedMap: an item with the same key has already been added");
+        if (!TryAdd(key, std::move(value)))
+            throw std::invalid_argument("OrderedMap: an item with the same key has already been added");
     }
 
     // --- removal ----------------------------------------------------------------------------------------------

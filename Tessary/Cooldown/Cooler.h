@@ -23,9 +23,7 @@ public:
 
     struct Data {
         Data(std::string key, float delay, std::function<void()> action, platform::Component* host)
-            : key(std::move(key)), delay(delay), action(std::move(action)), safeCo(host)
-        {
-        }
+            : key(std::move(key)), delay(delay), action(std::move(action)), safeCo(host) {}
 
         std::string key;
         float delay;

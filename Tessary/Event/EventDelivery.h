@@ -14,8 +14,7 @@ namespace Tessary {
 class EventDelivery {
 public:
     template <class Receiver, class Call>
-    static void Invoke(std::string_view bus, EventMessage* msg, Receiver* receiver, Call&& call)
-    {
+    static void Invoke(std::string_view bus, EventMessage* msg, Receiver* receiver, Call&& call) {
         try {
             call();
         } catch (...) {

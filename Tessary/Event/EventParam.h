@@ -42,8 +42,7 @@ using StoredT = typename Stored<std::decay_t<T>>::type;
 
 // The value as stored; a missing text literal becomes the empty text rather than undefined behaviour.
 template <typename V>
-decltype(auto) Store(V&& value)
-{
+decltype(auto) Store(V&& value) {
     using Raw = std::remove_cvref_t<V>;
     if constexpr (std::is_array_v<Raw>)
         return std::string(value);
@@ -98,7 +97,8 @@ struct EventParam<T1, T2, T3, T4> final : IEventParam {
     T4 item4{};
 
     EventParam() = default;
-    EventParam(T1 v1, T2 v2, T3 v3, T4 v4) : item1(std::move(v1)), item2(std::move(v2)), item3(std::move(v3)), item4(std::move(v4)) {}
+    EventParam(T1 v1, T2 v2, T3 v3, T4 v4)
+        : item1(std::move(v1)), item2(std::move(v2)), item3(std::move(v3)), item4(std::move(v4)) {}
 
     int Length() const override { return 4; }
 };
@@ -112,7 +112,12 @@ struct EventParam<T1, T2, T3, T4, T5> final : IEventParam {
     T5 item5{};
 
     EventParam() = default;
-    EventParam(T1 v1, T2 v2, T3 v3, T4 v4, T5 v5) : item1(std::move(v1)), item2(std::move(v2)), item3(std::move(v3)), item4(std::move(v4)), item5(std::move(v5)) {}
+    EventParam(T1 v1, T2 v2, T3 v3, T4 v4, T5 v5)
+        : item1(std::move(v1)),
+          item2(std::move(v2)),
+          item3(std::move(v3)),
+          item4(std::move(v4)),
+          item5(std::move(v5)) {}
 
     int Length() const override { return 5; }
 };
@@ -127,7 +132,13 @@ struct EventParam<T1, T2, T3, T4, T5, T6> final : IEventParam {
     T6 item6{};
 
     EventParam() = default;
-    EventParam(T1 v1, T2 v2, T3 v3, T4 v4, T5 v5, T6 v6) : item1(std::move(v1)), item2(std::move(v2)), item3(std::move(v3)), item4(std::move(v4)), item5(std::move(v5)), item6(std::move(v6)) {}
+    EventParam(T1 v1, T2 v2, T3 v3, T4 v4, T5 v5, T6 v6)
+        : item1(std::move(v1)),
+          item2(std::move(v2)),
+          item3(std::move(v3)),
+          item4(std::move(v4)),
+          item5(std::move(v5)),
+          item6(std::move(v6)) {}
 
     int Length() const override { return 6; }
 };
@@ -136,10 +147,8 @@ namespace EventParamDetail {
 
 // The exact-type test: the record must be this very instantiation, so there is no conversion and no base match.
 template <typename... Ts>
-const EventParam<Ts...>* ExactOrNull(const IEventParam* param)
-{
-    if (param == nullptr || typeid(*param) != typeid(EventParam<Ts...>))
-        return nullptr;
+const EventParam<Ts...>* ExactOrNull(const IEventParam* param) {
+    if (param == nullptr || typeid(*param) != typeid(EventParam<Ts...>)) return nullptr;
     return static_cast<const EventParam<Ts...>*>(param);
 }
 
@@ -156,34 +165,28 @@ template <>
 struct EventParam<> {
     // The tuple of the given values, in order.
     template <typename... Vs>
-    static EventParam<EventParamDetail::StoredT<Vs>...> Create(Vs&&... values)
-    {
+    static EventParam<EventParamDetail::StoredT<Vs>...> Create(Vs&&... values) {
         static_assert(sizeof...(Vs) >= 1 && sizeof...(Vs) <= 6, "a tuple holds one to six values");
         return EventParam<EventParamDetail::StoredT<Vs>...>(EventParamDetail::Store(std::forward<Vs>(values))...);
     }
 
     // The tuple as exactly EventParam<Ts...>: std::bad_cast for any other shape, NullParamError when missing.
     template <typename... Ts>
-    static EventParam<Ts...> Cast(const IEventParam* param)
-    {
+    static EventParam<Ts...> Cast(const IEventParam* param) {
         static_assert(sizeof...(Ts) >= 1 && sizeof...(Ts) <= 6, "a tuple holds one to six values");
-        if (param == nullptr)
-            throw NullParamError();
+        if (param == nullptr) throw NullParamError();
         const EventParam<Ts...>* exact = EventParamDetail::ExactOrNull<Ts...>(param);
-        if (exact == nullptr)
-            throw std::bad_cast();
+        if (exact == nullptr) throw std::bad_cast();
         return *exact;
     }
     template <typename... Ts>
-    static EventParam<Ts...> Cast(const IEventParamPtr& param)
-    {
+    static EventParam<Ts...> Cast(const IEventParamPtr& param) {
         return Cast<Ts...>(param.get());
     }
 
     // The shared heap copy that a message or a state keeps.
     template <typename... Ts>
-    static IEventParamPtr Share(const EventParam<Ts...>& tuple)
-    {
+    static IEventParamPtr Share(const EventParam<Ts...>& tuple) {
         return std::make_shared<const EventParam<Ts...>>(tuple);
     }
 };

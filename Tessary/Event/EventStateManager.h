@@ -11,26 +11,22 @@ namespace Tessary {
 // the UI bus gets its own message and its own copy of the tuple. A bus whose manager does not exist is skipped.
 class EventStateManager {
 public:
-    static void Send(std::string_view msg)
-    {
+    static void Send(std::string_view msg) {
         GameStateManager::Send(msg);
         UIStateManager::Send(msg);
     }
     template <class T1>
-    static void Send(std::string_view msg, const T1& t1)
-    {
+    static void Send(std::string_view msg, const T1& t1) {
         GameStateManager::Send(msg, t1);
         UIStateManager::Send(msg, t1);
     }
     template <class T1, class T2>
-    static void Send(std::string_view msg, const T1& t1, const T2& t2)
-    {
+    static void Send(std::string_view msg, const T1& t1, const T2& t2) {
         GameStateManager::Send(msg, t1, t2);
         UIStateManager::Send(msg, t1, t2);
     }
     template <class T1, class T2, class T3>
-    static void Send(std::string_view msg, const T1& t1, const T2& t2, const T3& t3)
-    {
+    static void Send(std::string_view msg, const T1& t1, const T2& t2, const T3& t3) {
         GameStateManager::Send(msg, t1, t2, t3);
         UIStateManager::Send(msg, t1, t2, t3);
     }

@@ -13,35 +13,30 @@ namespace Tessary {
 // EventParam<int> is not IsType<long>, a two-value tuple is never IsType of its first type alone.
 
 template <typename... Ts>
-bool IsType(const IEventParam* param)
-{
+bool IsType(const IEventParam* param) {
     static_assert(sizeof...(Ts) >= 1 && sizeof...(Ts) <= 5, "typed access takes one to five values");
     return EventParamDetail::ExactOrNull<Ts...>(param) != nullptr;
 }
 template <typename... Ts>
-bool IsType(const IEventParamPtr& param)
-{
+bool IsType(const IEventParamPtr& param) {
     return IsType<Ts...>(param.get());
 }
 
 // As EventParam<>::Cast: std::bad_cast for another shape, NullParamError for a missing tuple.
 template <typename... Ts>
-EventParam<Ts...> Cast(const IEventParam* param)
-{
+EventParam<Ts...> Cast(const IEventParam* param) {
     static_assert(sizeof...(Ts) >= 1 && sizeof...(Ts) <= 5, "typed access takes one to five values");
     return EventParam<>::Cast<Ts...>(param);
 }
 template <typename... Ts>
-EventParam<Ts...> Cast(const IEventParamPtr& param)
-{
+EventParam<Ts...> Cast(const IEventParamPtr& param) {
     return Cast<Ts...>(param.get());
 }
 
 namespace EventParamDetail {
 
 template <typename Tuple, typename... Outs, std::size_t... I>
-void CopyOut(const Tuple& tuple, std::index_sequence<I...>, Outs&... outs)
-{
+void CopyOut(const Tuple& tuple, std::index_sequence<I...>, Outs&... outs) {
     auto items = std::tie(outs...);
     auto copy = [&](auto& out, const auto& value) { out = value; };
     if constexpr (sizeof...(I) >= 1) copy(std::get<0>(items), tuple.item1);
@@ -58,8 +53,7 @@ void CopyOut(const Tuple& tuple, std::index_sequence<I...>, Outs&... outs)
 // The types are those of the out values: TryCast(ps, count, key) with int count and std::string key asks for
 // EventParam<int, std::string>.
 template <typename... Ts>
-bool TryCast(const IEventParam* param, Ts&... outs)
-{
+bool TryCast(const IEventParam* param, Ts&... outs) {
     static_assert(sizeof...(Ts) >= 1 && sizeof...(Ts) <= 5, "typed access takes one to five values");
     const EventParam<Ts...>* exact = EventParamDetail::ExactOrNull<Ts...>(param);
     if (exact == nullptr) {
@@ -70,8 +64,7 @@ bool TryCast(const IEventParam* param, Ts&... outs)
     return true;
 }
 template <typename... Ts>
-bool TryCast(const IEventParamPtr& param, Ts&... outs)
-{
+bool TryCast(const IEventParamPtr& param, Ts&... outs) {
     return TryCast<Ts...>(param.get(), outs...);
 }
 

@@ -31,8 +31,7 @@ struct IsHandle<platform::WeakRef<T>> : std::true_type {};
 
 // What counts as a null reference: a null pointer, an empty handle or callback, a dead weak handle.
 template <typename T>
-bool IsNullReference(const T& value)
-{
+bool IsNullReference(const T& value) {
     if constexpr (std::is_null_pointer_v<T>)
         return true;
     else if constexpr (std::is_pointer_v<T>)
@@ -46,24 +45,21 @@ bool IsNullReference(const T& value)
 // The one-value rule: a tuple is the parameter itself, never wrapped again; a null reference gives no
 // parameter at all; any other value becomes a one-value tuple. Every call makes its own copy.
 template <typename T1>
-IEventParamPtr One(const T1& t1)
-{
+IEventParamPtr One(const T1& t1) {
     using V = std::decay_t<T1>;
     if constexpr (std::is_convertible_v<V, IEventParamPtr> && !std::is_null_pointer_v<V>)
         return IEventParamPtr(t1);
     else if constexpr (std::is_base_of_v<IEventParam, V>)
         return std::make_shared<const V>(t1);
     else {
-        if (IsNullReference(t1))
-            return nullptr;
+        if (IsNullReference(t1)) return nullptr;
         return EventParam<>::Share(EventParam<>::Create(t1));
     }
 }
 
 // Two or three values are always wrapped, null items included.
 template <typename... Ts>
-IEventParamPtr Many(const Ts&... items)
-{
+IEventParamPtr Many(const Ts&... items) {
     return EventParam<>::Share(EventParam<>::Create(items...));
 }
 

@@ -28,16 +28,13 @@ public:
     virtual std::string PrintLog() { return std::string(); }
 
     // Forwarded to the owning machine; nothing happens before the state has one.
-    virtual FiniteState* SetNextState(const StateClass& type, IEventParamPtr nextParams)
-    {
+    virtual FiniteState* SetNextState(const StateClass& type, IEventParamPtr nextParams) {
         return Machine ? Machine->SetNextState(type, std::move(nextParams)) : nullptr;
     }
-    virtual FiniteState* SetNextStateImmediately(const StateClass& type, IEventParamPtr nextParams)
-    {
+    virtual FiniteState* SetNextStateImmediately(const StateClass& type, IEventParamPtr nextParams) {
         return Machine ? Machine->SetNextStateImmediately(type, std::move(nextParams)) : nullptr;
     }
-    virtual FiniteState* SetNextStateImmediatelyWithoutOnEnter(const StateClass& type, IEventParamPtr nextParams)
-    {
+    virtual FiniteState* SetNextStateImmediatelyWithoutOnEnter(const StateClass& type, IEventParamPtr nextParams) {
         return Machine ? Machine->SetNextStateImmediatelyWithoutOnEnter(type, std::move(nextParams)) : nullptr;
     }
 

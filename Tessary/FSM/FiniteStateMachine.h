@@ -52,28 +52,23 @@ public:
     virtual bool Rollback(bool /*immediately*/) { return false; }
 
     // True when descendant is base or derives from it.
-    static bool IsSameOrSubclass(platform::Type potentialBase, platform::Type potentialDescendant)
-    {
+    static bool IsSameOrSubclass(platform::Type potentialBase, platform::Type potentialDescendant) {
         return potentialDescendant.IsValid() && potentialDescendant.IsSameOrSubclassOf(potentialBase);
     }
 
     // The exact run-time type of a state.
-    static platform::Type TypeOf(const State* state)
-    {
+    static platform::Type TypeOf(const State* state) {
         return state ? platform::Type(typeid(*state)) : platform::Type();
     }
 
 protected:
     // Makes a new instance of the class for this machine: none when the class cannot be made; std::bad_cast
     // when it is not a state of this owner type, in which case nothing is kept.
-    State* CreateState(const StateClass& type)
-    {
+    State* CreateState(const StateClass& type) {
         std::unique_ptr<FiniteStateBase> made = type.Create();
-        if (!made)
-            return nullptr;
+        if (!made) return nullptr;
         State* state = dynamic_cast<State*>(made.get());
-        if (state == nullptr)
-            throw std::bad_cast();
+        if (state == nullptr) throw std::bad_cast();
         made.release();
         owned_.emplace_back(state);
         state->ownClass_ = type;
@@ -82,11 +77,9 @@ protected:
     }
 
     // Lets go of an instance: it leaves the machine and is freed at the next quiet moment.
-    void ReleaseState(State* state)
-    {
+    void ReleaseState(State* state) {
         auto it = std::find_if(owned_.begin(), owned_.end(), [&](const auto& p) { return p.get() == state; });
-        if (it == owned_.end())
-            return;
+        if (it == owned_.end()) return;
         released_.push_back(std::move(*it));
         owned_.erase(it);
     }
@@ -94,10 +87,8 @@ protected:
     // Marks a pass of this machine; released instances are freed when the outermost pass begins.
     class PassScope {
     public:
-        explicit PassScope(FiniteStateMachine& machine) : machine_(machine)
-        {
-            if (machine_.passDepth_++ == 0)
-                machine_.released_.clear();
+        explicit PassScope(FiniteStateMachine& machine) : machine_(machine) {
+            if (machine_.passDepth_++ == 0) machine_.released_.clear();
         }
         ~PassScope() { --machine_.passDepth_; }
         PassScope(const PassScope&) = delete;
@@ -108,17 +99,14 @@ protected:
     };
 
     template <class List>
-    static bool Contains(const List& list, const State* state)
-    {
+    static bool Contains(const List& list, const State* state) {
         return std::find(list.begin(), list.end(), state) != list.end();
     }
 
     template <class List>
-    static bool Erase(List& list, const State* state)
-    {
+    static bool Erase(List& list, const State* state) {
         auto it = std::find(list.begin(), list.end(), state);
-        if (it == list.end())
-            return false;
+        if (it == list.end()) return false;
         list.erase(it);
         return true;
     }

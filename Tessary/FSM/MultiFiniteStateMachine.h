@@ -24,74 +24,56 @@ public:
     using Base::AddState;
 
     // Exits every running state, newest first, and keeps them with the queued additions for reuse.
-    void Clear() override
-    {
+    void Clear() override {
         for (size_t i = CurrentStates.size(); i-- > 0;) {
-            if (i < CurrentStates.size())
-                CurrentStates[i]->OnExit();
+            if (i < CurrentStates.size()) CurrentStates[i]->OnExit();
         }
-        for (State* state : CurrentStates)
-            StoredStates.push_back(state);
-        for (State* state : NextStates)
-            StoredStates.push_back(state);
+        for (State* state : CurrentStates) StoredStates.push_back(state);
+        for (State* state : NextStates) StoredStates.push_back(state);
         CurrentStates.clear();
         NextStates.clear();
         RemoveStates.clear();
     }
 
     // Queued removals, then queued additions, then OnUpdate of every running state, oldest first.
-    void Update() override
-    {
+    void Update() override {
         typename Base::PassScope pass(*this);
         ChangeStates();
         CurrentTempStates.assign(CurrentStates.begin(), CurrentStates.end());
-        for (State* state : CurrentTempStates)
-            state->OnUpdate();
+        for (State* state : CurrentTempStates) state->OnUpdate();
         CurrentTempStates.clear();
     }
-    void LateUpdate() override
-    {
+    void LateUpdate() override {
         typename Base::PassScope pass(*this);
         CurrentTempStates.assign(CurrentStates.begin(), CurrentStates.end());
-        for (State* state : CurrentTempStates)
-            state->OnLateUpdate();
+        for (State* state : CurrentTempStates) state->OnLateUpdate();
         CurrentTempStates.clear();
     }
-    void FixedUpdate() override
-    {
+    void FixedUpdate() override {
         typename Base::PassScope pass(*this);
         CurrentTempStates.assign(CurrentStates.begin(), CurrentStates.end());
-        for (State* state : CurrentTempStates)
-            state->OnFixedUpdate();
+        for (State* state : CurrentTempStates) state->OnFixedUpdate();
         CurrentTempStates.clear();
     }
-    void DrawGizmos() override
-    {
+    void DrawGizmos() override {
         typename Base::PassScope pass(*this);
-        for (size_t i = 0; i < CurrentStates.size(); ++i)
-            CurrentStates[i]->OnDrawGizmos();
+        for (size_t i = 0; i < CurrentStates.size(); ++i) CurrentStates[i]->OnDrawGizmos();
     }
-    void GUI() override
-    {
+    void GUI() override {
         typename Base::PassScope pass(*this);
-        for (size_t i = 0; i < CurrentStates.size(); ++i)
-            CurrentStates[i]->OnGUI();
+        for (size_t i = 0; i < CurrentStates.size(); ++i) CurrentStates[i]->OnGUI();
     }
 
     // Queues an addition; a class already running or queued gets a second instance and both run.
-    State* SetNextState(const StateClass& type, IEventParamPtr stateParams) override
-    {
+    State* SetNextState(const StateClass& type, IEventParamPtr stateParams) override {
         return InternalSetNextState(type, std::move(stateParams));
     }
-    State* SetNextStateImmediately(const StateClass& type, IEventParamPtr stateParams) override
-    {
+    State* SetNextStateImmediately(const StateClass& type, IEventParamPtr stateParams) override {
         return InternalSetNextStateImmediately(type, std::move(stateParams));
     }
-    State* SetNextStateImmediatelyWithoutOnEnter(const StateClass& type, IEventParamPtr stateParams) override
-    {
+    State* SetNextStateImmediatelyWithoutOnEnter(const StateClass& type, IEventParamPtr stateParams) override {
         State* state = GetState(type);
-        if (state == nullptr)
-            return nullptr;
+        if (state == nullptr) return nullptr;
         state->IsOnEnter = false;
         SetNextStateParams(state, std::move(stateParams));
         AddStateImmediately(state);
@@ -99,34 +81,26 @@ public:
     }
 
     // A queued addition is withdrawn without any call; otherwise the removal is queued, once.
-    void SetRemoveState(State* state, bool /*isWarnning*/) override
-    {
-        if (state == nullptr)
-            return;
+    void SetRemoveState(State* state, bool /*isWarnning*/) override {
+        if (state == nullptr) return;
         if (Base::Erase(NextStates, state)) {
             StoredStates.push_back(state);
             return;
         }
         // Only a running state (or one joining in the addition phase under way) can be queued, and only once.
-        if (!Base::Contains(CurrentStates, state) && !Base::Contains(NextTempStates, state))
-            return;
-        if (Base::Contains(RemoveStates, state))
-            return;
+        if (!Base::Contains(CurrentStates, state) && !Base::Contains(NextTempStates, state)) return;
+        if (Base::Contains(RemoveStates, state)) return;
         RemoveStates.push_back(state);
     }
     // Every running state of exactly that class, first to last; then queued additions of it are withdrawn.
-    void SetRemoveState(platform::Type type, bool isWarnning) override
-    {
+    void SetRemoveState(platform::Type type, bool isWarnning) override {
         for (size_t i = 0; i < CurrentStates.size(); ++i) {
-            if (Base::TypeOf(CurrentStates[i]) == type)
-                SetRemoveState(CurrentStates[i], isWarnning);
+            if (Base::TypeOf(CurrentStates[i]) == type) SetRemoveState(CurrentStates[i], isWarnning);
         }
         WithdrawQueued(type);
     }
-    void SetRemoveStateImmediately(State* state) override
-    {
-        if (state == nullptr)
-            return;
+    void SetRemoveStateImmediately(State* state) override {
+        if (state == nullptr) return;
         if (Base::Erase(NextStates, state)) {
             StoredStates.push_back(state);
             return;
@@ -134,8 +108,7 @@ public:
         RemoveStateImmediately(state);
     }
     // Every running state of exactly that class leaves now, last to first; queued additions are withdrawn.
-    virtual void SetRemoveStateImmediately(platform::Type type)
-    {
+    virtual void SetRemoveStateImmediately(platform::Type type) {
         for (size_t i = CurrentStates.size(); i-- > 0;) {
             if (i < CurrentStates.size() && Base::TypeOf(CurrentStates[i]) == type)
                 RemoveStateImmediately(CurrentStates[i]);
@@ -145,8 +118,7 @@ public:
 
     // The first queued addition, else the first running state, of that class or a subclass; none when that
     // state is waiting for its removal.
-    State* GetCurrState(platform::Type type) override
-    {
+    State* GetCurrState(platform::Type type) override {
         State* found = nullptr;
         for (State* state : NextStates) {
             if (Base::IsSameOrSubclass(type, Base::TypeOf(state))) {
@@ -162,8 +134,7 @@ public:
                 }
             }
         }
-        if (found == nullptr || Base::Contains(RemoveStates, found))
-            return nullptr;
+        if (found == nullptr || Base::Contains(RemoveStates, found)) return nullptr;
         return found;
     }
     // Exact class; a state queued for removal still counts as current.
@@ -171,8 +142,7 @@ public:
     bool IsNextState(platform::Type type) override { return HasExact(NextStates, type); }
 
     // A stored instance of exactly that class, else a new one.
-    virtual State* GetState(const StateClass& type)
-    {
+    virtual State* GetState(const StateClass& type) {
         for (auto it = StoredStates.begin(); it != StoredStates.end(); ++it) {
             if (Base::TypeOf(*it) == type.type()) {
                 State* state = *it;
@@ -183,88 +153,68 @@ public:
         return this->CreateState(type);
     }
 
-    void ChangeStates()
-    {
+    void ChangeStates() {
         ChangeRemoveStates();
         ChangeAddStates();
     }
-    void ChangeRemoveStates()
-    {
+    void ChangeRemoveStates() {
         if (!RemoveStates.empty()) {
             PreRemoveState();
             RemoveState();
         }
     }
-    void ChangeAddStates()
-    {
-        if (!NextStates.empty())
-            AddState();
+    void ChangeAddStates() {
+        if (!NextStates.empty()) AddState();
     }
 
     // The addition phase: the queue as it stands now, in request order; what is queued meanwhile waits.
-    void AddState()
-    {
+    void AddState() {
         NextTempStates.swap(NextStates);
-        for (State* state : NextTempStates)
-            Enter(state);
+        for (State* state : NextTempStates) Enter(state);
         NextTempStates.clear();
     }
     // Joins the running states now, unless the instance has already left or is about to.
-    void AddStateImmediately(State* state)
-    {
-        if (state == nullptr || Base::Contains(StoredStates, state) || Base::Contains(RemoveStates, state))
-            return;
+    void AddStateImmediately(State* state) {
+        if (state == nullptr || Base::Contains(StoredStates, state) || Base::Contains(RemoveStates, state)) return;
         Enter(state);
     }
 
     // The removal phase: every queued state leaves the running list first, then each exits in queue order,
     // then all are stored. Removals asked for during these exits wait for the next Update; additions asked
     // for join this frame's addition phase.
-    void PreRemoveState()
-    {
-        for (State* state : RemoveStates)
-            Base::Erase(CurrentStates, state);
+    void PreRemoveState() {
+        for (State* state : RemoveStates) Base::Erase(CurrentStates, state);
     }
-    void RemoveState()
-    {
+    void RemoveState() {
         RemoveTempStates.swap(RemoveStates);
-        for (State* state : RemoveTempStates)
-            state->OnExit();
-        for (State* state : RemoveTempStates)
-            StoredStates.push_back(state);
+        for (State* state : RemoveTempStates) state->OnExit();
+        for (State* state : RemoveTempStates) StoredStates.push_back(state);
         RemoveTempStates.clear();
     }
-    void RemoveStateImmediately(State* state)
-    {
-        if (!Base::Erase(CurrentStates, state))
-            return;
+    void RemoveStateImmediately(State* state) {
+        if (!Base::Erase(CurrentStates, state)) return;
         Base::Erase(RemoveStates, state);
         state->OnExit();
         StoredStates.push_back(state);
     }
 
-    State* InternalSetNextState(const StateClass& type, IEventParamPtr stateParams)
-    {
+    State* InternalSetNextState(const StateClass& type, IEventParamPtr stateParams) {
         State* state = GetState(type);
-        if (state == nullptr)
-            return nullptr;
+        if (state == nullptr) return nullptr;
         SetNextStateParams(state, std::move(stateParams));
         NextStates.push_back(state);
         return state;
     }
-    State* InternalSetNextStateImmediately(const StateClass& type, IEventParamPtr stateParams)
-    {
+    State* InternalSetNextStateImmediately(const StateClass& type, IEventParamPtr stateParams) {
         State* state = GetState(type);
-        if (state == nullptr)
-            return nullptr;
+        if (state == nullptr) return nullptr;
         SetNextStateParams(state, std::move(stateParams));
         AddStateImmediately(state);
         return state;
     }
     void SetNextStateParams(State* state, IEventParamPtr stateParams) { state->SetParams(std::move(stateParams)); }
 
-    static bool IsSameOrSubclass(platform::Type potentialBase, platform::Type potentialDescendant)
-    {
+    static bool IsSameOrSubclass(platform::Type potentialBase, platform::Type potentialDescendant) {
         return Base::IsSameOrSubclass(potentialBase, potentialDescendant);
     }
 
@@ -277,17 +227,14 @@ public:
     std::vector<State*> StoredStates;
 
 private:
-    void Enter(State* state)
-    {
+    void Enter(State* state) {
         CurrentStates.push_back(state);
-        if (state->IsOnEnter)
-            state->OnEnter();
+        if (state->IsOnEnter) state->OnEnter();
         state->OnReset();
     }
 
     // Queued additions of exactly that class go to the store, last to first, without any call.
-    void WithdrawQueued(platform::Type type)
-    {
+    void WithdrawQueued(platform::Type type) {
         for (size_t i = NextStates.size(); i-- > 0;) {
             if (Base::TypeOf(NextStates[i]) == type) {
                 StoredStates.push_back(NextStates[i]);
@@ -296,11 +243,9 @@ private:
         }
     }
 
-    bool HasExact(const std::vector<State*>& list, platform::Type type) const
-    {
+    bool HasExact(const std::vector<State*>& list, platform::Type type) const {
         for (State* state : list) {
-            if (Base::TypeOf(state) == type)
-                return true;
+            if (Base::TypeOf(state) == type) return true;
         }
         return false;
     }

@@ -18,13 +18,13 @@ public:
     StateClass() = default;
 
     template <class S>
-    static StateClass Of()
-    {
+    static StateClass Of() {
         static_assert(std::is_base_of_v<FiniteStateBase, S>, "a state class derives from FiniteState<T>");
         if constexpr (std::is_abstract_v<S> || !std::is_default_constructible_v<S>)
             return StateClass(platform::Type::Of<S>(), nullptr);
         else
-            return StateClass(platform::Type::Of<S>(), [] { return std::unique_ptr<FiniteStateBase>(std::make_unique<S>()); });
+            return StateClass(platform::Type::Of<S>(),
+                              [] { return std::unique_ptr<FiniteStateBase>(std::make_unique<S>()); });
     }
 
     bool IsValid() const { return type_.IsValid(); }

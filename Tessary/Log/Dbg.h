@@ -23,8 +23,8 @@ public:
     static std::string Prefix(std::string_view header, std::span<const std::string_view> args = {});
 
     template <typename... Args>
-        requires(sizeof...(Args) > 0 && (std::convertible_to<const Args&, std::string_view> && ...))
-    static std::string Prefix(std::string_view header, const Args&... args) {
+    requires(sizeof...(Args) > 0 && (std::convertible_to<const Args&, std::string_view> && ...)) static std::string
+        Prefix(std::string_view header, const Args&... args) {
         const std::array<std::string_view, sizeof...(Args)> list{std::string_view(args)...};
         return Prefix(header, std::span<const std::string_view>(list));
     }
@@ -53,7 +53,7 @@ public:
 
     // Development-only (DBG_I); makeStr runs only when the line is written.
     template <typename F>
-        requires std::invocable<F&>
+    requires std::invocable<F&>
     static void I(F&& makeStr) {
         if constexpr (Tessary::IS_DEVELOPMENT_BUILD) platform::Debug::Log(Tessary::NullableText(makeStr()).View());
     }

@@ -81,7 +81,7 @@ public:
         if constexpr (Tessary::IS_DEVELOPMENT_BUILD) L(loggable, str, args...);
     }
     template <typename F>
-        requires std::invocable<F&>
+    requires std::invocable<F&>
     static void I(const ILoggable& loggable, F&& makeStr) {
         if constexpr (Tessary::IS_DEVELOPMENT_BUILD) {
             const auto text = makeStr();
@@ -93,7 +93,7 @@ public:
         if constexpr (Tessary::IS_DEVELOPMENT_BUILD) logL(context, str, args...);
     }
     template <typename Context, typename F>
-        requires std::invocable<F&>
+    requires std::invocable<F&>
     static void logI(const Context& context, F&& makeStr) {
         if constexpr (Tessary::IS_DEVELOPMENT_BUILD) {
             const std::string name = ContextName(context);

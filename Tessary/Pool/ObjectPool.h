@@ -20,8 +20,7 @@ public:
     ObjectPool& operator=(const ObjectPool&) = delete;
 
     // The oldest spare, or a new T when none is left. The new one is made outside the lock.
-    std::unique_ptr<T> Get()
-    {
+    std::unique_ptr<T> Get() {
         {
             std::lock_guard<std::mutex> guard(lock);
             if (!queue.empty()) {
@@ -35,10 +34,8 @@ public:
     }
 
     // Puts the item at the back of the queue; a missing item is ignored. The pool neither resets nor inspects it.
-    void Return(std::unique_ptr<T> item)
-    {
-        if (!item)
-            return;
+    void Return(std::unique_ptr<T> item) {
+        if (!item) return;
         std::lock_guard<std::mutex> guard(lock);
         queue.push_back(std::move(item));
         count.store(queue.size(), std::memory_order_relaxed);

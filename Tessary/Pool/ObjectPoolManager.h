@@ -20,11 +20,9 @@ public:
     void Return(std::unique_ptr<T> t) { GetPool().Return(std::move(t)); }
 
     // The pool stored under T, made and stored on first use.
-    ObjectPool<T>& GetPool()
-    {
+    ObjectPool<T>& GetPool() {
         auto& slot = pools[std::type_index(typeid(T))];
-        if (!slot)
-            slot = std::make_unique<ObjectPool<T>>();
+        if (!slot) slot = std::make_unique<ObjectPool<T>>();
         return *slot;
     }
 

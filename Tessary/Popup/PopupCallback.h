@@ -18,10 +18,8 @@ public:
     PopupCallback(Handler handler) { Add(std::move(handler)); }
 
     // An empty handler adds nothing.
-    void Add(Handler handler)
-    {
-        if (handler)
-            handlers.push_back(std::move(handler));
+    void Add(Handler handler) {
+        if (handler) handlers.push_back(std::move(handler));
     }
     void Clear() { handlers.clear(); }
 
@@ -30,13 +28,10 @@ public:
     size_t Count() const { return handlers.size(); }
 
     void operator()() const { Invoke(); }
-    void Invoke() const
-    {
-        if (handlers.empty())
-            return;
+    void Invoke() const {
+        if (handlers.empty()) return;
         const std::vector<Handler> running = handlers;
-        for (const Handler& handler : running)
-            handler();
+        for (const Handler& handler : running) handler();
     }
 
 private:

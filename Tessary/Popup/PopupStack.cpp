@@ -5,10 +5,8 @@
 
 namespace Tessary {
 
-void PopupStack::ClearPopupFSM(UIState& holder)
-{
-    if (!holder.PopupFSM)
-        return;
+void PopupStack::ClearPopupFSM(UIState& holder) {
+    if (!holder.PopupFSM) return;
     for (auto* state : holder.PopupFSM->CurrentStates) {
         if (auto* popup = dynamic_cast<BaseUISubState*>(state)) {
             popup->Parent = nullptr;

@@ -15,78 +15,59 @@ namespace Tessary::UI {
 // reads as one request. A missing t is passed through unchanged.
 struct UIBasePopupContextExtention {
     template <class T>
-    static T* SetPoupRoot(T* t, platform::Transform* poupRoot)
-    {
-        if (Check(t))
-            t->popupRoot = poupRoot;
+    static T* SetPoupRoot(T* t, platform::Transform* poupRoot) {
+        if (Check(t)) t->popupRoot = poupRoot;
         return t;
     }
     template <class T>
-    static T* SetPopupName(T* t, std::string popupName)
-    {
-        if (Check(t))
-            t->popupName = std::move(popupName);
+    static T* SetPopupName(T* t, std::string popupName) {
+        if (Check(t)) t->popupName = std::move(popupName);
         return t;
     }
 
     // Added after the handlers already held.
     template <class T>
-    static T* AddConfirmCallback(T* t, PopupCallback::Handler callback)
-    {
-        if (Check(t))
-            t->onConfirmCallback.Add(std::move(callback));
+    static T* AddConfirmCallback(T* t, PopupCallback::Handler callback) {
+        if (Check(t)) t->onConfirmCallback.Add(std::move(callback));
         return t;
     }
     template <class T>
-    static T* AddCancelCallback(T* t, PopupCallback::Handler callback)
-    {
-        if (Check(t))
-            t->onCancelCallback.Add(std::move(callback));
+    static T* AddCancelCallback(T* t, PopupCallback::Handler callback) {
+        if (Check(t)) t->onCancelCallback.Add(std::move(callback));
         return t;
     }
     template <class T>
-    static T* AddCloseCallback(T* t, PopupCallback::Handler callback)
-    {
-        if (Check(t))
-            t->onCloseCallback.Add(std::move(callback));
+    static T* AddCloseCallback(T* t, PopupCallback::Handler callback) {
+        if (Check(t)) t->onCloseCallback.Add(std::move(callback));
         return t;
     }
 
     // Replaces what was held; none clears it.
     template <class T>
-    static T* SetConfirmCallback(T* t, PopupCallback::Handler callback)
-    {
-        if (Check(t))
-            t->onConfirmCallback = PopupCallback(std::move(callback));
+    static T* SetConfirmCallback(T* t, PopupCallback::Handler callback) {
+        if (Check(t)) t->onConfirmCallback = PopupCallback(std::move(callback));
         return t;
     }
     template <class T>
-    static T* SetCancelCallback(T* t, PopupCallback::Handler callback)
-    {
-        if (Check(t))
-            t->onCancelCallback = PopupCallback(std::move(callback));
+    static T* SetCancelCallback(T* t, PopupCallback::Handler callback) {
+        if (Check(t)) t->onCancelCallback = PopupCallback(std::move(callback));
         return t;
     }
     template <class T>
-    static T* SetCloseCallback(T* t, PopupCallback::Handler callback)
-    {
-        if (Check(t))
-            t->onCloseCallback = PopupCallback(std::move(callback));
+    static T* SetCloseCallback(T* t, PopupCallback::Handler callback) {
+        if (Check(t)) t->onCloseCallback = PopupCallback(std::move(callback));
         return t;
     }
 
     template <class T>
-    static T* SetLockClose(T* t, bool isLockClose)
-    {
-        if (Check(t))
-            t->isLockClose = isLockClose;
+    static T* SetLockClose(T* t, bool isLockClose) {
+        if (Check(t)) t->isLockClose = isLockClose;
         return t;
     }
 
 private:
     template <class T>
-    static bool Check(T* t)
-    {
+    static bool Check(T* t) {
         static_assert(std::is_base_of_v<UIBasePopupParam, T>, "takes a popup parameter");
         return t != nullptr;
     }

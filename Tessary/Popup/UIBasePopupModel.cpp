@@ -7,43 +7,34 @@
 namespace Tessary::UI {
 
 namespace {
-const std::string& EmptyText()
-{
+const std::string& EmptyText() {
     static const std::string empty;
     return empty;
 }
 }  // namespace
 
-void UIBasePopupModel::OnEnter(platform::Type popupStateType, UIBasePopupParam* param)
-{
+void UIBasePopupModel::OnEnter(platform::Type popupStateType, UIBasePopupParam* param) {
     BaseParam = param;
     stateType = popupStateType;
 }
 
-void UIBasePopupModel::OnExit()
-{
-    if (BaseParam != nullptr)
-        BaseParam->OnExit();
+void UIBasePopupModel::OnExit() {
+    if (BaseParam != nullptr) BaseParam->OnExit();
 }
 
-void UIBasePopupModel::AddCloseCallback(PopupCallback::Handler callback)
-{
-    if (BaseParam != nullptr)
-        BaseParam->onCloseCallback.Add(std::move(callback));
+void UIBasePopupModel::AddCloseCallback(PopupCallback::Handler callback) {
+    if (BaseParam != nullptr) BaseParam->onCloseCallback.Add(std::move(callback));
 }
 
-platform::Transform* UIBasePopupModel::PopupRoot() const
-{
+platform::Transform* UIBasePopupModel::PopupRoot() const {
     return BaseParam != nullptr ? BaseParam->popupRoot.get() : nullptr;
 }
 
-const std::string& UIBasePopupModel::PopupName() const
-{
+const std::string& UIBasePopupModel::PopupName() const {
     return BaseParam != nullptr ? BaseParam->popupName : EmptyText();
 }
 
-const std::string& UIBasePopupModel::PopupPath() const
-{
+const std::string& UIBasePopupModel::PopupPath() const {
     return BaseParam != nullptr ? BaseParam->popupPath : EmptyText();
 }
 

@@ -23,8 +23,7 @@ public:
 
     // Called by the popup state with its own class.
     template <class TState>
-    void OnEnter(UIBasePopupParam* param)
-    {
+    void OnEnter(UIBasePopupParam* param) {
         OnEnter(platform::Type::Of<TState>(), param);
     }
     // The entry itself: keeps the parameter and the state's class. A model that overrides it and computes its

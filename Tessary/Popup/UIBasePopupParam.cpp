@@ -2,18 +2,15 @@
 
 namespace Tessary::UI {
 
-void UIBasePopupParam::Initialize()
-{
+void UIBasePopupParam::Initialize() {
     onConfirmCallback.Clear();
     onCancelCallback.Clear();
     onCloseCallback.Clear();
     isLockClose = false;
 }
 
-void UIBasePopupParam::OnExit()
-{
-    if (onCloseCallback)
-        onCloseCallback.Invoke();
+void UIBasePopupParam::OnExit() {
+    if (onCloseCallback) onCloseCallback.Invoke();
 }
 
 }  // namespace Tessary::UI

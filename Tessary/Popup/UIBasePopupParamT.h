@@ -26,10 +26,10 @@ template <class T>
 class UIBasePopupParamT : public UIBasePopupParam {
 public:
     // An instance from the pool (a new one when the pool is empty), reset by Initialize.
-    static T* Create()
-    {
-        static_assert(std::is_base_of_v<UIBasePopupParamT<T>, T>, "a popup parameter class derives from "
-                                                                   "UIBasePopupParamT of itself");
+    static T* Create() {
+        static_assert(std::is_base_of_v<UIBasePopupParamT<T>, T>,
+                      "a popup parameter class derives from "
+                      "UIBasePopupParamT of itself");
         std::unique_ptr<T> item = ObjectPoolManager<T>::Instance()->Get();
         T* t = item.get();
         {
@@ -43,10 +43,8 @@ public:
 
     // Gives t back to its pool; nothing is reset until the next Create. An instance that is not on loan (given
     // back already, or never taken from the pool) is left alone with a warning.
-    static void Dispose(T* t)
-    {
-        if (t == nullptr)
-            return;
+    static void Dispose(T* t) {
+        if (t == nullptr) return;
         std::unique_ptr<T> item;
         {
             Loans& loans = OnLoan();
@@ -66,11 +64,9 @@ public:
     }
 
     // The parameter an open request carried (a one-item tuple of T), or a fresh one when it carried none.
-    static T* FromParams(const IEventParamPtr& params)
-    {
+    static T* FromParams(const IEventParamPtr& params) {
         T* t = nullptr;
-        if (TryCast(params, t) && t != nullptr)
-            return t;
+        if (TryCast(params, t) && t != nullptr) return t;
         return Create();
     }
 
@@ -82,8 +78,7 @@ private:
         std::mutex lock;
         std::vector<std::unique_ptr<T>> items;
     };
-    static Loans& OnLoan()
-    {
+    static Loans& OnLoan() {
         static Loans loans;
         return loans;
     }

@@ -34,27 +34,23 @@ class UIBasePopupState : public BaseUISubState, public ModelViewHolder<TModel, T
     static_assert(std::is_base_of_v<UIBasePopupViewT<TModel>, TView>, "a popup state's view shows its model");
 
 public:
-    void OnEnter() override
-    {
+    void OnEnter() override {
         BaseUISubState::OnEnter();
         OnEnterModel();
         OnEnterView();
     }
 
     // Locked while the parameter's lock flag is set.
-    bool IsLockClose() override
-    {
+    bool IsLockClose() override {
         const TModel* model = this->Model();
         return model && model->BaseParam != nullptr && model->BaseParam->isLockClose;
     }
 
     // Its own popups close first; then the close callback runs while the view still stands; then the view goes.
     // A second exit finds neither and releases nothing again.
-    void OnExit() override
-    {
+    void OnExit() override {
         BaseUISubState::OnExit();
-        if (TModel* model = this->Model())
-            model->OnExit();
+        if (TModel* model = this->Model()) model->OnExit();
         // The view points at the model, so the model is freed only once the view has let go of it.
         const std::unique_ptr<TModel> model = this->TakeModel();
         if (TView* view = this->ReleaseView()) {
@@ -67,18 +63,15 @@ public:
 
     virtual void OnEnterModel() { this->EnsureModel(); }
 
-    virtual void OnEnterView()
-    {
+    virtual void OnEnterView() {
         this->EnterView([this] { return LoadView(); });
     }
 
 private:
     // The template at path + name, instantiated under the popup root at its origin; none when it is missing.
-    TView* LoadView() const
-    {
+    TView* LoadView() const {
         const TModel* model = this->Model();
-        if (!model)
-            return nullptr;
+        if (!model) return nullptr;
         const std::string path = model->PopupPath() + model->PopupName();
         const platform::Prefab* prefab = platform::Resources::Load<platform::Prefab>(path);
         if (prefab == nullptr) {
@@ -86,8 +79,7 @@ private:
             return nullptr;
         }
         platform::GameObject* copy = platform::Object::Instantiate(*prefab);
-        if (copy == nullptr)
-            return nullptr;
+        if (copy == nullptr) return nullptr;
         TView* view = copy->GetComponent<TView>();
         if (view == nullptr) {
             LogEx::E(Log::UI, "popup view template has no " + platform::TypeName<TView>() + ": " + path);

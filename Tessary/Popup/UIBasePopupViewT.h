@@ -21,13 +21,10 @@ public:
 
     // Runs the close callback now and clears it, so that the popup's exit does not run it again. It does not
     // close the popup.
-    virtual void OnCloseClick()
-    {
-        if (Model == nullptr || Model->BaseParam == nullptr)
-            return;
+    virtual void OnCloseClick() {
+        if (Model == nullptr || Model->BaseParam == nullptr) return;
         UIBasePopupParam* param = Model->BaseParam;
-        if (!param->onCloseCallback)
-            return;
+        if (!param->onCloseCallback) return;
         // Cleared from a copy first: a handler that opens or closes popups must not see it still armed.
         const PopupCallback callback = param->onCloseCallback;
         param->onCloseCallback.Clear();

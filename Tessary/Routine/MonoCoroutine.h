@@ -13,9 +13,7 @@ class MonoCoroutine : public platform::Component {
 public:
     MonoCoroutine() = default;
     // A copy of the scene object keeps the flag but holds no routine: the original's runs on the original only.
-    MonoCoroutine(const MonoCoroutine& other) : platform::Component(other), _recoverOnEnable(other._recoverOnEnable)
-    {
-    }
+    MonoCoroutine(const MonoCoroutine& other) : platform::Component(other), _recoverOnEnable(other._recoverOnEnable) {}
     static constexpr bool COPYABLE = true;
     MonoCoroutine& operator=(const MonoCoroutine&) = delete;
 

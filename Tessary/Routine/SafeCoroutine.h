@@ -64,8 +64,7 @@ private:
     };
 
     static platform::Routine CoroutineWrapper(std::weak_ptr<State> state, platform::Routine cr);
-    static platform::Routine RunActionAfterInstruction(const platform::YieldInstruction* instruction,
-                                                       Callback action);
+    static platform::Routine RunActionAfterInstruction(const platform::YieldInstruction* instruction, Callback action);
     static platform::Routine RunActionAfterSeconds(float seconds, Callback action);
     // Stops the held routine and its wrapper on the current host and forgets them and the end callback.
     void StopHeld();

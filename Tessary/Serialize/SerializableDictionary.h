@@ -43,7 +43,8 @@ public:
     void OnAfterDeserialize() {
         if (!m_keys || !m_values || m_keys->size() != m_values->size()) return;
         this->clear();
-        for (std::size_t i = 0; i < m_keys->size(); ++i) this->insert_or_assign((*m_keys)[i], std::move((*m_values)[i]));
+        for (std::size_t i = 0; i < m_keys->size(); ++i)
+            this->insert_or_assign((*m_keys)[i], std::move((*m_values)[i]));
         m_keys.reset();
         m_values.reset();
     }

@@ -31,15 +31,21 @@ struct SerializeDateTime {
     int Days() const { return Span().Days(); }
     platform::DayOfWeek DayOfWeek() const { return ToDateTime().DayOfWeek(); }
 
-    friend platform::DateTime operator+(const SerializeDateTime& a, platform::TimeSpan span) { return a.ToDateTime() + span; }
+    friend platform::DateTime operator+(const SerializeDateTime& a, platform::TimeSpan span) {
+        return a.ToDateTime() + span;
+    }
     friend platform::DateTime operator+(const platform::DateTime& d, const SerializeDateTime& a) {
         return platform::DateTime(d.Ticks() + a.Ticks);
     }
     friend platform::TimeSpan operator-(const SerializeDateTime& a, const SerializeDateTime& b) {
         return a.ToDateTime() - b.ToDateTime();
     }
-    friend platform::TimeSpan operator-(const platform::DateTime& d, const SerializeDateTime& a) { return d - a.ToDateTime(); }
-    friend platform::DateTime operator-(const SerializeDateTime& a, platform::TimeSpan span) { return a.ToDateTime() - span; }
+    friend platform::TimeSpan operator-(const platform::DateTime& d, const SerializeDateTime& a) {
+        return d - a.ToDateTime();
+    }
+    friend platform::DateTime operator-(const SerializeDateTime& a, platform::TimeSpan span) {
+        return a.ToDateTime() - span;
+    }
 
     bool operator==(const SerializeDateTime&) const = default;
 

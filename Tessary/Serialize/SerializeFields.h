@@ -12,7 +12,9 @@
 namespace Tessary {
 
 template <typename T>
-concept HasSerializeFields = requires { T::Fields(); };
+concept HasSerializeFields = requires {
+    T::Fields();
+};
 
 template <typename Json, HasSerializeFields T>
 void to_json(Json& j, const T& record) {

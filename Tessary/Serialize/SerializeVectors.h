@@ -20,7 +20,9 @@ namespace Tessary {
 namespace SerializeShape {
 
 template <typename V>
-concept Record = requires { typename V::IsSerializeRecord; };
+concept Record = requires {
+    typename V::IsSerializeRecord;
+};
 
 template <typename V, typename F>
 concept FieldIs = std::is_same_v<std::remove_cvref_t<F>, std::remove_cvref_t<V>>;
@@ -29,14 +31,16 @@ template <typename V>
 concept Int2 = !Record<V> && requires(V v) {
     requires std::is_same_v<decltype(v.x), int32_t>;
     requires std::is_same_v<decltype(v.y), int32_t>;
-} && !requires(V v) { v.z; };
+}
+&&!requires(V v) { v.z; };
 
 template <typename V>
 concept Int3 = !Record<V> && requires(V v) {
     requires std::is_same_v<decltype(v.x), int32_t>;
     requires std::is_same_v<decltype(v.y), int32_t>;
     requires std::is_same_v<decltype(v.z), int32_t>;
-} && !requires(V v) { v.w; };
+}
+&&!requires(V v) { v.w; };
 
 template <typename V>
 concept Float4 = !Record<V> && !std::is_same_v<V, platform::Quaternion> && requires(V v) {
@@ -74,7 +78,9 @@ struct SerializeVector2 {
     operator platform::Vector2() const { return {x, y}; }
     operator platform::Vector3() const { return {x, y, 0.0f}; }
 
-    static constexpr auto Fields() { return std::make_tuple(std::pair{"x", &SerializeVector2::x}, std::pair{"y", &SerializeVector2::y}); }
+    static constexpr auto Fields() {
+        return std::make_tuple(std::pair{"x", &SerializeVector2::x}, std::pair{"y", &SerializeVector2::y});
+    }
     bool operator==(const SerializeVector2&) const = default;
 };
 
@@ -95,7 +101,9 @@ struct SerializeVector2Int {
         return v;
     }
 
-    static constexpr auto Fields() { return std::make_tuple(std::pair{"x", &SerializeVector2Int::x}, std::pair{"y", &SerializeVector2Int::y}); }
+    static constexpr auto Fields() {
+        return std::make_tuple(std::pair{"x", &SerializeVector2Int::x}, std::pair{"y", &SerializeVector2Int::y});
+    }
     bool operator==(const SerializeVector2Int&) const = default;
 };
 
@@ -237,7 +245,8 @@ struct SerializeRengeInt {
     }
 
     static constexpr auto Fields() {
-        return std::make_tuple(std::pair{"start", &SerializeRengeInt::start}, std::pair{"langth", &SerializeRengeInt::langth});
+        return std::make_tuple(std::pair{"start", &SerializeRengeInt::start},
+                               std::pair{"langth", &SerializeRengeInt::langth});
     }
     bool operator==(const SerializeRengeInt&) const = default;
 };

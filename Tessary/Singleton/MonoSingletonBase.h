@@ -18,21 +18,18 @@ class MonoSingletonBase : public platform::Component {
 public:
     // The registered component; while there is none, the first of type T in the loaded scenes, and for the
     // creating kinds a new scene object "Singleton of <full type name>" carrying one.
-    static T* Instance()
-    {
+    static T* Instance() {
         if (!InInstance) {
             Register(platform::Object::FindObjectOfType<T>());
             if constexpr (WithCreate) {
-                if (!InInstance)
-                    Create();
+                if (!InInstance) Create();
             }
         }
         return InInstance.get();
     }
 
     // The creating kinds answer whether the registration is live, without searching; the others search.
-    static bool IsValid()
-    {
+    static bool IsValid() {
         if constexpr (WithCreate)
             return static_cast<bool>(InInstance);
         else
@@ -42,13 +39,10 @@ public:
 protected:
     // Creation step: the first component registers itself; a second stays alive and unregistered. The
     // persistent kinds then make the registered object persistent, again, even when the step runs for a second.
-    void Awake() override
-    {
-        if (!InInstance)
-            Register(static_cast<T*>(this));
+    void Awake() override {
+        if (!InInstance) Register(static_cast<T*>(this));
         if constexpr (DontDestroy) {
-            if (InInstance)
-                platform::Object::DontDestroyOnLoad(InInstance->gameObject());
+            if (InInstance) platform::Object::DontDestroyOnLoad(InInstance->gameObject());
         }
     }
 
@@ -56,25 +50,20 @@ protected:
     void OnDestroy() override { InInstance.reset(); }
 
     // Quit step of the persistent kinds: a later access searches (and creates) anew.
-    void OnApplicationQuit() override
-    {
-        if constexpr (DontDestroy)
-            InInstance.reset();
+    void OnApplicationQuit() override {
+        if constexpr (DontDestroy) InInstance.reset();
     }
 
 private:
-    static void Create()
-    {
+    static void Create() {
         platform::GameObject* object = platform::GameObject::Create("Singleton of " + platform::TypeName<T>());
         T* made = object->AddComponent<T>();
         // The creation step registered it already, unless creation hooks are being held back.
         Register(made);
-        if constexpr (DontDestroy)
-            platform::Object::DontDestroyOnLoad(object);
+        if constexpr (DontDestroy) platform::Object::DontDestroyOnLoad(object);
     }
 
-    static void Register(T* component)
-    {
+    static void Register(T* component) {
         InInstance = component;
         static const bool enrolled = (SingletonRegistry::Enrol(&ResetRegistration), true);
         (void)enrolled;

@@ -18,8 +18,7 @@ template <typename T>
 class ScriptableObjectSingleton : public platform::SettingsAsset {
 public:
     // The registered asset, loaded when there is none; OnCreated runs on every load that fills the registration.
-    static T* Instance()
-    {
+    static T* Instance() {
         if (instance == nullptr) {
             instance = platform::Resources::Load<T>(AssetName());
             if (instance != nullptr) {

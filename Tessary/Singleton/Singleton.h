@@ -14,8 +14,7 @@ public:
     virtual ~Singleton() = default;
 
     // The registered instance, made with T's parameterless constructor when there is none. No hook runs after it.
-    static const std::shared_ptr<T>& Instance()
-    {
+    static const std::shared_ptr<T>& Instance() {
         if (!InInstance) {
             InInstance = std::make_shared<T>();
             Enrol();
@@ -35,8 +34,7 @@ protected:
 
 private:
     static void ResetRegistration() { InInstance.reset(); }
-    static void Enrol()
-    {
+    static void Enrol() {
         static const bool enrolled = (SingletonRegistry::Enrol(&ResetRegistration), true);
         (void)enrolled;
     }

@@ -17,10 +17,8 @@ public:
     // Empties the registration; the object itself is left to its owner.
     virtual void Clear() { InInstance = nullptr; }
 
-    virtual ~SingletonDontCreate()
-    {
-        if (InInstance == this)
-            InInstance = nullptr;
+    virtual ~SingletonDontCreate() {
+        if (InInstance == this) InInstance = nullptr;
     }
 
     SingletonDontCreate(const SingletonDontCreate&) = delete;
@@ -28,8 +26,7 @@ public:
 
 protected:
     // A later construction leaves the first registration in place and is simply not registered.
-    SingletonDontCreate()
-    {
+    SingletonDontCreate() {
         if (InInstance == nullptr) {
             // Kept as the base: the T is only whole once its constructor has finished, and Instance casts then.
             InInstance = this;

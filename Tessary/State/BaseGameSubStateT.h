@@ -13,19 +13,16 @@ namespace Tessary {
 template <class TModel, class TView>
 class BaseGameSubStateT : public BaseGameSubState, public ModelViewHolder<TModel, TView> {
 public:
-    void OnEnter() override
-    {
+    void OnEnter() override {
         BaseGameSubState::OnEnter();
         OnEnterModel();
         this->EnterView([] { return platform::Object::FindObjectOfType<TView>(); });
     }
 
     // Unlike a UI sub-state, the model hears of the exit too, before the view.
-    void OnExit() override
-    {
+    void OnExit() override {
         BaseGameSubState::OnExit();
-        if (TModel* model = this->Model())
-            model->OnExit();
+        if (TModel* model = this->Model()) model->OnExit();
         this->ExitView();
     }
 

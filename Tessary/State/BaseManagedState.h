@@ -13,22 +13,17 @@ template <class TManager, class TBase = FiniteState<TManager>>
 class BaseManagedState : public TBase {
 public:
     // The base's set-up, then the owner from the machine.
-    void SetParams(IEventParamPtr stateParams) override
-    {
+    void SetParams(IEventParamPtr stateParams) override {
         TBase::SetParams(std::move(stateParams));
         Owner = this->Machine ? this->Machine->Owner() : nullptr;
     }
 
     // Queues this state's removal for its machine's next update, or removes it now.
-    void Remove()
-    {
-        if (this->Machine)
-            this->Machine->SetRemoveState(this, true);
+    void Remove() {
+        if (this->Machine) this->Machine->SetRemoveState(this, true);
     }
-    void RemoveStateImmediately()
-    {
-        if (this->Machine)
-            this->Machine->SetRemoveStateImmediately(this);
+    void RemoveStateImmediately() {
+        if (this->Machine) this->Machine->SetRemoveStateImmediately(this);
     }
 
     TManager* Owner = nullptr;

@@ -29,118 +29,90 @@ public:
 
     // --- the main machine ---
     template <class T>
-    T* SetNextState(IEventParamPtr nextParams = nullptr)
-    {
+    T* SetNextState(IEventParamPtr nextParams = nullptr) {
         return MainFSM ? dynamic_cast<T*>(MainFSM->SetNextState(StateClass::Of<T>(), std::move(nextParams))) : nullptr;
     }
     template <class T>
-    T* SetNextStateImmediately(IEventParamPtr nextParams = nullptr)
-    {
+    T* SetNextStateImmediately(IEventParamPtr nextParams = nullptr) {
         return MainFSM ? dynamic_cast<T*>(MainFSM->SetNextStateImmediately(StateClass::Of<T>(), std::move(nextParams)))
                        : nullptr;
     }
 
     // The current main state is of that class or a subclass, or a running sub-state is of exactly that class.
-    bool IsState(platform::Type type) const
-    {
+    bool IsState(platform::Type type) const {
         return (MainFSM && MainFSM->IsCurrentState(type)) || (SubFSM && SubFSM->IsCurrentState(type));
     }
     template <class T>
-    bool IsState() const
-    {
+    bool IsState() const {
         return IsState(platform::Type::Of<T>());
     }
 
     // --- the sub machine ---
     // A queued addition first, then a running one, of that class or a subclass; none while queued for removal.
-    TSubState* GetSubState(platform::Type type) const
-    {
+    TSubState* GetSubState(platform::Type type) const {
         return SubFSM ? dynamic_cast<TSubState*>(SubFSM->GetCurrState(type)) : nullptr;
     }
     template <class T>
-    T* GetSubState() const
-    {
+    T* GetSubState() const {
         return dynamic_cast<T*>(GetSubState(platform::Type::Of<T>()));
     }
 
     // Queued: enters at the sub machine's next addition phase (this frame's when asked from the main state's update).
-    TSubState* AddSubState(const StateClass& type, IEventParamPtr nextParams = nullptr)
-    {
+    TSubState* AddSubState(const StateClass& type, IEventParamPtr nextParams = nullptr) {
         return SubFSM ? dynamic_cast<TSubState*>(SubFSM->SetNextState(type, std::move(nextParams))) : nullptr;
     }
     template <class T>
-    T* AddSubState(IEventParamPtr nextParams = nullptr)
-    {
+    T* AddSubState(IEventParamPtr nextParams = nullptr) {
         return dynamic_cast<T*>(AddSubState(StateClass::Of<T>(), std::move(nextParams)));
     }
     // Now: its OnEnter has run when the call returns.
-    TSubState* AddSubStateImmediately(const StateClass& type, IEventParamPtr nextParams = nullptr)
-    {
+    TSubState* AddSubStateImmediately(const StateClass& type, IEventParamPtr nextParams = nullptr) {
         return SubFSM ? dynamic_cast<TSubState*>(SubFSM->SetNextStateImmediately(type, std::move(nextParams)))
                       : nullptr;
     }
     template <class T>
-    T* AddSubStateImmediately(IEventParamPtr nextParams = nullptr)
-    {
+    T* AddSubStateImmediately(IEventParamPtr nextParams = nullptr) {
         return dynamic_cast<T*>(AddSubStateImmediately(StateClass::Of<T>(), std::move(nextParams)));
     }
     // Every running sub-state of exactly that class; queued additions of it are withdrawn.
-    void RemoveSubState(platform::Type type)
-    {
-        if (SubFSM)
-            SubFSM->SetRemoveState(type, true);
+    void RemoveSubState(platform::Type type) {
+        if (SubFSM) SubFSM->SetRemoveState(type, true);
     }
-    void RemoveSubStateImmediately(platform::Type type)
-    {
-        if (SubFSM)
-            SubFSM->SetRemoveStateImmediately(type);
+    void RemoveSubStateImmediately(platform::Type type) {
+        if (SubFSM) SubFSM->SetRemoveStateImmediately(type);
     }
     template <class T>
-    void RemoveSubState()
-    {
+    void RemoveSubState() {
         RemoveSubState(platform::Type::Of<T>());
     }
     template <class T>
-    void RemoveSubStateImmediately()
-    {
+    void RemoveSubStateImmediately() {
         RemoveSubStateImmediately(platform::Type::Of<T>());
     }
-    void RemoveSubState(TSubState* state)
-    {
-        if (SubFSM)
-            SubFSM->SetRemoveState(state, true);
+    void RemoveSubState(TSubState* state) {
+        if (SubFSM) SubFSM->SetRemoveState(state, true);
     }
-    void RemoveSubStateImmediately(TSubState* state)
-    {
-        if (SubFSM)
-            SubFSM->SetRemoveStateImmediately(state);
+    void RemoveSubStateImmediately(TSubState* state) {
+        if (SubFSM) SubFSM->SetRemoveStateImmediately(state);
     }
 
     // --- the bus ---
     // Sends on this manager's bus. Nothing at all happens, and nothing is created, while no manager exists.
-    static void Send(std::string_view msg)
-    {
-        if (Singleton::IsValid())
-            Deliver(msg, nullptr);
+    static void Send(std::string_view msg) {
+        if (Singleton::IsValid()) Deliver(msg, nullptr);
     }
     // One value: a tuple is the parameter itself, a null reference gives none, anything else is wrapped.
     template <class T1>
-    static void Send(std::string_view msg, const T1& t1)
-    {
-        if (Singleton::IsValid())
-            Deliver(msg, SendParam::One(t1));
+    static void Send(std::string_view msg, const T1& t1) {
+        if (Singleton::IsValid()) Deliver(msg, SendParam::One(t1));
     }
     template <class T1, class T2>
-    static void Send(std::string_view msg, const T1& t1, const T2& t2)
-    {
-        if (Singleton::IsValid())
-            Deliver(msg, SendParam::Many(t1, t2));
+    static void Send(std::string_view msg, const T1& t1, const T2& t2) {
+        if (Singleton::IsValid()) Deliver(msg, SendParam::Many(t1, t2));
     }
     template <class T1, class T2, class T3>
-    static void Send(std::string_view msg, const T1& t1, const T2& t2, const T3& t3)
-    {
-        if (Singleton::IsValid())
-            Deliver(msg, SendParam::Many(t1, t2, t3));
+    static void Send(std::string_view msg, const T1& t1, const T2& t2, const T3& t3) {
+        if (Singleton::IsValid()) Deliver(msg, SendParam::Many(t1, t2, t3));
     }
 
     std::unique_ptr<MainMachine> MainFSM;
@@ -148,26 +120,18 @@ public:
 
 protected:
     // The main machine's step, then the sub machine's.
-    void Update() override
-    {
-        if (MainFSM)
-            MainFSM->Update();
-        if (SubFSM)
-            SubFSM->Update();
+    void Update() override {
+        if (MainFSM) MainFSM->Update();
+        if (SubFSM) SubFSM->Update();
     }
-    void LateUpdate() override
-    {
-        if (MainFSM)
-            MainFSM->LateUpdate();
-        if (SubFSM)
-            SubFSM->LateUpdate();
+    void LateUpdate() override {
+        if (MainFSM) MainFSM->LateUpdate();
+        if (SubFSM) SubFSM->LateUpdate();
     }
 
     // Delivers and hands the message to the caller, who reads the reply; none while no manager exists.
-    static EventMessage::Ptr DeliverDontRemove(std::string_view msg, IEventParamPtr ps)
-    {
-        if (!Singleton::IsValid())
-            return nullptr;
+    static EventMessage::Ptr DeliverDontRemove(std::string_view msg, IEventParamPtr ps) {
+        if (!Singleton::IsValid()) return nullptr;
         EventMessage::Ptr message = EventMessageManager::CreateMessage(msg, std::move(ps));
         TManager::Instance()->OnEvent(message.get(), false);
         return message;
@@ -178,10 +142,8 @@ protected:
     class AutoRemove {
     public:
         AutoRemove(EventMessage* msg, bool enabled) : msg_(msg), enabled_(enabled) {}
-        ~AutoRemove()
-        {
-            if (enabled_)
-                msg_->Remove();
+        ~AutoRemove() {
+            if (enabled_) msg_->Remove();
         }
         AutoRemove(const AutoRemove&) = delete;
         AutoRemove& operator=(const AutoRemove&) = delete;
@@ -192,8 +154,7 @@ protected:
     };
 
 private:
-    static void Deliver(std::string_view msg, IEventParamPtr ps)
-    {
+    static void Deliver(std::string_view msg, IEventParamPtr ps) {
         EventMessage::Ptr message = EventMessageManager::CreateMessage(msg, std::move(ps));
         TManager::Instance()->OnEvent(message.get(), true);
     }

@@ -2,8 +2,7 @@
 
 namespace Tessary {
 
-void BaseUISubState::OnExit()
-{
+void BaseUISubState::OnExit() {
     UIState::OnExit();
     RemoveAllPopup();
 }

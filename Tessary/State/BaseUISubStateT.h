@@ -13,23 +13,20 @@ namespace Tessary {
 template <class TModel, class TView>
 class BaseUISubStateT : public BaseUISubState, public ModelViewHolder<TModel, TView> {
 public:
-    void OnEnter() override
-    {
+    void OnEnter() override {
         BaseUISubState::OnEnter();
         OnEnterModel();
         OnEnterView();
     }
 
-    void OnExit() override
-    {
+    void OnExit() override {
         BaseUISubState::OnExit();
         this->ExitView();
     }
 
     virtual void OnEnterModel() { this->EnsureModel(); }
 
-    virtual void OnEnterView()
-    {
+    virtual void OnEnterView() {
         this->EnterView([this] { return GetView(); });
     }
 

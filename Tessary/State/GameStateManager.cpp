@@ -11,27 +11,22 @@ namespace {
 constexpr std::string_view BUS = "Tessary.GameStateManager";
 }
 
-void GameStateManager::Awake()
-{
+void GameStateManager::Awake() {
     MonoSingletonWithCreateDontDestory<GameStateManager>::Awake();
     MainFSM = std::make_unique<MainMachine>(this, false);
     SubFSM = std::make_unique<SubMachine>(this);
 }
 
-BaseGameState* GameStateManager::GetCurrentState() const
-{
+BaseGameState* GameStateManager::GetCurrentState() const {
     return MainFSM ? dynamic_cast<BaseGameState*>(MainFSM->CurrentState) : nullptr;
 }
 
-void GameStateManager::OnEvent(EventMessage* msg, bool isAutoRemove)
-{
-    if (msg == nullptr)
-        return;
+void GameStateManager::OnEvent(EventMessage* msg, bool isAutoRemove) {
+    if (msg == nullptr) return;
     const AutoRemove autoRemove(msg, isAutoRemove);
 
     // A mode state requested but not yet applied gets nothing.
-    if (BaseGameState* main = GetCurrentState())
-        EventDelivery::Invoke(BUS, msg, main, [&] { main->OnEvent(msg); });
+    if (BaseGameState* main = GetCurrentState()) EventDelivery::Invoke(BUS, msg, main, [&] { main->OnEvent(msg); });
 
     // Oldest first, reading the length at every step: a sub-state added at once during the walk gets the
     // message too; queued additions get nothing, queued removals still do.
@@ -43,8 +38,7 @@ void GameStateManager::OnEvent(EventMessage* msg, bool isAutoRemove)
     }
 }
 
-EventMessage::Ptr GameStateManager::SendEventMessageDontRemove(std::string_view msg, IEventParamPtr ps)
-{
+EventMessage::Ptr GameStateManager::SendEventMessageDontRemove(std::string_view msg, IEventParamPtr ps) {
     return DeliverDontRemove(msg, std::move(ps));
 }
 

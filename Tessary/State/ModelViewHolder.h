@@ -17,24 +17,18 @@ public:
 
 protected:
     // Made on the first call, then kept.
-    TModel* EnsureModel()
-    {
-        if (!model_)
-            model_ = std::make_unique<TModel>();
+    TModel* EnsureModel() {
+        if (!model_) model_ = std::make_unique<TModel>();
         return model_.get();
     }
     // Takes the view from find() when none is held and enters it with the model; without one, nothing happens.
     template <class FFind>
-    void EnterView(FFind&& find)
-    {
-        if (!view_)
-            view_ = find();
-        if (TView* view = view_.get())
-            view->OnEnter(model_.get());
+    void EnterView(FFind&& find) {
+        if (!view_) view_ = find();
+        if (TView* view = view_.get()) view->OnEnter(model_.get());
     }
     // The view's exit while it is still held, then it is let go.
-    void ExitView()
-    {
+    void ExitView() {
         if (TView* view = view_.get()) {
             view->OnExit();
             view_.reset();
@@ -43,8 +37,7 @@ protected:
 
     // For a state that releases them in its own order: hands over the model, and lets go of the view.
     std::unique_ptr<TModel> TakeModel() { return std::move(model_); }
-    TView* ReleaseView()
-    {
+    TView* ReleaseView() {
         TView* view = view_.get();
         view_.reset();
         return view;

@@ -10,13 +10,11 @@ enum class RemoveType : int {
     Block = 4,
 };
 
-constexpr RemoveType operator|(RemoveType a, RemoveType b)
-{
+constexpr RemoveType operator|(RemoveType a, RemoveType b) {
     return static_cast<RemoveType>(static_cast<int>(a) | static_cast<int>(b));
 }
 
-constexpr bool HasFlag(RemoveType value, RemoveType flag)
-{
+constexpr bool HasFlag(RemoveType value, RemoveType flag) {
     return (static_cast<int>(value) & static_cast<int>(flag)) != 0;
 }
 

@@ -58,7 +58,8 @@ public:
                                   IEventParamPtr nextParams = nullptr);
     // Climbs parentCount holders up (each state on the way active, each with a holder while the count is above
     // 0; otherwise none), then does the same there. 0 is this state.
-    BaseUISubState* RecursiveAddParentPopup(int parentCount, const StateClass& type, IEventParamPtr nextParams = nullptr);
+    BaseUISubState* RecursiveAddParentPopup(int parentCount, const StateClass& type,
+                                            IEventParamPtr nextParams = nullptr);
     BaseUISubState* RecursiveAddParentSinglePopup(int parentCount, const StateClass& type,
                                                   IEventParamPtr nextParams = nullptr);
     BaseUISubState* RecursiveCloseAddParentPopup(int parentCount, const StateClass& type,
@@ -79,7 +80,8 @@ public:
     BaseUISubState* SetPopup(const StateClass& type, IEventParamPtr nextParams = nullptr);
     BaseUISubState* SetSinglePopup(const StateClass& type, IEventParamPtr nextParams = nullptr);
     BaseUISubState* SetParentPopup(const StateClass& type, IEventParamPtr nextParams = nullptr);
-    BaseUISubState* RecursiveSetParentPopup(int parentCount, const StateClass& type, IEventParamPtr nextParams = nullptr);
+    BaseUISubState* RecursiveSetParentPopup(int parentCount, const StateClass& type,
+                                            IEventParamPtr nextParams = nullptr);
     BaseUISubState* RecursiveSetParentSinglePopup(int parentCount, const StateClass& type,
                                                   IEventParamPtr nextParams = nullptr);
     BaseUISubState* CloseSetPopup(const StateClass& type, IEventParamPtr nextParams = nullptr);

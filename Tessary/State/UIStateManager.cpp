@@ -14,30 +14,24 @@ namespace {
 constexpr std::string_view BUS = "Tessary.UIStateManager";
 }  // namespace
 
-void UIStateManager::Awake()
-{
+void UIStateManager::Awake() {
     MonoSingletonWithCreateDontDestory<UIStateManager>::Awake();
     MainFSM = std::make_unique<MainMachine>(this, true);
     SubFSM = std::make_unique<SubMachine>(this);
 }
 
-void UIStateManager::Update()
-{
+void UIStateManager::Update() {
     BaseStateManager::Update();
     // Escape is the device's back key.
-    if (platform::Input::GetKeyDown(platform::KeyCode::Escape))
-        Send(EventName::OnClickBackKey);
+    if (platform::Input::GetKeyDown(platform::KeyCode::Escape)) Send(EventName::OnClickBackKey);
 }
 
-BaseUIState* UIStateManager::GetCurState() const
-{
+BaseUIState* UIStateManager::GetCurState() const {
     return MainFSM ? dynamic_cast<BaseUIState*>(MainFSM->CurrentState) : nullptr;
 }
 
-void UIStateManager::OnEvent(EventMessage* msg, bool isAutoRemove)
-{
-    if (msg == nullptr)
-        return;
+void UIStateManager::OnEvent(EventMessage* msg, bool isAutoRemove) {
+    if (msg == nullptr) return;
     const AutoRemove autoRemove(msg, isAutoRemove);
 
     // Sub-states added during this delivery are not served: the count is taken before anyone handles it.
@@ -54,16 +48,14 @@ void UIStateManager::OnEvent(EventMessage* msg, bool isAutoRemove)
 
     if (SubFSM) {
         for (size_t i = subCount; i-- > 0;) {
-            if (i >= SubFSM->CurrentStates.size())
-                continue;
+            if (i >= SubFSM->CurrentStates.size()) continue;
             if (auto* sub = dynamic_cast<BaseUISubState*>(SubFSM->CurrentStates[i]))
                 EventDelivery::Invoke(BUS, msg, sub, [&] { sub->OnEvent(msg); });
         }
     }
 }
 
-EventMessage::Ptr UIStateManager::SendDontRemove(std::string_view msg, IEventParamPtr ps)
-{
+EventMessage::Ptr UIStateManager::SendDontRemove(std::string_view msg, IEventParamPtr ps) {
     return DeliverDontRemove(msg, std::move(ps));
 }
 

@@ -17,18 +17,18 @@ namespace Tessary {
 class NumberFormat {
 public:
     template <typename T>
-        requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
-                 !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t> &&
-                 !std::is_same_v<T, wchar_t>)
-    static std::string Format(T value, std::string_view format = {}) {
+    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+             !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t> &&
+             !std::is_same_v<T, wchar_t>) static std::string Format(T value, std::string_view format = {}) {
         if constexpr (std::is_same_v<T, float>) {
             return FormatFloating(static_cast<double>(value), true, format);
         } else if constexpr (std::is_floating_point_v<T>) {
             return FormatFloating(static_cast<double>(value), false, format);
         } else if constexpr (std::is_signed_v<T>) {
             const auto wide = static_cast<int64_t>(value);
-            const uint64_t magnitude = wide < 0 ? uint64_t(0) - static_cast<uint64_t>(wide) : static_cast<uint64_t>(wide);
-            return FormatInteger(wide < 0, magnitude, sizeof(T) > 4 ? 64 : 32, true, format);
+            const uint64_t magnitude =
+                wide < 0 ? uint64_t(0) - static_cast<uint64_t>(wide) : static_cast<uint64_t>(wide);
+            return FormatInteger(wide<0, magnitude, sizeof(T)> 4 ? 64 : 32, true, format);
         } else {
             return FormatInteger(false, static_cast<uint64_t>(value), sizeof(T) > 4 ? 64 : 32, false, format);
         }

@@ -17,8 +17,8 @@ std::string FormatLabel(std::string_view key, T value) {
     try {
         return Tessary::StringFormat::Format(format, value);
     } catch (const Tessary::FormatError& e) {
-        platform::Debug::LogError(Tessary::StringFormat::Format("text {0} is not a usable format \"{1}\": {2}", key,
-                                                                format, e.what()));
+        platform::Debug::LogError(
+            Tessary::StringFormat::Format("text {0} is not a usable format \"{1}\": {2}", key, format, e.what()));
         return format;
     }
 }

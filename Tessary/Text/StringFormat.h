@@ -16,8 +16,8 @@ namespace Tessary {
 class FormatArg {
 public:
     template <typename T>
-        requires HasTextForm<std::decay_t<T>>
-    FormatArg(const T& value) : object(&value), write(&Write<T>) {}  // NOLINT: implicit on purpose
+    requires HasTextForm<std::decay_t<T>> FormatArg(const T& value)
+        : object(&value), write(&Write<T>) {}  // NOLINT: implicit on purpose
 
     std::string Text(std::string_view format) const { return write(object, format); }
 

@@ -109,8 +109,7 @@ struct TextForm<std::optional<T>, std::enable_if_t<HasTextForm<T>>> {
 
 // The text form of a value with an optional format, as a placeholder would write it.
 template <typename T>
-    requires HasTextForm<std::decay_t<T>>
-std::string ToText(const T& value, std::string_view format = {}) {
+requires HasTextForm<std::decay_t<T>> std::string ToText(const T& value, std::string_view format = {}) {
     return TextForm<std::decay_t<T>>::Format(value, format);
 }
 

@@ -33,22 +33,27 @@ struct EnumEntry {
 
 // --- the one-line declaration ---------------------------------------------------------------------------------------
 #define TESSARY_PP_PARENS ()
-#define TESSARY_PP_EXPAND(...) TESSARY_PP_EXPAND4(TESSARY_PP_EXPAND4(TESSARY_PP_EXPAND4(TESSARY_PP_EXPAND4(__VA_ARGS__))))
-#define TESSARY_PP_EXPAND4(...) TESSARY_PP_EXPAND3(TESSARY_PP_EXPAND3(TESSARY_PP_EXPAND3(TESSARY_PP_EXPAND3(__VA_ARGS__))))
-#define TESSARY_PP_EXPAND3(...) TESSARY_PP_EXPAND2(TESSARY_PP_EXPAND2(TESSARY_PP_EXPAND2(TESSARY_PP_EXPAND2(__VA_ARGS__))))
-#define TESSARY_PP_EXPAND2(...) TESSARY_PP_EXPAND1(TESSARY_PP_EXPAND1(TESSARY_PP_EXPAND1(TESSARY_PP_EXPAND1(__VA_ARGS__))))
+#define TESSARY_PP_EXPAND(...) \
+    TESSARY_PP_EXPAND4(TESSARY_PP_EXPAND4(TESSARY_PP_EXPAND4(TESSARY_PP_EXPAND4(__VA_ARGS__))))
+#define TESSARY_PP_EXPAND4(...) \
+    TESSARY_PP_EXPAND3(TESSARY_PP_EXPAND3(TESSARY_PP_EXPAND3(TESSARY_PP_EXPAND3(__VA_ARGS__))))
+#define TESSARY_PP_EXPAND3(...) \
+    TESSARY_PP_EXPAND2(TESSARY_PP_EXPAND2(TESSARY_PP_EXPAND2(TESSARY_PP_EXPAND2(__VA_ARGS__))))
+#define TESSARY_PP_EXPAND2(...) \
+    TESSARY_PP_EXPAND1(TESSARY_PP_EXPAND1(TESSARY_PP_EXPAND1(TESSARY_PP_EXPAND1(__VA_ARGS__))))
 #define TESSARY_PP_EXPAND1(...) __VA_ARGS__
-#define TESSARY_PP_FOR_EACH(macro, ud, ...) __VA_OPT__(TESSARY_PP_EXPAND(TESSARY_PP_FOR_EACH_HELPER(macro, ud, __VA_ARGS__)))
+#define TESSARY_PP_FOR_EACH(macro, ud, ...) \
+    __VA_OPT__(TESSARY_PP_EXPAND(TESSARY_PP_FOR_EACH_HELPER(macro, ud, __VA_ARGS__)))
 #define TESSARY_PP_FOR_EACH_HELPER(macro, ud, a1, ...) \
     macro(ud, a1) __VA_OPT__(TESSARY_PP_FOR_EACH_AGAIN TESSARY_PP_PARENS(macro, ud, __VA_ARGS__))
 #define TESSARY_PP_FOR_EACH_AGAIN() TESSARY_PP_FOR_EACH_HELPER
 
 #define TESSARY_ENUM_ENTRY(EnumType, name) ::Tessary::EnumEntry<EnumType>{EnumType::name, #name},
 
-#define TESSARY_ENUM(EnumType, ...)                                                          \
-    constexpr auto TessaryEnumEntries(EnumType*) noexcept {                 \
-        return std::to_array<::Tessary::EnumEntry<EnumType>>(                                 \
-            {TESSARY_PP_FOR_EACH(TESSARY_ENUM_ENTRY, EnumType, __VA_ARGS__)});                \
+#define TESSARY_ENUM(EnumType, ...)                                            \
+    constexpr auto TessaryEnumEntries(EnumType*) noexcept {                    \
+        return std::to_array<::Tessary::EnumEntry<EnumType>>(                  \
+            {TESSARY_PP_FOR_EACH(TESSARY_ENUM_ENTRY, EnumType, __VA_ARGS__)}); \
     }
 
 #define TESSARY_ENUM_IN_CLASS(EnumType, ...) friend TESSARY_ENUM(EnumType, __VA_ARGS__)
@@ -56,7 +61,9 @@ struct EnumEntry {
 namespace Tessary {
 
 template <typename E>
-concept DeclaredEnum = std::is_enum_v<E> && requires { TessaryEnumEntries(static_cast<E*>(nullptr)); };
+concept DeclaredEnum = std::is_enum_v<E> && requires {
+    TessaryEnumEntries(static_cast<E*>(nullptr));
+};
 
 template <DeclaredEnum E>
 class EnumTraits {

@@ -40,7 +40,8 @@ Archive Open(const fs::path& path, int flags) {
 // The entry's place under the target, or nothing when the name would leave it.
 std::optional<fs::path> PlaceUnder(const fs::path& root, const std::string& entryName) {
     const fs::path name(entryName);
-    if (entryName.empty() || name.is_absolute() || name.has_root_name() || name.has_root_directory()) return std::nullopt;
+    if (entryName.empty() || name.is_absolute() || name.has_root_name() || name.has_root_directory())
+        return std::nullopt;
     const fs::path normal = name.lexically_normal();
     for (const auto& part : normal) {
         if (part == "..") return std::nullopt;

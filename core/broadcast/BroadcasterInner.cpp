@@ -63,8 +63,8 @@ std::string BroadcasterInner::InconsistentSignatureText(const std::string& event
 }
 
 std::string BroadcasterInner::UnknownNameText(const std::string& eventName) {
-    return fmt::format("Attempting to disable listener for type {0} but Broadcaster doesn't know about this event name.",
-                       eventName);
+    return fmt::format(
+        "Attempting to disable listener for type {0} but Broadcaster doesn't know about this event name.", eventName);
 }
 
 std::string BroadcasterInner::NullListenerText(const std::string& eventName) {

@@ -38,8 +38,8 @@ public:
         auto [it, added] = tableName().try_emplace(eventName);
         const std::unique_ptr<CallBase>& stored = it->second;
         if (stored && !dynamic_cast<const Call<Args...>*>(stored.get())) {
-            throw EnabledListenerException(InconsistentSignatureText(eventName, stored->ShortTypeName(),
-                                                                     listenerEnabled.ShortTypeName()));
+            throw EnabledListenerException(
+                InconsistentSignatureText(eventName, stored->ShortTypeName(), listenerEnabled.ShortTypeName()));
         }
     }
 

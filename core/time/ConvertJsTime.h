@@ -28,5 +28,7 @@ public:
     // ToDateTime taken to the device's local time, which adds the zone's offset a second time.
     static platform::DateTime ToLocalTime(int64_t jsTime);
 
-    static platform::TimeSpan ToTimeSpan(int64_t jsTimeSpan) { return platform::TimeSpan::FromMilliseconds(jsTimeSpan); }
+    static platform::TimeSpan ToTimeSpan(int64_t jsTimeSpan) {
+        return platform::TimeSpan::FromMilliseconds(jsTimeSpan);
+    }
 };

@@ -79,7 +79,9 @@ double TimeBase::GetElapsedSec(int64_t start, int64_t now) { return double(now -
 
 double TimeBase::GetElapsedSec(const DateTime& start, const DateTime& now) { return (now - start).TotalSeconds(); }
 
-int32_t TimeBase::GetElapsedDay(const DateTime& start, const DateTime& end) { return (end.Date() - start.Date()).Days(); }
+int32_t TimeBase::GetElapsedDay(const DateTime& start, const DateTime& end) {
+    return (end.Date() - start.Date()).Days();
+}
 
 int32_t TimeBase::GetElapsedDay(int64_t start, int64_t end) {
     return GetElapsedDay(ConvertJsTime::ToDateTime(start), ConvertJsTime::ToDateTime(end));

@@ -165,8 +165,8 @@ std::string TimeTools::MakeTimeTextAll(int32_t day, int32_t hour, int32_t min, i
     return text;
 }
 
-std::string TimeTools::ToTextAll(int64_t totalSec, std::string_view uDay, std::string_view uHour,
-                                 std::string_view uMin, std::string_view uSec) {
+std::string TimeTools::ToTextAll(int64_t totalSec, std::string_view uDay, std::string_view uHour, std::string_view uMin,
+                                 std::string_view uSec) {
     const TimeSpan span = TimeSpan::FromSeconds(totalSec);
     return MakeTimeTextAll(span.Days(), span.Hours(), span.Minutes(), span.Seconds(), uDay, uHour, uMin, uSec);
 }

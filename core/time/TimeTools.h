@@ -52,8 +52,8 @@ public:
     // The same with days first, hours also carried into days; empty when a part is negative.
     static std::string MakeTimeTextAll(int32_t day, int32_t hour, int32_t min, int32_t sec, std::string_view dUnit,
                                        std::string_view hUnit, std::string_view mUnit, std::string_view sUnit);
-    static std::string ToTextAll(int64_t totalSec, std::string_view uDay, std::string_view uHour,
-                                 std::string_view uMin, std::string_view uSec);
+    static std::string ToTextAll(int64_t totalSec, std::string_view uDay, std::string_view uHour, std::string_view uMin,
+                                 std::string_view uSec);
 
     // "5s", "01:15" or "01:02:05".
     static std::string MakeTimeText(int32_t hour, int32_t min, int32_t sec);

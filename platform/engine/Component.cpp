@@ -58,7 +58,9 @@ void Component::BroadcastMessage(std::string_view method, const std::any& value,
     if (gameObject_) gameObject_->BroadcastMessage(method, value, requireReceiver);
 }
 
-Coroutine Component::StartCoroutine(Routine routine) { return Engine::Get().routines().Start(*this, std::move(routine)); }
+Coroutine Component::StartCoroutine(Routine routine) {
+    return Engine::Get().routines().Start(*this, std::move(routine));
+}
 
 void Component::StopCoroutine(const Coroutine& run) { Engine::Get().routines().Stop(run); }
 

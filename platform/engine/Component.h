@@ -126,8 +126,8 @@ T* Object::FindObjectOfType(bool includeInactive) {
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     std::vector<Component*> found;
-    detail::FindAllComponents([](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; },
-                              includeInactive, found);
+    detail::FindAllComponents([](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }, includeInactive,
+                              found);
     std::vector<T*> out;
     out.reserve(found.size());
     for (Component* c : found) out.push_back(dynamic_cast<T*>(c));

@@ -58,7 +58,8 @@ std::optional<nlohmann::ordered_json> DataFolder::LoadSettingsJson(std::string_v
     try {
         return nlohmann::ordered_json::parse(in);
     } catch (const nlohmann::json::exception& e) {
-        Debug::LogError(fmt::format("settings asset {} is not valid JSON, using defaults: {}", path.string(), e.what()));
+        Debug::LogError(
+            fmt::format("settings asset {} is not valid JSON, using defaults: {}", path.string(), e.what()));
         return std::nullopt;
     }
 }

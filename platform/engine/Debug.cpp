@@ -34,7 +34,9 @@ void Debug::Write(LogLevel level, std::string_view text, std::string_view contex
 }
 
 namespace {
-std::string_view NameOf(const Object* context) { return context ? std::string_view(context->name()) : std::string_view(); }
+std::string_view NameOf(const Object* context) {
+    return context ? std::string_view(context->name()) : std::string_view();
+}
 }  // namespace
 
 void Debug::Log(std::string_view text, const Object* context) { Write(LogLevel::Info, text, NameOf(context)); }
@@ -51,9 +53,12 @@ Debug::Sink Debug::SetSink(Sink sink) {
 
 std::string_view Debug::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }

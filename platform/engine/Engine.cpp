@@ -434,7 +434,8 @@ void Engine::DisableComponent(Component& c) {
 
 void Engine::Activate(GameObject& object) {
     std::vector<GameObject*> subtree;
-    CollectSubtree(object, [](GameObject& go) { return go.activeSelf_; }, subtree);
+    CollectSubtree(
+        object, [](GameObject& go) { return go.activeSelf_; }, subtree);
     for (GameObject* go : subtree) go->activeInHierarchy_ = true;
     if (deferredAwakeDepth_ > 0) {
         for (GameObject* go : subtree) NoteDeferred(*go);
@@ -459,7 +460,8 @@ void Engine::Activate(GameObject& object) {
 
 void Engine::Deactivate(GameObject& object) {
     std::vector<GameObject*> subtree;
-    CollectSubtree(object, [](GameObject& go) { return go.activeInHierarchy_; }, subtree);
+    CollectSubtree(
+        object, [](GameObject& go) { return go.activeInHierarchy_; }, subtree);
     for (GameObject* go : subtree) go->activeInHierarchy_ = false;
     std::vector<WeakRef<GameObject>> refs(subtree.begin(), subtree.end());
     for (const auto& ref : refs) {
@@ -521,7 +523,8 @@ void Engine::DestroyComponent(Component& c) {
 void Engine::DestroyObject(GameObject& object) {
     if (object.IsDestroyed()) return;
     std::vector<GameObject*> subtree;
-    CollectSubtree(object, [](GameObject&) { return true; }, subtree);
+    CollectSubtree(
+        object, [](GameObject&) { return true; }, subtree);
     std::vector<WeakRef<GameObject>> refs(subtree.begin(), subtree.end());
 
     // 1. Disable what is enabled, parent before children (the objects read as inactive from here on).
@@ -554,7 +557,8 @@ void Engine::DestroyObject(GameObject& object) {
 
     // 4. Every holder now reads null; the memory goes at the end of the frame.
     std::vector<GameObject*> all;
-    CollectSubtree(object, [](GameObject&) { return true; }, all);
+    CollectSubtree(
+        object, [](GameObject&) { return true; }, all);
     for (GameObject* go : all) {
         if (go->IsDestroyed()) continue;
         for (auto& c : go->components_) {
@@ -651,23 +655,20 @@ void ForEachAwakeComponent(const std::vector<Component*>& list, F&& f) {
 }  // namespace
 
 void Engine::SendApplicationPause(bool paused) {
-    ForEachAwakeComponent(allComponents_, [&](Component& c) {
-        Invoke(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
-    });
+    ForEachAwakeComponent(
+        allComponents_, [&](Component& c) { Invoke(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
 }
 
 void Engine::SendApplicationFocus(bool focused) {
-    ForEachAwakeComponent(allComponents_, [&](Component& c) {
-        Invoke(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
-    });
+    ForEachAwakeComponent(
+        allComponents_, [&](Component& c) { Invoke(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
 }
 
 void Engine::SendApplicationQuit() {
     if (quitting_) return;
     quitting_ = true;
-    ForEachAwakeComponent(allComponents_, [&](Component& c) {
-        Invoke(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); });
-    });
+    ForEachAwakeComponent(allComponents_,
+                          [&](Component& c) { Invoke(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 }  // namespace platform

@@ -105,7 +105,7 @@ private:
     bool deferredAwake_ = false;  // listed for the creation hooks still to run (a template or scene being built)
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;  // destroyed ones stay until the end of the frame
-    size_t slot_ = 0;                                      // index in the engine's object list
+    size_t slot_ = 0;                                     // index in the engine's object list
 };
 
 // --- templates -------------------------------------------------------------------------------------------------
@@ -115,7 +115,8 @@ namespace detail {
 template <class T>
 concept CopyableComponent = requires {
     requires T::COPYABLE;
-} && std::is_copy_constructible_v<T>;
+}
+&&std::is_copy_constructible_v<T>;
 
 template <class T>
 std::unique_ptr<Component> CloneAs(const Component& original) {

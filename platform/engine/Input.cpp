@@ -35,10 +35,14 @@ int Index(KeyCode key) {
 
 KeyCode MouseKey(int button) {
     switch (button) {
-        case 0: return KeyCode::Mouse0;
-        case 1: return KeyCode::Mouse1;
-        case 2: return KeyCode::Mouse2;
-        default: return KeyCode::None;
+        case 0:
+            return KeyCode::Mouse0;
+        case 1:
+            return KeyCode::Mouse1;
+        case 2:
+            return KeyCode::Mouse2;
+        default:
+            return KeyCode::None;
     }
 }
 
@@ -67,9 +71,7 @@ bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseKey(button))
 bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseKey(button)); }
 Vector3 Input::mousePosition() { return Vector3(S().pointer.x, S().pointer.y, 0.0f); }
 
-int Input::touchCount() {
-    return GetMouseButton(0) || GetMouseButtonUp(0) ? 1 : 0;
-}
+int Input::touchCount() { return GetMouseButton(0) || GetMouseButtonUp(0) ? 1 : 0; }
 
 Touch Input::GetTouch(int index) {
     Touch t;
@@ -88,9 +90,7 @@ Touch Input::GetTouch(int index) {
     return t;
 }
 
-void Input::FeedKey(KeyCode key, bool down) {
-    S().pending.push_back({PendingEvent::Kind::Key, key, down, {}});
-}
+void Input::FeedKey(KeyCode key, bool down) { S().pending.push_back({PendingEvent::Kind::Key, key, down, {}}); }
 
 void Input::FeedPointerButton(int button, bool down, Vector2 position) {
     S().pending.push_back({PendingEvent::Kind::Button, MouseKey(button), down, position});

@@ -19,11 +19,10 @@ public:
 
     template <class T, class F>
     static void Register(std::string name, F&& handler) {
-        Add(std::move(name), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
-            [fn = std::function<void(T&, const std::any&)>(std::forward<F>(handler))](Component& c,
-                                                                             const std::any& value) {
-                fn(dynamic_cast<T&>(c), value);
-            });
+        Add(
+            std::move(name), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
+            [fn = std::function<void(T&, const std::any&)>(std::forward<F>(handler))](
+                Component& c, const std::any& value) { fn(dynamic_cast<T&>(c), value); });
     }
 
     // Calls every handler of `name` that fits `component`; answers whether any did.

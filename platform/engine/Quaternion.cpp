@@ -61,8 +61,7 @@ Quaternion Quaternion::Slerp(const Quaternion& a, const Quaternion& b, float t) 
         cosTheta = -cosTheta;
     }
     if (cosTheta > 0.9995f) {
-        return Quaternion(a.x + (e.x - a.x) * t, a.y + (e.y - a.y) * t, a.z + (e.z - a.z) * t,
-                          a.w + (e.w - a.w) * t)
+        return Quaternion(a.x + (e.x - a.x) * t, a.y + (e.y - a.y) * t, a.z + (e.z - a.z) * t, a.w + (e.w - a.w) * t)
             .normalized();
     }
     const float theta = std::acos(cosTheta);

@@ -35,8 +35,8 @@ std::string LastPart(const std::string& path) {
 }
 
 bool IsUnder(const std::string& path, const std::string& folder) {
-    return folder.empty() || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
-                              path[folder.size()] == '/');
+    return folder.empty() ||
+           (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/');
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
@@ -258,8 +258,8 @@ bool Resources::ReadSettings(SettingsAsset& asset, const std::string& path, cons
     try {
         asset.FromJson(json);
     } catch (const nlohmann::json::exception& e) {
-        Debug::LogError(fmt::format("settings asset {} has a field of the wrong kind; treated as missing: {}", path,
-                                    e.what()));
+        Debug::LogError(
+            fmt::format("settings asset {} has a field of the wrong kind; treated as missing: {}", path, e.what()));
         return false;
     }
     asset.name(LastPart(path));

@@ -50,8 +50,8 @@ private:
 
 struct Routine::promise_type {
     WaitRequest wait;
-    std::optional<Routine> nested;     // a routine yielded to run and wait for
-    std::optional<Coroutine> target;   // a run yielded to wait for
+    std::optional<Routine> nested;    // a routine yielded to run and wait for
+    std::optional<Coroutine> target;  // a run yielded to wait for
     std::exception_ptr error;
     bool resuming = false;  // guards against a routine resuming itself
 

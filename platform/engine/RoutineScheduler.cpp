@@ -22,9 +22,9 @@ Coroutine RoutineScheduler::Start(Component& host, Routine routine) {
         return {};
     }
     if (host.IsDestroyed() || !host.gameObject() || !host.gameObject()->activeInHierarchy()) {
-        Debug::LogError(fmt::format("Coroutine couldn't be started because the game object '{}' is inactive!",
-                                    host.name()),
-                        host.name());
+        Debug::LogError(
+            fmt::format("Coroutine couldn't be started because the game object '{}' is inactive!", host.name()),
+            host.name());
         return {};
     }
     auto run = std::make_shared<RoutineRun>();
@@ -112,8 +112,8 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineRun>& run) {
             run->frameBegan = Time::frameCount();
             run->fixedBegan = fixedSteps_;
             run->endOfFrameBegan = endOfFrames_;
-            run->waitBegan = run->wait.kind == WaitRequest::Kind::RealSeconds ? Time::realtimeSinceStartupAsDouble()
-                                                                              : ClockOf(*run);
+            run->waitBegan =
+                run->wait.kind == WaitRequest::Kind::RealSeconds ? Time::realtimeSinceStartupAsDouble() : ClockOf(*run);
             return;
         }
         if (awaited.IsCompleted()) continue;  // already over: go on at once
@@ -151,14 +151,19 @@ bool RoutineScheduler::IsReady(RoutineRun& run) const {
     // A little slack, so that a wait of exactly N frame steps ends on the Nth despite rounding.
     constexpr double SLACK = 1e-6;
     switch (run.wait.kind) {
-        case WaitRequest::Kind::NextFrame: return true;
-        case WaitRequest::Kind::Seconds: return ClockOf(run) - run.waitBegan + SLACK >= run.wait.seconds;
+        case WaitRequest::Kind::NextFrame:
+            return true;
+        case WaitRequest::Kind::Seconds:
+            return ClockOf(run) - run.waitBegan + SLACK >= run.wait.seconds;
         case WaitRequest::Kind::RealSeconds:
             return Time::realtimeSinceStartupAsDouble() - run.waitBegan + SLACK >= run.wait.seconds;
-        case WaitRequest::Kind::Until: return run.wait.predicate && run.wait.predicate();
-        case WaitRequest::Kind::While: return !run.wait.predicate || !run.wait.predicate();
+        case WaitRequest::Kind::Until:
+            return run.wait.predicate && run.wait.predicate();
+        case WaitRequest::Kind::While:
+            return !run.wait.predicate || !run.wait.predicate();
         case WaitRequest::Kind::EndOfFrame:
-        case WaitRequest::Kind::FixedStep: return false;
+        case WaitRequest::Kind::FixedStep:
+            return false;
     }
     return false;
 }
@@ -258,9 +263,8 @@ size_t RoutineScheduler::StopAllGlobal() {
 }
 
 size_t RoutineScheduler::runningCount() const {
-    return static_cast<size_t>(std::count_if(runs_.begin(), runs_.end(), [](const auto& r) {
-        return r->state == RoutineRun::State::Running;
-    }));
+    return static_cast<size_t>(std::count_if(runs_.begin(), runs_.end(),
+                                             [](const auto& r) { return r->state == RoutineRun::State::Running; }));
 }
 
 void RoutineScheduler::Compact() {

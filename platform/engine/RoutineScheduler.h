@@ -33,11 +33,11 @@ struct RoutineRun {
 
     // The wait in progress.
     WaitRequest wait;
-    double waitBegan = 0.0;       // on the run's clock
-    int64_t frameBegan = 0;       // frame count when the wait began
-    uint64_t fixedBegan = 0;      // fixed-step count when the wait began
-    uint64_t endOfFrameBegan = 0; // end-of-frame count when the wait began
-    Coroutine waitingFor;         // a nested or yielded run to wait for
+    double waitBegan = 0.0;                          // on the run's clock
+    int64_t frameBegan = 0;                          // frame count when the wait began
+    uint64_t fixedBegan = 0;                         // fixed-step count when the wait began
+    uint64_t endOfFrameBegan = 0;                    // end-of-frame count when the wait began
+    Coroutine waitingFor;                            // a nested or yielded run to wait for
     std::vector<std::weak_ptr<RoutineRun>> waiters;  // runs waiting for this one
 };
 

@@ -174,9 +174,10 @@ void SceneManager::Register(std::string name, int buildIndex, Builder builder) {
     if (buildIndex >= 0) {
         for (const auto& r : registry) {
             if (r.buildIndex == buildIndex) {
-                Debug::LogWarning(fmt::format("Build index {} of scene \"{}\" is also taken by \"{}\"; the first "
-                                              "registered answers for the index",
-                                              buildIndex, name, r.name));
+                Debug::LogWarning(
+                    fmt::format("Build index {} of scene \"{}\" is also taken by \"{}\"; the first "
+                                "registered answers for the index",
+                                buildIndex, name, r.name));
             }
         }
     }
@@ -195,8 +196,8 @@ std::string SceneManager::NameOfBuildIndex(int buildIndex) {
 }
 
 int SceneManager::sceneCountInBuildSettings() {
-    return static_cast<int>(std::count_if(Registry().begin(), Registry().end(),
-                                          [](const Registration& r) { return r.buildIndex >= 0; }));
+    return static_cast<int>(
+        std::count_if(Registry().begin(), Registry().end(), [](const Registration& r) { return r.buildIndex >= 0; }));
 }
 
 bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
@@ -213,8 +214,8 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
 bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
     const Registration* reg = FindByIndex(buildIndex);
     if (!reg) {
-        Debug::LogError(fmt::format("Scene with build index {} couldn't be loaded because it has not been registered",
-                                    buildIndex));
+        Debug::LogError(
+            fmt::format("Scene with build index {} couldn't be loaded because it has not been registered", buildIndex));
         return false;
     }
     S();
@@ -234,8 +235,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
     const Registration* reg = FindByIndex(buildIndex);
     if (!reg) {
-        Debug::LogError(fmt::format("Scene with build index {} couldn't be loaded because it has not been registered",
-                                    buildIndex));
+        Debug::LogError(
+            fmt::format("Scene with build index {} couldn't be loaded because it has not been registered", buildIndex));
         return FailedOperation(fmt::format("no scene at build index {}", buildIndex));
     }
     return QueueLoad(*reg, mode);

@@ -8,13 +8,12 @@ namespace platform {
 namespace {
 
 constexpr std::array<std::string_view, 43> NAMES = {
-    "Afrikaans", "Arabic",     "Basque",        "Belarusian", "Bulgarian",         "Catalan",
-    "Chinese",   "Czech",      "Danish",        "Dutch",      "English",           "Estonian",
-    "Faroese",   "Finnish",    "French",        "German",     "Greek",             "Hebrew",
-    "Hungarian", "Icelandic",  "Indonesian",    "Italian",    "Japanese",          "Korean",
-    "Latvian",   "Lithuanian", "Norwegian",     "Polish",     "Portuguese",        "Romanian",
-    "Russian",   "SerboCroatian", "Slovak",     "Slovenian",  "Spanish",           "Swedish",
-    "Thai",      "Turkish",    "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
+    "Afrikaans",  "Arabic",   "Basque",  "Belarusian",    "Bulgarian",  "Catalan",           "Chinese",
+    "Czech",      "Danish",   "Dutch",   "English",       "Estonian",   "Faroese",           "Finnish",
+    "French",     "German",   "Greek",   "Hebrew",        "Hungarian",  "Icelandic",         "Indonesian",
+    "Italian",    "Japanese", "Korean",  "Latvian",       "Lithuanian", "Norwegian",         "Polish",
+    "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",
+    "Swedish",    "Thai",     "Turkish", "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
     "Unknown",
 };
 
@@ -25,21 +24,21 @@ struct CodeLanguage {
 
 // ISO 639 codes as locales spell them; Chinese is decided by script or region below.
 constexpr CodeLanguage CODES[] = {
-    {"af", SystemLanguage::Afrikaans},   {"ar", SystemLanguage::Arabic},      {"eu", SystemLanguage::Basque},
-    {"be", SystemLanguage::Belarusian},  {"bg", SystemLanguage::Bulgarian},   {"ca", SystemLanguage::Catalan},
-    {"cs", SystemLanguage::Czech},       {"da", SystemLanguage::Danish},      {"nl", SystemLanguage::Dutch},
-    {"en", SystemLanguage::English},     {"et", SystemLanguage::Estonian},    {"fo", SystemLanguage::Faroese},
-    {"fi", SystemLanguage::Finnish},     {"fr", SystemLanguage::French},      {"de", SystemLanguage::German},
-    {"el", SystemLanguage::Greek},       {"he", SystemLanguage::Hebrew},      {"iw", SystemLanguage::Hebrew},
-    {"hu", SystemLanguage::Hungarian},   {"is", SystemLanguage::Icelandic},   {"id", SystemLanguage::Indonesian},
-    {"in", SystemLanguage::Indonesian},  {"it", SystemLanguage::Italian},     {"ja", SystemLanguage::Japanese},
-    {"ko", SystemLanguage::Korean},      {"lv", SystemLanguage::Latvian},     {"lt", SystemLanguage::Lithuanian},
-    {"no", SystemLanguage::Norwegian},   {"nb", SystemLanguage::Norwegian},   {"nn", SystemLanguage::Norwegian},
-    {"pl", SystemLanguage::Polish},      {"pt", SystemLanguage::Portuguese},  {"ro", SystemLanguage::Romanian},
-    {"ru", SystemLanguage::Russian},     {"sh", SystemLanguage::SerboCroatian}, {"sr", SystemLanguage::SerboCroatian},
+    {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},        {"eu", SystemLanguage::Basque},
+    {"be", SystemLanguage::Belarusian},    {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+    {"cs", SystemLanguage::Czech},         {"da", SystemLanguage::Danish},        {"nl", SystemLanguage::Dutch},
+    {"en", SystemLanguage::English},       {"et", SystemLanguage::Estonian},      {"fo", SystemLanguage::Faroese},
+    {"fi", SystemLanguage::Finnish},       {"fr", SystemLanguage::French},        {"de", SystemLanguage::German},
+    {"el", SystemLanguage::Greek},         {"he", SystemLanguage::Hebrew},        {"iw", SystemLanguage::Hebrew},
+    {"hu", SystemLanguage::Hungarian},     {"is", SystemLanguage::Icelandic},     {"id", SystemLanguage::Indonesian},
+    {"in", SystemLanguage::Indonesian},    {"it", SystemLanguage::Italian},       {"ja", SystemLanguage::Japanese},
+    {"ko", SystemLanguage::Korean},        {"lv", SystemLanguage::Latvian},       {"lt", SystemLanguage::Lithuanian},
+    {"no", SystemLanguage::Norwegian},     {"nb", SystemLanguage::Norwegian},     {"nn", SystemLanguage::Norwegian},
+    {"pl", SystemLanguage::Polish},        {"pt", SystemLanguage::Portuguese},    {"ro", SystemLanguage::Romanian},
+    {"ru", SystemLanguage::Russian},       {"sh", SystemLanguage::SerboCroatian}, {"sr", SystemLanguage::SerboCroatian},
     {"hr", SystemLanguage::SerboCroatian}, {"bs", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
-    {"sl", SystemLanguage::Slovenian},   {"es", SystemLanguage::Spanish},     {"sv", SystemLanguage::Swedish},
-    {"th", SystemLanguage::Thai},        {"tr", SystemLanguage::Turkish},     {"uk", SystemLanguage::Ukrainian},
+    {"sl", SystemLanguage::Slovenian},     {"es", SystemLanguage::Spanish},       {"sv", SystemLanguage::Swedish},
+    {"th", SystemLanguage::Thai},          {"tr", SystemLanguage::Turkish},       {"uk", SystemLanguage::Ukrainian},
     {"vi", SystemLanguage::Vietnamese},
 };
 

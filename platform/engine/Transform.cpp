@@ -12,7 +12,6 @@ namespace {
 
 float SafeInverse(float v) { return v == 0.0f ? 0.0f : 1.0f / v; }
 
-
 }  // namespace
 
 // Transforms take no per-frame calls: they are placement and hierarchy only.

@@ -38,10 +38,26 @@ struct Vector2 {
     constexpr Vector2 operator-() const { return {-x, -y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-    Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-    Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
+    Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    Vector2& operator/=(float s) {
+        x /= s;
+        y /= s;
+        return *this;
+    }
     // Approximate equality, as game code compares positions.
     bool operator==(Vector2 o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
 };

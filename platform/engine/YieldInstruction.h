@@ -8,13 +8,13 @@ namespace platform {
 // What a routine waits for after a co_yield. The scheduler reads it; game code uses the wait classes below.
 struct WaitRequest {
     enum class Kind {
-        NextFrame,     // co_yield nullptr
-        Seconds,       // seconds on the routine's clock: game time, or real time in the real-time segment
-        RealSeconds,   // seconds of real time, whatever the segment
-        EndOfFrame,    // after rendering, before destruction
-        FixedStep,     // the next fixed step
-        Until,         // until the predicate holds, tested once per frame
-        While,         // while the predicate holds, tested once per frame
+        NextFrame,    // co_yield nullptr
+        Seconds,      // seconds on the routine's clock: game time, or real time in the real-time segment
+        RealSeconds,  // seconds of real time, whatever the segment
+        EndOfFrame,   // after rendering, before destruction
+        FixedStep,    // the next fixed step
+        Until,        // until the predicate holds, tested once per frame
+        While,        // while the predicate holds, tested once per frame
     };
     Kind kind = Kind::NextFrame;
     double seconds = 0.0;

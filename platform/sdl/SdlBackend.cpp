@@ -24,39 +24,58 @@ KeyCode ToKeyCode(SDL_Keycode key) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
     }
     switch (key) {
-        case SDLK_ESCAPE: return KeyCode::Escape;  // the phone's back key
-        case SDLK_AC_BACK: return KeyCode::Escape;
-        case SDLK_RETURN: return KeyCode::Return;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        default: return KeyCode::None;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;  // the phone's back key
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        default:
+            return KeyCode::None;
     }
 }
 
 int ToButton(uint8_t sdlButton) {
     switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 
 // SDL reports logical pixels from the top; the game counts from the bottom.
-Vector2 ToScreen(int x, int y) {
-    return {static_cast<float>(x), static_cast<float>(SdlBackend::LOGICAL_HEIGHT - y)};
-}
+Vector2 ToScreen(int x, int y) { return {static_cast<float>(x), static_cast<float>(SdlBackend::LOGICAL_HEIGHT - y)}; }
 
 }  // namespace
 
@@ -120,7 +139,9 @@ bool SdlBackend::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (e.key.repeat == 0) Input::FeedKey(ToKeyCode(e.key.keysym.sym), e.type == SDL_KEYDOWN);
@@ -133,7 +154,9 @@ bool SdlBackend::PumpEvents() {
                 }
                 break;
             }
-            case SDL_MOUSEMOTION: Input::FeedPointerPosition(ToScreen(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                Input::FeedPointerPosition(ToScreen(e.motion.x, e.motion.y));
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -161,11 +184,15 @@ bool SdlBackend::PumpEvents() {
                             engine.SendApplicationPause(false);
                         }
                         break;
-                    case SDL_WINDOWEVENT_CLOSE: open = false; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        open = false;
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return open;

@@ -50,9 +50,9 @@ void Preferences::Read() {
     text << in.rdbuf();
     auto parsed = nlohmann::ordered_json::parse(text.str(), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        Debug::LogError(fmt::format(
-            "the preferences file {} is broken; starting with none, the file is kept until the next save",
-            file.string()));
+        Debug::LogError(
+            fmt::format("the preferences file {} is broken; starting with none, the file is kept until the next save",
+                        file.string()));
         return;
     }
     values = std::move(parsed);
@@ -73,7 +73,7 @@ int Preferences::GetInt(std::string_view key, int defaultValue) const {
     if (value->is_number_unsigned()) {
         const auto number = value->get<std::uint64_t>();
         return number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(number)
-                                                                                      : defaultValue;
+                                                                                     : defaultValue;
     }
     const auto number = value->get<std::int64_t>();
     return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()

@@ -21,9 +21,8 @@ SystemWallClock::SystemWallClock() { tzset(); }
 
 DateTime SystemWallClock::UtcNow() const {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    const int64_t ticks = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(
-                              sinceEpoch)
-                              .count();
+    const int64_t ticks =
+        std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch).count();
     return DateTime(DateTime::UnixEpochTicks + ticks, DateTimeKind::Utc);
 }
 

@@ -119,8 +119,8 @@ TEST_F(BroadcasterTest, ErrorsKeepTheirTexts) {
 
     Broadcaster<int>::EnableListener("Ints", a.Int());
     EXPECT_EQ(ErrorOf([&] {
-                  Broadcaster<std::string>::EnableListener(
-                      "Ints", Call<std::string>::Bind<&Listener::OnText>(a.Handle()));
+                  Broadcaster<std::string>::EnableListener("Ints",
+                                                           Call<std::string>::Bind<&Listener::OnText>(a.Handle()));
               }),
               "Attempting to enable listener with inconsistent signature for event name Ints. Current listeners "
               "have type Call<int> and listener being added has type Call<string>");
@@ -179,7 +179,8 @@ TEST_F(BroadcasterTest, AListenerDestroyedDuringABroadcastIsSkippedAndAThrowStop
     EXPECT_TRUE(calls.empty());
 
     Thrower thrower;
-    Broadcaster<>::EnableListener("T", Call<>::Bind<&Thrower::OnEvent>(platform::WeakRef<Thrower>(&thrower, thrower.life)));
+    Broadcaster<>::EnableListener("T",
+                                  Call<>::Bind<&Thrower::OnEvent>(platform::WeakRef<Thrower>(&thrower, thrower.life)));
     Broadcaster<>::EnableListener("T", after.Plain());
     EXPECT_THROW(Broadcaster<>::SendEvent("T"), std::runtime_error);
     EXPECT_TRUE(calls.empty());

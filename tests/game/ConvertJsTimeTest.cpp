@@ -55,8 +55,7 @@ TEST_F(ConvertJsTimeTest, SubMillisecondTicksRoundToNearestHalvesToEven) {
     const Case cases[] = {{4'999, 0}, {5'000, 0}, {5'001, 1}, {15'000, 2}, {25'000, 2}, {-5'000, 0}, {-15'000, -2}};
     for (const Case& c : cases) {
         EXPECT_EQ(ConvertJsTime::Convert(TimeSpan(c.extraTicks)), c.millis) << c.extraTicks;
-        EXPECT_EQ(ConvertJsTime::Convert(ConvertJsTime::unixEpoch.AddTicks(c.extraTicks + 10 * 10'000)),
-                  c.millis + 10)
+        EXPECT_EQ(ConvertJsTime::Convert(ConvertJsTime::unixEpoch.AddTicks(c.extraTicks + 10 * 10'000)), c.millis + 10)
             << c.extraTicks;
     }
     EXPECT_EQ(ConvertJsTime::ToTimeSpan(1500), TimeSpan(0, 0, 0, 1, 500));

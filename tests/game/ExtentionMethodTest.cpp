@@ -67,7 +67,7 @@ TEST_F(ExtentionMethodTest, GetFirstSkipsMissingElements) {
     EXPECT_EQ(EM::GetFirst(list), x);
     const std::vector<std::shared_ptr<int>> none{nullptr};
     EXPECT_EQ(EM::GetFirst(none), nullptr);
-    EXPECT_EQ(EM::GetFirst(std::vector<int>{0, 4}), 0);  // a zero number is a value, not missing
+    EXPECT_EQ(EM::GetFirst(std::vector<int>{0, 4}), 0);              // a zero number is a value, not missing
     EXPECT_EQ(EM::GetFirst(std::vector<std::string>{"", "a"}), "");  // so is an empty text
 
     // Handles of destroyed scene objects read as missing.

@@ -10,7 +10,8 @@ TEST(MathExTest, AddCycleKeepsTheDividendsSign) {
     struct Case {
         int value, max, add, expected;
     };
-    for (const Case c : {Case{-1, 5, 0, -1}, Case{4, 5, 3, 2}, Case{2, 5, 1, 3}, Case{-7, 5, 1, -1}, Case{3, 0, 1, 0}}) {
+    for (const Case c :
+         {Case{-1, 5, 0, -1}, Case{4, 5, 3, 2}, Case{2, 5, 1, 3}, Case{-7, 5, 1, -1}, Case{3, 0, 1, 0}}) {
         EXPECT_EQ(MathEx::AddCycle(c.value, c.max, c.add), c.expected) << c.value << "+" << c.add << "%" << c.max;
     }
 }

@@ -130,7 +130,7 @@ TEST_F(RandsTest, WeightedRandomIdx) {
 
 TEST_F(RandsTest, WeightedItemsAndPicks) {
     const std::vector<std::string> items{"a", "b"};
-    EXPECT_EQ(Rands::WeightedRandomItem(items, std::vector<int>{0, 0}), "");  // no positive weight: nothing
+    EXPECT_EQ(Rands::WeightedRandomItem(items, std::vector<int>{0, 0}), "");     // no positive weight: nothing
     EXPECT_EQ(Rands::WeightedRandomItem(items, std::vector<int>{0, 0, 4}), "");  // weights past the list
     EXPECT_EQ(Rands::WeightedRandomItem(items, std::vector<int>{0, 7}), "b");
 
@@ -164,5 +164,6 @@ TEST_F(RandsTest, FloatRangesIncludeBothEnds) {
 }
 
 TEST(EnumUtilTest, GetValuesAscendingAsUnsigned) {
-    EXPECT_EQ(EnumUtil::GetValues<Grade>(), (std::vector<Grade>{Grade::Normal, Grade::Epic, Grade::Rare, Grade::Hidden}));
+    EXPECT_EQ(EnumUtil::GetValues<Grade>(),
+              (std::vector<Grade>{Grade::Normal, Grade::Epic, Grade::Rare, Grade::Hidden}));
 }

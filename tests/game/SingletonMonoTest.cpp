@@ -54,8 +54,7 @@ struct ClockProbe : SingletonPure<ClockProbe> {
     static inline int initialised = 0;
     ClockProbe* seenFromInitialize = nullptr;
 
-    void Initialize() override
-    {
+    void Initialize() override {
         ++initialised;
         seenFromInitialize = In().get();
     }
@@ -65,23 +64,20 @@ namespace {
 
 class SingletonMonoTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         engine = std::make_unique<platform::Engine>();
         Tessary::SingletonRegistry::ResetAll();
         ManagerProbe::awoken = LooseProbe::awoken = HudProbe::awoken = ServiceProbe::awoken = 0;
         ClockProbe::initialised = 0;
         EarlyReacher::reached = nullptr;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine.reset();
         Tessary::SingletonRegistry::ResetAll();
     }
 
     // Swaps the active scene for a new one, as a single-mode scene load does.
-    void ChangeScene()
-    {
+    void ChangeScene() {
         platform::Scene* old = engine->activeScene();
         engine->SetActiveScene(engine->CreateScene("Next"));
         engine->UnloadScene(old);
@@ -89,8 +85,7 @@ protected:
     }
 
     template <class T>
-    static T* Place(const char* name = "Placed")
-    {
+    static T* Place(const char* name = "Placed") {
         return platform::GameObject::Create(name)->AddComponent<T>();
     }
 
@@ -99,8 +94,7 @@ protected:
     std::unique_ptr<platform::Engine> engine;
 };
 
-TEST_F(SingletonMonoTest, FirstAccessMakesAPersistentObjectNamedAfterTheType)
-{
+TEST_F(SingletonMonoTest, FirstAccessMakesAPersistentObjectNamedAfterTheType) {
     EXPECT_TRUE(ManagerProbe::IsDestroyed());
     ManagerProbe* const made = ManagerProbe::In();
     ASSERT_NE(made, nullptr);
@@ -114,8 +108,7 @@ TEST_F(SingletonMonoTest, FirstAccessMakesAPersistentObjectNamedAfterTheType)
     EXPECT_EQ(engine->objectCount(), 1u);
 }
 
-TEST_F(SingletonMonoTest, ASecondComponentLosesItsObjectBeforeOnAwake)
-{
+TEST_F(SingletonMonoTest, ASecondComponentLosesItsObjectBeforeOnAwake) {
     ManagerProbe* const first = Place<ManagerProbe>("First");
     EXPECT_TRUE(Persistent(first));
     ManagerProbe* const second = Place<ManagerProbe>("Second");
@@ -125,8 +118,7 @@ TEST_F(SingletonMonoTest, ASecondComponentLosesItsObjectBeforeOnAwake)
     EXPECT_EQ(ManagerProbe::In(), first);
 }
 
-TEST_F(SingletonMonoTest, OneReachedBeforeItsCreationStepStaysRegisteredButNotPersistent)
-{
+TEST_F(SingletonMonoTest, OneReachedBeforeItsCreationStepStaysRegisteredButNotPersistent) {
     // The reacher's creation step runs first, while the template's manager has not had its own.
     const platform::Prefab holder("Test/EarlyHolder", [](platform::GameObject& root) {
         root.AddComponent<EarlyReacher>();
@@ -144,8 +136,7 @@ TEST_F(SingletonMonoTest, OneReachedBeforeItsCreationStepStaysRegisteredButNotPe
     EXPECT_TRUE(ManagerProbe::IsDestroyed());
 }
 
-TEST_F(SingletonMonoTest, AfterQuitAnAbsentInstanceIsNotMadeAgainButALiveOneIsStillAnswered)
-{
+TEST_F(SingletonMonoTest, AfterQuitAnAbsentInstanceIsNotMadeAgainButALiveOneIsStillAnswered) {
     ManagerProbe* const made = ManagerProbe::In();
     engine->SendApplicationQuit();
     EXPECT_EQ(ManagerProbe::In(), made);
@@ -163,8 +154,7 @@ TEST_F(SingletonMonoTest, AfterQuitAnAbsentInstanceIsNotMadeAgainButALiveOneIsSt
     EXPECT_NE(ManagerProbe::In(), nullptr);
 }
 
-TEST_F(SingletonMonoTest, LooseKindRegistersOnlyThroughAccess)
-{
+TEST_F(SingletonMonoTest, LooseKindRegistersOnlyThroughAccess) {
     LooseProbe* const first = Place<LooseProbe>("First");
     LooseProbe* const second = Place<LooseProbe>("Second");
     EXPECT_EQ(LooseProbe::awoken, 2);
@@ -188,8 +178,7 @@ TEST_F(SingletonMonoTest, LooseKindRegistersOnlyThroughAccess)
     EXPECT_EQ(LooseProbe::In(), nullptr);
 }
 
-TEST_F(SingletonMonoTest, SceneLocalKindRegistersItselfAndGoesWithItsScene)
-{
+TEST_F(SingletonMonoTest, SceneLocalKindRegistersItselfAndGoesWithItsScene) {
     EXPECT_EQ(HudProbe::In(), nullptr);
     EXPECT_EQ(engine->objectCount(), 0u);
 
@@ -211,8 +200,7 @@ TEST_F(SingletonMonoTest, SceneLocalKindRegistersItselfAndGoesWithItsScene)
     EXPECT_EQ(HudProbe::awoken, 2);
 }
 
-TEST_F(SingletonMonoTest, DontCreateKindIsNeverMadeOnAccessAndIgnoresQuit)
-{
+TEST_F(SingletonMonoTest, DontCreateKindIsNeverMadeOnAccessAndIgnoresQuit) {
     EXPECT_EQ(ServiceProbe::In(), nullptr);
     EXPECT_EQ(engine->objectCount(), 0u);
 
@@ -228,8 +216,7 @@ TEST_F(SingletonMonoTest, DontCreateKindIsNeverMadeOnAccessAndIgnoresQuit)
     EXPECT_EQ(ServiceProbe::In(), placed);
 }
 
-TEST_F(SingletonMonoTest, PureKindIsMadeAndInitialisedOnceRegisteredBeforeInitialize)
-{
+TEST_F(SingletonMonoTest, PureKindIsMadeAndInitialisedOnceRegisteredBeforeInitialize) {
     ClockProbe* const made = ClockProbe::In().get();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(ClockProbe::In().get(), made);

@@ -140,10 +140,10 @@ TEST_F(TimeManTest, WeeklyResetEndsTheChosenWeekday) {
         DateTime reset;
     };
     const Case cases[] = {
-        {Local(2024, 1, 1, 10), Local(2024, 1, 2)},      // Monday 10:00
-        {Local(2023, 12, 31, 23), Local(2024, 1, 2)},    // Sunday 23:00
-        {Local(2024, 1, 2, 0, 30), Local(2024, 1, 9)},   // Tuesday 00:30
-        {Local(2024, 1, 1), Local(2024, 1, 2)},          // Monday 00:00
+        {Local(2024, 1, 1, 10), Local(2024, 1, 2)},     // Monday 10:00
+        {Local(2023, 12, 31, 23), Local(2024, 1, 2)},   // Sunday 23:00
+        {Local(2024, 1, 2, 0, 30), Local(2024, 1, 9)},  // Tuesday 00:30
+        {Local(2024, 1, 1), Local(2024, 1, 2)},         // Monday 00:00
     };
     for (const Case& c : cases) {
         EXPECT_EQ(time().GetNextWeeklyResetTs(c.stamp, DayOfWeek::Monday), Js(c.reset)) << c.stamp.ToString();
@@ -267,7 +267,8 @@ TEST_F(TimeManRoutineTest, TheCheckSurvivesAThrowingListenerAndEndsWithItsClock)
     };
     Thrower thrower;
     RaroroduVodize::Broadcaster<>::EnableListener(
-        "OnMidnight", RaroroduVodize::Call<>::Bind<&Thrower::OnMidnight>(platform::WeakRef<Thrower>(&thrower, thrower.life)));
+        "OnMidnight",
+        RaroroduVodize::Call<>::Bind<&Thrower::OnMidnight>(platform::WeakRef<Thrower>(&thrower, thrower.life)));
     platform::LogCapture log;
     SetLocalNow(Local(2024, 1, 1, 23, 59, 50, 50));
     Run(20);

@@ -17,8 +17,8 @@ TEST(TupleTest, EqualityAndHashFollowTheItems) {
 
     const Tuple<int, int>* missing = nullptr;
     EXPECT_FALSE(a.Equals(missing));
-    EXPECT_FALSE(a.Equals(Tuple<>::Create(1, 2, 3)));    // a pair is never a triple
-    EXPECT_FALSE(a.Equals(Tuple<>::Create(1L, 2L)));     // other item types
+    EXPECT_FALSE(a.Equals(Tuple<>::Create(1, 2, 3)));  // a pair is never a triple
+    EXPECT_FALSE(a.Equals(Tuple<>::Create(1L, 2L)));   // other item types
     EXPECT_TRUE(Tuple<>::Create(1, 2, 3) == Tuple<>::Create(1, 2, 3));
 
     const auto wrap = Tuple<>::Create(2147483647, 1);

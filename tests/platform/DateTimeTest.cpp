@@ -123,7 +123,7 @@ TEST(TimeSpanTest, ComponentsTotalsAndRounding) {
     struct Case {
         int64_t ticks, millis;
     };
-    const Case cases[] = {{4'999, 0}, {5'000, 0}, {15'000, 2}, {25'000, 2}, {25'001, 3},
+    const Case cases[] = {{4'999, 0},  {5'000, 0},    {15'000, 2},   {25'000, 2}, {25'001, 3},
                           {-5'000, 0}, {-15'000, -2}, {-15'001, -2}, {-4'999, 0}, {-25'001, -3}};
     for (const Case& c : cases) {
         EXPECT_EQ(TimeSpan(c.ticks).RoundedMilliseconds(), c.millis) << c.ticks;

@@ -22,9 +22,7 @@ namespace {
 struct Journal {
     std::vector<std::string> lines;
     void Add(const std::string& who, const char* what) { lines.push_back(who + ":" + what); }
-    bool Has(const std::string& line) const {
-        return std::find(lines.begin(), lines.end(), line) != lines.end();
-    }
+    bool Has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
     size_t CountOf(const std::string& line) const {
         return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
     }
@@ -167,8 +165,8 @@ TEST_F(EngineTest, DestroyingAnObjectDestroysItsChildrenDisablingBeforeDestroyin
     WeakRef<GameObject> childRef = child;
     journal.lines.clear();
     Object::Destroy(parent);
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"parent:OnDisable", "child:OnDisable", "parent:OnDestroy",
-                                                       "child:OnDestroy"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"parent:OnDisable", "child:OnDisable", "parent:OnDestroy", "child:OnDestroy"}));
     EXPECT_FALSE(childRef);
     EXPECT_EQ(engine.activeScene()->rootCount(), 0u);
     engine.StepFrame();
@@ -256,8 +254,8 @@ TEST_F(EngineTest, TemplatesInstantiateAsCloneWithAwakeAfterTheWholeCopyIsBuilt)
     GameObject* copy = Object::Instantiate(*prefab, parent->transform());
     EXPECT_EQ(copy->name(), "Panel(Clone)");
     EXPECT_EQ(copy->transform()->parent(), parent->transform());
-    EXPECT_EQ(journal.lines, (std::vector<std::string>{"built", "root:Awake", "root:OnEnable", "button:Awake",
-                                                       "button:OnEnable"}));
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"built", "root:Awake", "root:OnEnable", "button:Awake", "button:OnEnable"}));
     EXPECT_NE(copy->transform()->Find("Button"), nullptr);
     GameObject* atRoot = Object::Instantiate(*prefab);
     EXPECT_EQ(atRoot->transform()->parent(), nullptr);

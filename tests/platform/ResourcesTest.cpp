@@ -128,7 +128,9 @@ TEST_F(ResourcesTest, NamedEntriesAndLoadersServeTheOtherKinds) {
 
     Resources::SetLoader<Atlas>(
         [](const std::string& path) { return path == "Atlas/Lazy" ? std::make_unique<Atlas>(Atlas{"Lazy"}) : nullptr; },
-        [](const std::string&) { return std::vector<std::string>{"Atlas/Lazy", "Atlas/Missing", "Other/Out"}; });
+        [](const std::string&) {
+            return std::vector<std::string>{"Atlas/Lazy", "Atlas/Missing", "Other/Out"};
+        });
     const auto all = Resources::LoadAll<Atlas>("Atlas");
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[2]->name, "Lazy");  // ordered by path: Common, Icons/Small, Lazy

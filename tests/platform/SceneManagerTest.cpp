@@ -35,9 +35,8 @@ protected:
         SceneManager::AddSceneLoaded([this](Scene& s, LoadSceneMode) {
             events.push_back("loaded " + s.name() + " " + std::to_string(s.buildIndex()));
         });
-        SceneManager::AddSceneUnloaded([this](Scene& s) {
-            events.push_back("unloaded " + s.name() + " " + std::to_string(s.buildIndex()));
-        });
+        SceneManager::AddSceneUnloaded(
+            [this](Scene& s) { events.push_back("unloaded " + s.name() + " " + std::to_string(s.buildIndex())); });
     }
     ~SceneManagerTest() override {
         SceneManager::Unregister("Title");

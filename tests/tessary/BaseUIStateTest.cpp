@@ -34,22 +34,19 @@ struct Locked : Listening<BaseUISubState> {
 
 class BaseUIStateTest : public BusFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BusFixture::SetUp();
         screen = UIStateManager::Instance()->SetNextStateImmediately<Screen>();
     }
     template <class P>
-    BaseUISubState* Open()
-    {
+    BaseUISubState* Open() {
         return screen->AddPopup(StateClass::Of<P>());
     }
 
     Screen* screen = nullptr;
 };
 
-TEST_F(BaseUIStateTest, ClosePopupReopensTheOneBelow)
-{
+TEST_F(BaseUIStateTest, ClosePopupReopensTheOneBelow) {
     BaseUISubState* a = Open<PopupA>();
     Open<PopupB>();
     EXPECT_FALSE(a->IsActive);
@@ -59,8 +56,7 @@ TEST_F(BaseUIStateTest, ClosePopupReopensTheOneBelow)
     EXPECT_EQ(a->NextState, nullptr);
 }
 
-TEST_F(BaseUIStateTest, ClearPopupStopsBeforeALockClosedPopupWhichClosePopupTries)
-{
+TEST_F(BaseUIStateTest, ClearPopupStopsBeforeALockClosedPopupWhichClosePopupTries) {
     Open<PopupA>();
     BaseUISubState* locked = Open<Locked>();
     Open<PopupB>();
@@ -78,8 +74,7 @@ TEST_F(BaseUIStateTest, ClearPopupStopsBeforeALockClosedPopupWhichClosePopupTrie
     EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Locked.blocked"), 1);
 }
 
-TEST_F(BaseUIStateTest, ClosePopupSelfClosesEveryPopupOfTheClassAndReactivatesTheNewTop)
-{
+TEST_F(BaseUIStateTest, ClosePopupSelfClosesEveryPopupOfTheClassAndReactivatesTheNewTop) {
     Open<PopupA>();
     BaseUISubState* b = Open<PopupB>();
     Open<PopupA>();
@@ -107,16 +102,15 @@ TEST_F(BaseUIStateTest, ClosePopupSelfClosesEveryPopupOfTheClassAndReactivatesTh
     UIStateManager::Send(EventName::ClosePopup);
     platform::LogCapture log;
     UIStateManager::Send(EventName::ClosePopupSelf, platform::Type::Of<PopupA>());
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "특정 팝업을 닫으려고했는데 해당 팝업이 이미 닫혀있거나 없음. PopupA"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning,
+                             "특정 팝업을 닫으려고했는데 해당 팝업이 이미 닫혀있거나 없음. PopupA"));
 }
 
-TEST_F(BaseUIStateTest, TheBackKeyAsksTheTopPopupToCloseOrReportsNothingToClose)
-{
+TEST_F(BaseUIStateTest, TheBackKeyAsksTheTopPopupToCloseOrReportsNothingToClose) {
     BaseUISubState* seen = nullptr;
     BaseUISubState* a = Open<PopupA>();
     static_cast<PopupA*>(a)->onEvent = [&](EventMessage* msg) {
-        if (msg->Msg == EventName::OnCloseBackKey)
-            TryCast(msg->InParams, seen);
+        if (msg->Msg == EventName::OnCloseBackKey) TryCast(msg->InParams, seen);
     };
     platform::Input::FeedKey(platform::KeyCode::Escape, true);
     engine->StepFrame();

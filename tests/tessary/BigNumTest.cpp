@@ -45,8 +45,7 @@ TEST(BigNumTest, ConstructionNormalisesInBothDirections) {
         {"0.001 at unit 1", BigNum(0.001, 1), 1.0, 0},
         {"whole numbers go exactly", BigNum(int64_t{123456789012}), 123.456789012, 3},
     };
-    for (const PairCase& c : cases)
-        ExpectPair(c);
+    for (const PairCase& c : cases) ExpectPair(c);
 }
 
 TEST(BigNumTest, ArithmeticKeepsMoneyExact) {
@@ -65,8 +64,7 @@ TEST(BigNumTest, ArithmeticKeepsMoneyExact) {
         {"5 / 0.000001 counts as zero", BigNum(5) / BigNum(0.000001), 0.0, 0},
         {"far smaller by far larger", BigNum(1) / BigNum(1, 200), 0.0, 0},
     };
-    for (const PairCase& c : cases)
-        ExpectPair(c);
+    for (const PairCase& c : cases) ExpectPair(c);
 
     ExpectPair({"1000 - 999", BigNum(1000) - BigNum(999), 1.0, 0}, 1e-12);
     EXPECT_TRUE(BigNum(1000) - BigNum(999) == BigNum(1));
@@ -108,14 +106,9 @@ TEST(BigNumTest, OrderingLooksAtSignsThenUnitsThenMantissas) {
         int compare;
     };
     const Case cases[] = {
-        {BigNum(-5, 1), BigNum(-3, 1), -1},
-        {BigNum(-1, 2), BigNum(-999, 1), -1},
-        {BigNum(0), BigNum(-0.5), 1},
-        {BigNum(-0.0), BigNum(0), 0},
-        {BigNum(1, 2), BigNum(999, 1), 1},
-        {BigNum(2, 1), BigNum(3, 1), -1},
-        {BigNum(-1), BigNum(1, 5), -1},
-        {BigNum(7, 3), BigNum(7, 3), 0},
+        {BigNum(-5, 1), BigNum(-3, 1), -1}, {BigNum(-1, 2), BigNum(-999, 1), -1}, {BigNum(0), BigNum(-0.5), 1},
+        {BigNum(-0.0), BigNum(0), 0},       {BigNum(1, 2), BigNum(999, 1), 1},    {BigNum(2, 1), BigNum(3, 1), -1},
+        {BigNum(-1), BigNum(1, 5), -1},     {BigNum(7, 3), BigNum(7, 3), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.a) + " vs " + ::testing::PrintToString(c.b));
@@ -159,11 +152,10 @@ TEST(BigNumTest, TotalDigitFollowsTheLogarithm) {
         uint32_t digits;
     };
     const Case cases[] = {
-        {BigNum(1.5), 1u},          {BigNum(999), 3u}, {BigNum(1.234567, 2), 7u}, {BigNum(0.5), 1u},
-        {BigNum(0.05), 0u},         {BigNum(0), 2147483649u}, {BigNum(-5, 1), 4u},
+        {BigNum(1.5), 1u},  {BigNum(999), 3u},        {BigNum(1.234567, 2), 7u}, {BigNum(0.5), 1u},
+        {BigNum(0.05), 0u}, {BigNum(0), 2147483649u}, {BigNum(-5, 1), 4u},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.value.GetTotalDigit(), c.digits) << ::testing::PrintToString(c.value);
+    for (const Case& c : cases) EXPECT_EQ(c.value.GetTotalDigit(), c.digits) << ::testing::PrintToString(c.value);
 }
 
 TEST(BigNumTest, TruncateChangesTheValueItIsCalledOn) {
@@ -178,8 +170,7 @@ TEST(BigNumTest, TruncateChangesTheValueItIsCalledOn) {
         {"a negative whole number stays", BigNum(-3).Truncate(), -3.0, 0},
         {"-2.5", BigNum(-2.5).Truncate(), -2.0, 0},
     };
-    for (const PairCase& c : cases)
-        ExpectPair(c);
+    for (const PairCase& c : cases) ExpectPair(c);
 
     BigNum hp(1.2345, 1);
     hp.Truncate();

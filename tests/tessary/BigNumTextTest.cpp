@@ -124,8 +124,8 @@ TEST_F(BigNumTextTest, UnitLettersBothWays) {
         const char* letters;
         uint32_t unit;
     };
-    const Case cases[] = {{"", 0},     {"a", 1},     {"z", 26},      {"aa", 27},        {"az", 52},
-                          {"ba", 53},  {"zz", 702},  {"aaa", 703},   {"zzz", 18278},    {"aaaa", 18279}};
+    const Case cases[] = {{"", 0},    {"a", 1},    {"z", 26},    {"aa", 27},     {"az", 52},
+                          {"ba", 53}, {"zz", 702}, {"aaa", 703}, {"zzz", 18278}, {"aaaa", 18279}};
     for (const Case& c : cases) {
         EXPECT_EQ(BigNum::ParseUnit(c.letters), c.unit) << c.letters;
         EXPECT_EQ(BigNum::GetUnitStr(c.unit), c.letters) << c.unit;
@@ -141,10 +141,9 @@ TEST_F(BigNumTextTest, ReadingTableTexts) {
         BigNum value;
     };
     const Case cases[] = {
-        {"1.5a", BigNum(1500)},  {"", BigNum(0)},          {"1.5A", BigNum(1.5)},
-        {"2aa", BigNum(2, 27)},  {"2500b", BigNum(2.5, 3)}, {"12", BigNum(12)},
-        {"1.5x", BigNum(1.5, 24)}, {"abc", BigNum(0)},     {"-3.25c", BigNum(-3.25, 3)},
-        {"1,500", BigNum(1500)}, {"1e5", BigNum(1)},       {"oops1", BigNum(0)},
+        {"1.5a", BigNum(1500)},       {"", BigNum(0)},         {"1.5A", BigNum(1.5)},     {"2aa", BigNum(2, 27)},
+        {"2500b", BigNum(2.5, 3)},    {"12", BigNum(12)},      {"1.5x", BigNum(1.5, 24)}, {"abc", BigNum(0)},
+        {"-3.25c", BigNum(-3.25, 3)}, {"1,500", BigNum(1500)}, {"1e5", BigNum(1)},        {"oops1", BigNum(0)},
     };
     for (const Case& c : cases) {
         const BigNum read = BigNum::FromString(c.text);
@@ -162,13 +161,11 @@ TEST_F(BigNumTextTest, ParseValueAcceptsNumbersOnly) {
         double value;
     };
     const Case cases[] = {
-        {"12", 12.0},         {" 1.5 ", 1.5},    {"-3e2", -300.0},  {"+5", 5.0},     {"1,234.5", 1234.5},
-        {".5", 0.5},          {"5.", 5.0},       {"2.5E-3", 0.0025}, {"abc", 0.0},   {".", 0.0},
-        {"1e", 0.0},          {"1.2.3", 0.0},    {"Infinity", 0.0}, {"NaN", 0.0},    {"1e400", 0.0},
-        {"", 0.0},            {"--1", 0.0},      {"12 34", 0.0},
+        {"12", 12.0},      {" 1.5 ", 1.5},     {"-3e2", -300.0}, {"+5", 5.0}, {"1,234.5", 1234.5}, {".5", 0.5},
+        {"5.", 5.0},       {"2.5E-3", 0.0025}, {"abc", 0.0},     {".", 0.0},  {"1e", 0.0},         {"1.2.3", 0.0},
+        {"Infinity", 0.0}, {"NaN", 0.0},       {"1e400", 0.0},   {"", 0.0},   {"--1", 0.0},        {"12 34", 0.0},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(BigNum::ParseValue(c.text), c.value) << '"' << c.text << '"';
+    for (const Case& c : cases) EXPECT_EQ(BigNum::ParseValue(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST_F(BigNumTextTest, DisplayHelpers) {
@@ -252,12 +249,9 @@ protected:
         BigNumTextTest::SetUp();
         Tessary::TessaryContext::ResetInstance();
         Tessary::TessaryContext::Instance()->SetUserContextClient([this](std::string_view key) -> std::string {
-            if (key == "Lo_UI_Multiple")
-                return multiple;
-            if (key == "Lo_UI_Plus")
-                return "+{0}";
-            if (key == "Lo_Time_Hour")
-                return "h";
+            if (key == "Lo_UI_Multiple") return multiple;
+            if (key == "Lo_UI_Plus") return "+{0}";
+            if (key == "Lo_Time_Hour") return "h";
             return "Not Find : " + std::string(key);
         });
     }

@@ -12,13 +12,11 @@ namespace {
 
 class CoolerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         engine = std::make_unique<platform::Engine>();
         Tessary::SingletonRegistry::ResetAll();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine.reset();
         Tessary::SingletonRegistry::ResetAll();
     }
@@ -30,8 +28,7 @@ protected:
     int runs = 0;
 };
 
-TEST_F(CoolerTest, AKeyIsBlockedForItsDelay)
-{
+TEST_F(CoolerTest, AKeyIsBlockedForItsDelay) {
     Place();
     Tessary::Cooler::TryAction(1.0f, "shoot", [this] { ++runs; });
     EXPECT_EQ(runs, 1);
@@ -44,8 +41,7 @@ TEST_F(CoolerTest, AKeyIsBlockedForItsDelay)
     EXPECT_EQ(runs, 2);
 }
 
-TEST_F(CoolerTest, KeysCoolIndependentlyAndWithoutAnAction)
-{
+TEST_F(CoolerTest, KeysCoolIndependentlyAndWithoutAnAction) {
     Place();
     Tessary::Cooler::TryAction(2.0f, "silent", {});
     Tessary::Cooler::TryAction(1.0f, "other", [this] { ++runs; });
@@ -58,8 +54,7 @@ TEST_F(CoolerTest, KeysCoolIndependentlyAndWithoutAnAction)
     EXPECT_EQ(runs, 102);
 }
 
-TEST_F(CoolerTest, AnActionAskingForItsOwnKeyIsIgnored)
-{
+TEST_F(CoolerTest, AnActionAskingForItsOwnKeyIsIgnored) {
     Place();
     Tessary::Cooler::TryAction(1.0f, "again", [this] {
         ++runs;
@@ -68,8 +63,7 @@ TEST_F(CoolerTest, AnActionAskingForItsOwnKeyIsIgnored)
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(CoolerTest, CoolingStopsWhileTheTimeScaleIsZero)
-{
+TEST_F(CoolerTest, CoolingStopsWhileTheTimeScaleIsZero) {
     Place();
     Tessary::Cooler::TryAction(1.0f, "frozen", {});
     platform::Time::timeScale(0.0f);
@@ -80,8 +74,7 @@ TEST_F(CoolerTest, CoolingStopsWhileTheTimeScaleIsZero)
     EXPECT_FALSE(Tessary::Cooler::In()->IsCooling("frozen"));
 }
 
-TEST_F(CoolerTest, WithoutARegisteredCoolerNothingHappens)
-{
+TEST_F(CoolerTest, WithoutARegisteredCoolerNothingHappens) {
     Tessary::Cooler::TryAction(1.0f, "none", [this] { ++runs; });
     EXPECT_EQ(runs, 0);
 
@@ -101,8 +94,7 @@ TEST_F(CoolerTest, WithoutARegisteredCoolerNothingHappens)
 
 namespace {
 
-TEST_F(CoolerTest, ACopiedCoolerStartsWithNothingCooling)
-{
+TEST_F(CoolerTest, ACopiedCoolerStartsWithNothingCooling) {
     Tessary::Cooler* original = Place();
     Tessary::Cooler::TryAction(1.0f, "shoot", [this] { ++runs; });
     platform::GameObject* copy = platform::Object::Instantiate(*original->gameObject());

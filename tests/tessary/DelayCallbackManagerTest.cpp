@@ -15,20 +15,17 @@ using Tessary::DelayCallbackManager;
 
 class DelayCallbackManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         engine = std::make_unique<platform::Engine>();
         Tessary::SingletonRegistry::ResetAll();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine.reset();
         Tessary::SingletonRegistry::ResetAll();
     }
 
     void Seconds(double seconds) { engine->StepFrames(static_cast<int>(seconds * 4 + 0.5), 0.25); }
-    static DelayCallbackManager* Place()
-    {
+    static DelayCallbackManager* Place() {
         return platform::GameObject::Create("Delays")->AddComponent<DelayCallbackManager>();
     }
 
@@ -36,8 +33,7 @@ protected:
     int calls = 0;
 };
 
-TEST_F(DelayCallbackManagerTest, CallsBackAfterTheDelayUnlessCancelled)
-{
+TEST_F(DelayCallbackManagerTest, CallsBackAfterTheDelayUnlessCancelled) {
     DelayCallbackManager* manager = Place();
     const int kept = DelayCallbackManager::DelayCallback(1.0f, [this] { ++calls; });
     const int cancelled = DelayCallbackManager::DelayCallback(1.0f, [this] { calls += 100; });
@@ -56,8 +52,7 @@ TEST_F(DelayCallbackManagerTest, CallsBackAfterTheDelayUnlessCancelled)
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(DelayCallbackManagerTest, ACallbackThatIsNoneStillTakesAnIndexUntilItsWaitIsOver)
-{
+TEST_F(DelayCallbackManagerTest, ACallbackThatIsNoneStillTakesAnIndexUntilItsWaitIsOver) {
     DelayCallbackManager* manager = Place();
     EXPECT_EQ(manager->delayCallback(1.0f, {}), 1);
     EXPECT_EQ(manager->PendingCount(), 1u);
@@ -66,8 +61,7 @@ TEST_F(DelayCallbackManagerTest, ACallbackThatIsNoneStillTakesAnIndexUntilItsWai
     EXPECT_EQ(manager->delayCallback(1.0f, {}), 2);
 }
 
-TEST_F(DelayCallbackManagerTest, WithoutAManagerOrWhereNoRoutineCanRunNoIndexIsHandedOut)
-{
+TEST_F(DelayCallbackManagerTest, WithoutAManagerOrWhereNoRoutineCanRunNoIndexIsHandedOut) {
     EXPECT_EQ(DelayCallbackManager::DelayCallback(1.0f, [this] { ++calls; }), -1);
     DelayCallbackManager::CancelDelayCallback(1);
 
@@ -86,8 +80,7 @@ TEST_F(DelayCallbackManagerTest, WithoutAManagerOrWhereNoRoutineCanRunNoIndexIsH
     EXPECT_EQ(calls, 0);
 }
 
-TEST_F(DelayCallbackManagerTest, IndicesSkipTheLargestIntAndWrapToZero)
-{
+TEST_F(DelayCallbackManagerTest, IndicesSkipTheLargestIntAndWrapToZero) {
     EXPECT_EQ(DelayCallbackManager::NextIndex(0), 1);
     EXPECT_EQ(DelayCallbackManager::NextIndex(INT_MAX - 2), INT_MAX - 1);
     EXPECT_EQ(DelayCallbackManager::NextIndex(INT_MAX - 1), 0);
@@ -97,8 +90,7 @@ TEST_F(DelayCallbackManagerTest, IndicesSkipTheLargestIntAndWrapToZero)
 
 namespace {
 
-TEST_F(DelayCallbackManagerTest, ACopiedManagerStartsWithNothingPending)
-{
+TEST_F(DelayCallbackManagerTest, ACopiedManagerStartsWithNothingPending) {
     DelayCallbackManager* original = Place();
     const int index = DelayCallbackManager::DelayCallback(1.0f, [this] { ++calls; });
     auto* copy = platform::Object::Instantiate(*original->gameObject())->GetComponent<DelayCallbackManager>();

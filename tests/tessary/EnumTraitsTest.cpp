@@ -17,8 +17,8 @@ struct Holder {
 
 }  // namespace sample
 
-using Tessary::EnumTraits;
 using sample::Scene;
+using Tessary::EnumTraits;
 
 TEST(EnumTraitsTest, NamesValuesAndOrder) {
     using T = EnumTraits<Scene>;
@@ -33,7 +33,8 @@ TEST(EnumTraitsTest, NamesValuesAndOrder) {
     static_assert(EnumTraits<Scene>::Name(Scene::Intro) == "Intro");
 
     EXPECT_EQ(EnumTraits<sample::Plain>::Name(sample::Blue), "Red");  // first name of an aliased value
-    EXPECT_EQ(EnumTraits<sample::Plain>::SortedValues(), (std::vector<sample::Plain>{sample::Green, sample::Red, sample::Red}));
+    EXPECT_EQ(EnumTraits<sample::Plain>::SortedValues(),
+              (std::vector<sample::Plain>{sample::Green, sample::Red, sample::Red}));
     EXPECT_EQ(Tessary::EnumName(sample::Holder::Kind::B), "B");
 }
 
@@ -44,14 +45,14 @@ TEST(EnumTraitsTest, ParseByNameOrNumber) {
         std::optional<Scene> expected;
     };
     const Case cases[] = {
-        {"Title", false, Scene::Title},   {" Config ", false, Scene::Config}, {"title", false, std::nullopt},
-        {"title", true, Scene::Title},    {"5", false, Scene::Title},         {"-1", false, Scene::None},
-        {"+7", false, static_cast<Scene>(7)}, {"", false, std::nullopt},      {"5x", false, std::nullopt},
-        {"Tit", false, std::nullopt},     {"+", false, std::nullopt},
+        {"Title", false, Scene::Title},       {" Config ", false, Scene::Config}, {"title", false, std::nullopt},
+        {"title", true, Scene::Title},        {"5", false, Scene::Title},         {"-1", false, Scene::None},
+        {"+7", false, static_cast<Scene>(7)}, {"", false, std::nullopt},          {"5x", false, std::nullopt},
+        {"Tit", false, std::nullopt},         {"+", false, std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Tessary::ParseEnum<Scene>(c.text, c.ignoreCase), c.expected) << c.text;
     }
-    EXPECT_EQ(EnumTraits<Scene>::FromName("5"), std::nullopt);  // names only
+    EXPECT_EQ(EnumTraits<Scene>::FromName("5"), std::nullopt);         // names only
     EXPECT_EQ(EnumTraits<sample::Plain>::Parse("300"), std::nullopt);  // out of the underlying range
 }

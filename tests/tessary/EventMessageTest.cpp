@@ -16,8 +16,7 @@ protected:
     void TearDown() override { SingletonRegistry::ResetAll(); }
 };
 
-TEST_F(EventMessageTest, ParamIndexesAreZeroBasedAndNeedATuple)
-{
+TEST_F(EventMessageTest, ParamIndexesAreZeroBasedAndNeedATuple) {
     EventMessage::Ptr msg = EventMessageManager::CreateMessage("M", EventParam<>::Share(EventParam<int>(1)));
     EXPECT_EQ(msg->Msg, "M");
     EXPECT_TRUE(msg->IsInParam(0));
@@ -31,8 +30,7 @@ TEST_F(EventMessageTest, ParamIndexesAreZeroBasedAndNeedATuple)
     EXPECT_TRUE(msg->IsOutParam(0));  // SetMessage leaves the reply alone
 }
 
-TEST_F(EventMessageTest, ReleasedMessagesGoBackToThePoolCleared)
-{
+TEST_F(EventMessageTest, ReleasedMessagesGoBackToThePoolCleared) {
     EventMessage* raw = nullptr;
     {
         EventMessage::Ptr msg = EventMessageManager::CreateMessage("M", EventParam<>::Share(EventParam<int>(1)));

@@ -21,8 +21,7 @@ struct Base {
     virtual ~Base() = default;
 };
 
-TEST(EventParamTest, TryCastSucceedsOnlyForTheExactTuple)
-{
+TEST(EventParamTest, TryCastSucceedsOnlyForTheExactTuple) {
     IEventParamPtr five = EventParam<>::Share(EventParam<int>(5));
     int i = -1;
     long l = -1;
@@ -54,8 +53,7 @@ TEST(EventParamTest, TryCastSucceedsOnlyForTheExactTuple)
     EXPECT_EQ(d, 0.0);
 }
 
-TEST(EventParamTest, LengthAndCastErrors)
-{
+TEST(EventParamTest, LengthAndCastErrors) {
     EXPECT_EQ(EventParam<int>().Length(), 1);
     EXPECT_EQ((EventParam<int, int, int, int, int, int>().Length()), 6);
     IEventParamPtr three = EventParam<>::Share(EventParam<>::Create(1, 2.0f, true));
@@ -70,8 +68,7 @@ TEST(EventParamTest, LengthAndCastErrors)
     EXPECT_THROW((EventParam<>::Cast<int, float, bool, int, int, int>(three)), std::bad_cast);
 }
 
-TEST(EventParamTest, EveryHandOverIsItsOwnCopy)
-{
+TEST(EventParamTest, EveryHandOverIsItsOwnCopy) {
     auto shared = std::make_shared<int>(1);
     EventParam<int, std::shared_ptr<int>> original(1, shared);
     IEventParamPtr copy = EventParam<>::Share(original);

@@ -20,13 +20,11 @@ struct Screen : Listening<BaseUIState> {};
 
 class EventStateManagerTest : public BusFixture {};
 
-TEST_F(EventStateManagerTest, TheGameBusRunsToTheEndBeforeTheUIBusGetsItsOwnCopy)
-{
+TEST_F(EventStateManagerTest, TheGameBusRunsToTheEndBeforeTheUIBusGetsItsOwnCopy) {
     auto* mode = GameStateManager::Instance()->SetNextStateImmediately<GameMode>();
     auto* screen = UIStateManager::Instance()->SetNextStateImmediately<Screen>();
     mode->onEvent = [](EventMessage* msg) {
-        if (msg->Msg == "Both")
-            UIStateManager::Send("FromGame");
+        if (msg->Msg == "Both") UIStateManager::Send("FromGame");
     };
     Journal().clear();
 
@@ -42,8 +40,7 @@ TEST_F(EventStateManagerTest, TheGameBusRunsToTheEndBeforeTheUIBusGetsItsOwnCopy
     EXPECT_EQ(screen->lastParams, nullptr);
 }
 
-TEST_F(EventStateManagerTest, OnlyTheBusesWhoseManagerExistsAreServed)
-{
+TEST_F(EventStateManagerTest, OnlyTheBusesWhoseManagerExistsAreServed) {
     EventStateManager::Send("Nobody", 1);
     EXPECT_FALSE(GameStateManager::IsValid());
     EXPECT_FALSE(UIStateManager::IsValid());

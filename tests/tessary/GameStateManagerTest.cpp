@@ -33,8 +33,7 @@ protected:
     GameStateManager* Manager() { return GameStateManager::Instance(); }
 };
 
-TEST_F(GameStateManagerTest, SendingBeforeTheFirstAccessDoesNothing)
-{
+TEST_F(GameStateManagerTest, SendingBeforeTheFirstAccessDoesNothing) {
     GameStateManager::Send("M");
     GameStateManager::Send("M", 1);
     EXPECT_EQ(GameStateManager::SendEventMessageDontRemove("M", nullptr), nullptr);
@@ -43,8 +42,7 @@ TEST_F(GameStateManagerTest, SendingBeforeTheFirstAccessDoesNothing)
     EXPECT_EQ(EventMessageManager::Instance()->PoolCount(), 0u);  // no message was even taken
 }
 
-TEST_F(GameStateManagerTest, DeliveryGoesToTheModeThenToRunningSubStatesOldestFirst)
-{
+TEST_F(GameStateManagerTest, DeliveryGoesToTheModeThenToRunningSubStatesOldestFirst) {
     GameStateManager* manager = Manager();
     manager->SetNextStateImmediately<ModeA>();
     manager->AddSubStateImmediately<SubA>();
@@ -63,16 +61,14 @@ TEST_F(GameStateManagerTest, DeliveryGoesToTheModeThenToRunningSubStatesOldestFi
     EXPECT_EQ(Journal(), (Lines{"ModeB:Second", "SubB:Second", "SubC:Second"}));
 }
 
-TEST_F(GameStateManagerTest, NestedSendsAreDeliveredDepthFirstEachOnItsOwnMessage)
-{
+TEST_F(GameStateManagerTest, NestedSendsAreDeliveredDepthFirstEachOnItsOwnMessage) {
     GameStateManager* manager = Manager();
     auto* mode = manager->SetNextStateImmediately<ModeA>();
     auto* sub = manager->AddSubStateImmediately<SubA>();
     manager->AddSubStateImmediately<SubB>();
     EventMessage* outer = nullptr;
     sub->onEvent = [&](EventMessage* msg) {
-        if (msg->Msg != "Outer")
-            return;
+        if (msg->Msg != "Outer") return;
         outer = msg;
         GameStateManager::Send("Inner", 2);
         EXPECT_EQ(msg->Msg, "Outer");  // untouched by the nested delivery
@@ -82,8 +78,7 @@ TEST_F(GameStateManagerTest, NestedSendsAreDeliveredDepthFirstEachOnItsOwnMessag
     };
     // A sub-state added at once during the walk gets the message in the same walk.
     mode->onEvent = [&](EventMessage* msg) {
-        if (msg->Msg == "Outer")
-            manager->AddSubStateImmediately<SubC>();
+        if (msg->Msg == "Outer") manager->AddSubStateImmediately<SubC>();
     };
     Journal().clear();
 
@@ -97,8 +92,7 @@ TEST_F(GameStateManagerTest, NestedSendsAreDeliveredDepthFirstEachOnItsOwnMessag
     EXPECT_EQ(outer->InParams, nullptr);
 }
 
-TEST_F(GameStateManagerTest, TheOneValueSendWrapsPassesOnOrDropsItsArgument)
-{
+TEST_F(GameStateManagerTest, TheOneValueSendWrapsPassesOnOrDropsItsArgument) {
     auto* mode = Manager()->SetNextStateImmediately<ModeA>();
     int i = -1;
     long l = -1;
@@ -131,8 +125,7 @@ TEST_F(GameStateManagerTest, TheOneValueSendWrapsPassesOnOrDropsItsArgument)
     EXPECT_EQ(q, nullptr);
 }
 
-TEST_F(GameStateManagerTest, AKeepingSendReturnsTheReplyAndTheMessageGoesBackWhenReleased)
-{
+TEST_F(GameStateManagerTest, AKeepingSendReturnsTheReplyAndTheMessageGoesBackWhenReleased) {
     auto* mode = Manager()->SetNextStateImmediately<ModeA>();
     mode->onEvent = [](EventMessage* msg) { msg->Response(EventParam<>::Share(EventParam<int>(42))); };
     EventMessage::Ptr kept = GameStateManager::SendEventMessageDontRemove("Ask", nullptr);
@@ -146,15 +139,13 @@ TEST_F(GameStateManagerTest, AKeepingSendReturnsTheReplyAndTheMessageGoesBackWhe
     EXPECT_EQ(EventMessageManager::Instance()->PoolCount(), 1u);
 }
 
-TEST_F(GameStateManagerTest, AThrowingHandlerIsLoggedStopsDeliveryAndTheMessageStillReturns)
-{
+TEST_F(GameStateManagerTest, AThrowingHandlerIsLoggedStopsDeliveryAndTheMessageStillReturns) {
     GameStateManager* manager = Manager();
     manager->SetNextStateImmediately<ModeA>();
     auto* failing = manager->AddSubStateImmediately<SubA>();
     auto* after = manager->AddSubStateImmediately<SubB>();
     failing->onEvent = [](EventMessage* msg) {
-        if (msg->Msg == "Inner")
-            throw std::runtime_error("broken");
+        if (msg->Msg == "Inner") throw std::runtime_error("broken");
         GameStateManager::Send("Inner");
     };
     Journal().clear();
@@ -168,14 +159,11 @@ TEST_F(GameStateManagerTest, AThrowingHandlerIsLoggedStopsDeliveryAndTheMessageS
     EXPECT_EQ(EventMessageManager::Instance()->PoolCount(), 2u);
 }
 
-TEST_F(GameStateManagerTest, AFrameUpdatesTheModeThenTheSubStatesAndAModeCanAddASubStateForThisFrame)
-{
+TEST_F(GameStateManagerTest, AFrameUpdatesTheModeThenTheSubStatesAndAModeCanAddASubStateForThisFrame) {
     struct Ticking : Listening<BaseGameState> {
-        void OnUpdate() override
-        {
+        void OnUpdate() override {
             Journal().push_back("Ticking.update");
-            if (!added)
-                added = Owner->AddSubState<SubA>() != nullptr;
+            if (!added) added = Owner->AddSubState<SubA>() != nullptr;
         }
         bool added = false;
     };
@@ -185,8 +173,8 @@ TEST_F(GameStateManagerTest, AFrameUpdatesTheModeThenTheSubStatesAndAModeCanAddA
     EXPECT_EQ(Journal(), (Lines{"Ticking.enter", "Ticking.update", "SubA.enter"}));
     EXPECT_TRUE(manager->IsState<Ticking>());
     EXPECT_TRUE(manager->IsState<SubA>());
-    EXPECT_TRUE(manager->IsState<BaseGameState>());       // the mode matches its bases
-    EXPECT_FALSE(manager->IsState<BaseGameSubState>());   // a sub-state only its exact class
+    EXPECT_TRUE(manager->IsState<BaseGameState>());      // the mode matches its bases
+    EXPECT_FALSE(manager->IsState<BaseGameSubState>());  // a sub-state only its exact class
     EXPECT_NE(manager->GetSubState<BaseGameSubState>(), nullptr);
 }
 
@@ -196,8 +184,7 @@ struct CountingModel : GameModel {
     void OnExit() override { Journal().push_back("model.exit"); }
 };
 struct CountingView : IMonoView<CountingModel> {
-    void OnEnter(CountingModel* model) override
-    {
+    void OnEnter(CountingModel* model) override {
         Journal().push_back("view.enter");
         bound = model;
     }
@@ -206,8 +193,7 @@ struct CountingView : IMonoView<CountingModel> {
 };
 struct Bound : BaseGameSubStateT<CountingModel, CountingView> {};
 
-TEST_F(GameStateManagerTest, AModelViewSubStateRunsOnItsModelAloneWhenTheViewIsMissing)
-{
+TEST_F(GameStateManagerTest, AModelViewSubStateRunsOnItsModelAloneWhenTheViewIsMissing) {
     GameStateManager* manager = Manager();
     auto* state = manager->AddSubStateImmediately<Bound>();
     manager->RemoveSubStateImmediately<Bound>();

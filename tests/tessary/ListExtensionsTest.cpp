@@ -87,7 +87,12 @@ TEST_F(CollectionExtensionsTest, ShuffleIsAPermutationAndSmallListsDrawNothing) 
 TEST_F(CollectionExtensionsTest, FilteredRandomPickTriesEveryElementOnceThenGivesNothing) {
     const std::vector<int> array{1, 3, 5, 7};
     int calls = 0;
-    EXPECT_EQ(ArrayExtensions::Random(array, [&](int v) { ++calls; return v % 2 == 0; }), 0);
+    EXPECT_EQ(ArrayExtensions::Random(array,
+                                      [&](int v) {
+                                          ++calls;
+                                          return v % 2 == 0;
+                                      }),
+              0);
     EXPECT_EQ(calls, 4);
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(ListExtensions::Random(array, [](int v) { return v == 5; }), 5);
@@ -131,7 +136,8 @@ TEST_F(CollectionExtensionsTest, CastAndTextList) {
     };
     EXPECT_EQ(ListExtensions::ToStringList(std::vector<Flaky>{{1}, {-1}, {2}}), (std::vector<std::string>{"n1"}));
     const char* texts[] = {"a", nullptr, "b"};
-    EXPECT_EQ(ListExtensions::ToStringList(std::vector<const char*>(texts, texts + 3)), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(ListExtensions::ToStringList(std::vector<const char*>(texts, texts + 3)),
+              (std::vector<std::string>{"a"}));
 }
 
 TEST_F(CollectionExtensionsTest, DictionaryOrderSearchesAndPicks) {

@@ -15,21 +15,18 @@ namespace {
 
 class MonoCoroutineTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         engine = std::make_unique<platform::Engine>();
         Tessary::SingletonRegistry::ResetAll();
         holder = platform::GameObject::Create("Holder");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine.reset();
         Tessary::SingletonRegistry::ResetAll();
     }
 
     // One step, a second's wait, another step.
-    platform::Routine TwoSteps()
-    {
+    platform::Routine TwoSteps() {
         steps.push_back("first");
         co_yield Tessary::YieldCache::WaitForSeconds(1.0f);
         steps.push_back("second");
@@ -42,8 +39,7 @@ protected:
     std::vector<std::string> steps;
 };
 
-TEST_F(MonoCoroutineTest, HoldsItsRoutineUntilItHasRunToItsEnd)
-{
+TEST_F(MonoCoroutineTest, HoldsItsRoutineUntilItHasRunToItsEnd) {
     auto* mono = Tessary::MonoCoroutine::Create(holder, true);
     mono->StartMonoCoroutine(TwoSteps(), false);
     EXPECT_TRUE(mono->isRunning());
@@ -52,8 +48,7 @@ TEST_F(MonoCoroutineTest, HoldsItsRoutineUntilItHasRunToItsEnd)
     EXPECT_FALSE(mono->isRunning());
 }
 
-TEST_F(MonoCoroutineTest, RecoversOnEnableOnlyWhenAsked)
-{
+TEST_F(MonoCoroutineTest, RecoversOnEnableOnlyWhenAsked) {
     struct Case {
         bool recover;
         std::vector<std::string> afterReactivation;
@@ -77,8 +72,7 @@ TEST_F(MonoCoroutineTest, RecoversOnEnableOnlyWhenAsked)
     }
 }
 
-TEST_F(MonoCoroutineTest, StartingAgainOrStoppingForgetsTheHeldRoutine)
-{
+TEST_F(MonoCoroutineTest, StartingAgainOrStoppingForgetsTheHeldRoutine) {
     auto* mono = Tessary::MonoCoroutine::Create(holder, true);
     mono->StartMonoCoroutine(TwoSteps(), false);
     mono->StartMonoCoroutine(TwoSteps(), true);
@@ -91,8 +85,7 @@ TEST_F(MonoCoroutineTest, StartingAgainOrStoppingForgetsTheHeldRoutine)
     EXPECT_EQ(engine->routines().runningCount(), 0u);
 }
 
-TEST_F(MonoCoroutineTest, CreateReusesOnlyWhenAskedAndDestroyAllStopsEveryOne)
-{
+TEST_F(MonoCoroutineTest, CreateReusesOnlyWhenAskedAndDestroyAllStopsEveryOne) {
     auto* first = Tessary::MonoCoroutine::Create(holder, true);
     EXPECT_EQ(Tessary::MonoCoroutine::Create(holder, true), first);
     auto* second = Tessary::MonoCoroutine::Create(holder, false);
@@ -111,8 +104,7 @@ TEST_F(MonoCoroutineTest, CreateReusesOnlyWhenAskedAndDestroyAllStopsEveryOne)
 
 namespace {
 
-TEST_F(MonoCoroutineTest, ACopyKeepsTheFlagButNotTheRoutine)
-{
+TEST_F(MonoCoroutineTest, ACopyKeepsTheFlagButNotTheRoutine) {
     auto* mono = Tessary::MonoCoroutine::Create(holder, true);
     mono->StartMonoCoroutine(TwoSteps(), true);
     auto* copy = platform::Object::Instantiate(*holder)->GetComponent<Tessary::MonoCoroutine>();

@@ -22,8 +22,7 @@ struct ManagerProbe : MonoSingletonWithCreateDontDestory<ManagerProbe> {
 
 protected:
     // A derived creation step runs the base first, so registration and persistence are settled.
-    void Awake() override
-    {
+    void Awake() override {
         MonoSingletonWithCreateDontDestory<ManagerProbe>::Awake();
         ++awoken;
         ownSetUp = IsValid() ? 1 : -1;
@@ -39,21 +38,18 @@ using namespace Tessary::Fixture;
 // Each test runs on a fresh engine with every registration emptied.
 class EngineFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         engine = std::make_unique<platform::Engine>();
         Tessary::SingletonRegistry::ResetAll();
         ManagerProbe::awoken = 0;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine.reset();
         Tessary::SingletonRegistry::ResetAll();
     }
 
     // Swaps the active scene for a new one, as a single-mode scene load does.
-    void ChangeScene()
-    {
+    void ChangeScene() {
         platform::Scene* old = engine->activeScene();
         engine->SetActiveScene(engine->CreateScene("Next"));
         engine->UnloadScene(old);
@@ -61,16 +57,14 @@ protected:
     }
 
     template <class T>
-    static T* Place(const char* name = "Placed")
-    {
+    static T* Place(const char* name = "Placed") {
         return platform::GameObject::Create(name)->AddComponent<T>();
     }
 
     std::unique_ptr<platform::Engine> engine;
 };
 
-TEST_F(EngineFixture, FirstAccessCreatesAPersistentObjectNamedAfterTheFullTypeName)
-{
+TEST_F(EngineFixture, FirstAccessCreatesAPersistentObjectNamedAfterTheFullTypeName) {
     EXPECT_FALSE(ManagerProbe::IsValid());
     EXPECT_EQ(engine->objectCount(), 0u);
 
@@ -89,8 +83,7 @@ TEST_F(EngineFixture, FirstAccessCreatesAPersistentObjectNamedAfterTheFullTypeNa
     EXPECT_EQ(ManagerProbe::Instance(), made);
 }
 
-TEST_F(EngineFixture, CreatingWithoutPersistenceGoesWithItsSceneAndIsMadeAnew)
-{
+TEST_F(EngineFixture, CreatingWithoutPersistenceGoesWithItsSceneAndIsMadeAnew) {
     CreatedProbe* const first = CreatedProbe::Instance();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->gameObject()->name(), "Singleton of Tessary.Fixture.CreatedProbe");
@@ -104,8 +97,7 @@ TEST_F(EngineFixture, CreatingWithoutPersistenceGoesWithItsSceneAndIsMadeAnew)
     EXPECT_EQ(engine->objectCount(), 1u);
 }
 
-TEST_F(EngineFixture, SearchingKindsFindAPlacedComponentAndNeverCreate)
-{
+TEST_F(EngineFixture, SearchingKindsFindAPlacedComponentAndNeverCreate) {
     EXPECT_EQ(PlacedProbe::Instance(), nullptr);
     EXPECT_FALSE(PlacedProbe::IsValid());
     EXPECT_EQ(SearchedProbe::Instance(), nullptr);
@@ -125,8 +117,7 @@ TEST_F(EngineFixture, SearchingKindsFindAPlacedComponentAndNeverCreate)
     EXPECT_EQ(PlacedProbe::Instance(), placed);
 }
 
-TEST_F(EngineFixture, SceneSearchRegistersWhatItFinds)
-{
+TEST_F(EngineFixture, SceneSearchRegistersWhatItFinds) {
     auto* placed = Place<SearchedProbe>();
     ChangeScene();  // goes with its scene: the registration reads as absent, never as a dangling pointer
     EXPECT_EQ(SearchedProbe::Instance(), nullptr);
@@ -137,8 +128,7 @@ TEST_F(EngineFixture, SceneSearchRegistersWhatItFinds)
     EXPECT_FALSE(again->gameObject()->scene()->isPersistent());
 }
 
-TEST_F(EngineFixture, QuitEmptiesThePersistentKindsSoTheNextAccessSearchesOrCreates)
-{
+TEST_F(EngineFixture, QuitEmptiesThePersistentKindsSoTheNextAccessSearchesOrCreates) {
     ManagerProbe* const before = ManagerProbe::Instance();
     const int64_t beforeId = before->GetInstanceID();
     auto* placed = Place<PlacedProbe>();
@@ -165,8 +155,7 @@ class SecondInstanceTest : public EngineFixture {};
 using Kinds = ::testing::Types<SearchedProbe, CreatedProbe, PlacedProbe, ManagerProbe>;
 TYPED_TEST_SUITE(SecondInstanceTest, Kinds);
 
-TYPED_TEST(SecondInstanceTest, StaysAliveUnregisteredAndItsTeardownEmptiesTheRegistration)
-{
+TYPED_TEST(SecondInstanceTest, StaysAliveUnregisteredAndItsTeardownEmptiesTheRegistration) {
     TypeParam* const first = EngineFixture::Place<TypeParam>("First");
     TypeParam* const second = EngineFixture::Place<TypeParam>("Second");
     EXPECT_EQ(TypeParam::Instance(), first);

@@ -17,8 +17,7 @@ protected:
     void SetUp() override { Journal().clear(); }
 
     Recorded* Add(const StateClass& type) { return static_cast<Recorded*>(fsm.SetNextState(type, nullptr)); }
-    Recorded* AddNow(const StateClass& type)
-    {
+    Recorded* AddNow(const StateClass& type) {
         return static_cast<Recorded*>(fsm.SetNextStateImmediately(type, nullptr));
     }
 
@@ -26,8 +25,7 @@ protected:
     Tessary::MultiFiniteStateMachine<Owner> fsm{&owner};
 };
 
-TEST_F(MultiMachineTest, AClassAddedTwiceRunsTwiceAndIsRemovedTwice)
-{
+TEST_F(MultiMachineTest, AClassAddedTwiceRunsTwiceAndIsRemovedTwice) {
     Recorded* first = Add(StateClass::Of<A>());
     Recorded* second = Add(StateClass::Of<A>());
     EXPECT_NE(first, second);
@@ -46,8 +44,7 @@ TEST_F(MultiMachineTest, AClassAddedTwiceRunsTwiceAndIsRemovedTwice)
     EXPECT_EQ(fsm.StoredStates.size(), 2u);
 }
 
-TEST_F(MultiMachineTest, AQueuedAdditionRemovedBeforeTheUpdateGetsNoCallAndIsReused)
-{
+TEST_F(MultiMachineTest, AQueuedAdditionRemovedBeforeTheUpdateGetsNoCallAndIsReused) {
     Recorded* a = Add(StateClass::Of<A>());
     fsm.SetRemoveState(a, true);
     fsm.Update();
@@ -56,8 +53,7 @@ TEST_F(MultiMachineTest, AQueuedAdditionRemovedBeforeTheUpdateGetsNoCallAndIsReu
     EXPECT_EQ(Add(StateClass::Of<A>()), a);
 }
 
-TEST_F(MultiMachineTest, RemovalsComeBeforeAdditionsAndAnAdditionAskedInAnExitJoinsTheSameUpdate)
-{
+TEST_F(MultiMachineTest, RemovalsComeBeforeAdditionsAndAnAdditionAskedInAnExitJoinsTheSameUpdate) {
     Recorded* a = AddNow(StateClass::Of<A>());
     a->onExit = [this] { Add(StateClass::Of<C>()); };
     fsm.SetRemoveState(a, true);
@@ -68,15 +64,13 @@ TEST_F(MultiMachineTest, RemovalsComeBeforeAdditionsAndAnAdditionAskedInAnExitJo
     EXPECT_EQ(Journal(), (Journal_t{"A.exit", "B.enter", "B.reset", "C.enter", "C.reset", "B.update", "C.update"}));
 }
 
-TEST_F(MultiMachineTest, ChangesDuringAPassWaitOrSkipThePass)
-{
+TEST_F(MultiMachineTest, ChangesDuringAPassWaitOrSkipThePass) {
     Recorded* a = AddNow(StateClass::Of<A>());
     Recorded* b = AddNow(StateClass::Of<B>());
     // During the pass: B is removed at once (it still gets this pass) and C joins at once (it does not).
     bool once = true;
     a->onUpdate = [&] {
-        if (!std::exchange(once, false))
-            return;
+        if (!std::exchange(once, false)) return;
         fsm.SetRemoveStateImmediately(b);
         AddNow(StateClass::Of<C>());
     };
@@ -91,8 +85,7 @@ TEST_F(MultiMachineTest, ChangesDuringAPassWaitOrSkipThePass)
     EXPECT_TRUE(fsm.IsNextState(platform::Type::Of<B>()));
 }
 
-TEST_F(MultiMachineTest, GetCurrStatePrefersAQueuedAdditionAndHidesAQueuedRemoval)
-{
+TEST_F(MultiMachineTest, GetCurrStatePrefersAQueuedAdditionAndHidesAQueuedRemoval) {
     Recorded* running = AddNow(StateClass::Of<A>());
     Recorded* queued = Add(StateClass::Of<DerivedA>());
     EXPECT_EQ(fsm.GetCurrState(platform::Type::Of<A>()), queued);  // before its OnEnter has run
@@ -103,8 +96,7 @@ TEST_F(MultiMachineTest, GetCurrStatePrefersAQueuedAdditionAndHidesAQueuedRemova
     EXPECT_FALSE(fsm.IsCurrentState(platform::Type::Of<Recorded>()));  // exact class only
 }
 
-TEST_F(MultiMachineTest, AStateNeverExitsOrIsStoredTwice)
-{
+TEST_F(MultiMachineTest, AStateNeverExitsOrIsStoredTwice) {
     Recorded* a = AddNow(StateClass::Of<A>());
     fsm.SetRemoveState(a, true);
     fsm.SetRemoveStateImmediately(a);  // withdraws the queued removal
@@ -117,8 +109,7 @@ TEST_F(MultiMachineTest, AStateNeverExitsOrIsStoredTwice)
     EXPECT_NE(AddNow(StateClass::Of<A>()), a);
 }
 
-TEST_F(MultiMachineTest, WithoutOnEnterAndClear)
-{
+TEST_F(MultiMachineTest, WithoutOnEnterAndClear) {
     fsm.SetNextStateImmediatelyWithoutOnEnter(StateClass::Of<A>(), nullptr);
     AddNow(StateClass::Of<B>());
     Add(StateClass::Of<C>());

@@ -18,16 +18,14 @@ struct Record {
 
 class ObjectPoolTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Tessary::SingletonRegistry::ResetAll();
         Record::constructed = 0;
     }
     void TearDown() override { Tessary::SingletonRegistry::ResetAll(); }
 };
 
-TEST_F(ObjectPoolTest, GetMakesNewOnlyWhenNoSpareIsLeftAndReusesOldestFirst)
-{
+TEST_F(ObjectPoolTest, GetMakesNewOnlyWhenNoSpareIsLeftAndReusesOldestFirst) {
     Tessary::ObjectPool<Record> pool;
     auto a = pool.Get();
     auto b = pool.Get();
@@ -53,8 +51,7 @@ TEST_F(ObjectPoolTest, GetMakesNewOnlyWhenNoSpareIsLeftAndReusesOldestFirst)
     EXPECT_EQ(Record::constructed, 3);
 }
 
-TEST_F(ObjectPoolTest, ReturningNothingIsIgnored)
-{
+TEST_F(ObjectPoolTest, ReturningNothingIsIgnored) {
     Tessary::ObjectPool<Record> pool;
     pool.Return(pool.Get());
     pool.Return(nullptr);
@@ -63,8 +60,7 @@ TEST_F(ObjectPoolTest, ReturningNothingIsIgnored)
     EXPECT_NE(pool.Get(), nullptr);
 }
 
-TEST_F(ObjectPoolTest, SharedBetweenThreadsNoObjectIsLostOrHandedOutTwice)
-{
+TEST_F(ObjectPoolTest, SharedBetweenThreadsNoObjectIsLostOrHandedOutTwice) {
     Tessary::ObjectPool<Record> pool;
     constexpr int kThreads = 4;
     constexpr int kRounds = 2000;
@@ -82,8 +78,7 @@ TEST_F(ObjectPoolTest, SharedBetweenThreadsNoObjectIsLostOrHandedOutTwice)
             }
         });
     }
-    for (auto& worker : workers)
-        worker.join();
+    for (auto& worker : workers) worker.join();
 
     // Every object ever made is back as a spare, each once.
     const size_t spares = pool.Count();
@@ -98,8 +93,7 @@ TEST_F(ObjectPoolTest, SharedBetweenThreadsNoObjectIsLostOrHandedOutTwice)
     EXPECT_EQ(distinct.size(), spares);
 }
 
-TEST_F(ObjectPoolTest, ManagerKeepsOnePoolPerTypeAndGoesThroughIt)
-{
+TEST_F(ObjectPoolTest, ManagerKeepsOnePoolPerTypeAndGoesThroughIt) {
     auto& manager = *Tessary::ObjectPoolManager<Record>::Instance();
     Tessary::ObjectPool<Record>& pool = manager.GetPool();
     EXPECT_EQ(&Tessary::ObjectPoolManager<Record>::Instance()->GetPool(), &pool);

@@ -25,21 +25,18 @@ struct OtherScreen : BaseUIState {};
 
 class PopupStackTest : public bustest::BusFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BusFixture::SetUp();
         RegisterTemplate();
         Root() = platform::GameObject::Create("PopupRoot")->transform();
         screen = UIStateManager::Instance()->SetNextStateImmediately<Screen>();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Root() = nullptr;
         platform::Prefab::Unregister("UI/Popup/TestPop");
         BusFixture::TearDown();
     }
-    TestPopState* Open(const std::string& text, UIState* on, bool locked = false)
-    {
+    TestPopState* Open(const std::string& text, UIState* on, bool locked = false) {
         TestPopParam* param = Ext::SetLockClose(TestPopParam::Create(text), locked);
         Ext::SetCloseCallback(param, [text] { Journal().push_back("closed:" + text); });
         return static_cast<TestPopState*>(on->AddPopup(StateClass::Of<TestPopState>(), SendParam::One(param)));
@@ -48,8 +45,7 @@ protected:
     Screen* screen = nullptr;
 };
 
-TEST_F(PopupStackTest, ClearingAScreensPopupsExitsEachOnceNewestFirstAndLeavesTheStackEmpty)
-{
+TEST_F(PopupStackTest, ClearingAScreensPopupsExitsEachOnceNewestFirstAndLeavesTheStackEmpty) {
     TestPopState* bottom = Open("bottom", screen);
     Open("child", bottom);
     TestPopState* locked = Open("locked", screen, true);
@@ -61,9 +57,9 @@ TEST_F(PopupStackTest, ClearingAScreensPopupsExitsEachOnceNewestFirstAndLeavesTh
     Journal().clear();
 
     PopupStack::ClearPopupFSM(*screen);
-    EXPECT_EQ(Journal(), (Lines{"closed:top", "view.exit:top destroyed", "closed:locked", "view.exit:locked destroyed",
-                                "closed:child", "view.exit:child destroyed", "closed:bottom",
-                                "view.exit:bottom destroyed"}));
+    EXPECT_EQ(Journal(),
+              (Lines{"closed:top", "view.exit:top destroyed", "closed:locked", "view.exit:locked destroyed",
+                     "closed:child", "view.exit:child destroyed", "closed:bottom", "view.exit:bottom destroyed"}));
     EXPECT_EQ(reopened, nullptr);
     EXPECT_EQ(screen->CurPopup, nullptr);
     EXPECT_TRUE(screen->PopupFSM->CurrentStates.empty());

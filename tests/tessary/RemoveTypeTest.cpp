@@ -23,14 +23,12 @@ struct Locked : BaseUISubState {
 
 class RemoveTypeTest : public bustest::BusFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BusFixture::SetUp();
         screen = UIStateManager::Instance()->SetNextStateImmediately<Screen>();
     }
     template <class P>
-    P* Open(UIState* on)
-    {
+    P* Open(UIState* on) {
         return static_cast<P*>(on->AddPopup(StateClass::Of<P>()));
     }
     Screen* screen = nullptr;
@@ -38,8 +36,7 @@ protected:
 
 // Closing the top popup answers what happened, in flags: 0 nothing there, 1 closed, 3 a child of it closed,
 // 6 a child of it refused, 4 it refused.
-TEST_F(RemoveTypeTest, ClosingTheTopPopupAnswersWhatHappened)
-{
+TEST_F(RemoveTypeTest, ClosingTheTopPopupAnswersWhatHappened) {
     EXPECT_EQ(screen->RemovePopup(true), RemoveType::Nothing);
 
     Open<Plain>(screen);
@@ -66,8 +63,7 @@ TEST_F(RemoveTypeTest, ClosingTheTopPopupAnswersWhatHappened)
     EXPECT_EQ(locked->blocked, 1);
 }
 
-TEST_F(RemoveTypeTest, ClosingEverythingStopsAtALockClosedPopupAndClosingByClassAtNoMatch)
-{
+TEST_F(RemoveTypeTest, ClosingEverythingStopsAtALockClosedPopupAndClosingByClassAtNoMatch) {
     Plain* bottom = Open<Plain>(screen);
     Locked* locked = Open<Locked>(screen);
     Open<Plain>(screen);

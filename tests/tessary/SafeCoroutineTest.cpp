@@ -22,26 +22,20 @@ constexpr double FRAME = 0.25;
 
 class SafeCoroutineTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         engine = std::make_unique<platform::Engine>();
         Tessary::SingletonRegistry::ResetAll();
         host = platform::GameObject::Create("Host")->AddComponent<Host>();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine.reset();
         Tessary::SingletonRegistry::ResetAll();
     }
 
-    void Seconds(double seconds)
-    {
-        engine->StepFrames(static_cast<int>(seconds / FRAME + 0.5), FRAME);
-    }
+    void Seconds(double seconds) { engine->StepFrames(static_cast<int>(seconds / FRAME + 0.5), FRAME); }
 
     // Logs "<name> begins", waits a second, logs "<name> ends".
-    platform::Routine Timed(std::string name)
-    {
+    platform::Routine Timed(std::string name) {
         steps.push_back(name + " begins");
         co_yield Tessary::YieldCache::WaitForSeconds(1.0f);
         steps.push_back(name + " ends");
@@ -53,8 +47,7 @@ protected:
     int ends = 0;
 };
 
-TEST_F(SafeCoroutineTest, ANaturalEndCallsTheEndCallbackOnce)
-{
+TEST_F(SafeCoroutineTest, ANaturalEndCallsTheEndCallbackOnce) {
     Tessary::SafeCoroutine handle(host);
     EXPECT_FALSE(handle.isRunning());
     const platform::Coroutine run = handle.Start(Timed("a"), [this] { ++ends; });
@@ -72,8 +65,7 @@ TEST_F(SafeCoroutineTest, ANaturalEndCallsTheEndCallbackOnce)
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(SafeCoroutineTest, StartingAnotherStopsTheFirstWithoutItsEndCallback)
-{
+TEST_F(SafeCoroutineTest, StartingAnotherStopsTheFirstWithoutItsEndCallback) {
     int firstEnds = 0;
     Tessary::SafeCoroutine handle(host, Timed("a"), [&firstEnds] { ++firstEnds; });
     Seconds(0.5);
@@ -84,8 +76,7 @@ TEST_F(SafeCoroutineTest, StartingAnotherStopsTheFirstWithoutItsEndCallback)
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(SafeCoroutineTest, StopNeverCallsTheEndCallbackAndResumeAfterStopDoesNothing)
-{
+TEST_F(SafeCoroutineTest, StopNeverCallsTheEndCallbackAndResumeAfterStopDoesNothing) {
     Tessary::SafeCoroutine handle(host, Timed("a"), [this] { ++ends; });
     handle.Stop();
     EXPECT_FALSE(handle.isRunning());
@@ -96,8 +87,7 @@ TEST_F(SafeCoroutineTest, StopNeverCallsTheEndCallbackAndResumeAfterStopDoesNoth
     EXPECT_EQ(engine->routines().runningCount(), 0u);
 }
 
-TEST_F(SafeCoroutineTest, ResumeAfterDeactivateAndActivateGoesOnAfterTheInterruptedWait)
-{
+TEST_F(SafeCoroutineTest, ResumeAfterDeactivateAndActivateGoesOnAfterTheInterruptedWait) {
     Tessary::SafeCoroutine handle(host, Timed("a"), [this] { ++ends; });
     Seconds(0.5);
     host->gameObject()->SetActive(false);
@@ -113,8 +103,7 @@ TEST_F(SafeCoroutineTest, ResumeAfterDeactivateAndActivateGoesOnAfterTheInterrup
     EXPECT_FALSE(handle.isRunning());
 }
 
-TEST_F(SafeCoroutineTest, AnEndCallbackMayStartTheNextRoutineOnTheSameHandle)
-{
+TEST_F(SafeCoroutineTest, AnEndCallbackMayStartTheNextRoutineOnTheSameHandle) {
     Tessary::SafeCoroutine handle(host);
     handle.Start(Timed("a"), [&] { handle.Start(Timed("b"), [this] { ++ends; }); });
     Seconds(1);
@@ -125,8 +114,7 @@ TEST_F(SafeCoroutineTest, AnEndCallbackMayStartTheNextRoutineOnTheSameHandle)
     EXPECT_FALSE(handle.isRunning());
 }
 
-TEST_F(SafeCoroutineTest, AHandleGoneDuringItsRoutineIsNeverReached)
-{
+TEST_F(SafeCoroutineTest, AHandleGoneDuringItsRoutineIsNeverReached) {
     auto handle = std::make_unique<Tessary::SafeCoroutine>(host);
     auto forget = [&]() -> platform::Routine {
         co_yield Tessary::YieldCache::WaitForSeconds(1.0f);
@@ -140,8 +128,7 @@ TEST_F(SafeCoroutineTest, AHandleGoneDuringItsRoutineIsNeverReached)
     EXPECT_EQ(engine->routines().runningCount(), 0u);
 }
 
-TEST_F(SafeCoroutineTest, TimedActionsRunOnceAndAreNotHeldByTheHandle)
-{
+TEST_F(SafeCoroutineTest, TimedActionsRunOnceAndAreNotHeldByTheHandle) {
     Tessary::SafeCoroutine handle(host);
     int fired = 0;
     handle.WaitForSeconds(0.5f, [&fired] { ++fired; });
@@ -155,8 +142,7 @@ TEST_F(SafeCoroutineTest, TimedActionsRunOnceAndAreNotHeldByTheHandle)
     EXPECT_EQ(fired, 11);
 }
 
-TEST_F(SafeCoroutineTest, WaitsCountScaledGameTime)
-{
+TEST_F(SafeCoroutineTest, WaitsCountScaledGameTime) {
     Tessary::SafeCoroutine handle(host, Timed("a"), [this] { ++ends; });
     platform::Time::timeScale(0.0f);
     Seconds(5);
@@ -166,8 +152,7 @@ TEST_F(SafeCoroutineTest, WaitsCountScaledGameTime)
     EXPECT_EQ(ends, 1);
 }
 
-TEST_F(SafeCoroutineTest, AttachToMovesTheHandleAndAHandleWithoutHostStartsNothing)
-{
+TEST_F(SafeCoroutineTest, AttachToMovesTheHandleAndAHandleWithoutHostStartsNothing) {
     Tessary::SafeCoroutine handle;
     {
         platform::LogCapture capture;
@@ -188,8 +173,7 @@ TEST_F(SafeCoroutineTest, AttachToMovesTheHandleAndAHandleWithoutHostStartsNothi
     EXPECT_EQ(ends, 1);
 }
 
-TEST(YieldCacheTest, OneSharedWaitPerExactDuration)
-{
+TEST(YieldCacheTest, OneSharedWaitPerExactDuration) {
     const auto& half = Tessary::YieldCache::WaitForSeconds(0.5f);
     EXPECT_EQ(&Tessary::YieldCache::WaitForSeconds(0.5f), &half);
     EXPECT_NE(&Tessary::YieldCache::WaitForSeconds(0.50001f), &half);

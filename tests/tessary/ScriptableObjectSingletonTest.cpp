@@ -18,8 +18,7 @@ struct SampleConfig : Tessary::ScriptableObjectSingleton<SampleConfig> {
     std::string title = "default";
 
     void OnCreated() override { ++created; }
-    void FromJson(const nlohmann::ordered_json& json) override
-    {
+    void FromJson(const nlohmann::ordered_json& json) override {
         speed = json.value("speed", speed);
         title = json.value("title", title);
     }
@@ -33,8 +32,7 @@ using SettingsFixture::SampleConfig;
 
 class ScriptableObjectSingletonTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         platform::Resources::ResetAll();
         Tessary::SingletonRegistry::ResetAll();
         SampleConfig::created = 0;
@@ -45,28 +43,22 @@ protected:
         std::filesystem::create_directories(folder);
         platform::DataFolder::SetRoot(folder);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         platform::Resources::ResetAll();
         Tessary::SingletonRegistry::ResetAll();
         platform::DataFolder::SetRoot({});
         std::filesystem::remove_all(folder);
     }
-    void Write(const std::string& text)
-    {
-        std::ofstream(folder / "SampleConfig.json") << text;
-    }
+    void Write(const std::string& text) { std::ofstream(folder / "SampleConfig.json") << text; }
 
     std::filesystem::path folder;
 };
 
-TEST_F(ScriptableObjectSingletonTest, StoredUnderTheShortTypeName)
-{
+TEST_F(ScriptableObjectSingletonTest, StoredUnderTheShortTypeName) {
     EXPECT_EQ(SampleConfig::AssetName(), "SampleConfig");
 }
 
-TEST_F(ScriptableObjectSingletonTest, MissingThenPresentLoadsOnceWithOnCreated)
-{
+TEST_F(ScriptableObjectSingletonTest, MissingThenPresentLoadsOnceWithOnCreated) {
     EXPECT_EQ(SampleConfig::Instance(), nullptr);
     EXPECT_EQ(SampleConfig::Instance(), nullptr);
     EXPECT_FALSE(SampleConfig::IsValid());
@@ -83,8 +75,7 @@ TEST_F(ScriptableObjectSingletonTest, MissingThenPresentLoadsOnceWithOnCreated)
     EXPECT_EQ(SampleConfig::created, 1);
 }
 
-TEST_F(ScriptableObjectSingletonTest, IsValidLoadsWithoutTouchingTheRegistration)
-{
+TEST_F(ScriptableObjectSingletonTest, IsValidLoadsWithoutTouchingTheRegistration) {
     Write(R"({"speed": 1})");
     EXPECT_TRUE(SampleConfig::IsValid());
     EXPECT_EQ(SampleConfig::created, 0);
@@ -96,8 +87,7 @@ TEST_F(ScriptableObjectSingletonTest, IsValidLoadsWithoutTouchingTheRegistration
     EXPECT_EQ(SampleConfig::Instance(), loaded);
 }
 
-TEST_F(ScriptableObjectSingletonTest, BrokenAssetsAreLoggedAndTreatedAsMissing)
-{
+TEST_F(ScriptableObjectSingletonTest, BrokenAssetsAreLoggedAndTreatedAsMissing) {
     for (const std::string text : {"{not json", "[1, 2]", R"({"speed": "fast"})"}) {
         SCOPED_TRACE(text);
         Write(text);
@@ -111,8 +101,7 @@ TEST_F(ScriptableObjectSingletonTest, BrokenAssetsAreLoggedAndTreatedAsMissing)
     EXPECT_EQ(SampleConfig::created, 1);
 }
 
-TEST_F(ScriptableObjectSingletonTest, ResetLetsTheNextAccessLoadAndCreateAgain)
-{
+TEST_F(ScriptableObjectSingletonTest, ResetLetsTheNextAccessLoadAndCreateAgain) {
     Write(R"({"title": "first"})");
     ASSERT_NE(SampleConfig::Instance(), nullptr);
     platform::Resources::Reset();

@@ -29,8 +29,7 @@ protected:
     Tessary::SingleFiniteStateMachine<Owner> fsm{&owner, true};
 };
 
-TEST_F(SingleMachineTest, DeferredRequestsKeepOnlyTheLastAndApplyAtUpdate)
-{
+TEST_F(SingleMachineTest, DeferredRequestsKeepOnlyTheLastAndApplyAtUpdate) {
     fsm.SetNextState(StateClass::Of<A>(), EventParam<>::Share(EventParam<int>(1)));
     fsm.SetNextState(StateClass::Of<B>(), nullptr);
     EXPECT_TRUE(fsm.IsNextState(platform::Type::Of<B>()));
@@ -48,8 +47,7 @@ TEST_F(SingleMachineTest, DeferredRequestsKeepOnlyTheLastAndApplyAtUpdate)
     EXPECT_EQ(value, 2);
 }
 
-TEST_F(SingleMachineTest, RequestingTheCurrentClassSwitchesToASecondInstanceAndReusesTheFirst)
-{
+TEST_F(SingleMachineTest, RequestingTheCurrentClassSwitchesToASecondInstanceAndReusesTheFirst) {
     auto* first = fsm.SetNextStateImmediately(StateClass::Of<A>(), nullptr);
     auto* second = fsm.SetNextStateImmediately(StateClass::Of<A>(), nullptr);
     EXPECT_NE(first, second);
@@ -58,8 +56,7 @@ TEST_F(SingleMachineTest, RequestingTheCurrentClassSwitchesToASecondInstanceAndR
     EXPECT_EQ(fsm.SetNextStateImmediately(StateClass::Of<A>(), nullptr), first);
 }
 
-TEST_F(SingleMachineTest, HistoryRecordsEachLeftStateAndRollsBackToIt)
-{
+TEST_F(SingleMachineTest, HistoryRecordsEachLeftStateAndRollsBackToIt) {
     EXPECT_FALSE(fsm.Rollback(false));
     EXPECT_EQ(fsm.CurrentState, nullptr);
 
@@ -77,8 +74,7 @@ TEST_F(SingleMachineTest, HistoryRecordsEachLeftStateAndRollsBackToIt)
     EXPECT_EQ(value, 7);
 }
 
-TEST_F(SingleMachineTest, ClearExitsTheCurrentStateWithoutKeepingIt)
-{
+TEST_F(SingleMachineTest, ClearExitsTheCurrentStateWithoutKeepingIt) {
     auto* first = fsm.SetNextStateImmediately(StateClass::Of<A>(), nullptr);
     fsm.SetNextState(StateClass::Of<B>(), nullptr);
     Journal().clear();
@@ -91,8 +87,7 @@ TEST_F(SingleMachineTest, ClearExitsTheCurrentStateWithoutKeepingIt)
     EXPECT_NE(fsm.SetNextStateImmediately(StateClass::Of<A>(), nullptr), first);
 }
 
-TEST_F(SingleMachineTest, AStateThatClearsItsMachineFromItsOwnUpdateLivesUntilItReturns)
-{
+TEST_F(SingleMachineTest, AStateThatClearsItsMachineFromItsOwnUpdateLivesUntilItReturns) {
     auto* a = static_cast<Recorded*>(fsm.SetNextStateImmediately(StateClass::Of<A>(), nullptr));
     a->onUpdate = [this, a] {
         fsm.Clear();
@@ -103,8 +98,7 @@ TEST_F(SingleMachineTest, AStateThatClearsItsMachineFromItsOwnUpdateLivesUntilIt
     fsm.Update();
 }
 
-TEST_F(SingleMachineTest, ImmediateSwitchInsideOnEnterRunsNestedAndTheOuterResetHitsTheNewestState)
-{
+TEST_F(SingleMachineTest, ImmediateSwitchInsideOnEnterRunsNestedAndTheOuterResetHitsTheNewestState) {
     auto* a = static_cast<Recorded*>(fsm.SetNextState(StateClass::Of<A>(), nullptr));
     a->onEnter = [a] { a->SetNextStateImmediately(StateClass::Of<B>(), nullptr); };
     fsm.Update();
@@ -113,8 +107,7 @@ TEST_F(SingleMachineTest, ImmediateSwitchInsideOnEnterRunsNestedAndTheOuterReset
     EXPECT_EQ(fsm.StoredStates.front(), a);
 }
 
-TEST_F(SingleMachineTest, WithoutOnEnterSkipsEnterOnceButStillResets)
-{
+TEST_F(SingleMachineTest, WithoutOnEnterSkipsEnterOnceButStillResets) {
     fsm.SetNextStateImmediatelyWithoutOnEnter(StateClass::Of<A>(), nullptr);
     EXPECT_EQ(Journal(), (Journal_t{"A.reset"}));
     fsm.SetNextStateImmediately(StateClass::Of<B>(), nullptr);
@@ -123,8 +116,7 @@ TEST_F(SingleMachineTest, WithoutOnEnterSkipsEnterOnceButStillResets)
     EXPECT_EQ(Journal(), (Journal_t{"B.exit", "A.enter", "A.reset"}));
 }
 
-TEST_F(SingleMachineTest, QueriesMatchSubclassesAndBadClassesChangeNothing)
-{
+TEST_F(SingleMachineTest, QueriesMatchSubclassesAndBadClassesChangeNothing) {
     fsm.SetNextStateImmediately(StateClass::Of<DerivedA>(), nullptr);
     EXPECT_TRUE(fsm.IsCurrentState(platform::Type::Of<A>()));
     EXPECT_TRUE(fsm.IsCurrentState(platform::Type::Of<Recorded>()));
@@ -142,8 +134,7 @@ TEST_F(SingleMachineTest, QueriesMatchSubclassesAndBadClassesChangeNothing)
     EXPECT_EQ(fsm.CurrentState, current);
 }
 
-TEST(FiniteStateTest, ForwardingWithoutAMachineDoesNothing)
-{
+TEST(FiniteStateTest, ForwardingWithoutAMachineDoesNothing) {
     A loose;
     EXPECT_EQ(loose.SetNextState(StateClass::Of<B>(), nullptr), nullptr);
     EXPECT_FALSE(loose.HasParam(0));

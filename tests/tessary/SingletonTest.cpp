@@ -20,16 +20,14 @@ struct Lookup : Tessary::SingletonDontCreate<Lookup> {
 
 class SingletonTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Tessary::SingletonRegistry::ResetAll();
         Counter::constructed = 0;
     }
     void TearDown() override { Tessary::SingletonRegistry::ResetAll(); }
 };
 
-TEST_F(SingletonTest, MadeOnceOnFirstAccess)
-{
+TEST_F(SingletonTest, MadeOnceOnFirstAccess) {
     EXPECT_FALSE(Counter::IsValid());
     EXPECT_EQ(Counter::constructed, 0);
     Counter* const first = Counter::Instance().get();
@@ -39,8 +37,7 @@ TEST_F(SingletonTest, MadeOnceOnFirstAccess)
     EXPECT_EQ(Counter::constructed, 1);
 }
 
-TEST_F(SingletonTest, ClearMakesAFreshOneWhileAHolderKeepsTheOld)
-{
+TEST_F(SingletonTest, ClearMakesAFreshOneWhileAHolderKeepsTheOld) {
     std::shared_ptr<Counter> held = Counter::Instance();
     held->value = 5;
     held->Clear();
@@ -53,14 +50,12 @@ TEST_F(SingletonTest, ClearMakesAFreshOneWhileAHolderKeepsTheOld)
     EXPECT_EQ(Counter::constructed, 2);
 }
 
-TEST_F(SingletonTest, ClearOnTheOnlyHolderReleasesIt)
-{
+TEST_F(SingletonTest, ClearOnTheOnlyHolderReleasesIt) {
     Counter::Instance()->Clear();
     EXPECT_FALSE(Counter::IsValid());
 }
 
-TEST_F(SingletonTest, DontCreateRegistersTheFirstConstructedOnly)
-{
+TEST_F(SingletonTest, DontCreateRegistersTheFirstConstructedOnly) {
     EXPECT_EQ(Lookup::Instance(), nullptr);
     EXPECT_FALSE(Lookup::IsValid());
 
@@ -79,8 +74,7 @@ TEST_F(SingletonTest, DontCreateRegistersTheFirstConstructedOnly)
     EXPECT_EQ(Lookup::Instance(), nullptr);
 }
 
-TEST_F(SingletonTest, ResetAllEmptiesEveryRegistration)
-{
+TEST_F(SingletonTest, ResetAllEmptiesEveryRegistration) {
     Counter::Instance();
     Lookup lookup;
     ASSERT_TRUE(Counter::IsValid());

@@ -59,9 +59,9 @@ TEST(StringExTest, PercentRoundsUpAndStopsAtAHundred) {
         float value;
         const char* expected;
     } cases[] = {
-        {1.0f, "100%"},     {3.2f, "100%"}, {std::nanf(""), "100%"}, {0.5f, "50%"},         {0.001f, "1%"},
-        {0.0f, "0%"},       {0.999f, "100%"}, {-0.5f, "-50%"},       {-0.001f, "0%"},       {0.123f, "13%"},
-        {-1e30f, "-2147483648%"},
+        {1.0f, "100%"},  {3.2f, "100%"},  {std::nanf(""), "100%"},  {0.5f, "50%"},
+        {0.001f, "1%"},  {0.0f, "0%"},    {0.999f, "100%"},         {-0.5f, "-50%"},
+        {-0.001f, "0%"}, {0.123f, "13%"}, {-1e30f, "-2147483648%"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StringEx::ToPercent(c.value), c.expected) << c.value;

@@ -43,7 +43,8 @@ TEST_F(TessaryContextTest, EachSideAsksItsOwnLookupAndAnswersEmptyWithoutOne) {
     EXPECT_EQ(TessaryContext::Localize(TessaryUser::Core, "Lo_UI_Plus"), "");
     TessaryContext::Instance()->SetUserContextCore([](std::string_view key) { return "core:" + std::string(key); });
     EXPECT_EQ(TessaryContext::Localize(TessaryUser::Core, "K"), "core:K");
-    EXPECT_EQ(TessaryContext::Localize(static_cast<TessaryUser>(7), "K"), "core:K");  // any other side is the framework's
+    EXPECT_EQ(TessaryContext::Localize(static_cast<TessaryUser>(7), "K"),
+              "core:K");  // any other side is the framework's
 }
 
 TEST_F(TessaryContextTest, SystemLanguageComesFromTheSettingsAsset) {

@@ -26,8 +26,7 @@ protected:
     size_t Spare() { return ObjectPoolManager<TestPopParam>::Instance()->GetPool().Count(); }
 };
 
-TEST_F(UIBasePopupParamTest, APooledParameterComesBackClearedByInitialize)
-{
+TEST_F(UIBasePopupParamTest, APooledParameterComesBackClearedByInitialize) {
     TestPopParam* first = TestPopParam::Create("first");
     TestPopParam* second = TestPopParam::Create();
     EXPECT_NE(first, second);
@@ -56,8 +55,7 @@ TEST_F(UIBasePopupParamTest, APooledParameterComesBackClearedByInitialize)
     TestPopParam::Dispose(second);
 }
 
-TEST_F(UIBasePopupParamTest, AParameterReachesItsPoolOnlyOnce)
-{
+TEST_F(UIBasePopupParamTest, AParameterReachesItsPoolOnlyOnce) {
     TestPopParam* param = TestPopParam::Create();
     TestPopParam::Dispose(param);
     platform::LogCapture log;
@@ -78,8 +76,7 @@ TEST_F(UIBasePopupParamTest, AParameterReachesItsPoolOnlyOnce)
     EXPECT_EQ(Spare(), 2u);
 }
 
-TEST_F(UIBasePopupParamTest, CallbacksAddInOrderAndSetReplacesOrClears)
-{
+TEST_F(UIBasePopupParamTest, CallbacksAddInOrderAndSetReplacesOrClears) {
     TestPopParam* param = TestPopParam::Create();
     Lines ran;
     Ext::AddCloseCallback(param, [&] { ran.push_back("one"); });

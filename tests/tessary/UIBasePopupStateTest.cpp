@@ -29,16 +29,14 @@ struct OtherScreen : BaseUIState {};
 
 class UIBasePopupStateTest : public bustest::BusFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BusFixture::SetUp();
         RegisterTemplate();
         root = platform::GameObject::Create("PopupRoot");
         Root() = root->transform();
         screen = UIStateManager::Instance()->SetNextStateImmediately<Screen>();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         Root() = nullptr;
         platform::Prefab::Unregister("UI/Popup/TestPop");
         BusFixture::TearDown();
@@ -46,14 +44,12 @@ protected:
 
     // Opens a test popup the way a screen answers an open request: the parameter travels as a one-item tuple.
     template <class State = TestPopState>
-    State* Open(TestPopParam* param, UIState* holder = nullptr)
-    {
+    State* Open(TestPopParam* param, UIState* holder = nullptr) {
         UIState* on = holder != nullptr ? holder : screen;
         return static_cast<State*>(on->AddPopup(StateClass::Of<State>(), SendParam::One(param)));
     }
     // A parameter whose close callback writes "closed:<text>", noting when its own view is no longer standing.
-    static TestPopParam* Tracked(const std::string& text)
-    {
+    static TestPopParam* Tracked(const std::string& text) {
         TestPopParam* param = TestPopParam::Create(text);
         Ext::SetCloseCallback(param, [text] {
             bool viewStanding = false;
@@ -69,8 +65,7 @@ protected:
     Screen* screen = nullptr;
 };
 
-TEST_F(UIBasePopupStateTest, EntryMakesTheModelFromTheRequestAndTheViewUnderTheRoot)
-{
+TEST_F(UIBasePopupStateTest, EntryMakesTheModelFromTheRequestAndTheViewUnderTheRoot) {
     TestPopState* popup = Open(TestPopParam::Create("hello"));
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->Model(), nullptr);
@@ -93,8 +88,7 @@ TEST_F(UIBasePopupStateTest, EntryMakesTheModelFromTheRequestAndTheViewUnderTheR
     EXPECT_NE(bare->View(), nullptr);
 }
 
-TEST_F(UIBasePopupStateTest, AMissingTemplateLeavesThePopupOpenWithoutAView)
-{
+TEST_F(UIBasePopupStateTest, AMissingTemplateLeavesThePopupOpenWithoutAView) {
     platform::Prefab::Unregister("UI/Popup/TestPop");
     platform::LogCapture log;
     TestPopState* popup = Open(Tracked("lost"));
@@ -117,8 +111,7 @@ TEST_F(UIBasePopupStateTest, AMissingTemplateLeavesThePopupOpenWithoutAView)
 
 // Every way a popup can close runs its close callback exactly once, while its view still stands, and gives the
 // parameter back to its pool once.
-TEST_F(UIBasePopupStateTest, EveryClosePathRunsTheCloseCallbackOnceBeforeTheViewGoes)
-{
+TEST_F(UIBasePopupStateTest, EveryClosePathRunsTheCloseCallbackOnceBeforeTheViewGoes) {
     struct Path {
         const char* name;
         bool nested;  // opened on another popup rather than on the screen
@@ -175,8 +168,7 @@ TEST_F(UIBasePopupStateTest, EveryClosePathRunsTheCloseCallbackOnceBeforeTheView
     }
 }
 
-TEST_F(UIBasePopupStateTest, ALockClosedPopupRefusesEveryCloseUntilItsFlagIsCleared)
-{
+TEST_F(UIBasePopupStateTest, ALockClosedPopupRefusesEveryCloseUntilItsFlagIsCleared) {
     TestPopParam* param = Ext::SetLockClose(Tracked("locked"), true);
     TestPopState* popup = Open(param);
     EXPECT_TRUE(popup->IsLockClose());
@@ -194,8 +186,7 @@ TEST_F(UIBasePopupStateTest, ALockClosedPopupRefusesEveryCloseUntilItsFlagIsClea
     EXPECT_EQ(Count("closed:locked"), 1);
 }
 
-TEST_F(UIBasePopupStateTest, TheBackKeyRoundTripClosesTheTopPopupOnly)
-{
+TEST_F(UIBasePopupStateTest, TheBackKeyRoundTripClosesTheTopPopupOnly) {
     TestPopState* lower = Open(Tracked("lower"));
     TestPopState* upper = Open(Tracked("upper"));
     Journal().clear();
@@ -209,15 +200,15 @@ TEST_F(UIBasePopupStateTest, TheBackKeyRoundTripClosesTheTopPopupOnly)
 
 // Views close themselves by their state's class: every popup of that class goes, the lowest first, and the popup
 // left on top can open popups again.
-TEST_F(UIBasePopupStateTest, SelfCloseClosesEveryPopupOfItsClassLowestFirstAndTheNewTopOpensAgain)
-{
+TEST_F(UIBasePopupStateTest, SelfCloseClosesEveryPopupOfItsClassLowestFirstAndTheNewTopOpensAgain) {
     Open(Tracked("bottom"));
     OtherPopState* middle = Open<OtherPopState>(Tracked("middle"));
     TestPopState* top = Open(Tracked("top"));
     Journal().clear();
 
     top->View()->OnCloseSelf();
-    EXPECT_EQ(Journal(), (Lines{"closed:bottom", "view.exit:bottom destroyed", "closed:top", "view.exit:top destroyed"}));
+    EXPECT_EQ(Journal(),
+              (Lines{"closed:bottom", "view.exit:bottom destroyed", "closed:top", "view.exit:top destroyed"}));
     EXPECT_EQ(screen->CurPopup, middle);
     EXPECT_EQ(middle->PreState, nullptr);
     EXPECT_TRUE(middle->IsActive);

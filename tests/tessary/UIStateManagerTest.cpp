@@ -37,13 +37,12 @@ protected:
     UIStateManager* Manager() { return UIStateManager::Instance(); }
 };
 
-TEST_F(UIStateManagerTest, DeliveryServesTheScreenTheWaitingScreenThenSubStatesNewestFirst)
-{
+TEST_F(UIStateManagerTest, DeliveryServesTheScreenTheWaitingScreenThenSubStatesNewestFirst) {
     UIStateManager* manager = Manager();
     auto* screen = manager->SetNextStateImmediately<ScreenA>();
     manager->AddSubStateImmediately<SubA>();
     manager->AddSubStateImmediately<SubB>();
-    manager->AddSubState<SubC>();     // queued: not served
+    manager->AddSubState<SubC>();      // queued: not served
     manager->SetNextState<ScreenB>();  // waiting to switch in: served
     Journal().clear();
 
@@ -61,11 +60,11 @@ TEST_F(UIStateManagerTest, DeliveryServesTheScreenTheWaitingScreenThenSubStatesN
     };
     Journal().clear();
     UIStateManager::Send("Second");
-    EXPECT_EQ(Journal(), (Lines{"ScreenA:Second", "SubD.enter", "ScreenB:Second", "SubC:Second", "SubB:Second", "SubA:Second"}));
+    EXPECT_EQ(Journal(),
+              (Lines{"ScreenA:Second", "SubD.enter", "ScreenB:Second", "SubC:Second", "SubB:Second", "SubA:Second"}));
 }
 
-TEST_F(UIStateManagerTest, PopupsGetTheMessageNewestFirstBeforeTheirHolder)
-{
+TEST_F(UIStateManagerTest, PopupsGetTheMessageNewestFirstBeforeTheirHolder) {
     auto* screen = Manager()->SetNextStateImmediately<ScreenA>();
     auto* lower = static_cast<PopupA*>(screen->AddPopup(StateClass::Of<PopupA>()));
     auto* child = lower->AddPopup(StateClass::Of<PopupB>());  // a popup's own popup
@@ -88,8 +87,7 @@ TEST_F(UIStateManagerTest, PopupsGetTheMessageNewestFirstBeforeTheirHolder)
     EXPECT_TRUE(child->IsActive);
 }
 
-TEST_F(UIStateManagerTest, AScreensExitClosesItsPopupsDownToALockClosedOne)
-{
+TEST_F(UIStateManagerTest, AScreensExitClosesItsPopupsDownToALockClosedOne) {
     UIStateManager* manager = Manager();
     auto* screen = manager->SetNextStateImmediately<ScreenA>();
     screen->AddPopup(StateClass::Of<PopupA>());
@@ -104,8 +102,7 @@ TEST_F(UIStateManagerTest, AScreensExitClosesItsPopupsDownToALockClosedOne)
     EXPECT_TRUE(manager->MainFSM->IsPreState(platform::Type::Of<ScreenA>()));  // the screen machine records history
 }
 
-TEST_F(UIStateManagerTest, EscapeBecomesOnClickBackKeyAtTheManagersStep)
-{
+TEST_F(UIStateManagerTest, EscapeBecomesOnClickBackKeyAtTheManagersStep) {
     Manager()->SetNextStateImmediately<ScreenA>();
     Journal().clear();
     platform::Input::FeedKey(platform::KeyCode::Escape, true);
@@ -117,8 +114,7 @@ TEST_F(UIStateManagerTest, EscapeBecomesOnClickBackKeyAtTheManagersStep)
     EXPECT_EQ(Journal().size(), 1u);  // held or released is not "went down"
 }
 
-TEST_F(UIStateManagerTest, SubStateRemovalNowOrAtTheNextStep)
-{
+TEST_F(UIStateManagerTest, SubStateRemovalNowOrAtTheNextStep) {
     UIStateManager* manager = Manager();
     auto* first = manager->AddSubState<SubA>();
     auto* second = manager->AddSubState<SubA>();
@@ -144,8 +140,7 @@ struct TabModel {
     int entries = 0;
 };
 struct TabView : IMonoView<TabModel> {
-    void OnEnter(TabModel* model) override
-    {
+    void OnEnter(TabModel* model) override {
         ++model->entries;
         bound = model;
     }
@@ -153,8 +148,7 @@ struct TabView : IMonoView<TabModel> {
 };
 struct Tab : BaseUISubStateT<TabModel, TabView> {};
 
-TEST_F(UIStateManagerTest, AModelViewSubStateKeepsItsModelAndFindsItsViewAgain)
-{
+TEST_F(UIStateManagerTest, AModelViewSubStateKeepsItsModelAndFindsItsViewAgain) {
     UIStateManager* manager = Manager();
     auto* tab = manager->AddSubStateImmediately<Tab>();
     ASSERT_NE(tab->Model(), nullptr);

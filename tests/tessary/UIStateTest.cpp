@@ -29,12 +29,10 @@ struct Locked : Listening<BaseUISubState> {
 };
 
 // Reads a stack from the bottom up by its chain, checking that every link points back.
-Lines Chain(UIState* holder)
-{
+Lines Chain(UIState* holder) {
     Lines names;
     BaseUISubState* bottom = holder->CurPopup;
-    while (bottom != nullptr && bottom->PreState != nullptr)
-        bottom = bottom->PreState;
+    while (bottom != nullptr && bottom->PreState != nullptr) bottom = bottom->PreState;
     for (BaseUISubState* p = bottom; p != nullptr; p = p->NextState) {
         EXPECT_EQ(p->Parent, holder);
         if (p->NextState != nullptr) {
@@ -47,25 +45,21 @@ Lines Chain(UIState* holder)
 
 class UIStateTest : public BusFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         BusFixture::SetUp();
         screen = UIStateManager::Instance()->SetNextStateImmediately<Screen>();
     }
     template <class P>
-    static StateClass Of()
-    {
+    static StateClass Of() {
         return StateClass::Of<P>();
     }
 
     Screen* screen = nullptr;
 };
 
-TEST_F(UIStateTest, APopupIsEnteredBeforeItIsLinked)
-{
+TEST_F(UIStateTest, APopupIsEnteredBeforeItIsLinked) {
     struct Peeking : Listening<BaseUISubState> {
-        void OnEnter() override
-        {
+        void OnEnter() override {
             Listening<BaseUISubState>::OnEnter();
             parentSeen = Parent;
             topSeen = Owner->GetCurState()->CurPopup;
@@ -81,8 +75,7 @@ TEST_F(UIStateTest, APopupIsEnteredBeforeItIsLinked)
     EXPECT_EQ(screen->AddPopup(StateClass::Of<Screen>()), nullptr);  // not a popup state
 }
 
-TEST_F(UIStateTest, SinglePopupsReuseTheTopOneOnlyAndInactivePopupsOpenNothing)
-{
+TEST_F(UIStateTest, SinglePopupsReuseTheTopOneOnlyAndInactivePopupsOpenNothing) {
     auto* a = static_cast<PopupA*>(screen->AddSinglePopup(Of<PopupA>(), EventParam<>::Share(EventParam<int>(1))));
     IEventParamPtr firstParams = a->StateParams;
     EXPECT_EQ(screen->AddSinglePopup(Of<PopupA>(), EventParam<>::Share(EventParam<int>(2))), a);
@@ -96,8 +89,7 @@ TEST_F(UIStateTest, SinglePopupsReuseTheTopOneOnlyAndInactivePopupsOpenNothing)
     EXPECT_EQ(Chain(screen), (Lines{"PopupA", "PopupB", "PopupA"}));
 }
 
-TEST_F(UIStateTest, CloseAddAndTheClimbToAHolder)
-{
+TEST_F(UIStateTest, CloseAddAndTheClimbToAHolder) {
     BaseUISubState* a = screen->AddPopup(Of<PopupA>());
     BaseUISubState* b = screen->CloseAddPopup(Of<PopupB>());
     EXPECT_EQ(Chain(screen), (Lines{"PopupB"}));
@@ -115,8 +107,7 @@ TEST_F(UIStateTest, CloseAddAndTheClimbToAHolder)
     EXPECT_EQ(Chain(screen), (Lines{"PopupB", "PopupA", "Locked"}));
 }
 
-TEST_F(UIStateTest, InsertPopupLinksBetweenItsNeighboursAndLeavesTheTop)
-{
+TEST_F(UIStateTest, InsertPopupLinksBetweenItsNeighboursAndLeavesTheTop) {
     screen->AddPopup(Of<PopupA>());
     BaseUISubState* b = screen->AddPopup(Of<PopupB>());
     BaseUISubState* c = screen->InsertPopup(1, Of<PopupC>());
@@ -129,8 +120,7 @@ TEST_F(UIStateTest, InsertPopupLinksBetweenItsNeighboursAndLeavesTheTop)
     EXPECT_EQ(Chain(screen), (Lines{"PopupA", "PopupB"}));
 }
 
-TEST_F(UIStateTest, SetPopupReplacesTheFirstMatchWithEverythingAboveIt)
-{
+TEST_F(UIStateTest, SetPopupReplacesTheFirstMatchWithEverythingAboveIt) {
     screen->AddPopup(Of<PopupA>());
     BaseUISubState* b = screen->AddPopup(Of<PopupB>());
     BaseUISubState* nested = b->AddPopup(Of<PopupC>());
@@ -151,8 +141,7 @@ TEST_F(UIStateTest, SetPopupReplacesTheFirstMatchWithEverythingAboveIt)
     EXPECT_EQ(Chain(opened), (Lines{"Locked"}));
 }
 
-TEST_F(UIStateTest, SetPopupInsideARootPopupClosesTheRootPopupsAboveIt)
-{
+TEST_F(UIStateTest, SetPopupInsideARootPopupClosesTheRootPopupsAboveIt) {
     screen->AddPopup(Of<PopupA>());
     BaseUISubState* b = screen->AddPopup(Of<PopupB>());
     b->AddPopup(Of<PopupC>());
@@ -167,8 +156,7 @@ TEST_F(UIStateTest, SetPopupInsideARootPopupClosesTheRootPopupsAboveIt)
     EXPECT_EQ(screen->CurPopup, b);
 }
 
-TEST_F(UIStateTest, SelfRemoveAndLookups)
-{
+TEST_F(UIStateTest, SelfRemoveAndLookups) {
     BaseUISubState* a = screen->AddPopup(Of<PopupA>());
     BaseUISubState* b = screen->AddPopup(Of<PopupB>());
     b->AddPopup(Of<PopupC>());

@@ -12,27 +12,30 @@ namespace fsmtest {
 // A stand-in owner and states that write every callback into one journal, so a test reads the exact order.
 struct Owner {};
 
-inline std::vector<std::string>& Journal()
-{
+inline std::vector<std::string>& Journal() {
     static std::vector<std::string> lines;
     return lines;
 }
 
 class Recorded : public Tessary::FiniteState<Owner> {
 public:
-    void OnEnter() override { Note("enter"); if (onEnter) onEnter(); }
-    void OnExit() override
-    {
+    void OnEnter() override {
+        Note("enter");
+        if (onEnter) onEnter();
+    }
+    void OnExit() override {
         Tessary::FiniteState<Owner>::OnExit();
         Note("exit");
         if (onExit) onExit();
     }
-    void OnReset() override
-    {
+    void OnReset() override {
         Tessary::FiniteState<Owner>::OnReset();
         Note("reset");
     }
-    void OnUpdate() override { Note("update"); if (onUpdate) onUpdate(); }
+    void OnUpdate() override {
+        Note("update");
+        if (onUpdate) onUpdate();
+    }
 
     std::function<void()> onEnter;
     std::function<void()> onExit;

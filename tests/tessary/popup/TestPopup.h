@@ -23,30 +23,26 @@ namespace poptest {
 using bustest::Journal;
 
 // Where the test popups are placed; set by the fixture, as the game's parameters read the UI manager's root.
-inline platform::WeakRef<platform::Transform>& Root()
-{
+inline platform::WeakRef<platform::Transform>& Root() {
     static platform::WeakRef<platform::Transform> root;
     return root;
 }
 
 class TestPopParam : public Tessary::UI::UIBasePopupParamT<TestPopParam> {
 public:
-    void Initialize() override
-    {
+    void Initialize() override {
         UIBasePopupParamT::Initialize();
         popupRoot = Root();
         popupName = "TestPop";
         popupPath = "UI/Popup/";
         text.clear();
     }
-    void OnExit() override
-    {
+    void OnExit() override {
         UIBasePopupParamT::OnExit();
         Dispose(this);
     }
 
-    static TestPopParam* Create(std::string text)
-    {
+    static TestPopParam* Create(std::string text) {
         TestPopParam* t = UIBasePopupParamT::Create();
         t->text = std::move(text);
         return t;
@@ -59,8 +55,7 @@ public:
 class TestPopModel : public Tessary::UI::UIBasePopupModel {
 public:
     using UIBasePopupModel::OnEnter;
-    void OnEnter(platform::Type popupStateType, Tessary::UI::UIBasePopupParam* param) override
-    {
+    void OnEnter(platform::Type popupStateType, Tessary::UI::UIBasePopupParam* param) override {
         UIBasePopupModel::OnEnter(popupStateType, param);
         auto* own = dynamic_cast<TestPopParam*>(param);
         text = own != nullptr ? own->text : std::string();
@@ -71,13 +66,11 @@ public:
 // Writes its life into the journal; a close button sends "ClosePopup", a self-close "ClosePopupSelf".
 class TestPopView : public Tessary::UI::UIBasePopupViewT<TestPopModel> {
 public:
-    void OnEnter(TestPopModel* model) override
-    {
+    void OnEnter(TestPopModel* model) override {
         UIBasePopupViewT::OnEnter(model);
         Journal().push_back("view.enter:" + model->text);
     }
-    void OnExit() override
-    {
+    void OnExit() override {
         Journal().push_back("view.exit:" + Model->text + (IsDestroyed() ? " destroyed" : " standing"));
     }
     void OnClose() { Tessary::UIStateManager::Send(EventName::ClosePopup); }
@@ -89,13 +82,11 @@ public:
 template <class Self>
 class TestPopStateOf : public Tessary::UI::UIBasePopupState<TestPopModel, TestPopView> {
 public:
-    void OnEnterModel() override
-    {
+    void OnEnterModel() override {
         UIBasePopupState::OnEnterModel();
         Model()->template OnEnter<Self>(TestPopParam::FromParams(StateParams));
     }
-    void OnEvent(Tessary::EventMessage* msg) override
-    {
+    void OnEvent(Tessary::EventMessage* msg) override {
         UIBasePopupState::OnEvent(msg);
         Tessary::BaseUISubState* named = nullptr;
         if (msg->Msg == EventName::OnCloseBackKey && Tessary::TryCast(msg->InParams, named) && named == this &&
@@ -108,9 +99,9 @@ class TestPopState : public TestPopStateOf<TestPopState> {};
 // A second class of the same make, for stacks of mixed classes.
 class OtherPopState : public TestPopStateOf<OtherPopState> {};
 
-inline void RegisterTemplate()
-{
-    platform::Prefab::Register("UI/Popup/TestPop", [](platform::GameObject& root) { root.AddComponent<TestPopView>(); });
+inline void RegisterTemplate() {
+    platform::Prefab::Register("UI/Popup/TestPop",
+                               [](platform::GameObject& root) { root.AddComponent<TestPopView>(); });
 }
 
 }  // namespace poptest

@@ -15,8 +15,7 @@
 namespace bustest {
 
 // One journal for every receiver of a test, so the order of deliveries can be read back exactly.
-inline std::vector<std::string>& Journal()
-{
+inline std::vector<std::string>& Journal() {
     static std::vector<std::string> lines;
     return lines;
 }
@@ -25,21 +24,17 @@ inline std::vector<std::string>& Journal()
 template <class Base>
 class Listening : public Base {
 public:
-    void OnEvent(Tessary::EventMessage* msg) override
-    {
+    void OnEvent(Tessary::EventMessage* msg) override {
         Base::OnEvent(msg);
         Journal().push_back(platform::Type::OfObject(*this).Name() + ":" + msg->Msg);
         lastParams = msg->InParams;
-        if (onEvent)
-            onEvent(msg);
+        if (onEvent) onEvent(msg);
     }
-    void OnEnter() override
-    {
+    void OnEnter() override {
         Base::OnEnter();
         Journal().push_back(platform::Type::OfObject(*this).Name() + ".enter");
     }
-    void OnExit() override
-    {
+    void OnExit() override {
         Base::OnExit();
         Journal().push_back(platform::Type::OfObject(*this).Name() + ".exit");
     }
@@ -51,14 +46,12 @@ public:
 // A fresh engine on a manual clock and no managers at all, for every test.
 class BusFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         Journal().clear();
         engine = std::make_unique<platform::Engine>();
         Tessary::SingletonRegistry::ResetAll();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine.reset();
         Tessary::SingletonRegistry::ResetAll();
         Journal().clear();
