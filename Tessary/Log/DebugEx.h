@@ -6,6 +6,7 @@
 
 #include "Tessary/Config/GameConfig.h"
 #include "Tessary/Log/DevOnly.h"
+#include "Tessary/Log/LogContextName.h"
 #include "Tessary/Text/StringFormat.h"
 #include "platform/engine/Debug.h"
 
@@ -73,11 +74,7 @@ private:
 
     template <typename Context>
     static std::string ContextName(const Context& context) {
-        if constexpr (std::is_pointer_v<Context>) {
-            return context != nullptr ? ContextName(*context) : std::string("null");
-        } else {
-            return std::string(context.name());
-        }
+        return Tessary::LogContextName(context);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "Tessary/Log/Dbg.h"
 #include "Tessary/Log/DevOnly.h"
 #include "Tessary/Log/ILoggable.h"
+#include "Tessary/Log/LogContextName.h"
 #include "Tessary/Log/Log.h"
 #include "Tessary/Text/NullableText.h"
 #include "platform/engine/Debug.h"
@@ -123,11 +124,7 @@ private:
 
     template <typename Context>
     static std::string ContextName(const Context& context) {
-        if constexpr (std::is_pointer_v<Context>) {
-            return context != nullptr ? ContextName(*context) : std::string("null");
-        } else {
-            return std::string(context.name());
-        }
+        return Tessary::LogContextName(context);
     }
 };
 

@@ -236,17 +236,12 @@ std::string StandardToString(Number n, char specifier, int digits) {
             return out;
         case 'F':
         case 'f':
-            if (digits < 0) digits = 2;
-            RoundNumber(n, n.scale + digits);
-            if (n.negative) out += '-';
-            AppendFixed(out, n, digits, false);
-            return out;
         case 'N':
-        case 'n':
+        case 'n':  // fixed point; N adds group separators
             if (digits < 0) digits = 2;
             RoundNumber(n, n.scale + digits);
             if (n.negative) out += '-';
-            AppendFixed(out, n, digits, true);
+            AppendFixed(out, n, digits, specifier == 'N' || specifier == 'n');
             return out;
         case 'E':
         case 'e':
