@@ -15,6 +15,7 @@
 #include "platform/engine/SteadyClock.h"
 #include "platform/engine/Time.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/storage/Preferences.h"
 
 namespace {
 
@@ -110,5 +111,7 @@ int main(int argc, char** argv) {
         }
     }
     engine.SendApplicationQuit();
+    // Values set during the quit notices (or without a save of their own) still reach the file on a normal exit.
+    platform::Preferences::Shared().Save();
     return 0;
 }
