@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Scene.h"
+#include "support/FreshEngineTest.h"
 
 // Probes in the global namespace, as the game's managers are.
 struct ManagerProbe : SingletonMono<ManagerProbe> {
@@ -62,36 +63,16 @@ struct ClockProbe : SingletonPure<ClockProbe> {
 
 namespace {
 
-class SingletonMonoTest : public ::testing::Test {
+class SingletonMonoTest : public testsupport::FreshEngineTest {
 protected:
     void SetUp() override {
-        engine = std::make_unique<platform::Engine>();
-        Tessary::SingletonRegistry::ResetAll();
+        FreshEngineTest::SetUp();
         ManagerProbe::awoken = LooseProbe::awoken = HudProbe::awoken = ServiceProbe::awoken = 0;
         ClockProbe::initialised = 0;
         EarlyReacher::reached = nullptr;
     }
-    void TearDown() override {
-        engine.reset();
-        Tessary::SingletonRegistry::ResetAll();
-    }
-
-    // Swaps the active scene for a new one, as a single-mode scene load does.
-    void ChangeScene() {
-        platform::Scene* old = engine->activeScene();
-        engine->SetActiveScene(engine->CreateScene("Next"));
-        engine->UnloadScene(old);
-        engine->StepFrame();
-    }
-
-    template <class T>
-    static T* Place(const char* name = "Placed") {
-        return platform::GameObject::Create(name)->AddComponent<T>();
-    }
 
     static bool Persistent(const platform::Component* c) { return c->gameObject()->scene()->isPersistent(); }
-
-    std::unique_ptr<platform::Engine> engine;
 };
 
 TEST_F(SingletonMonoTest, FirstAccessMakesAPersistentObjectNamedAfterTheType) {

@@ -7,24 +7,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "support/FreshEngineTest.h"
 
 namespace {
 
-class CoolerTest : public ::testing::Test {
+class CoolerTest : public testsupport::FreshEngineTest {
 protected:
-    void SetUp() override {
-        engine = std::make_unique<platform::Engine>();
-        Tessary::SingletonRegistry::ResetAll();
-    }
-    void TearDown() override {
-        engine.reset();
-        Tessary::SingletonRegistry::ResetAll();
-    }
+    static Tessary::Cooler* Place() { return FreshEngineTest::Place<Tessary::Cooler>("Cooler"); }
 
-    void Seconds(double seconds) { engine->StepFrames(static_cast<int>(seconds * 4 + 0.5), 0.25); }
-    static Tessary::Cooler* Place() { return platform::GameObject::Create("Cooler")->AddComponent<Tessary::Cooler>(); }
-
-    std::unique_ptr<platform::Engine> engine;
     int runs = 0;
 };
 

@@ -8,28 +8,16 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
+#include "support/FreshEngineTest.h"
 
 namespace {
 
 using Tessary::DelayCallbackManager;
 
-class DelayCallbackManagerTest : public ::testing::Test {
+class DelayCallbackManagerTest : public testsupport::FreshEngineTest {
 protected:
-    void SetUp() override {
-        engine = std::make_unique<platform::Engine>();
-        Tessary::SingletonRegistry::ResetAll();
-    }
-    void TearDown() override {
-        engine.reset();
-        Tessary::SingletonRegistry::ResetAll();
-    }
+    static DelayCallbackManager* Place() { return FreshEngineTest::Place<DelayCallbackManager>("Delays"); }
 
-    void Seconds(double seconds) { engine->StepFrames(static_cast<int>(seconds * 4 + 0.5), 0.25); }
-    static DelayCallbackManager* Place() {
-        return platform::GameObject::Create("Delays")->AddComponent<DelayCallbackManager>();
-    }
-
-    std::unique_ptr<platform::Engine> engine;
     int calls = 0;
 };
 

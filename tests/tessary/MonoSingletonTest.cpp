@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "support/FreshEngineTest.h"
 
 namespace Tessary::Fixture {
 
@@ -36,32 +37,12 @@ namespace {
 using namespace Tessary::Fixture;
 
 // Each test runs on a fresh engine with every registration emptied.
-class EngineFixture : public ::testing::Test {
+class EngineFixture : public testsupport::FreshEngineTest {
 protected:
     void SetUp() override {
-        engine = std::make_unique<platform::Engine>();
-        Tessary::SingletonRegistry::ResetAll();
+        FreshEngineTest::SetUp();
         ManagerProbe::awoken = 0;
     }
-    void TearDown() override {
-        engine.reset();
-        Tessary::SingletonRegistry::ResetAll();
-    }
-
-    // Swaps the active scene for a new one, as a single-mode scene load does.
-    void ChangeScene() {
-        platform::Scene* old = engine->activeScene();
-        engine->SetActiveScene(engine->CreateScene("Next"));
-        engine->UnloadScene(old);
-        engine->StepFrame();
-    }
-
-    template <class T>
-    static T* Place(const char* name = "Placed") {
-        return platform::GameObject::Create(name)->AddComponent<T>();
-    }
-
-    std::unique_ptr<platform::Engine> engine;
 };
 
 TEST_F(EngineFixture, FirstAccessCreatesAPersistentObjectNamedAfterTheFullTypeName) {
