@@ -273,6 +273,20 @@ std::string StandardToString(Number n, char specifier, int digits) {
 }
 
 bool IsEnd(std::string_view f, size_t i) { return i >= f.size() || f[i] == '\0'; }
+
+// Steps over a quoted run or an escaped character that `opener` (just read) starts; answers whether it did.
+bool SkipLiteral(std::string_view f, size_t& src, char opener) {
+    if (opener == '\'' || opener == '"') {
+        while (!IsEnd(f, src) && f[src++] != opener) {
+        }
+        return true;
+    }
+    if (opener == '\\') {
+        if (!IsEnd(f, src)) ++src;
+        return true;
+    }
+    return false;
+}
 bool IsPerMille(std::string_view f, size_t i) { return f.substr(i, PER_MILLE.size()) == PER_MILLE; }
 
 // Start of the section ("positive;negative;zero") to use; a missing or empty section means the first.
@@ -286,15 +300,8 @@ size_t FindSection(std::string_view f, int section) {
             return 0;
         }
         const char ch = f[src++];
+        if (SkipLiteral(f, src, ch)) continue;
         switch (ch) {
-            case '\'':
-            case '"':
-                while (!IsEnd(f, src) && f[src++] != ch) {
-                }
-                break;
-            case '\\':
-                if (!IsEnd(f, src)) ++src;
-                break;
             case ';':
                 if (--section != 0) break;
                 if (!IsEnd(f, src) && f[src] != ';') return src;
@@ -365,11 +372,8 @@ std::string CustomToString(Number number, std::string_view f) {
                     break;
                 case '\'':
                 case '"':
-                    while (!IsEnd(f, src) && f[src++] != ch) {
-                    }
-                    break;
                 case '\\':
-                    if (!IsEnd(f, src)) ++src;
+                    SkipLiteral(f, src, ch);
                     break;
                 case 'E':
                 case 'e':

@@ -14,10 +14,7 @@
 #include "platform/engine/Time.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/WallClock.h"
-
-namespace platform {
-void PrintTo(const DateTime& value, std::ostream* os) { *os << value.ToString(); }
-}  // namespace platform
+#include "support/DateTimePrint.h"
 
 using platform::DateTime;
 using platform::DateTimeKind;

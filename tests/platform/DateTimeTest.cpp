@@ -5,10 +5,7 @@
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/SystemWallClock.h"
 #include "platform/time/WallClock.h"
-
-namespace platform {
-void PrintTo(const DateTime& value, std::ostream* os) { *os << value.ToString(); }
-}  // namespace platform
+#include "support/DateTimePrint.h"
 
 using platform::DateTime;
 using platform::DateTimeKind;

@@ -9,6 +9,7 @@
 #include "Tessary/State/UIStateManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
+#include "tessary/popup/PopupScreenFixture.h"
 #include "tessary/popup/TestPopup.h"
 #include "tessary/state/BusFixture.h"
 
@@ -20,29 +21,13 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-struct Screen : BaseUIState {};
-struct OtherScreen : BaseUIState {};
-
-class PopupStackTest : public bustest::BusFixture {
+class PopupStackTest : public PopupScreenFixture {
 protected:
-    void SetUp() override {
-        BusFixture::SetUp();
-        RegisterTemplate();
-        Root() = platform::GameObject::Create("PopupRoot")->transform();
-        screen = UIStateManager::Instance()->SetNextStateImmediately<Screen>();
-    }
-    void TearDown() override {
-        Root() = nullptr;
-        platform::Prefab::Unregister("UI/Popup/TestPop");
-        BusFixture::TearDown();
-    }
     TestPopState* Open(const std::string& text, UIState* on, bool locked = false) {
         TestPopParam* param = Ext::SetLockClose(TestPopParam::Create(text), locked);
         Ext::SetCloseCallback(param, [text] { Journal().push_back("closed:" + text); });
         return static_cast<TestPopState*>(on->AddPopup(StateClass::Of<TestPopState>(), SendParam::One(param)));
     }
-
-    Screen* screen = nullptr;
 };
 
 TEST_F(PopupStackTest, ClearingAScreensPopupsExitsEachOnceNewestFirstAndLeavesTheStackEmpty) {

@@ -13,6 +13,7 @@
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
+#include "tessary/popup/PopupScreenFixture.h"
 #include "tessary/popup/TestPopup.h"
 #include "tessary/state/BusFixture.h"
 
@@ -24,24 +25,8 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-struct Screen : BaseUIState {};
-struct OtherScreen : BaseUIState {};
-
-class UIBasePopupStateTest : public bustest::BusFixture {
+class UIBasePopupStateTest : public PopupScreenFixture {
 protected:
-    void SetUp() override {
-        BusFixture::SetUp();
-        RegisterTemplate();
-        root = platform::GameObject::Create("PopupRoot");
-        Root() = root->transform();
-        screen = UIStateManager::Instance()->SetNextStateImmediately<Screen>();
-    }
-    void TearDown() override {
-        Root() = nullptr;
-        platform::Prefab::Unregister("UI/Popup/TestPop");
-        BusFixture::TearDown();
-    }
-
     // Opens a test popup the way a screen answers an open request: the parameter travels as a one-item tuple.
     template <class State = TestPopState>
     State* Open(TestPopParam* param, UIState* holder = nullptr) {
@@ -60,9 +45,6 @@ protected:
         return param;
     }
     long Count(const std::string& line) const { return std::count(Journal().begin(), Journal().end(), line); }
-
-    platform::GameObject* root = nullptr;
-    Screen* screen = nullptr;
 };
 
 TEST_F(UIBasePopupStateTest, EntryMakesTheModelFromTheRequestAndTheViewUnderTheRoot) {
