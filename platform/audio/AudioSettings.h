@@ -22,7 +22,7 @@ public:
     using HandlerId = uint64_t;
 
     static AudioConfiguration GetConfiguration();
-    // Restarts the output with `config` (the backend reopens its device). False when the backend refused it.
+    // Restarts the output with `config`; every source stops, as on a real device change.
     static bool Reset(const AudioConfiguration& config);
 
     static HandlerId AddConfigurationChanged(ConfigurationHandler handler);

@@ -130,6 +130,8 @@ void AudioSystem::Step(double seconds) {
 AudioSettings::AudioConfiguration AudioSettings::GetConfiguration() { return AudioSystem::state().config; }
 
 bool AudioSettings::Reset(const AudioConfiguration& config) {
+    // Restarting the output silences every source, as a device change does; their owners start them again.
+    for (AudioSource* source : std::vector<AudioSource*>(AudioSystem::state().sources)) source->Stop();
     AudioSystem::state().config = config;
     ++AudioSystem::state().resets;
     return true;
