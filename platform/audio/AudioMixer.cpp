@@ -30,17 +30,21 @@ void AudioMixer::FromJson(const nlohmann::ordered_json& json) {
     groups_.clear();
     snapshots_.clear();
     exposed_.clear();
-    for (const auto& g : json.value("groups", nlohmann::ordered_json::array())) {
+    // Kept in locals: iterating items() of a temporary would read freed memory.
+    const auto groups = json.value("groups", nlohmann::ordered_json::array());
+    const auto exposed = json.value("exposed", nlohmann::ordered_json::object());
+    const auto snapshots = json.value("snapshots", nlohmann::ordered_json::object());
+    for (const auto& g : groups) {
         const std::string name = g.at("name").get<std::string>();
         AudioMixerGroup* parent = FindGroupByName(g.value("parent", std::string()));
         if (parent == nullptr && !groups_.empty()) parent = groups_.front().get();
         groups_.push_back(std::make_unique<AudioMixerGroup>(*this, name, parent));
     }
     if (groups_.empty()) groups_.push_back(std::make_unique<AudioMixerGroup>(*this, "Master", nullptr));
-    for (const auto& [param, group] : json.value("exposed", nlohmann::ordered_json::object()).items()) {
+    for (const auto& [param, group] : exposed.items()) {
         if (AudioMixerGroup* g = FindGroupByName(group.get<std::string>())) exposed_.push_back({param, g, 0.0f});
     }
-    for (const auto& [name, volumes] : json.value("snapshots", nlohmann::ordered_json::object()).items()) {
+    for (const auto& [name, volumes] : snapshots.items()) {
         AudioMixerSnapshot snapshot{name, {}};
         for (const auto& [group, db] : volumes.items()) snapshot.volumesDb[group] = db.get<float>();
         snapshots_.push_back(std::move(snapshot));
