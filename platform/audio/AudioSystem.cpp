@@ -107,6 +107,12 @@ uint64_t AudioSystem::NextVoiceId() { return state().nextVoice++; }
 void AudioSystem::Step(double seconds) {
     Attach();
     State& s = state();
+    // First the faders, so the gains below are this frame's. Every mixer in a transition moves, heard or not, so a transition ends on time.
+    const std::vector<AudioMixer*> moving = s.transitions;
+    for (AudioMixer* mixer : moving) {
+        mixer->Step(static_cast<float>(seconds));
+        if (!mixer->inTransition()) std::erase(s.transitions, mixer);
+    }
     std::vector<AudioBackend::Voice> voices;
     std::vector<AudioSource::Voice> collected;
     const std::vector<AudioSource*> sources = s.sources;  // a source may go while the model is read
@@ -117,12 +123,6 @@ void AudioSystem::Step(double seconds) {
         AudioMixerGroup* group = source->outputAudioMixerGroup();
         const float gain = source->mute() ? 0.0f : (group != nullptr ? group->Gain() : 1.0f);
         for (const auto& v : collected) voices.push_back({v, gain * v.volume});
-    }
-    // Every mixer in a transition moves, heard or not, so a transition ends on time.
-    const std::vector<AudioMixer*> moving = s.transitions;
-    for (AudioMixer* mixer : moving) {
-        mixer->Step(static_cast<float>(seconds));
-        if (!mixer->inTransition()) std::erase(s.transitions, mixer);
     }
     if (s.backend != nullptr) s.backend->Submit(voices);
 }
