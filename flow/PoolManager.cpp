@@ -1,12 +1,14 @@
 #include "flow/PoolManager.h"
 
 #include "Tessary/Log/LogEx.h"
+#include "flow/PoolTemplates.h"
 #include "flow/ResourceManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/Transform.h"
 
 void PoolManager::Initialize() {
+    PoolTemplates::EnsureRegistered();
     for (const char* name : {PoolName::UI, PoolName::Actor, PoolName::FX, PoolName::SeqObject, PoolName::HUD,
                              PoolName::UISlot, PoolName::SoundObject}) {
         InitializePool(name);

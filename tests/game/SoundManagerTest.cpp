@@ -7,8 +7,10 @@
 
 #include "Tessary/Sound/SoundPlayer.h"
 #include "flow/FlowNeighbours.h"
+#include "Tessary/Sound/SoundObject.h"
 #include "flow/IRewardTable.h"
 #include "flow/ISoundTable.h"
+#include "flow/PoolManager.h"
 #include "flow/SoundManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSettings.h"
@@ -161,6 +163,22 @@ TEST_F(SoundManagerTest, ADeviceChangeResetsTheOutputAndTheMusicStartsAgainUnles
     engine->StepFrame();
     EXPECT_EQ(backend.CountPlayed("WorldMain"), 2u);
     EXPECT_FALSE(manager->soundPlayer->IsPlayingBgm());
+}
+
+TEST_F(SoundManagerTest, LoopingEffectsTakeTheirEmittersFromTheSoundObjectPool) {
+    PoolManager::Instance()->Initialize();
+    manager->Initialize();
+    Tessary::Pool* pool = PoolManager::Instance()->SoundObject();
+    ASSERT_TRUE(pool->IsContains("SoundObject"));
+    const size_t idle = pool->SpawnDic.at("SoundObject")->idleCount();
+    Tessary::SoundObject* loop = manager->PlaySfx("Sound_Sfx_Drone_Idle", true);
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->transform()->parent(), manager->soundPlayer->sfxSource()->transform());
+    EXPECT_EQ(pool->SpawnDic.at("SoundObject")->idleCount(), idle - 1);
+    PoolManager::OnExit();  // leaving a world keeps the emitters where they are
+    EXPECT_TRUE(loop->gameObject()->activeSelf());
+    manager->StopSfx(loop);
+    EXPECT_EQ(pool->SpawnDic.at("SoundObject")->idleCount(), idle);
 }
 
 }  // namespace
