@@ -49,7 +49,7 @@ void InternetChecker::IsConnected(std::function<void(bool)> callback) {
 platform::Routine InternetChecker::IE_Check(std::function<void(bool)> callback, platform::WeakRef<InternetChecker> self) {
     auto answer = std::make_shared<std::optional<bool>>();
     platform::Reachability::Request(url(), [answer](bool ok) { *answer = ok; });
-    co_yield platform::WaitUntil([answer] { return answer->has_value(); });
+    while (!answer->has_value()) co_yield nullptr;  // the answer arrives at a frame's engine-services stage
     if (callback) callback(**answer);
     if (self) self->isChecking = false;
 }
