@@ -19,15 +19,11 @@ void SeqProc::Init(std::string name) {
 }
 
 void SeqProc::AddProc(std::string procName, ProcCall proc, float progressWeight) {
-    ProcInfo info{std::move(procName), {}, progressWeight};
-    if (proc) info.proc = std::move(proc);
-    sequence.push_back(std::move(info));
+    sequence.push_back(ProcInfo{std::move(procName), std::move(proc), {}, progressWeight});
 }
 
 void SeqProc::AddCort(std::string procName, ProcCoroutine proc, float progressWeight) {
-    ProcInfo info{std::move(procName), {}, progressWeight};
-    if (proc) info.proc = std::move(proc);
-    sequence.push_back(std::move(info));
+    sequence.push_back(ProcInfo{std::move(procName), {}, std::move(proc), progressWeight});
 }
 
 void SeqProc::Play(std::function<void(SeqProc&)> update, std::function<void()> end) {
@@ -65,10 +61,10 @@ void SeqProc::Update() {
         timeStartedProc = platform::Time::realtimeSinceStartup();
         // A copy: the step may change the list (Init) while it runs.
         const ProcInfo step = sequence[static_cast<size_t>(curStep)];
-        if (const auto* call = std::get_if<ProcCall>(&step.proc)) {
-            (*call)(*this);
-        } else if (const auto* cort = std::get_if<ProcCoroutine>(&step.proc)) {
-            procCoroutine->Start((*cort)(*this));
+        if (step.coroutine) {
+            procCoroutine->Start(step.coroutine(*this));
+        } else if (step.call) {
+            step.call(*this);
         }
     }
     if (onUpdate) onUpdate(*this);

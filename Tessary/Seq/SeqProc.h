@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "Tessary/Routine/SafeCoroutine.h"
@@ -24,9 +23,11 @@ public:
 
     struct ProcInfo {
         std::string procName;
-        std::variant<std::monostate, ProcCall, ProcCoroutine> proc;
+        // The step's callable: at most one of the two is set; its kind decides how the step runs.
+        ProcCall call;
+        ProcCoroutine coroutine;
         float progressWeight = 0.0f;
-        bool IsCoroutine() const { return std::holds_alternative<ProcCoroutine>(proc); }
+        bool IsCoroutine() const { return static_cast<bool>(coroutine); }
     };
 
     SeqProc();
