@@ -50,6 +50,7 @@ void AudioMixer::FromJson(const nlohmann::ordered_json& json) {
         snapshots_.push_back(std::move(snapshot));
     }
     output_ = json.value("output", std::string());
+    outputMixer_ = nullptr;
     const std::string start = json.value("startSnapshot", std::string());
     const AudioMixerSnapshot* first = FindSnapshot(start);
     if (first == nullptr && !snapshots_.empty()) first = &snapshots_.front();
@@ -138,9 +139,10 @@ void AudioMixer::Step(float seconds) {
 
 AudioMixerGroup* AudioMixer::outputGroup() const {
     if (output_.empty()) return nullptr;
-    AudioMixer* out = Resources::Load<AudioMixer>(output_);
-    if (out == nullptr || out == this) return nullptr;
-    return out->masterGroup();
+    // Kept once found (the registry frees both mixers together), so the frame does not look it up again.
+    if (outputMixer_ == nullptr) outputMixer_ = Resources::Load<AudioMixer>(output_);
+    if (outputMixer_ == nullptr || outputMixer_ == this) return nullptr;
+    return outputMixer_->masterGroup();
 }
 
 }  // namespace platform

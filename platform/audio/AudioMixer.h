@@ -61,6 +61,7 @@ private:
     std::vector<AudioMixerSnapshot> snapshots_;
     std::vector<Exposed> exposed_;
     std::string output_;
+    mutable AudioMixer* outputMixer_ = nullptr;
     std::string currentSnapshot_;
     std::vector<float> fromDb_;
     std::vector<float> toDb_;
