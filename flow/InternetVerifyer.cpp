@@ -35,16 +35,20 @@ void InternetVerifyer::IsConnected(std::function<void(bool)> callback) {
 }
 
 platform::Routine InternetVerifyer::AnswerLater(std::function<void(bool)> callback) {
-    co_yield platform::WaitForSeconds(ANSWER_DELAY_SEC);
+    // Waits are named locals: this compiler destroys a temporary in a co_yield expression twice.
+    const platform::WaitForSeconds delay(ANSWER_DELAY_SEC);
+    co_yield delay;
     if (callback) callback(platform::Reachability::status() == platform::ReachabilityStatus::Verified);
 }
 
 void InternetVerifyer::forceReverification() { platform::Reachability::ForceReverification(); }
 
 platform::Routine InternetVerifyer::waitForNetwork() {
-    co_yield platform::WaitForEndOfFrame();
-    co_yield platform::WaitUntil(
+    const platform::WaitForEndOfFrame endOfFrame;
+    co_yield endOfFrame;
+    const platform::WaitUntil verified(
         [] { return platform::Reachability::status() == platform::ReachabilityStatus::Verified; });
+    co_yield verified;
 }
 
 void InternetVerifyer::netStatusChanged(int newStatus) {

@@ -260,7 +260,8 @@ void SoundPlayer::emitterPool(Pool* pool) { _pool = pool; }
 Pool* SoundPlayer::emitterPool() const { return _pool.get(); }
 
 platform::Routine SoundPlayer::ReturnAfter(platform::WeakRef<SoundObject> emitter, unsigned serial, float seconds) {
-    co_yield platform::WaitForSeconds(seconds);
+    const platform::WaitForSeconds wait(seconds);  // a named local: a co_yield temporary is destroyed twice here
+    co_yield wait;
     // A stop (or a new play of the same emitter) came first: that one returned it.
     if (emitter && emitter->counted_ && emitter->playSerial_ == serial) emitter->Return();
 }

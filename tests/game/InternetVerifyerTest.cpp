@@ -86,3 +86,22 @@ TEST_F(InternetVerifyerTest, TheProbeRunsOnceAtATimeAndAnswersWhetherTheRequestW
 }
 
 }  // namespace
+
+namespace {
+
+platform::Routine WaitForNet(InternetVerifyer* verifyer, bool* done) {
+    co_yield verifyer->waitForNetwork();
+    *done = true;
+}
+
+TEST_F(InternetVerifyerTest, WaitingForTheNetworkEndsInTheFrameAfterTheCheckVerified) {
+    bool done = false;
+    verifyer->StartCoroutine(WaitForNet(verifyer, &done));
+    engine->StepFrames(3);
+    EXPECT_FALSE(done);
+    Reachability::Answer(ReachabilityStatus::Verified);
+    engine->StepFrames(2);
+    EXPECT_TRUE(done);
+}
+
+}  // namespace
