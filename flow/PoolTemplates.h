@@ -1,7 +1,7 @@
 #pragma once
 
-// The game's pool templates, "Prefabs/Pool/<pool name>", each a pool object listing its spawners. Templates of
-// the other rooms join their pool's list as those rooms are built; the sound emitters are here already.
+// The game's pool templates, "Prefabs/Pool/<pool name>", each a pool object listing its spawners; the sound
+// emitters' pool lists the emitter template.
 class PoolTemplates {
 public:
     static constexpr int SOUND_OBJECT_PRELOAD = 8;
