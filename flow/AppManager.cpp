@@ -47,10 +47,12 @@ void AppManager::Init() {
     platform::Application::keepScreenOn(true);
     platform::Application::multiTouchEnabled(false);
     using namespace std::chrono;
-    const auto ticks = static_cast<int32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    const auto ticks =
+        static_cast<int32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
     const auto millisecond =
         static_cast<int32_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() % 1000);
-    platform::Random::InitState(static_cast<int32_t>(static_cast<uint32_t>(ticks) + static_cast<uint32_t>(millisecond)));
+    platform::Random::InitState(
+        static_cast<int32_t>(static_cast<uint32_t>(ticks) + static_cast<uint32_t>(millisecond)));
 }
 
 std::optional<platform::SystemLanguage> AppManager::LoadLanguage() {

@@ -4,7 +4,8 @@ void CameraConfig::FromJson(const nlohmann::ordered_json& json) {
     tabTransitionTime = json.value("tabTransitionTime", tabTransitionTime);
     if (json.contains("tabTrasitionCurve")) {
         std::vector<Keyframe> keys;
-        for (const auto& k : json.at("tabTrasitionCurve")) keys.push_back({k.at("time").get<float>(), k.at("value").get<float>()});
+        for (const auto& k : json.at("tabTrasitionCurve"))
+            keys.push_back({k.at("time").get<float>(), k.at("value").get<float>()});
         tabTrasitionCurve = std::move(keys);
     }
 }

@@ -46,7 +46,8 @@ void InternetChecker::IsConnected(std::function<void(bool)> callback) {
     checkCo->Start(IE_Check(std::move(callback), platform::WeakRef<InternetChecker>(this)));
 }
 
-platform::Routine InternetChecker::IE_Check(std::function<void(bool)> callback, platform::WeakRef<InternetChecker> self) {
+platform::Routine InternetChecker::IE_Check(std::function<void(bool)> callback,
+                                            platform::WeakRef<InternetChecker> self) {
     auto answer = std::make_shared<std::optional<bool>>();
     platform::Reachability::Request(url(), [answer](bool ok) { *answer = ok; });
     while (!answer->has_value()) co_yield nullptr;  // the answer arrives at a frame's engine-services stage

@@ -34,8 +34,8 @@ void RegisterPool(const char* name, int soundObjects) {
 }  // namespace
 
 void PoolTemplates::EnsureRegistered() {
-    for (const char* name : {PoolName::UI, PoolName::Actor, PoolName::FX, PoolName::SeqObject, PoolName::HUD,
-                             PoolName::UISlot}) {
+    for (const char* name :
+         {PoolName::UI, PoolName::Actor, PoolName::FX, PoolName::SeqObject, PoolName::HUD, PoolName::UISlot}) {
         RegisterPool(name, 0);
     }
     RegisterPool(PoolName::SoundObject, SOUND_OBJECT_PRELOAD);

@@ -25,5 +25,7 @@ public:
     int64_t GetDurationSec() const { return GetDuration() / 1000; }
     platform::TimeSpan GetSpan() const { return platform::TimeSpan::FromMilliseconds(GetDuration()); }
     // Short pauses (whole seconds at most minSec) are not worth reacting to.
-    bool Ignorable(int minSec) const { return ignoreSleep || static_cast<float>(GetDurationSec()) <= static_cast<float>(minSec); }
+    bool Ignorable(int minSec) const {
+        return ignoreSleep || static_cast<float>(GetDurationSec()) <= static_cast<float>(minSec);
+    }
 };

@@ -14,8 +14,8 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::OnEnable() {
-    deviceHandler_ = platform::AudioSettings::AddConfigurationChanged(
-        [self = platform::WeakRef<SoundManager>(this)](bool changed) {
+    deviceHandler_ =
+        platform::AudioSettings::AddConfigurationChanged([self = platform::WeakRef<SoundManager>(this)](bool changed) {
             if (self) self->OnAudioDeviceChanged(changed);
         });
 }

@@ -18,7 +18,7 @@ public:
 
     std::string Name;
     std::vector<std::unique_ptr<Spawner>> SpawnList;  // authored, in order
-    std::map<std::string, Spawner*> SpawnDic;          // filled by Initialize
+    std::map<std::string, Spawner*> SpawnDic;         // filled by Initialize
 
     // Adds an authored spawner (what a pool template's builder does).
     Spawner& AddSpawner(const platform::Prefab* component, int preloadAmount = 0);

@@ -8,9 +8,9 @@ namespace Tessary {
 // sound at once.
 class BaseSoundBindData {
 public:
-    std::string resourceName;    // clip file name
-    std::string resoucePath;     // sub-folder under the clip folder
-    std::string mixerName;       // "Master", "Bgm" or "Sfx"
+    std::string resourceName;  // clip file name
+    std::string resoucePath;   // sub-folder under the clip folder
+    std::string mixerName;     // "Master", "Bgm" or "Sfx"
     std::string mixerGroupName;
     float volume = 1.0f;
     int overlapMax = 0;

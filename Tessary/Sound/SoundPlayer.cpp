@@ -114,7 +114,9 @@ void SoundPlayer::volumeSfx(float value) {
     SetVolumeSfx(value);
 }
 
-float SoundPlayer::ConvertToMixerVolume(float value) const { return (useVolumeBooster ? 100.0f : 80.0f) * value - 80.0f; }
+float SoundPlayer::ConvertToMixerVolume(float value) const {
+    return (useVolumeBooster ? 100.0f : 80.0f) * value - 80.0f;
+}
 
 bool SoundPlayer::SetMixerVolume(const char* mixer, const char* parameter, float value) {
     platform::AudioMixer* asset = GetMixer(mixer).mixer();
@@ -195,7 +197,8 @@ SoundObject* SoundPlayer::PlaySfx(const std::string& key, int overlapMax, float 
         return nullptr;
     }
     if (PlayingCount(key) > overlapMax) return nullptr;
-    SoundObject* emitter = SoundObject::Spawn(pos, this, key, doLoop, _sfxGo != nullptr ? _sfxGo->transform() : nullptr);
+    SoundObject* emitter =
+        SoundObject::Spawn(pos, this, key, doLoop, _sfxGo != nullptr ? _sfxGo->transform() : nullptr);
     if (emitter == nullptr) return nullptr;
     emitter->Play(volume, delay);
     return emitter;

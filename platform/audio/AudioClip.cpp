@@ -15,8 +15,7 @@ uint32_t ReadU32(std::string_view b, size_t at) {
 }
 
 uint16_t ReadU16(std::string_view b, size_t at) {
-    return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) |
-                                 (static_cast<unsigned char>(b[at + 1]) << 8));
+    return static_cast<uint16_t>(static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8));
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ std::vector<AudioMixerGroup*> AudioMixer::FindMatchingGroups(std::string_view su
         const std::string path = g->path();
         if (subPath.empty()) {
             found.push_back(g.get());
-        } else if (path.size() >= subPath.size() && path.compare(path.size() - subPath.size(), subPath.size(),
-                                                                 subPath) == 0 &&
+        } else if (path.size() >= subPath.size() &&
+                   path.compare(path.size() - subPath.size(), subPath.size(), subPath) == 0 &&
                    (path.size() == subPath.size() || path[path.size() - subPath.size() - 1] == '/')) {
             found.push_back(g.get());
         }

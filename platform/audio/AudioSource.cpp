@@ -12,9 +12,7 @@ AudioSource::AudioSource() : Component(false) {}
 
 AudioSource::~AudioSource() { AudioSystem::Unregister(*this); }
 
-void AudioSource::volume(float value) {
-    volume_ = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : volume_;
-}
+void AudioSource::volume(float value) { volume_ = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : volume_; }
 
 void AudioSource::Play() { PlayDelayed(0.0f); }
 

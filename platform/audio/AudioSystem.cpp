@@ -107,7 +107,8 @@ uint64_t AudioSystem::NextVoiceId() { return state().nextVoice++; }
 void AudioSystem::Step(double seconds) {
     Attach();
     State& s = state();
-    // First the faders, so the gains below are this frame's. Every mixer in a transition moves, heard or not, so a transition ends on time.
+    // First the faders, so the gains below are this frame's. Every mixer in a transition moves, heard or not, so a
+    // transition ends on time.
     const std::vector<AudioMixer*> moving = s.transitions;
     for (AudioMixer* mixer : moving) {
         mixer->Step(static_cast<float>(seconds));

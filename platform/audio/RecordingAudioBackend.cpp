@@ -17,8 +17,8 @@ void RecordingAudioBackend::Submit(const std::vector<Voice>& voices) {
 }
 
 size_t RecordingAudioBackend::CountPlayed(const std::string& clip) const {
-    return static_cast<size_t>(std::count_if(played_.begin(), played_.end(),
-                                             [&](const Played& p) { return p.clip == clip; }));
+    return static_cast<size_t>(
+        std::count_if(played_.begin(), played_.end(), [&](const Played& p) { return p.clip == clip; }));
 }
 
 }  // namespace platform

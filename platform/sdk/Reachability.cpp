@@ -171,8 +171,7 @@ void Reachability::ForceReverification() {
     if (s.manual) return;
     const ReachabilitySettings& settings = ReachabilitySettings::Current();
     std::thread([inbox = s.inbox, generation = s.generation, url = settings.probeUrl,
-                 expected = settings.expectedStatus, body = settings.expectedBody,
-                 timeout = settings.timeoutSeconds] {
+                 expected = settings.expectedStatus, body = settings.expectedBody, timeout = settings.timeoutSeconds] {
         const ReachabilityStatus status = Verify(url, expected, body, timeout);
         std::lock_guard guard(inbox->lock);
         inbox->answers.push_back({generation, true, status, 0, false});
@@ -247,7 +246,8 @@ void Reachability::Step() {
             SetStatus(a.status);
             continue;
         }
-        auto it = std::find_if(s.requests.begin(), s.requests.end(), [&](const auto& r) { return r.first == a.request; });
+        auto it =
+            std::find_if(s.requests.begin(), s.requests.end(), [&](const auto& r) { return r.first == a.request; });
         if (it == s.requests.end()) continue;
         auto callback = std::move(it->second);
         s.requests.erase(it);

@@ -93,8 +93,7 @@ TEST_F(GameManagerTest, QuitReturnsTheBeltsStampsTheWorldThenSaves) {
     GameManager::Instance();
     RuntimeDataManager::In()->EnterWorld("World_1_2");
     engine->SendApplicationQuit();
-    EXPECT_EQ(player->calls,
-              (std::vector<std::string>{"RestoreProductToScrap", "SaveTimeOff World_1_2", "Save"}));
+    EXPECT_EQ(player->calls, (std::vector<std::string>{"RestoreProductToScrap", "SaveTimeOff World_1_2", "Save"}));
 }
 
 TEST_F(GameManagerTest, QuitWithoutAWorldOrWithoutAPlayerWarns) {
@@ -102,7 +101,8 @@ TEST_F(GameManagerTest, QuitWithoutAWorldOrWithoutAPlayerWarns) {
     platform::LogCapture log;
     engine->SendApplicationQuit();
     EXPECT_EQ(player->calls, std::vector<std::string>{"Save"});
-    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "앱이 꺼지는데 오프라인 시간저장을 할 WorldKey 가 없습니다."));
+    EXPECT_TRUE(
+        log.Contains(platform::LogLevel::Warning, "앱이 꺼지는데 오프라인 시간저장을 할 WorldKey 가 없습니다."));
 
     engine = std::make_unique<platform::Engine>();
     Tessary::SingletonRegistry::ResetAll();

@@ -53,14 +53,15 @@ TEST_F(InternetVerifyerTest, APendingQueryWaitsOneSecondForTheRunningVerificatio
 }
 
 TEST_F(InternetVerifyerTest, OtherStatusesForceAVerificationAndTwoQueriesInOneFrameAreAnsweredOnceEach) {
-    for (ReachabilityStatus status : {ReachabilityStatus::Offline, ReachabilityStatus::Error, ReachabilityStatus::Mismatch}) {
+    for (ReachabilityStatus status :
+         {ReachabilityStatus::Offline, ReachabilityStatus::Error, ReachabilityStatus::Mismatch}) {
         Verify(status);
         answers.clear();
         const size_t before = Reachability::verificationCount();
         verifyer->IsConnected([&](bool ok) { answers.push_back(ok); });
         verifyer->IsConnected([&](bool ok) { answers.push_back(ok); });
         EXPECT_EQ(Reachability::verificationCount(), before + 1);  // the second joins the first
-        Seconds(2);  // nobody answers the verification
+        Seconds(2);                                                // nobody answers the verification
         EXPECT_EQ(answers, (std::vector<bool>{false, false}));
         Reachability::Answer(ReachabilityStatus::Offline);
         engine->StepFrame();

@@ -22,8 +22,8 @@ protected:
         FreshEngineTest::SetUp();
         for (const char* pool : ALL_POOLS) {
             const std::string item = std::string(pool) + "_Item";
-            items.emplace(pool, std::make_unique<platform::Prefab>("Items/" + item,
-                                                                   [](platform::GameObject& r) { r.AddComponent<Item>(); }));
+            items.emplace(pool, std::make_unique<platform::Prefab>(
+                                    "Items/" + item, [](platform::GameObject& r) { r.AddComponent<Item>(); }));
             const platform::Prefab* prefab = items.at(pool).get();
             platform::Prefab::Register(std::string(PoolManager::POOL_PATH) + "/" + pool,
                                        [pool, prefab](platform::GameObject& root) {
@@ -35,7 +35,8 @@ protected:
     }
     void TearDown() override {
         FreshEngineTest::TearDown();
-        for (const char* pool : ALL_POOLS) platform::Prefab::Unregister(std::string(PoolManager::POOL_PATH) + "/" + pool);
+        for (const char* pool : ALL_POOLS)
+            platform::Prefab::Unregister(std::string(PoolManager::POOL_PATH) + "/" + pool);
     }
     std::map<std::string, std::unique_ptr<platform::Prefab>> items;
 };

@@ -115,13 +115,20 @@ TEST_F(SoundManagerTest, AFirstStartSetsTheDefaultVolumesAndALaterStartKeepsTheS
 
 TEST_F(SoundManagerTest, RewardSoundsFollowTheRewardTypeAndTarget) {
     const std::tuple<int, const char*, std::optional<std::string>> cases[] = {
-        {0, "Manager_1", "Sound_Sfx_Reward_Common"}, {1, "Gacha_1", "Sound_Sfx_Reward_Common"},
-        {2, "Gold", "Sound_Sfx_Reward_Gold"},        {2, "Money", "Sound_Sfx_Reward_Money"},
-        {2, "Diamond", "Sound_Sfx_Reward_Common"},   {3, "Gem", "Sound_Sfx_Reward_Gem"},
-        {3, "GoldHammer", "Sound_Sfx_Reward_Hammer"}, {3, "PickAxe", "Sound_Sfx_Reward_Hammer"},
-        {3, "Scrap", "Sound_Sfx_Reward_Common"},     {4, "x", "Sound_Sfx_Reward_Common"},
-        {5, "Pet", "Sound_Sfx_Reward_Common"},       {6, "Pet", "Sound_Sfx_Reward_Common"},
-        {7, "Gold", std::nullopt},                   {9, "Gem", std::nullopt},
+        {0, "Manager_1", "Sound_Sfx_Reward_Common"},
+        {1, "Gacha_1", "Sound_Sfx_Reward_Common"},
+        {2, "Gold", "Sound_Sfx_Reward_Gold"},
+        {2, "Money", "Sound_Sfx_Reward_Money"},
+        {2, "Diamond", "Sound_Sfx_Reward_Common"},
+        {3, "Gem", "Sound_Sfx_Reward_Gem"},
+        {3, "GoldHammer", "Sound_Sfx_Reward_Hammer"},
+        {3, "PickAxe", "Sound_Sfx_Reward_Hammer"},
+        {3, "Scrap", "Sound_Sfx_Reward_Common"},
+        {4, "x", "Sound_Sfx_Reward_Common"},
+        {5, "Pet", "Sound_Sfx_Reward_Common"},
+        {6, "Pet", "Sound_Sfx_Reward_Common"},
+        {7, "Gold", std::nullopt},
+        {9, "Gem", std::nullopt},
     };
     for (const auto& [type, target, expected] : cases) {
         rewards->rows["R"] = {type, target};

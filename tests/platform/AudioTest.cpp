@@ -22,9 +22,8 @@ namespace {
 std::string Wav(int channels, int bits, int rate, const std::string& data) {
     auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
     auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-    std::string fmt = u16(1) + u16(static_cast<uint16_t>(channels)) + u32(rate) +
-                      u32(rate * channels * bits / 8) + u16(static_cast<uint16_t>(channels * bits / 8)) +
-                      u16(static_cast<uint16_t>(bits));
+    std::string fmt = u16(1) + u16(static_cast<uint16_t>(channels)) + u32(rate) + u32(rate * channels * bits / 8) +
+                      u16(static_cast<uint16_t>(channels * bits / 8)) + u16(static_cast<uint16_t>(bits));
     std::string body = "WAVE" + std::string("fmt ") + u32(16) + fmt + "data" + u32(data.size()) + data;
     return "RIFF" + u32(body.size()) + body;
 }

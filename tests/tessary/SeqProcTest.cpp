@@ -49,9 +49,12 @@ TEST_F(SeqProcTest, StepKStartsAtUpdateKPlusOneAndTheEndCallbackFollowsTheLastSt
 }
 
 TEST_F(SeqProcTest, ProgressIsWeightedAndFollowsTheStepsOwnShare) {
-    seq->AddProc("one", [](ISeqProc& s) { s.GoNext(); }, 1.0f);
-    seq->AddProc("two", [](ISeqProc& s) { s.curProcProgress(0.5f); }, 2.0f);
-    seq->AddProc("three", [](ISeqProc& s) { s.GoNext(); }, 1.0f);
+    seq->AddProc(
+        "one", [](ISeqProc& s) { s.GoNext(); }, 1.0f);
+    seq->AddProc(
+        "two", [](ISeqProc& s) { s.curProcProgress(0.5f); }, 2.0f);
+    seq->AddProc(
+        "three", [](ISeqProc& s) { s.GoNext(); }, 1.0f);
     seq->Play(nullptr, nullptr);
     EXPECT_FLOAT_EQ(seq->progress(), 0.0f);
     engine->StepFrame();
@@ -68,16 +71,20 @@ TEST_F(SeqProcTest, ProgressIsWeightedAndFollowsTheStepsOwnShare) {
 
 TEST_F(SeqProcTest, SchedulingCallsAndEdgeCases) {
     int runs = 0;
-    seq->AddProc("twice", [&](ISeqProc& s) {
-        if (++runs == 1) {
-            s.GoAgain();
-        } else {
-            s.GoNext();
-            s.GoNext();  // still only the next step
-        }
-    }, 1.0f);
+    seq->AddProc(
+        "twice",
+        [&](ISeqProc& s) {
+            if (++runs == 1) {
+                s.GoAgain();
+            } else {
+                s.GoNext();
+                s.GoNext();  // still only the next step
+            }
+        },
+        1.0f);
     seq->AddProc("next", Noting("next"), 1.0f);
-    seq->AddProc("missing", [](ISeqProc& s) { s.Go("nowhere"); }, 1.0f);
+    seq->AddProc(
+        "missing", [](ISeqProc& s) { s.Go("nowhere"); }, 1.0f);
     seq->Play(nullptr, [this] { ++ends; });
     engine->StepFrames(6);
     EXPECT_EQ(runs, 2);
@@ -89,16 +96,19 @@ TEST_F(SeqProcTest, SchedulingCallsAndEdgeCases) {
 }
 
 TEST_F(SeqProcTest, AnEmptySequenceStopsAtTheFirstUpdateAndAllZeroWeightsStillReportProgress) {
-    seq->Play([this](SeqProc& s) {
-        ++updates;
-        EXPECT_FLOAT_EQ(s.progress(), 1.0f);
-    }, [this] { ++ends; });
+    seq->Play(
+        [this](SeqProc& s) {
+            ++updates;
+            EXPECT_FLOAT_EQ(s.progress(), 1.0f);
+        },
+        [this] { ++ends; });
     engine->StepFrame();
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(ends, 1);
 
     seq->Init("zero");
-    seq->AddProc("a", [](ISeqProc& s) { s.GoNext(); }, 0.0f);
+    seq->AddProc(
+        "a", [](ISeqProc& s) { s.GoNext(); }, 0.0f);
     seq->AddProc("b", nullptr, 0.0f);
     seq->Play(nullptr, nullptr);
     engine->StepFrames(2);
@@ -115,12 +125,17 @@ platform::Routine Looping(int* ticks) {
 TEST_F(SeqProcTest, ARoutineStepRunsOnUntilTheNextRoutineStepOrTheStop) {
     int first = 0;
     int second = 0;
-    seq->AddCort("loop1", [&first](ISeqProc& s) {
-        s.GoNext();
-        return Looping(&first);
-    }, 1.0f);
-    seq->AddProc("plain", [](ISeqProc& s) { s.GoNext(); }, 1.0f);
-    seq->AddCort("loop2", [&second](ISeqProc&) { return Looping(&second); }, 1.0f);
+    seq->AddCort(
+        "loop1",
+        [&first](ISeqProc& s) {
+            s.GoNext();
+            return Looping(&first);
+        },
+        1.0f);
+    seq->AddProc(
+        "plain", [](ISeqProc& s) { s.GoNext(); }, 1.0f);
+    seq->AddCort(
+        "loop2", [&second](ISeqProc&) { return Looping(&second); }, 1.0f);
     seq->Play(nullptr, nullptr);
     engine->StepFrames(3);  // loop1 ran on through the plain step
     const int firstAtSwitch = first;

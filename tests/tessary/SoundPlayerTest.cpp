@@ -124,9 +124,9 @@ TEST_F(SoundPlayerTest, ALoopIsStoppedOnceAndAMutedPlayerTakesNoEmitter) {
 
 TEST_F(SoundPlayerTest, EmittersComeFromThePoolAndGoBackToIt) {
     platform::Prefab emitter{"Pool/SoundObject", [](platform::GameObject& root) {
-        root.AddComponent<platform::AudioSource>();
-        root.AddComponent<SoundObject>();
-    }};
+                                 root.AddComponent<platform::AudioSource>();
+                                 root.AddComponent<SoundObject>();
+                             }};
     auto* pool = Place<Tessary::Pool>("Pool_SoundObject");
     pool->AddSpawner(&emitter, 2);
     pool->Initialize();
