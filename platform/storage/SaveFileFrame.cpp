@@ -1,0 +1,95 @@
+#include "platform/storage/SaveFileFrame.h"
+
+#include <array>
+#include <cstdint>
+
+namespace platform {
+namespace {
+
+// CRC-32 (the IEEE polynomial), table built once.
+const std::array<uint32_t, 256>& CrcTable() {
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    return table;
+}
+
+void PutU32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+
+bool GetU32(std::string_view bytes, size_t& pos, uint32_t& v) {
+    if (bytes.size() - pos < 4) return false;
+    v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[pos + i])) << (8 * i);
+    pos += 4;
+    return true;
+}
+
+bool GetBytes(std::string_view bytes, size_t& pos, uint32_t length, std::string& out) {
+    if (bytes.size() - pos < length) return false;
+    out.assign(bytes.substr(pos, length));
+    pos += length;
+    return true;
+}
+
+}  // namespace
+
+uint32_t SaveFileFrame::Checksum(std::string_view bytes, uint32_t seed) {
+    const auto& table = CrcTable();
+    uint32_t c = ~seed;
+    for (const char ch : bytes) c = table[(c ^ static_cast<unsigned char>(ch)) & 0xFF] ^ (c >> 8);
+    return ~c;
+}
+
+std::string SaveFileFrame::Encode(const std::vector<SaveFileEntry>& entries) {
+    size_t total = MAGIC.size() + 8;
+    for (const auto& e : entries) total += 12 + e.tag.size() + e.text.size();
+    std::string out;
+    out.reserve(total);
+    out.append(MAGIC);
+    PutU32(out, static_cast<uint32_t>(entries.size()));
+    for (const auto& e : entries) {
+        PutU32(out, static_cast<uint32_t>(e.tag.size()));
+        PutU32(out, static_cast<uint32_t>(e.text.size()));
+        PutU32(out, Checksum(e.text, Checksum(e.tag)));
+        out.append(e.tag);
+        out.append(e.text);
+    }
+    PutU32(out, Checksum(out));
+    return out;
+}
+
+std::optional<std::vector<SaveFileEntry>> SaveFileFrame::Decode(std::string_view bytes) {
+    if (bytes.size() < MAGIC.size() + 8 || bytes.substr(0, MAGIC.size()) != MAGIC) return std::nullopt;
+    size_t closing = bytes.size() - 4;
+    uint32_t stored = 0;
+    if (!GetU32(bytes, closing, stored) || stored != Checksum(bytes.substr(0, bytes.size() - 4))) {
+        return std::nullopt;
+    }
+    const auto body = bytes.substr(0, bytes.size() - 4);
+    size_t pos = MAGIC.size();
+    uint32_t count = 0;
+    GetU32(body, pos, count);
+    // Every entry takes at least its 12 header bytes, so a count beyond that cannot be true.
+    if (count > (body.size() - pos) / 12) return std::nullopt;
+    std::vector<SaveFileEntry> entries(count);
+    for (auto& e : entries) {
+        uint32_t tagLength = 0, textLength = 0, sum = 0;
+        if (!GetU32(body, pos, tagLength) || !GetU32(body, pos, textLength) || !GetU32(body, pos, sum) ||
+            !GetBytes(body, pos, tagLength, e.tag) || !GetBytes(body, pos, textLength, e.text) ||
+            sum != Checksum(e.text, Checksum(e.tag))) {
+            return std::nullopt;
+        }
+    }
+    if (pos != body.size()) return std::nullopt;
+    return entries;
+}
+
+}  // namespace platform
