@@ -119,26 +119,26 @@ T ReadInteger(const Json& json) {
             return static_cast<T>(d);
         }
     }
-    throw std::invalid_argument("not an integer of the member's range: " + json.dump());
+    throw std::invalid_argument("not an integer of the member's range: " + std::string(json.type_name()));
 }
 
 template <typename T>
 void FromValue(const Json& json, T& value) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (!json.is_boolean()) throw std::invalid_argument("not a flag: " + json.dump());
+        if (!json.is_boolean()) throw std::invalid_argument("not a flag: " + std::string(json.type_name()));
         value = json.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
         value = static_cast<T>(ReadInteger<std::underlying_type_t<T>>(json));
     } else if constexpr (std::is_integral_v<T>) {
         value = ReadInteger<T>(json);
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!json.is_number()) throw std::invalid_argument("not a number: " + json.dump());
+        if (!json.is_number()) throw std::invalid_argument("not a number: " + std::string(json.type_name()));
         value = static_cast<T>(json.get<double>());
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!json.is_string()) throw std::invalid_argument("not a text: " + json.dump());
+        if (!json.is_string()) throw std::invalid_argument("not a text: " + std::string(json.type_name()));
         value = json.get<std::string>();
     } else if constexpr (std::is_same_v<T, Tessary::BigNum>) {
-        if (!json.is_object()) throw std::invalid_argument("not a big number: " + json.dump());
+        if (!json.is_object()) throw std::invalid_argument("not a big number: " + std::string(json.type_name()));
         value = json.get<Tessary::BigNum>();
     } else if constexpr (std::is_same_v<T, StringSet>) {
         value = CustomHashSetConverter::ReadJson(json);
@@ -158,18 +158,18 @@ void FromValue(const Json& json, T& value) {
             FromValue(json, *value);
         }
     } else if constexpr (IsVector<T>::value) {
-        if (!json.is_array()) throw std::invalid_argument("not a list: " + json.dump());
+        if (!json.is_array()) throw std::invalid_argument("not a list: " + std::string(json.type_name()));
         for (const auto& item : json) {
             typename T::value_type v{};
             FromValue(item, v);
             value.push_back(std::move(v));
         }
     } else if constexpr (Record<T>) {
-        if (!json.is_object()) throw std::invalid_argument("not a record object: " + json.dump());
+        if (!json.is_object()) throw std::invalid_argument("not a record object: " + std::string(json.type_name()));
         value.ReadJson(json);
     } else if constexpr (Dictionary<T>) {
         static_assert(std::is_same_v<typename T::key_type, std::string>, "only text-keyed maps are read");
-        if (!json.is_object()) throw std::invalid_argument("not a map object: " + json.dump());
+        if (!json.is_object()) throw std::invalid_argument("not a map object: " + std::string(json.type_name()));
         for (const auto& [k, v] : json.items()) {
             typename T::mapped_type item{};
             FromValue(v, item);

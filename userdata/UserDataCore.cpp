@@ -30,20 +30,26 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // The whole-state JSON leaves members without a value out; a text that carries them anyway reads as if it did
-// not, so they keep their constructor values. List items are left alone.
-void DropNullMembers(Json& json) {
-    if (json.is_object()) {
-        for (auto it = json.begin(); it != json.end();) {
-            if (it->is_null()) {
-                it = json.erase(it);
-            } else {
-                DropNullMembers(*it);
-                ++it;
+// not, so they keep their constructor values. List items are left alone. Walked without recursion: the text
+// comes from outside and may nest as deep as it likes.
+void DropNullMembers(Json& root) {
+    std::vector<Json*> pending{&root};
+    while (!pending.empty()) {
+        Json& json = *pending.back();
+        pending.pop_back();
+        if (json.is_object()) {
+            for (auto it = json.begin(); it != json.end();) {
+                if (it->is_null()) {
+                    it = json.erase(it);
+                } else {
+                    if (it->is_structured()) pending.push_back(&*it);
+                    ++it;
+                }
             }
-        }
-    } else if (json.is_array()) {
-        for (auto& item : json) {
-            if (item.is_object() || item.is_array()) DropNullMembers(item);
+        } else if (json.is_array()) {
+            for (auto& item : json) {
+                if (item.is_structured()) pending.push_back(&item);
+            }
         }
     }
 }
