@@ -43,7 +43,7 @@ bool SaveData::Open(const std::string& filename, const std::string& version, boo
             LoadAll();
             return true;
         }
-        MoveAside(LoadVersion());
+        MoveAside(storedVersion);
     } else {
         RemoveData();
     }
@@ -83,9 +83,9 @@ std::optional<std::string> SaveData::LoadVersion() {
 }
 
 bool SaveData::CheckVersion() {
-    const auto stored = LoadVersion();
-    if (stored && *stored == formatVersion) return true;
-    L(fmt::format("CheckVersion - format({}) != data({}) ", formatVersion, stored.value_or("")));
+    storedVersion = LoadVersion();
+    if (storedVersion && *storedVersion == formatVersion) return true;
+    L(fmt::format("CheckVersion - format({}) != data({}) ", formatVersion, storedVersion.value_or("")));
     return false;
 }
 
@@ -148,8 +148,8 @@ void SaveData::RemoveData() {
     }
 }
 
-void SaveData::MoveAside(const std::optional<std::string>& storedVersion) {
-    const auto moved = platform::SaveFile::MoveAside(fileName, fileName + "." + VersionForName(storedVersion));
+void SaveData::MoveAside(const std::optional<std::string>& stored) {
+    const auto moved = platform::SaveFile::MoveAside(fileName, fileName + "." + VersionForName(stored));
     if (moved) {
         asideName = *moved;
         L("Move File Aside - " + fileName + " -> " + asideName);

@@ -86,7 +86,7 @@ private:
     void InitOnCreated();
     void InitOnLoaded();
     void InitData(const std::string& tag);
-    void MoveAside(const std::optional<std::string>& storedVersion);
+    void MoveAside(const std::optional<std::string>& stored);
 
     std::string formatVersion;
     bool tagAccessMode = false;
@@ -99,6 +99,7 @@ private:
     bool inProgress = false;
     float timeLastSaved = 0;
     std::string asideName;
+    std::optional<std::string> storedVersion;  // what the last CheckVersion read
 };
 
 }  // namespace UserData

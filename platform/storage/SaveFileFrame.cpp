@@ -6,18 +6,23 @@
 namespace platform {
 namespace {
 
-// CRC-32 (the IEEE polynomial), table built once.
-const std::array<uint32_t, 256>& CrcTable() {
-    static const auto table = [] {
-        std::array<uint32_t, 256> t{};
+// CRC-32 (the IEEE polynomial), eight bytes a step with tables built once.
+using CrcTables = std::array<std::array<uint32_t, 256>, 8>;
+
+const CrcTables& Tables() {
+    static const auto tables = [] {
+        CrcTables t{};
         for (uint32_t n = 0; n < 256; ++n) {
             uint32_t c = n;
             for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
+            t[0][n] = c;
+        }
+        for (uint32_t n = 0; n < 256; ++n) {
+            for (size_t k = 1; k < 8; ++k) t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFF];
         }
         return t;
     }();
-    return table;
+    return tables;
 }
 
 void PutU32(std::string& out, uint32_t v) {
@@ -42,9 +47,16 @@ bool GetBytes(std::string_view bytes, size_t& pos, uint32_t length, std::string&
 }  // namespace
 
 uint32_t SaveFileFrame::Checksum(std::string_view bytes, uint32_t seed) {
-    const auto& table = CrcTable();
+    const auto& t = Tables();
     uint32_t c = ~seed;
-    for (const char ch : bytes) c = table[(c ^ static_cast<unsigned char>(ch)) & 0xFF] ^ (c >> 8);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    size_t n = bytes.size();
+    for (; n >= 8; n -= 8, p += 8) {
+        const uint32_t lo = c ^ (uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24);
+        c = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^ t[3][p[4]] ^
+            t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+    }
+    for (; n > 0; --n, ++p) c = t[0][(c ^ *p) & 0xFF] ^ (c >> 8);
     return ~c;
 }
 

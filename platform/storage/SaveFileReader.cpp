@@ -22,7 +22,8 @@ Outcome Load(const std::filesystem::path& path, std::vector<SaveFileEntry>& out)
     if (ec || size > SaveFile::MAX_FILE_BYTES) return Outcome::Damaged;
     std::ifstream in(path, std::ios::binary);
     if (!in) return Outcome::Damaged;
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::string bytes(size, '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return Outcome::Damaged;
     auto entries = SaveFileFrame::Decode(bytes);
     if (!entries) return Outcome::Damaged;
     out = std::move(*entries);

@@ -19,7 +19,9 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
     if (ec || size > SaveFile::MAX_FILE_BYTES) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::string bytes(size, '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
 }
 
 // The current file becomes the backup only when it is sound: a damaged file must never push out a good backup.

@@ -75,7 +75,7 @@ protected:
     bool Open(SaveData& db, Handler& handler) { return db.Open("save", "v2", false, &handler); }
     SampleRecord& Rec(SaveData& db, const std::string& tag) { return dynamic_cast<SampleRecord&>(*db[tag]); }
 
-    testsupport::SaveFolder folder;
+    const testsupport::SaveFolder& folder = saveFolder;
 };
 
 }  // namespace

@@ -40,7 +40,7 @@ protected:
     }
     static SampleRecord& Rec(UserDataCore& core, const char* tag) { return dynamic_cast<SampleRecord&>(core[tag]); }
 
-    testsupport::SaveFolder folder;
+    const testsupport::SaveFolder& folder = saveFolder;
 };
 
 }  // namespace

@@ -50,6 +50,14 @@ TEST(SaveFileFrameTest, RoundTripsEntriesWithTagsEmptyStringsAndBinary) {
     EXPECT_EQ(SaveFileFrame::Decode(SaveFileFrame::Encode({})), std::vector<SaveFileEntry>{});
 }
 
+TEST(SaveFileFrameTest, TheChecksumIsTheStandardCrc32) {
+    EXPECT_EQ(SaveFileFrame::Checksum("123456789"), 0xCBF43926u);
+    EXPECT_EQ(SaveFileFrame::Checksum(""), 0u);
+    const std::string longer(1000, 'x');
+    EXPECT_EQ(SaveFileFrame::Checksum(longer.substr(500), SaveFileFrame::Checksum(longer.substr(0, 500))),
+              SaveFileFrame::Checksum(longer));
+}
+
 TEST(SaveFileFrameTest, EveryDamageIsDetected) {
     const auto good = SaveFileFrame::Encode({{"", "first"}, {"", "second string"}});
     std::vector<std::string> damaged = {
