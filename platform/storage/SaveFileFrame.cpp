@@ -1,7 +1,10 @@
 #include "platform/storage/SaveFileFrame.h"
 
 #include <array>
+#include <stdexcept>
 #include <cstdint>
+
+#include <zlib.h>
 
 namespace platform {
 namespace {
@@ -61,19 +64,30 @@ uint32_t SaveFileFrame::Checksum(std::string_view bytes, uint32_t seed) {
 }
 
 std::string SaveFileFrame::Encode(const std::vector<SaveFileEntry>& entries) {
-    size_t total = MAGIC.size() + 8;
+    size_t total = 4;
     for (const auto& e : entries) total += 12 + e.tag.size() + e.text.size();
-    std::string out;
-    out.reserve(total);
-    out.append(MAGIC);
-    PutU32(out, static_cast<uint32_t>(entries.size()));
+    std::string body;
+    body.reserve(total);
+    PutU32(body, static_cast<uint32_t>(entries.size()));
     for (const auto& e : entries) {
-        PutU32(out, static_cast<uint32_t>(e.tag.size()));
-        PutU32(out, static_cast<uint32_t>(e.text.size()));
-        PutU32(out, Checksum(e.text, Checksum(e.tag)));
-        out.append(e.tag);
-        out.append(e.text);
+        PutU32(body, static_cast<uint32_t>(e.tag.size()));
+        PutU32(body, static_cast<uint32_t>(e.text.size()));
+        PutU32(body, Checksum(e.text, Checksum(e.tag)));
+        body.append(e.tag);
+        body.append(e.text);
     }
+
+    // JSON deflates to a fraction of its size; the fastest level is enough for that.
+    uLongf packedSize = compressBound(static_cast<uLong>(body.size()));
+    std::string out(MAGIC);
+    PutU32(out, static_cast<uint32_t>(body.size()));
+    const size_t head = out.size();
+    out.resize(head + packedSize);
+    if (compress2(reinterpret_cast<Bytef*>(out.data() + head), &packedSize,
+                  reinterpret_cast<const Bytef*>(body.data()), static_cast<uLong>(body.size()), Z_BEST_SPEED) != Z_OK) {
+        throw std::runtime_error("the save file could not be packed");
+    }
+    out.resize(head + packedSize);
     PutU32(out, Checksum(out));
     return out;
 }
@@ -85,8 +99,20 @@ std::optional<std::vector<SaveFileEntry>> SaveFileFrame::Decode(std::string_view
     if (!GetU32(bytes, closing, stored) || stored != Checksum(bytes.substr(0, bytes.size() - 4))) {
         return std::nullopt;
     }
-    const auto body = bytes.substr(0, bytes.size() - 4);
     size_t pos = MAGIC.size();
+    uint32_t bodySize = 0;
+    GetU32(bytes, pos, bodySize);
+    if (bodySize < 4 || bodySize > MAX_BODY_BYTES) return std::nullopt;
+    const auto packed = bytes.substr(pos, bytes.size() - 4 - pos);
+    std::string body(bodySize, '\0');
+    uLongf unpacked = bodySize;
+    if (uncompress(reinterpret_cast<Bytef*>(body.data()), &unpacked, reinterpret_cast<const Bytef*>(packed.data()),
+                   static_cast<uLong>(packed.size())) != Z_OK ||
+        unpacked != bodySize) {
+        return std::nullopt;
+    }
+
+    pos = 0;
     uint32_t count = 0;
     GetU32(body, pos, count);
     // Every entry takes at least its 12 header bytes, so a count beyond that cannot be true.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,9 +16,10 @@ struct SaveFileEntry {
     friend bool operator==(const SaveFileEntry&, const SaveFileEntry&) = default;
 };
 
-// The bytes of a save file: a magic word and the entry count, then per entry the tag's and the text's lengths and
-// a checksum of both, then the bytes; a checksum of everything before it closes the file. A file that is short,
-// long, or off by one bit anywhere is told apart from a good one, so the reader can fall back to the backup.
+// The bytes of a save file: a magic word and the unpacked size, then, deflated, the entry count and per entry the
+// tag's and the text's lengths and a checksum of both followed by the bytes; a checksum of everything before it
+// closes the file. A file that is short, long, or off by one bit anywhere is told apart from a good one, so the
+// reader can fall back to the backup.
 class SaveFileFrame {
 public:
     static std::string Encode(const std::vector<SaveFileEntry>& entries);
@@ -27,6 +29,8 @@ public:
     static uint32_t Checksum(std::string_view bytes, uint32_t seed = 0);
 
     static constexpr std::string_view MAGIC = "SLSAVE01";
+    // No save unpacks to more than this; a size above it is damage, not a reason to allocate.
+    static constexpr uint32_t MAX_BODY_BYTES = 256u << 20;
 };
 
 }  // namespace platform
