@@ -153,3 +153,12 @@ TEST_F(UserDataCoreTest, RemoveDataDeletesTheConfiguredFileWithOrWithoutAnOpenFi
     EXPECT_FALSE(platform::SaveFile::Exists(name));
     EXPECT_THROW(UserDataCore().GetData(static_cast<UserData::DBType>(7), "Asset"), std::out_of_range);
 }
+
+TEST_F(UserDataCoreTest, ADeeplyNestedImportReadsWithoutExhaustingTheStack) {
+    auto core = SampleCore();
+    const int depth = 200000;
+    const std::string text =
+        R"({"First":{"name":"deep","unknown":)" + std::string(depth, '[') + std::string(depth, ']') + "}}";
+    core->FromJson(text);
+    EXPECT_EQ(Rec(*core, "First").name, "deep");
+}
