@@ -100,9 +100,9 @@ struct GameObjectEx {
         return child ? AddIf<T>(child) : nullptr;
     }
 
-    // Get<T>(go, path); an image gets val as its sprite (cleared when val holds none), a label type gets val as its text (missing when val holds no text); other types are
-    // left alone. Always answers go.
-    // (A label type takes text(std::string) and text(std::nullopt), as platform::Label does.)
+    // Get<T>(go, path); an image gets val as its sprite (cleared when val holds none), a label type (one taking
+    // text(std::string) and text(std::nullopt), as platform::Label does) gets val as its text (missing when val
+    // holds no text); other types are left alone. Always answers go.
     template <class T>
     static platform::GameObject* Set(platform::GameObject* go, std::string_view path, const std::any& val) {
         T* found = Get<T>(go, path);
