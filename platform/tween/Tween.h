@@ -69,16 +69,28 @@ public:
     using Tween::Tween;
 
     // Seconds before it starts (counted on its own clock).
-    Self& SetDelay(float seconds) { return Chain(&Tween::ApplyDelay, seconds); }
-    Self& SetEase(Ease ease) { return Chain(&Tween::ApplyEase, ease); }
-    Self& SetEase(EaseCurve curve) { return Chain(&Tween::ApplyEaseCurve, std::move(curve)); }
+    Self& SetDelay(float seconds) {
+        ApplyDelay(seconds);
+        return static_cast<Self&>(*this);
+    }
+    Self& SetEase(Ease ease) {
+        ApplyEase(ease);
+        return static_cast<Self&>(*this);
+    }
+    Self& SetEase(EaseCurve curve) {
+        ApplyEaseCurve(std::move(curve));
+        return static_cast<Self&>(*this);
+    }
     // -1 loops for ever.
     Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
         ApplyLoops(loops, type);
         return static_cast<Self&>(*this);
     }
     // True: the tween runs on real time, so a time scale of 0 does not stop it.
-    Self& SetUpdate(bool ignoreTimeScale) { return Chain(&Tween::ApplyIgnoreTimeScale, ignoreTimeScale); }
+    Self& SetUpdate(bool ignoreTimeScale) {
+        ApplyIgnoreTimeScale(ignoreTimeScale);
+        return static_cast<Self&>(*this);
+    }
     // What the tween works on, for TweenRegistry::Kill(target). A scene object or component target also ends the
     // tween when it is destroyed (safe mode).
     Self& SetTarget(const Object* object) {
@@ -90,16 +102,24 @@ public:
         return static_cast<Self&>(*this);
     }
     // True (the default): killed once complete.
-    Self& SetAutoKill(bool autoKill) { return Chain(&Tween::ApplyAutoKill, autoKill); }
-    Self& OnStart(std::function<void()> callback) { return Chain(&Tween::ApplyOnStart, std::move(callback)); }
-    Self& OnUpdate(std::function<void()> callback) { return Chain(&Tween::ApplyOnUpdate, std::move(callback)); }
-    Self& OnComplete(std::function<void()> callback) { return Chain(&Tween::ApplyOnComplete, std::move(callback)); }
-    Self& OnKill(std::function<void()> callback) { return Chain(&Tween::ApplyOnKill, std::move(callback)); }
-
-private:
-    template <class Arg, class Value>
-    Self& Chain(void (Tween::*apply)(Arg) const, Value&& value) {
-        (this->*apply)(std::forward<Value>(value));
+    Self& SetAutoKill(bool autoKill) {
+        ApplyAutoKill(autoKill);
+        return static_cast<Self&>(*this);
+    }
+    Self& OnStart(std::function<void()> callback) {
+        ApplyOnStart(std::move(callback));
+        return static_cast<Self&>(*this);
+    }
+    Self& OnUpdate(std::function<void()> callback) {
+        ApplyOnUpdate(std::move(callback));
+        return static_cast<Self&>(*this);
+    }
+    Self& OnComplete(std::function<void()> callback) {
+        ApplyOnComplete(std::move(callback));
+        return static_cast<Self&>(*this);
+    }
+    Self& OnKill(std::function<void()> callback) {
+        ApplyOnKill(std::move(callback));
         return static_cast<Self&>(*this);
     }
 };
