@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -233,7 +234,7 @@ struct Util {
     static platform::Vector3 GetRandomSpawnPosition(const platform::Transform* hero, float radius, int mask);
 
     // --- nearest and farthest: the first element with the best distance, or a default (null) one ---
-    template <typename C, typename F>
+    template <std::ranges::range C, typename F>
     static auto GetNear(const C& elements, F&& distance) {
         using E = std::remove_cvref_t<decltype(*std::begin(elements))>;
         float best = std::numeric_limits<float>::max();
@@ -248,7 +249,7 @@ struct Util {
         return chosen;
     }
     // An element at distance 0 is never chosen.
-    template <typename C, typename F>
+    template <std::ranges::range C, typename F>
     static auto GetFar(const C& elements, F&& distance) {
         using E = std::remove_cvref_t<decltype(*std::begin(elements))>;
         float best = 0.0f;
