@@ -78,37 +78,48 @@ std::string Join(const std::vector<const std::string*>& names, char separator) {
     return out;
 }
 
-platform::Routine WaitState(platform::WeakRef<const platform::Animator> ani, int hash) {
-    co_yield platform::WaitUntil([ani, hash] { return !ani || Tools::IsState(ani.get(), hash); });
+// The wait objects are made outside the routines and yielded by name: temporaries with closures inside a yield
+// expression are not safe with every compiler the game is built with.
+platform::WaitUntil StateReached(platform::WeakRef<const platform::Animator> ani, int hash) {
+    return platform::WaitUntil([ani, hash] { return !ani || Tools::IsState(ani.get(), hash); });
 }
 
-platform::Routine WaitStateByName(platform::WeakRef<const platform::Animator> ani, std::string state) {
-    const int hash = platform::Animator::StringToHash(state);
-    co_yield platform::WaitUntil([ani, hash] { return !ani || Tools::IsState(ani.get(), hash); });
+platform::WaitUntil TimeReached(platform::WeakRef<const platform::Animator> ani, float normalizedTime) {
+    return platform::WaitUntil([ani, normalizedTime] {
+        return !ani || ani->GetCurrentAnimatorStateInfo(0).normalizedTime >= normalizedTime;
+    });
+}
+
+platform::Routine WaitState(platform::WeakRef<const platform::Animator> ani, int hash) {
+    const platform::WaitUntil state = StateReached(ani, hash);
+    co_yield state;
+}
+
+platform::Routine WaitStateByName(platform::WeakRef<const platform::Animator> ani, std::string name) {
+    const platform::WaitUntil state = StateReached(ani, platform::Animator::StringToHash(name));
+    co_yield state;
 }
 
 platform::Routine WaitPlay(platform::WeakRef<const platform::Animator> ani, float normalizedTime) {
-    co_yield platform::WaitUntil([ani, normalizedTime] {
-        return !ani || ani->GetCurrentAnimatorStateInfo(0).normalizedTime >= normalizedTime;
-    });
+    const platform::WaitUntil time = TimeReached(ani, normalizedTime);
+    co_yield time;
 }
 
 platform::Routine WaitStatePlay(platform::WeakRef<const platform::Animator> ani, int hash, float normalizedTime) {
-    co_yield platform::WaitUntil([ani, hash] { return !ani || Tools::IsState(ani.get(), hash); });
+    const platform::WaitUntil state = StateReached(ani, hash);
+    co_yield state;
     if (!ani) co_return;
-    co_yield platform::WaitUntil([ani, normalizedTime] {
-        return !ani || ani->GetCurrentAnimatorStateInfo(0).normalizedTime >= normalizedTime;
-    });
+    const platform::WaitUntil time = TimeReached(ani, normalizedTime);
+    co_yield time;
 }
 
-platform::Routine WaitStatePlayByName(platform::WeakRef<const platform::Animator> ani, std::string state,
+platform::Routine WaitStatePlayByName(platform::WeakRef<const platform::Animator> ani, std::string name,
                                       float normalizedTime) {
-    const int hash = platform::Animator::StringToHash(state);
-    co_yield platform::WaitUntil([ani, hash] { return !ani || Tools::IsState(ani.get(), hash); });
+    const platform::WaitUntil state = StateReached(ani, platform::Animator::StringToHash(name));
+    co_yield state;
     if (!ani) co_return;
-    co_yield platform::WaitUntil([ani, normalizedTime] {
-        return !ani || ani->GetCurrentAnimatorStateInfo(0).normalizedTime >= normalizedTime;
-    });
+    const platform::WaitUntil time = TimeReached(ani, normalizedTime);
+    co_yield time;
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ platform::Routine WaitFrameRoutine(std::function<void()> action, int frames) {
 }
 
 platform::Routine WaitSecondRoutine(std::function<void()> action, float seconds) {
-    co_yield platform::WaitForSeconds(seconds);
+    const platform::WaitForSeconds wait(seconds);  // a named wait, not a temporary in the yield
+    co_yield wait;
     if (action) action();
 }
 
