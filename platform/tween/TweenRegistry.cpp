@@ -73,7 +73,7 @@ struct TweenRegistry::State {
     std::vector<std::unique_ptr<Data>> all;  // creation order; killed ones until the next sweep
     std::unordered_map<uint64_t, Data*> byId;
     std::vector<std::unique_ptr<Data>> pool;  // recycled records
-    bool stepping = false;
+    int busy = 0;  // nested passes and kills; records are swept when the outermost one ends
 
     void Drop() {
         all.clear();
@@ -191,6 +191,17 @@ private:
     }
 };
 
+// Holds record sweeps back while any pass or kill is under way, so no record goes while a caller still uses it.
+struct TweenBusy {
+    TweenRegistry::State& s;
+    explicit TweenBusy(TweenRegistry::State& state) : s(state) { ++s.busy; }
+    ~TweenBusy() {
+        if (--s.busy == 0) TweenRunner::Sweep(s.all, s.pool, s.settings);
+    }
+    TweenBusy(const TweenBusy&) = delete;
+    TweenBusy& operator=(const TweenBusy&) = delete;
+};
+
 TweenRegistry::State& TweenRegistry::state() {
     static State s;
     Engine& engine = Engine::Get();
@@ -255,6 +266,7 @@ Sequence TweenRegistry::NewSequence() {
 
 void TweenRegistry::KillData(Data& data, bool complete) {
     if (data.killed) return;
+    TweenBusy hold(state());
     if (complete) {
         CompleteData(data);
         if (data.killed) return;
@@ -273,11 +285,11 @@ void TweenRegistry::KillData(Data& data, bool complete) {
         data.onKill = nullptr;
         onKill();
     }
-    if (!s.stepping) TweenRunner::Sweep(s.all, s.pool, s.settings);
 }
 
 void TweenRegistry::CompleteData(Data& data) {
     if (data.killed || data.complete) return;
+    TweenBusy busy(state());
     if (data.loops < 0 && data.duration > 0.0f) {
         // Endless loops end with the loop they are in.
         data.loops = static_cast<int>(std::floor(data.position / data.duration)) + 1;
@@ -289,14 +301,7 @@ void TweenRegistry::CompleteData(Data& data) {
 
 void TweenRegistry::Step() {
     State& s = state();
-    struct Guard {
-        State& s;
-        ~Guard() {
-            s.stepping = false;
-            TweenRunner::Sweep(s.all, s.pool, s.settings);
-        }
-    } guard{s};
-    s.stepping = true;
+    TweenBusy busy(s);
     const size_t count = s.all.size();  // tweens made during this pass wait for the next frame
     for (size_t i = 0; i < count; ++i) {
         Data& d = *s.all[i];
@@ -338,6 +343,7 @@ size_t TweenRegistry::Kill(const void* target, bool complete) {
     for (const auto& d : s.all) {
         if (!d->killed && !d->owner && d->targetKey == target) ids.push_back(d->id);
     }
+    TweenBusy busy(s);
     size_t killed = 0;
     for (uint64_t id : ids) {
         if (Data* d = Find(id)) {
@@ -354,6 +360,7 @@ size_t TweenRegistry::KillAll(bool complete) {
     for (const auto& d : s.all) {
         if (!d->killed && !d->owner) ids.push_back(d->id);
     }
+    TweenBusy busy(s);
     size_t killed = 0;
     for (uint64_t id : ids) {
         if (Data* d = Find(id)) {

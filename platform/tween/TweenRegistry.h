@@ -42,6 +42,7 @@ public:
 private:
     friend class Tween;
     friend class TweenRunner;
+    friend struct TweenBusy;
     friend class Sequence;
     struct Data;
     struct State;
