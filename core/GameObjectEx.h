@@ -22,7 +22,8 @@ struct GameObjectEx {
     static void Toggle(platform::GameObject* target);
 
     // A copy under root (its local placement kept), or under the template's own parent when root is null.
-    static platform::GameObject* MakeInstance(const platform::GameObject* original, platform::Transform* root = nullptr);
+    static platform::GameObject* MakeInstance(const platform::GameObject* original,
+                                              platform::Transform* root = nullptr);
     // A loaded template has no parent of its own: with no root the copy is a root of the active scene.
     static platform::GameObject* MakeInstance(const platform::Prefab* prefab, platform::Transform* root = nullptr);
     template <class T, class Template>

@@ -26,7 +26,11 @@ std::vector<char32_t> Decode(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
         const auto lead = static_cast<unsigned char>(s[i]);
-        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        const int extra = lead < 0x80           ? 0
+                          : (lead >> 5) == 0x6  ? 1
+                          : (lead >> 4) == 0xE  ? 2
+                          : (lead >> 3) == 0x1E ? 3
+                                                : -1;
         char32_t cp = extra <= 0 ? lead : static_cast<char32_t>(lead & (0x3F >> extra));
         bool ok = extra >= 0 && i + static_cast<size_t>(extra) < s.size();
         for (int k = 1; ok && k <= extra; ++k) {
@@ -85,9 +89,8 @@ platform::WaitUntil StateReached(platform::WeakRef<const platform::Animator> ani
 }
 
 platform::WaitUntil TimeReached(platform::WeakRef<const platform::Animator> ani, float normalizedTime) {
-    return platform::WaitUntil([ani, normalizedTime] {
-        return !ani || ani->GetCurrentAnimatorStateInfo(0).normalizedTime >= normalizedTime;
-    });
+    return platform::WaitUntil(
+        [ani, normalizedTime] { return !ani || ani->GetCurrentAnimatorStateInfo(0).normalizedTime >= normalizedTime; });
 }
 
 platform::Routine WaitState(platform::WeakRef<const platform::Animator> ani, int hash) {
@@ -134,7 +137,9 @@ std::string Tools::ToStringComma(int val) { return Tessary::NumberFormat::Format
 
 std::string Tools::ToStringSign(int val) { return Tessary::NumberFormat::Format(val, "+#;-#;0"); }
 
-int Tools::GetDecimalFiledCount(std::string_view decimalText) { return ExtentionMethod::GetDecimalFiledCount(decimalText); }
+int Tools::GetDecimalFiledCount(std::string_view decimalText) {
+    return ExtentionMethod::GetDecimalFiledCount(decimalText);
+}
 
 std::string Tools::AddColorTag(std::string_view str, std::string_view color) {
     return fmt::format("<color={}>{}</color>", color, str);

@@ -123,7 +123,8 @@ struct Tools {
         const std::vector<std::string> texts{fmt::format("{}", args)...};
         std::map<std::string, std::string> out;
         for (size_t i = 0; i < texts.size(); i += 2) {
-            if (!out.emplace(texts[i], texts[i + 1]).second) throw std::invalid_argument("DicStr: a key is given twice");
+            if (!out.emplace(texts[i], texts[i + 1]).second)
+                throw std::invalid_argument("DicStr: a key is given twice");
         }
         return out;
     }

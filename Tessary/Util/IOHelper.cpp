@@ -30,7 +30,8 @@ void ResetBuilder() {
 std::string IOHelper::GetDirectoryPath(ePathType type) {
     switch (type) {
         case ePathType::ResourceSprite:
-        case ePathType::ResourceFont: return "Level";
+        case ePathType::ResourceFont:
+            return "Level";
     }
     return platform::Application::persistentDataPath().string();
 }

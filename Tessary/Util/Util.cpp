@@ -244,7 +244,9 @@ void Util::SetInstancingObject(GameObject* go, Transform* parent) {
 
 // --- templates and copies -------------------------------------------------------------------------------------------
 
-const platform::Prefab* Util::LoadPrefab(std::string_view path) { return platform::Resources::Load<platform::Prefab>(path); }
+const platform::Prefab* Util::LoadPrefab(std::string_view path) {
+    return platform::Resources::Load<platform::Prefab>(path);
+}
 
 GameObject* Util::LoadInstantiate(std::string_view path) {
     if (path.empty()) return nullptr;
@@ -410,9 +412,12 @@ float Util::Distance(const Vector3& from, const platform::Component* to, Axis ax
     if (!platform::IsAlive(to) || !to->transform()) return std::numeric_limits<float>::max();
     const Vector3 p = to->transform()->position();
     switch (axis) {
-        case Axis::X: return std::fabs(p.x - from.x);
-        case Axis::Y: return std::fabs(p.y - from.y);
-        case Axis::All: break;
+        case Axis::X:
+            return std::fabs(p.x - from.x);
+        case Axis::Y:
+            return std::fabs(p.y - from.y);
+        case Axis::All:
+            break;
     }
     return Vector3::Distance(from, p);
 }

@@ -89,9 +89,7 @@ struct Util {
     // --- packed parameters: two 16-bit halves in one int ---
     static int32_t GetLParam(int32_t val) { return val >> 16; }
     static int32_t GetRParam(int32_t val) { return val & 0xFFFF; }
-    static int32_t GetParam(int32_t l, int32_t r) {
-        return static_cast<int32_t>(static_cast<uint32_t>(l) << 16) | r;
-    }
+    static int32_t GetParam(int32_t l, int32_t r) { return static_cast<int32_t>(static_cast<uint32_t>(l) << 16) | r; }
     static int32_t SetLParam(int32_t param, int32_t val) {
         return static_cast<int32_t>(static_cast<uint32_t>(val) << 16) | (param & 0xFFFF);
     }
@@ -183,9 +181,7 @@ struct Util {
     // A deep copy by the type's own copy; null for a missing source. Types that cannot be copied do not compile.
     template <typename T>
     requires std::is_copy_constructible_v<T>
-    static std::unique_ptr<T> DeepClone(const T* source) {
-        return source ? std::make_unique<T>(*source) : nullptr;
-    }
+    static std::unique_ptr<T> DeepClone(const T* source) { return source ? std::make_unique<T>(*source) : nullptr; }
     template <typename T>
     static std::vector<T> ConcatArrays(const std::vector<std::vector<T>>& arrays) {
         size_t total = 0;

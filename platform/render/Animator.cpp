@@ -54,7 +54,7 @@ private:
             Animator* animator = ref.get();
             if (!animator || !animator->isActiveAndEnabled()) continue;
             const float dt = animator->updateMode() == Animator::UpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
-                                                                                           : Time::deltaTime();
+                                                                                          : Time::deltaTime();
             ends.clear();
             animator->Advance(dt, ends);
             for (const AnimatorStateInfo& info : ends) raised.push_back({ref, info});
@@ -224,8 +224,8 @@ void Animator::Advance(float deltaTime, std::vector<AnimatorStateInfo>& ends) {
         const float after = Normalized(playing);
         // A clip ends each time the normalised time passes a whole number (only the first for a clip that
         // does not loop).
-        const bool ended = state.loop ? std::floor(after) > std::floor(before) && after > 0.0f
-                                      : before < 1.0f && after >= 1.0f;
+        const bool ended =
+            state.loop ? std::floor(after) > std::floor(before) && after > 0.0f : before < 1.0f && after >= 1.0f;
         if (ended) ends.push_back(InfoOf(playing));
     };
     run(current_);

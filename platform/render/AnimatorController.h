@@ -15,7 +15,7 @@ struct AnimatorController {
         float speed = 1.0f;
     };
     struct Transition {
-        std::string from;     // empty: from any state (never to the state itself)
+        std::string from;  // empty: from any state (never to the state itself)
         std::string to;
         std::string trigger;  // empty: no trigger needed
         bool hasExitTime = false;

@@ -13,8 +13,7 @@ class Texture2D;
 // A named area of a texture (an atlas entry). The texture belongs to the asset store or to whoever made it.
 class Sprite {
 public:
-    Sprite(std::string name, Texture2D* texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
-           float pixelsPerUnit = 100.0f)
+    Sprite(std::string name, Texture2D* texture, Rect rect, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f)
         : name_(std::move(name)), texture_(texture), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit) {}
 
     const std::string& name() const { return name_; }

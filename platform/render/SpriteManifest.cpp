@@ -80,7 +80,8 @@ std::unique_ptr<Sprite> LoadSpriteEntry(const std::string& path) {
         const std::string texturePath = entry->value("texture", path);
         Texture2D* texture = Resources::Load<Texture2D>(texturePath);
         if (!texture) {
-            Debug::LogError(fmt::format("SpriteManifest: sprite '{}' names the missing texture '{}'", path, texturePath));
+            Debug::LogError(
+                fmt::format("SpriteManifest: sprite '{}' names the missing texture '{}'", path, texturePath));
             return nullptr;
         }
         Rect rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
@@ -88,11 +89,12 @@ std::unique_ptr<Sprite> LoadSpriteEntry(const std::string& path) {
             rect = Rect(r->at(0).get<float>(), r->at(1).get<float>(), r->at(2).get<float>(), r->at(3).get<float>());
         }
         Vector2 pivot(0.5f, 0.5f);
-        if (const auto p = entry->find("pivot"); p != entry->end()) pivot = {p->at(0).get<float>(), p->at(1).get<float>()};
+        if (const auto p = entry->find("pivot"); p != entry->end())
+            pivot = {p->at(0).get<float>(), p->at(1).get<float>()};
         const float ppu = entry->value("pixelsPerUnit", 100.0f);
         const auto slash = path.find_last_of('/');
-        return std::make_unique<Sprite>(slash == std::string::npos ? path : path.substr(slash + 1), texture, rect, pivot,
-                                        ppu);
+        return std::make_unique<Sprite>(slash == std::string::npos ? path : path.substr(slash + 1), texture, rect,
+                                        pivot, ppu);
     } catch (const Json::exception& e) {
         Debug::LogError(fmt::format("SpriteManifest: sprite '{}' is broken: {}", path, e.what()));
         return nullptr;

@@ -17,8 +17,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0.0f;
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
     const float span = b.time - a.time;

@@ -73,7 +73,7 @@ struct TweenRegistry::State {
     std::vector<std::unique_ptr<Data>> all;  // creation order; killed ones until the next sweep
     std::unordered_map<uint64_t, Data*> byId;
     std::vector<std::unique_ptr<Data>> pool;  // recycled records
-    int busy = 0;  // nested passes and kills; records are swept when the outermost one ends
+    int busy = 0;                             // nested passes and kills; records are swept when the outermost one ends
 
     void Drop() {
         all.clear();
@@ -92,19 +92,19 @@ public:
 
     // Drops the killed records, keeping some for reuse when recycling.
     static void Sweep(std::vector<std::unique_ptr<Data>>& all, std::vector<std::unique_ptr<Data>>& pool,
-           const TweenSettings& settings) {
-    const size_t room = static_cast<size_t>(std::max(0, settings.tweenersCapacity + settings.sequencesCapacity));
-    auto keep = all.begin();
-    for (auto it = all.begin(); it != all.end(); ++it) {
-        if (!(*it)->killed) {
-            if (keep != it) *keep = std::move(*it);
-            ++keep;
-        } else if (settings.recycleAllByDefault && pool.size() < room) {
-            pool.push_back(std::move(*it));
+                      const TweenSettings& settings) {
+        const size_t room = static_cast<size_t>(std::max(0, settings.tweenersCapacity + settings.sequencesCapacity));
+        auto keep = all.begin();
+        for (auto it = all.begin(); it != all.end(); ++it) {
+            if (!(*it)->killed) {
+                if (keep != it) *keep = std::move(*it);
+                ++keep;
+            } else if (settings.recycleAllByDefault && pool.size() < room) {
+                pool.push_back(std::move(*it));
+            }
         }
+        all.erase(keep, all.end());
     }
-    all.erase(keep, all.end());
-}
 
     static void Goto(Data& d, float p) {
         if (!d.started) {
@@ -261,8 +261,6 @@ Sequence TweenRegistry::NewSequence() {
     data->ease = Ease::Linear;
     return Sequence(made.id());
 }
-
-
 
 void TweenRegistry::KillData(Data& data, bool complete) {
     if (data.killed) return;

@@ -9,11 +9,21 @@ void Button::targetGraphic(Graphic* value) { targetGraphic_ = WeakRef<Graphic>(v
 Color Button::CurrentTint() const {
     Color tint = colors_.normalColor;
     switch (state()) {
-        case State::Normal: tint = colors_.normalColor; break;
-        case State::Highlighted: tint = colors_.highlightedColor; break;
-        case State::Pressed: tint = colors_.pressedColor; break;
-        case State::Selected: tint = colors_.selectedColor; break;
-        case State::Disabled: tint = colors_.disabledColor; break;
+        case State::Normal:
+            tint = colors_.normalColor;
+            break;
+        case State::Highlighted:
+            tint = colors_.highlightedColor;
+            break;
+        case State::Pressed:
+            tint = colors_.pressedColor;
+            break;
+        case State::Selected:
+            tint = colors_.selectedColor;
+            break;
+        case State::Disabled:
+            tint = colors_.disabledColor;
+            break;
     }
     return tint * colors_.colorMultiplier;
 }

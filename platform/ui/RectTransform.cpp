@@ -64,9 +64,7 @@ void RectTransform::sizeDelta(Vector2 value) {
     Relayout([&] { sizeDelta_ = value; });
 }
 
-Vector2 RectTransform::offsetMin() const {
-    return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_);
-}
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_); }
 
 void RectTransform::offsetMin(Vector2 value) {
     const Vector2 delta = value - offsetMin();

@@ -208,8 +208,8 @@ TEST_F(ToolsTest, PositionConversions) {
     EXPECT_EQ(Tools::ScreenToWorld(Vector3(640, 1060, 10)), Vector3(1, 1, 0));
 
     // The UI root is a rectangle in the camera's view; the local point of a world position in it.
-    auto* root = static_cast<platform::RectTransform*>(
-        GameObject::CreateWith<platform::RectTransform>("Canvas")->transform());
+    auto* root =
+        static_cast<platform::RectTransform*>(GameObject::CreateWith<platform::RectTransform>("Canvas")->transform());
     root->localScale(Vector3(0.01f, 0.01f, 0.01f));
     const Vector3 local = Tools::WorldToScreen(Vector3(1, 2, 0), root, cam);
     EXPECT_NEAR(local.x, 100, 1e-2f);

@@ -11,8 +11,10 @@ class TweenExTest : public testsupport::FreshEngineTest {};
 TEST_F(TweenExTest, SafeKillIgnoresMissingAndFinishedTweens) {
     float value = 0.0f;
     int completed = 0;
-    auto tween = TweenRegistry::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
-                     .OnComplete([&] { ++completed; });
+    auto tween =
+        TweenRegistry::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f).OnComplete([&] {
+            ++completed;
+        });
     TweenEx::SafeKill(tween, true);
     EXPECT_FALSE(tween.IsActive());
     EXPECT_EQ(completed, 1);

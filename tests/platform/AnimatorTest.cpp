@@ -133,9 +133,8 @@ TEST_F(AnimatorTest, AListenerThatDestroysItsAnimatorStopsNothingElse) {
     other->runtimeAnimatorController(DoorController());
     int otherEnds = 0;
     other->AddClipEndListener([&](Animator&, const platform::AnimatorStateInfo&) { ++otherEnds; });
-    animator->AddClipEndListener([](Animator& a, const platform::AnimatorStateInfo&) {
-        platform::Object::Destroy(a.gameObject());
-    });
+    animator->AddClipEndListener(
+        [](Animator& a, const platform::AnimatorStateInfo&) { platform::Object::Destroy(a.gameObject()); });
     engine.StepFrames(4, 0.25);
     EXPECT_EQ(ends, std::vector<std::string>{"Idle"});
     EXPECT_EQ(otherEnds, 1);

@@ -109,8 +109,8 @@ TEST_F(TweenRegistryTest, KilledByTargetWithOrWithoutCompleting) {
 }
 
 TEST_F(TweenRegistryTest, HandlesAreNeverReusedWhenRecordsAre) {
-    TweenRegistry::Init({.recycleAllByDefault = true, .useSafeMode = true, .tweenersCapacity = 1024,
-                         .sequencesCapacity = 256});
+    TweenRegistry::Init(
+        {.recycleAllByDefault = true, .useSafeMode = true, .tweenersCapacity = 1024, .sequencesCapacity = 256});
     const auto old = Move(1.0f, 1.0f);
     old.Kill();
     const auto fresh = Move(2.0f, 1.0f);  // may take the old record
@@ -123,8 +123,8 @@ TEST_F(TweenRegistryTest, HandlesAreNeverReusedWhenRecordsAre) {
 TEST_F(TweenRegistryTest, ADestroyedTargetOrAThrowingTweenEndsQuietly) {
     auto* go = platform::GameObject::Create("Coin");
     const auto follow = Move(1.0f, 1.0f).SetTarget(go);
-    const auto broken = TweenRegistry::To<float>([] { return 0.0f; },
-                                                 [](float) { throw std::runtime_error("gone"); }, 1.0f, 1.0f);
+    const auto broken =
+        TweenRegistry::To<float>([] { return 0.0f; }, [](float) { throw std::runtime_error("gone"); }, 1.0f, 1.0f);
     platform::Object::Destroy(go);
     platform::LogCapture log;
     engine.StepFrame(0.25);

@@ -101,8 +101,8 @@ TEST_F(UtilTest, TextsRangesAndBits) {
 
 TEST_F(UtilTest, NearestAndFarthestTakeTheFirstOfEqualsAndNeverZeroForFar) {
     const std::vector<float> far = {2, 5, 5};
-    const float* pickedFar = Util::GetFar(std::vector<const float*>{&far[0], &far[1], &far[2]},
-                                          [](const float* d) { return *d; });
+    const float* pickedFar =
+        Util::GetFar(std::vector<const float*>{&far[0], &far[1], &far[2]}, [](const float* d) { return *d; });
     EXPECT_EQ(pickedFar, &far[1]);
     const std::vector<float> zeros = {0, 0};
     EXPECT_EQ(Util::GetFar(std::vector<const float*>{&zeros[0], &zeros[1]}, [](const float* d) { return *d; }),
