@@ -173,3 +173,24 @@ TEST_F(TweenRegistryTest, ANewEngineStartsWithNoTweens) {
         EXPECT_FLOAT_EQ(value, 0.25f);
     }
 }
+
+TEST_F(TweenRegistryTest, ASequenceKilledFromItsOwnCallbackStopsThere) {
+    int after = 0;
+    auto sequence = TweenRegistry::NewSequence();
+    sequence.AppendCallback([&] { sequence.Kill(); })
+        .AppendCallback([&] { ++after; })
+        .Append(Move(1.0f, 1.0f));
+    engine.StepFrame(0.25);
+    EXPECT_FALSE(sequence.IsActive());
+    EXPECT_EQ(after, 0);
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    // Completing from outside runs it to its end once.
+    int completed = 0;
+    auto other = TweenRegistry::NewSequence();
+    other.Append(Move(2.0f, 1.0f)).OnComplete([&] { ++completed; });
+    other.Complete();
+    other.Complete();
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(value, 2.0f);
+    EXPECT_FALSE(other.IsActive());
+}
