@@ -177,9 +177,7 @@ TEST_F(TweenRegistryTest, ANewEngineStartsWithNoTweens) {
 TEST_F(TweenRegistryTest, ASequenceKilledFromItsOwnCallbackStopsThere) {
     int after = 0;
     auto sequence = TweenRegistry::NewSequence();
-    sequence.AppendCallback([&] { sequence.Kill(); })
-        .AppendCallback([&] { ++after; })
-        .Append(Move(1.0f, 1.0f));
+    sequence.AppendCallback([&] { sequence.Kill(); }).AppendCallback([&] { ++after; }).Append(Move(1.0f, 1.0f));
     engine.StepFrame(0.25);
     EXPECT_FALSE(sequence.IsActive());
     EXPECT_EQ(after, 0);
