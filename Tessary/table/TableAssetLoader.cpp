@@ -74,7 +74,7 @@ std::optional<SerializeTableSchema> TableAssetLoader::ReadAssetText(std::string_
 }
 
 void TableAssetLoader::ReportImportFailure(std::string_view name, int rowsTaken) {
-    LogEx::E(Log::Table, "The table asset {0} does not fit its row schema; only its first {1} rows were taken",
+    LogEx::E(Log::Table, "The table asset {0} does not fit its row schema; the rows after the first {1} are left out",
              std::string(name), rowsTaken);
 }
 

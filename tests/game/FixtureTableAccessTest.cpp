@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "support/FreshEngineTest.h"
 #include "tablefixture/generated/FixtureTableAccess.h"
 #include "tablefixture/generated/FixtureTableKeys.h"
+#include "tablefixture/generated/TableOther.h"
 #include "tablefixture/generated/TableQuiet.h"
 #include "tablefixture/generated/TablesProbe.h"
 
@@ -138,6 +140,25 @@ TEST_F(FixtureTableAccessTest, MissingAssetRetriesQuietlyAndOnlyTheWrapperErrs) 
     Tessary::Table::TableAssetLoader::SetRoot(SCRAPLINE_FIXTURE_TABLES);
     ASSERT_NE(FixtureTableAccess::GetTableProbe(), nullptr);
     EXPECT_EQ(TableProbeData::initializeCount, 3);
+}
+
+TEST_F(FixtureTableAccessTest, AssetOfAnOlderSheetKeepsTheRowsBeforeTheMisfitAndSaysSo) {
+    const auto folder = std::filesystem::temp_directory_path() / "scrapline-stale-tables";
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream asset(folder / "TableOther.json", std::ios::trunc);
+        asset << R"({"sheetName":"Other","fieldInfos":[{"name":"key","type":"String"},{"name":"weight","type":"Int"}],
+                    "rows":[["Other_1","1"],["Other_2","2"],["Other_3","3","extra"],["Other_4","4"]]})";
+    }
+    Tessary::Table::TableAssetLoader::SetRoot(folder);
+    platform::LogCapture log;
+    ASSERT_NE(FixtureTableAccess::GetTableOther(), nullptr);
+    EXPECT_EQ(FixtureTableAccess::GetTableOther()->GetKeysEnumerator(),
+              (std::vector<std::string>{"Other_1", "Other_2"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "[Table] The table asset TableOther does not fit its row schema; the rows after the "
+                             "first 2 are left out"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(FixtureTableAccessTest, ContainerRegisteredWithTheResourcesStandsInForTheAsset) {

@@ -150,6 +150,7 @@ int Run(const Options& opt) {
     std::vector<GeneratedSheet> sheets;
     std::set<std::string> sheetNames;
     std::map<std::string, std::string> keyOwner;  // key constant -> sheet
+    std::vector<std::string> notYet;
     for (const auto& decl : manifest->sheets) {
         if (decl.name.find('&') != std::string::npos) continue;
         const std::string at = manifestFile.string() + ":" + std::to_string(decl.line) + ": ";
@@ -165,7 +166,7 @@ int Run(const Options& opt) {
         const auto text = ReadFile(csv);
         if (!text) {
             // Listed ahead of its authoring: the order is fixed, the table comes later.
-            std::cerr << "tablegen: note: " << csv.string() << " does not exist yet; the table is left out\n";
+            notYet.push_back(decl.name);
             continue;
         }
         const std::string where = csv.string() + ": ";
@@ -213,6 +214,12 @@ int Run(const Options& opt) {
     if (!errors.empty()) {
         for (const auto& e : errors) std::cerr << "tablegen: error: " << e << "\n";
         return 1;
+    }
+    if (!notYet.empty()) {
+        std::cerr << "tablegen: note: " << notYet.size() << " sheets of " << manifestFile.string()
+                  << " have no CSV file yet and are left out:";
+        for (const auto& name : notYet) std::cerr << " " << name;
+        std::cerr << "\n";
     }
     if (!opt.stamp.empty()) {
         std::ofstream stamp(opt.stamp, std::ios::trunc);
