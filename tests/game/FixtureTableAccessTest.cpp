@@ -16,6 +16,7 @@
 #include "tablefixture/generated/FixtureTableKeys.h"
 #include "tablefixture/generated/TableOther.h"
 #include "tablefixture/generated/TableQuiet.h"
+#include "tablefixture/generated/TableWide.h"
 #include "tablefixture/generated/TablesProbe.h"
 
 using Tessary::Table::FixtureTableAccess;
@@ -93,6 +94,30 @@ TEST_F(FixtureTableAccessTest, RowsKeepSheetOrderAndTheirCellValues) {
     ASSERT_NE(third, nullptr);
     EXPECT_EQ(third->kind(), FixtureKind::Side);  // by number
     EXPECT_EQ(third->otherWeight, -1);
+}
+
+TEST_F(FixtureTableAccessTest, EveryOtherColumnKindReadsItsCell) {
+    const Tessary::Table::TableWideData* row = FixtureTableAccess::GetTableWideData("Wide_1");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->big(), -9000000000LL);
+    EXPECT_EQ(row->ubig(), 18000000000000000000ULL);
+    EXPECT_FLOAT_EQ(row->pos().z, 3);
+    EXPECT_FLOAT_EQ(row->quad().w, 4);
+    EXPECT_FLOAT_EQ(row->tint().g, 1);
+    EXPECT_FLOAT_EQ(row->tint().a, 1);
+    EXPECT_EQ(row->icon(), "UI/Icon/Wide");
+    EXPECT_TRUE(row->grid().empty());
+    EXPECT_EQ(row->kinds(), (std::vector<FixtureKind>{FixtureKind::Main, FixtureKind::Side}));
+    ASSERT_EQ(row->path().size(), 2u);
+    EXPECT_FLOAT_EQ(row->path()[1].y, 4);
+    ASSERT_EQ(row->tints().size(), 2u);
+    EXPECT_FLOAT_EQ(row->tints()[0].a, 0);
+    EXPECT_FLOAT_EQ(row->tints()[1].b, 1);
+    EXPECT_EQ(row->flags(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(row->ratios(), (std::vector<float>{0.5f, 1.5f}));
+    EXPECT_TRUE(row->spots().empty());
+    EXPECT_FLOAT_EQ(row->share(), 0.75f);
+    EXPECT_STREQ(FixtureTableKeys::Wide_1, "Wide_1");
 }
 
 TEST_F(FixtureTableAccessTest, MissingKeyWarnsThenTheWrapperErrs) {
