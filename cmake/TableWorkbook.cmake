@@ -47,7 +47,7 @@ function(scrapline_table_workbook target)
     endforeach()
     # The access sources carry the prefix, which a later manifest line may set.
     list(TRANSFORM sheetFiles REPLACE "^PREFIXED_ACCESS_(.*)$" "${out}/${prefix}TableAccess_Table\\1.cpp")
-    set(generated ${out}/${prefix}TableAccess.h ${out}/${keys}.h ${sheetFiles})
+    set(generated ${out}/${prefix}TableAccess.h ${out}/${prefix}TableAccess.cpp ${out}/${keys}.h ${sheetFiles})
 
     get_filename_component(workbookName ${TW_WORKBOOK} NAME)
     set(stamp ${TW_OUT_ROOT}/${workbookName}.tables.stamp)

@@ -198,6 +198,19 @@ TEST_F(FixtureTableAccessTest, ContainerRegisteredWithTheResourcesStandsInForThe
     EXPECT_EQ(TableProbeData::initializeCount, 1);
 }
 
+TEST_F(FixtureTableAccessTest, EveryTableOfTheWorkbookLoadsWithoutACellError) {
+    platform::LogCapture log;
+    std::vector<std::string> names;
+    for (const auto& [name, get] : FixtureTableAccess::GetAllTables()) {
+        names.push_back(name);
+        EXPECT_NE(get(), nullptr) << name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"TableProbe", "TableOther", "TableQuiet", "TableWide"}));
+    // The Wide sheet's list_enum cell "main,x,Side" drops its item x silently, as list items do.
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+}
+
 TEST_F(FixtureTableAccessTest, SharedResetUnloadsEveryTable) {
     ASSERT_NE(FixtureTableAccess::GetTableProbe(), nullptr);
     Tessary::SingletonRegistry::ResetAll();

@@ -156,14 +156,18 @@ std::string AccessHeader(const Manifest& manifest, const std::vector<GeneratedSh
     const std::string cls = AccessClass(manifest);
     std::ostringstream o;
     o << "#pragma once\n" << HEADER << "\n";
-    o << "#include <string>\n\n#include \"Tessary/Serialize/SerializeDictionaryString.h\"\n\n";
+    o << "#include <string>\n#include <utility>\n#include <vector>\n\n";
+    o << "#include \"Tessary/Serialize/SerializeDictionaryString.h\"\n\n";
     o << "namespace Tessary::Table {\n\n";
+    o << "class ITable;\n";
     for (const auto& s : sheets) {
         o << "class Table" << s.decl->name << ";\nclass Table" << s.decl->name << "Data;\n";
     }
     o << "\n// Each table loads at its first lookup, runs Initialize once on every row and stays loaded; a missing\n";
     o << "// asset is tried again on the next call. Lookups never throw.\n";
-    o << "class " << cls << " {\npublic:\n    " << cls << "() = delete;\n";
+    o << "class " << cls << " {\npublic:\n    " << cls << "() = delete;\n\n";
+    o << "    // Every table of the workbook by asset name, in workbook order, each with its loading getter.\n";
+    o << "    static const ::std::vector<::std::pair<const char*, ::Tessary::Table::ITable* (*)()>>& GetAllTables();\n";
     for (const auto& s : sheets) {
         const std::string& n = s.decl->name;
         const std::string dict = "::Tessary::SerializeDictionaryString<Table" + n + "Data>";
@@ -180,6 +184,24 @@ std::string AccessHeader(const Manifest& manifest, const std::vector<GeneratedSh
         o << "    static ::Tessary::SerializeDictionaryString<Table" << n << "Data>* Table" << n << "Dictionary();\n";
     }
     o << "};\n\n}  // namespace Tessary::Table\n";
+    return o.str();
+}
+
+std::string AccessListSource(const Manifest& manifest, const std::vector<GeneratedSheet>& sheets,
+                             const CodePaths& paths) {
+    const std::string cls = AccessClass(manifest);
+    std::ostringstream o;
+    o << HEADER << "#include \"" << paths.includePrefix << "/" << cls << ".h\"\n\n";
+    for (const auto& s : sheets) o << "#include \"" << paths.includePrefix << "/Table" << s.decl->name << ".h\"\n";
+    o << "\nnamespace Tessary::Table {\n\n";
+    o << "const ::std::vector<::std::pair<const char*, ::Tessary::Table::ITable* (*)()>>& " << cls
+      << "::GetAllTables() {\n";
+    o << "    static const ::std::vector<::std::pair<const char*, ::Tessary::Table::ITable* (*)()>> tables{\n";
+    for (const auto& s : sheets) {
+        const std::string& n = s.decl->name;
+        o << "        {\"Table" << n << "\", []() -> ::Tessary::Table::ITable* { return GetTable" << n << "(); }},\n";
+    }
+    o << "    };\n    return tables;\n}\n\n}  // namespace Tessary::Table\n";
     return o.str();
 }
 
@@ -316,6 +338,7 @@ std::map<std::string, std::string> CodeGen::Generate(const Manifest& manifest,
     std::map<std::string, std::string> files;
     const std::string cls = AccessClass(manifest);
     files[cls + ".h"] = AccessHeader(manifest, sheets);
+    files[cls + ".cpp"] = AccessListSource(manifest, sheets, paths);
     files[manifest.keysClass + ".h"] = KeysHeader(manifest, sheets);
     for (const auto& s : sheets) {
         const std::string& n = s.decl->name;

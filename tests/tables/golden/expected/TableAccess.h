@@ -6,11 +6,14 @@
 // Made from the table sheets at build time; edits here are lost on the next build.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Tessary/Serialize/SerializeDictionaryString.h"
 
 namespace Tessary::Table {
 
+class ITable;
 class TableChapter;
 class TableChapterData;
 class TableLevel;
@@ -21,6 +24,9 @@ class TableLevelData;
 class TableAccess {
 public:
     TableAccess() = delete;
+
+    // Every table of the workbook by asset name, in workbook order, each with its loading getter.
+    static const ::std::vector<::std::pair<const char*, ::Tessary::Table::ITable* (*)()>>& GetAllTables();
 
     // Chapter
     static TableChapter* tableTableChapter;
