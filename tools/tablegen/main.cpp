@@ -69,6 +69,45 @@ std::string RowClassTemplate(const std::string& n, const CodePaths& paths) {
            "Data::Initialize(); }\n};\n\n}  // namespace Tessary::Table\n";
 }
 
+// The line of the first byte sequence that is not UTF-8, or 0 when the text is all UTF-8.
+std::size_t FirstBadUtf8Line(std::string_view text) {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t more = 0;
+        unsigned min = 0;
+        unsigned code = 0;
+        if (c < 0x80) {
+            if (c == '\n') ++line;
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            more = 1;
+            min = 0x80;
+            code = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            more = 2;
+            min = 0x800;
+            code = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            more = 3;
+            min = 0x10000;
+            code = c & 0x07;
+        } else {
+            return line;
+        }
+        if (i + more >= text.size()) return line;
+        for (std::size_t k = 1; k <= more; ++k) {
+            const auto d = static_cast<unsigned char>(text[i + k]);
+            if ((d & 0xC0) != 0x80) return line;
+            code = (code << 6) | (d & 0x3F);
+        }
+        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return line;
+        i += more + 1;
+    }
+    return 0;
+}
+
 void CheckManifest(const Manifest& m, const fs::path& file, std::vector<std::string>& errors) {
     const std::string where = file.string() + ": ";
     if (!m.accessPrefix.empty()) {
@@ -170,6 +209,10 @@ int Run(const Options& opt) {
             continue;
         }
         const std::string where = csv.string() + ": ";
+        if (const auto bad = FirstBadUtf8Line(*text); bad != 0) {
+            errors.push_back(where + "line " + std::to_string(bad) + ": the file is not UTF-8; save the sheet as UTF-8 CSV");
+            continue;
+        }
         std::string error;
         const auto grid = Tessary::Table::CsvSheetReader::Read(*text, error);
         if (!grid) {
