@@ -69,6 +69,8 @@ private:
     friend class Engine;
     Lifetime lifetime_;
     int64_t instanceId_;
+    // Its destruction is under way (hooks running): a second destroy asked for meanwhile does nothing.
+    bool destroying_ = false;
 };
 
 // True for a live object: null and destroyed objects read as false, as the game tests them.

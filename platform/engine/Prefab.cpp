@@ -21,7 +21,9 @@ Prefab::Prefab(std::string path, Builder builder) : path_(std::move(path)), buil
 }
 
 void Prefab::Build(GameObject& root) const {
-    if (builder_) builder_(root);
+    // A copy runs: the builder may register templates, replacing this one while it runs.
+    const Builder builder = builder_;
+    if (builder) builder(root);
 }
 
 const Prefab& Prefab::Register(std::string path, Builder builder) {

@@ -91,7 +91,7 @@ void Resources::Attach() {
     }
     attachedSerial = engine.serial();
     if (!engine.HasFrameSystem(FRAME_SYSTEM)) {
-        engine.AddFrameSystem(FrameStage::EngineServices, std::string(FRAME_SYSTEM), &Resources::Step);
+        (void)engine.AddFrameSystem(FrameStage::EngineServices, std::string(FRAME_SYSTEM), &Resources::Step);
     }
 }
 
