@@ -108,6 +108,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet answered it
     bool receivesFrameCalls_ = true;
     bool pendingStart_ = false;
+    bool ownDestroyRunning_ = false;  // Destroy(this component) is under way; it ends the lifetime itself
     size_t updateSlot_ = SIZE_MAX;  // index in the engine's update list
     size_t allSlot_ = SIZE_MAX;     // index in the engine's list of all components
     // The runs this component hosts (ended ones are dropped now and then), so that stopping them on a disable

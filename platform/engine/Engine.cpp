@@ -553,10 +553,12 @@ void Engine::Destroy(Object* object, float delay) {
 void Engine::DestroyComponent(Component& c) {
     if (c.IsDestroyed() || c.destroying_) return;
     c.destroying_ = true;
+    c.ownDestroyRunning_ = true;  // a destroy of its object meanwhile leaves this component to finish here
     DisableComponent(c);
     StopRoutinesOf(c);
     if (c.awoken_) Invoke(c, "OnDestroy", [&c] { c.OnDestroy(); });
-    if (c.IsDestroyed()) return;  // a hook destroyed its object meanwhile: it went with it
+    c.ownDestroyRunning_ = false;
+    if (c.IsDestroyed()) return;
     c.EndLifetime();
     ReleaseSlots(c);
     destroyedComponents_.push_back(&c);
@@ -608,7 +610,7 @@ void Engine::DestroyObject(GameObject& object) {
     for (GameObject* go : all) {
         if (go->IsDestroyed()) continue;
         for (auto& c : go->components_) {
-            if (c->IsDestroyed()) continue;
+            if (c->IsDestroyed() || c->ownDestroyRunning_) continue;
             c->EndLifetime();
             ReleaseSlots(*c);
         }

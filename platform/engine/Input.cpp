@@ -1,6 +1,7 @@
 #include "platform/engine/Input.h"
 
 #include <array>
+#include <cstddef>
 
 namespace platform {
 namespace {

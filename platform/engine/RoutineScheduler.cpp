@@ -110,7 +110,9 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineRun>& run) {
         if (p.nested) {
             Routine child = std::move(*p.nested);
             p.nested.reset();
-            if (run->hosted) {
+            if (child == run->routine) {
+                Debug::LogError("A routine yielded itself, which would never end; it waits one frame instead");
+            } else if (run->hosted) {
                 Component* host = run->host.get();
                 if (!host) return;
                 awaited = Start(*host, std::move(child));
