@@ -572,28 +572,27 @@ void Engine::DestroyObject(GameObject& object) {
     // The components whose destruction this call carries, parent before children, in the order they were added;
     // a component already being destroyed on its own finishes there. From here on a destroy of any of them (or of
     // the objects) does nothing.
-    std::vector<WeakRef<Component>> owned;
+    // Plain pointers are safe here: memory goes only at the end of the frame; liveness is checked before each use.
+    std::vector<Component*> owned;
     for (GameObject* go : subtree) {
         go->destroying_ = true;
         go->activeInHierarchy_ = false;  // the objects read as inactive from here on
         for (auto& c : go->components_) {
             if (c->IsDestroyed() || c->destroying_) continue;
             c->destroying_ = true;
-            owned.emplace_back(c.get());
+            owned.push_back(c.get());
         }
     }
 
     // 1. Disable what is enabled.
-    for (const auto& ref : owned) {
-        if (Component* c = ref.get()) {
-            DisableComponent(*c);
-            StopRoutinesOf(*c);
-        }
+    for (Component* c : owned) {
+        if (c->IsDestroyed()) continue;
+        DisableComponent(*c);
+        StopRoutinesOf(*c);
     }
     // 2. Destroy hooks, same order.
-    for (const auto& ref : owned) {
-        Component* c = ref.get();
-        if (c && c->awoken_) Invoke(*c, "OnDestroy", [c] { c->OnDestroy(); });
+    for (Component* c : owned) {
+        if (!c->IsDestroyed() && c->awoken_) Invoke(*c, "OnDestroy", [c] { c->OnDestroy(); });
     }
     if (object.IsDestroyed()) return;  // a hook destroyed an ancestor: it went with it
 
