@@ -49,6 +49,8 @@ std::vector<std::string> Prefab::PathsUnder(std::string_view folder) {
     return out;
 }
 
+void Prefab::UnregisterAll() { Registry().clear(); }
+
 bool Prefab::Unregister(std::string_view path) {
     auto& registry = Registry();
     auto it = registry.find(path);

@@ -302,7 +302,16 @@ void Resources::ResetAll() {
         kind->added.clear();
         kind->load = kind->builtInLoad;
         kind->list = kind->builtInList;
+        kind->customLoader = false;
     }
+}
+
+bool Resources::IsEmpty() {
+    if (!Pending().empty()) return false;
+    for (const auto& [type, kind] : Kinds()) {
+        if (!kind->added.empty() || kind->customLoader) return false;
+    }
+    return true;
 }
 
 }  // namespace platform

@@ -82,6 +82,7 @@ public:
             return std::shared_ptr<void>(load(path));
         };
         kind.list = std::move(list);
+        kind.customLoader = true;
     }
 
     // Frees assets nothing refers to. Assets here live until Reset, so there is never anything to free: the
@@ -99,6 +100,9 @@ public:
     static void Reset();
     // Reset, and also drops added entries and installed loaders (tests).
     static void ResetAll();
+    // Nothing added, pending or installed. Assets loaded from the data folder are a cache of files and point at
+    // nothing else, so they do not count.
+    static bool IsEmpty();
 
     // "a\\b//c/" -> "a/b/c". Nothing for a path with "." or ".." parts (it could leave the data folder).
     static std::optional<std::string> NormalizePath(std::string_view path);
@@ -111,6 +115,7 @@ private:
         Lister builtInList;
         std::map<std::string, std::shared_ptr<void>> loaded;
         std::map<std::string, std::shared_ptr<void>> added;
+        bool customLoader = false;
     };
 
     template <typename T>

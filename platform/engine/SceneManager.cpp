@@ -213,6 +213,10 @@ bool SceneManager::Unregister(std::string_view name) {
     return std::erase_if(Registry(), [&](const Registration& r) { return r.name == name; }) > 0;
 }
 
+void SceneManager::UnregisterAll() { Registry().clear(); }
+
+size_t SceneManager::registrationCount() { return Registry().size(); }
+
 bool SceneManager::IsRegistered(std::string_view name) { return FindByName(name) != nullptr; }
 
 std::string SceneManager::NameOfBuildIndex(int buildIndex) {

@@ -37,6 +37,8 @@ public:
     // Registrations are the game's build list: they outlive engine resets. Registering a name again replaces it.
     static void Register(std::string name, int buildIndex, Builder builder);
     static bool Unregister(std::string_view name);
+    static void UnregisterAll();
+    static size_t registrationCount();
     static bool IsRegistered(std::string_view name);
     // The registered name at a build index, or empty.
     static std::string NameOfBuildIndex(int buildIndex);
