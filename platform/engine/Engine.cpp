@@ -35,7 +35,11 @@ void CollectSubtree(GameObject& top, Pred descend, std::vector<GameObject*>& out
 }
 }  // namespace
 
-Engine::Engine(std::unique_ptr<FrameClock> clock) : serial_(nextSerial++), mainThread_(std::this_thread::get_id()) {
+namespace {
+thread_local const char threadMarker = 0;
+}
+
+Engine::Engine(std::unique_ptr<FrameClock> clock) : serial_(nextSerial++), mainThread_(&threadMarker) {
     if (current_ && current_ == implicit_) {
         std::unique_ptr<Engine> previous(implicit_);  // an engine made on first use gives way to one built on purpose
         implicit_ = nullptr;
@@ -77,6 +81,8 @@ Engine::~Engine() {
     Time::state() = Time::State{};
     Input::Reset();
 }
+
+bool Engine::OnMainThread() const { return mainThread_ == &threadMarker; }
 
 Engine& Engine::Get() {
     if (!current_) {

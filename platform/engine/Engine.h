@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <exception>
 #include <vector>
 
 #include "platform/engine/FrameClock.h"
@@ -137,7 +137,7 @@ private:
     void RunDestruction();
     void LogException(Component& component, std::string_view hook, std::string_view what);
     void LogFrameSystemError(FrameSystemId id, std::string_view what) const;
-    bool OnMainThread() const { return std::this_thread::get_id() == mainThread_; }
+    bool OnMainThread() const;
 
     // Lifecycle plumbing used by GameObject, Component and Transform.
     void Register(Component& component);
@@ -192,14 +192,8 @@ private:
     FrameSystemId nextFrameSystemId_ = 1;
     int frameSystemWalks_ = 0;  // stages walking frameSystems_ now; removals wait until it is 0
     bool frameSystemsRemoved_ = false;
-    std::thread::id mainThread_;
+    const void* mainThread_ = nullptr;  // a thread-local's address on the thread that built the engine
 };
-
-}  // namespace platform
-
-#include "platform/engine/Component.h"
-
-namespace platform {
 
 template <class F>
 void Engine::Invoke(Component& component, std::string_view hook, F&& call) {

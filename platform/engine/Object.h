@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Quaternion.h"
 #include "platform/engine/Type.h"
-#include "platform/engine/Vector3.h"
 #include "platform/engine/WeakRef.h"
 
 namespace platform {
 
 class GameObject;
 class Prefab;
+struct Quaternion;
 class Transform;
+struct Vector3;
 
 // What the engine owns and a game may point at: scene objects and components. Destroying one ends its lifetime
 // at once, so every WeakRef to it reads as null; its memory goes at the end of the frame.

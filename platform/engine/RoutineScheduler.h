@@ -8,17 +8,12 @@
 
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Segment.h"
 #include "platform/engine/WeakRef.h"
 
 namespace platform {
 
 class Component;
-
-// Which pass of the global scheduler runs a routine, and on which clock its WaitForSeconds count.
-enum class Segment {
-    Update,          // the per-frame pass, on scaled game time
-    RealtimeUpdate,  // the per-frame pass, on real time (ignores the time scale)
-};
 
 // One run of a routine: on a host component, or in a segment of the global scheduler with a tag.
 struct RoutineRun {

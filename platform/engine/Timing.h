@@ -5,7 +5,7 @@
 
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Segment.h"
 
 namespace platform {
 
