@@ -246,6 +246,7 @@ bool Engine::HasFrameSystem(std::string_view name) const {
 }
 
 void Engine::RunStarts() {
+    assert(inFrame_ && stage_ == FrameStage::Update && "starts run once, in the update stage");
     // Components added before this point start now; Starts may add more, which start in this pass too.
     pendingStartSwap_.clear();
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
@@ -264,6 +265,7 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
+    assert(inFrame_ && stage_ == (late ? FrameStage::LateUpdate : FrameStage::Update) && "updates run in their stage");
     // Components added during this pass wait for the next frame: the pass ends where the list ended.
     const size_t count = updateList_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -278,6 +280,7 @@ void Engine::RunUpdates(bool late) {
 }
 
 void Engine::RunDestruction() {
+    assert(inFrame_ && stage_ == FrameStage::Destruction && "memory goes only in the destruction stage");
     // 1. Delayed destroys whose time has come, in the order they were asked for.
     if (!delayedDestroys_.empty()) {
         const double now = Time::state().time;
@@ -299,6 +302,9 @@ void Engine::RunDestruction() {
         std::erase(updateList_, nullptr);
         for (size_t i = 0; i < allComponents_.size(); ++i) allComponents_[i]->allSlot_ = i;
         for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = i;
+        assert(std::none_of(pendingStart_.begin(), pendingStart_.end(),
+                            [](Component* c) { return c && c->started_ && !c->IsDestroyed(); }) &&
+               "a started component has left the start list");
         std::erase_if(pendingStart_, [](Component* c) { return !c || c->IsDestroyed(); });
     }
     // Taken out first: a destructor may destroy more, which then goes at the end of the next frame.

@@ -87,9 +87,9 @@ public:
 
     // Frees assets nothing refers to. Assets here live until Reset, so there is never anything to free: the
     // operation finishes at the next Step and logs that it had nothing to do.
-    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    [[nodiscard]] static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
     // The same for a forced collection of unreferenced memory, which C++ does not have.
-    static std::shared_ptr<AsyncOperation> CollectGarbage();
+    [[nodiscard]] static std::shared_ptr<AsyncOperation> CollectGarbage();
     // Once per frame, at the engine-services stage of the engine current when the operation was asked for:
     // finishes the operations requested before it, so a waiter that checks once per frame sees them done in the
     // next frame.
