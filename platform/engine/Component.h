@@ -6,14 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Coroutine.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Routine.h"
 
 namespace platform {
 
 class CloneMap;
+class Coroutine;
 class GameObject;
+class Routine;
+struct RoutineRun;
 class Transform;
 
 // Something attached to a scene object. Derived classes override the hooks they need; the engine calls them:
