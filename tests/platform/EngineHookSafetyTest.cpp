@@ -224,14 +224,16 @@ TEST_F(SceneHooksTest, AnUnloadCompletionMayAskForMoreUnloads) {
     std::vector<std::shared_ptr<AsyncOperation>> more;
     auto first = SceneManager::UnloadSceneAsync("A");
     first->OnCompleted([&more](AsyncOperation&) {
-        for (const char* name : {"B", "C", "D"}) more.push_back(SceneManager::UnloadSceneAsync(name));
+        for (const char* name : {"C", "D"}) more.push_back(SceneManager::UnloadSceneAsync(name));
     });
     engine->StepFrame();
-    EXPECT_FALSE(first->isDone());
+    auto second = SceneManager::UnloadSceneAsync("B");  // pending beside the first when its completion asks for more
     engine->StepFrame();
     EXPECT_TRUE(first->isDone());
-    ASSERT_EQ(more.size(), 3u);
+    EXPECT_FALSE(second->isDone());
+    ASSERT_EQ(more.size(), 2u);
     engine->StepFrame();
+    EXPECT_TRUE(second->isDone());  // one frame after it was asked for, as every unload
     EXPECT_FALSE(more[0]->isDone());
     engine->StepFrame();
     for (const auto& op : more) EXPECT_TRUE(op->succeeded());
