@@ -9,8 +9,8 @@ namespace RaroroduVodize {
 
 BroadcasterInner::Table& BroadcasterInner::tableName() {
     static Table table;
-    static const bool enrolled = (platform::StaticRegistries::Enrol(
-                                      "the broadcaster", &BroadcasterInner::Reset, [] { return tableName().empty(); }),
+    static const bool enrolled = (platform::StaticRegistries::Enrol("the broadcaster", &BroadcasterInner::Reset,
+                                                                    [] { return tableName().empty(); }),
                                   true);
     (void)enrolled;
     return table;

@@ -110,8 +110,8 @@ private:
     bool receivesFrameCalls_ = true;
     bool pendingStart_ = false;
     bool ownDestroyRunning_ = false;  // Destroy(this component) is under way; it ends the lifetime itself
-    size_t updateSlot_ = SIZE_MAX;  // index in the engine's update list
-    size_t allSlot_ = SIZE_MAX;     // index in the engine's list of all components
+    size_t updateSlot_ = SIZE_MAX;    // index in the engine's update list
+    size_t allSlot_ = SIZE_MAX;       // index in the engine's list of all components
     // The runs this component hosts (ended ones are dropped now and then), so that stopping them on a disable
     // or a destroy never looks at other hosts' routines.
     std::vector<std::weak_ptr<RoutineRun>> hostedRuns_;

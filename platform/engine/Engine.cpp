@@ -219,8 +219,8 @@ void Engine::RunFrameSystems(FrameStage stage) {
 void Engine::LogFrameSystemError(FrameSystemId id, std::string_view what) const {
     const auto it =
         std::find_if(frameSystems_.begin(), frameSystems_.end(), [id](const FrameSystem& s) { return s.id == id; });
-    Debug::LogError(fmt::format("Frame system {} threw: {}", it == frameSystems_.end() ? std::string("?") : it->name,
-                                what));
+    Debug::LogError(
+        fmt::format("Frame system {} threw: {}", it == frameSystems_.end() ? std::string("?") : it->name, what));
 }
 
 Engine::FrameSystemId Engine::AddFrameSystem(FrameStage stage, std::string name, std::function<void()> step) {

@@ -122,7 +122,7 @@ private:
         FrameStage stage;
         std::string name;
         std::shared_ptr<const std::function<void()>> step;  // shared so a running step survives its removal
-        bool removed = false;  // removed while a stage ran; dropped once no stage runs
+        bool removed = false;                               // removed while a stage ran; dropped once no stage runs
     };
     struct DelayedDestroy {
         WeakRef<Object> target;

@@ -101,12 +101,11 @@ TEST_F(EngineHookSafetyTest, AComponentThatHasNotStartedCanBeDestroyedFromAnyPas
                 Object::Destroy(victim.get());
             };
             auto* killer = GameObject::Create("Killer")->AddComponent<Hooks>();
-            if (where == Where::Update) killer->onUpdate = [&] {
+            const std::function<void()> once = [&kill] {
                 if (kill) std::exchange(kill, nullptr)();
             };
-            if (where == Where::LateUpdate) killer->onLateUpdate = [&] {
-                if (kill) std::exchange(kill, nullptr)();
-            };
+            if (where == Where::Update) killer->onUpdate = once;
+            if (where == Where::LateUpdate) killer->onLateUpdate = once;
             if (where == Where::Routine) {
                 engine->StepFrame();  // the killer starts first; its routine then runs in the next frame
                 (void)killer->StartCoroutine(RunNextFrame(&kill));
