@@ -1,4 +1,4 @@
-#include "Tessary/BigNum/BigNum.h"
+#include "Tessary/BigNum/BigNumJson.h"
 
 #include <algorithm>
 #include <charconv>
@@ -55,6 +55,20 @@ int32_t FloatToInt32(float value) { return TruncToInt32(static_cast<double>(valu
 // trunc(log10(value)) + 1, wrapping in 32 bits as the digit counts do.
 uint32_t DigitsOf(double value) { return static_cast<uint32_t>(TruncToInt32(std::log10(value))) + 1u; }
 
+// The largest mantissa of the normal form whose text stays below 1000.
+constexpr double MAX_MANTISSA = 999.999999999999;
+
+}  // namespace
+
+// Past the largest unit an amount stops at the largest value of its sign, never wrapping to a small one.
+void BigNum::Saturate(double& value, uint32_t& unit) {
+    LogW(" an amount past the largest unit stops at the largest value");
+    value = std::copysign(MAX_MANTISSA, value);
+    unit = MAX_UNIT;
+}
+
+namespace {
+
 [[noreturn]] void RefuseNonFinite(double value) {
     throw std::overflow_error(fmt::format("{} a BigNum cannot hold {}", BigNum::LOG_PREFIX, value));
 }
@@ -105,6 +119,10 @@ void BigNum::NormalizeFields() const {
         --_unit;
     }
     while (std::fabs(_value) >= 1000.0) {
+        if (_unit == MAX_UNIT) {
+            Saturate(_value, _unit);
+            return;
+        }
         _value /= 1000.0;
         ++_unit;
     }
@@ -175,7 +193,14 @@ BigNum operator-(BigNum a, BigNum b) {
 BigNum operator*(BigNum a, BigNum b) {
     a.Refresh();
     b.Refresh();
-    return BigNum(BigNum::Raw{}, a._value * b._value, a._unit + b._unit);
+    const uint64_t unit = uint64_t(a._unit) + b._unit;
+    double value = a._value * b._value;
+    if (unit > BigNum::MAX_UNIT) {
+        uint32_t saturated = BigNum::MAX_UNIT;
+        if (value != 0.0) BigNum::Saturate(value, saturated);
+        return BigNum(BigNum::Raw{}, value, value != 0.0 ? saturated : 0);
+    }
+    return BigNum(BigNum::Raw{}, value, static_cast<uint32_t>(unit));
 }
 
 BigNum operator/(BigNum a, BigNum b) {
@@ -249,7 +274,8 @@ BigNum BigNum::Clamp(const BigNum& value, const BigNum& min, const BigNum& max) 
 BigNum BigNum::Pow(double x, double y) {
     // Nothing to split for these; the plain power is the answer or is refused as non-finite.
     if (!std::isfinite(x) || !std::isfinite(y) || x == 0.0 || std::fabs(x) == 1.0) return BigNum(std::pow(x, y));
-    const int64_t digits = static_cast<int32_t>(DigitsOf(x));
+    // The digits of the magnitude: a negative base splits like its absolute value.
+    const int64_t digits = static_cast<int32_t>(DigitsOf(std::fabs(x)));
     if (1.0 + static_cast<double>(digits) * y < 309.0) return BigNum(std::pow(x, y));
 
     // Here digits and y share their sign. The result has about y * log10|x| decimal digits; past the largest
@@ -265,7 +291,7 @@ BigNum BigNum::Pow(double x, double y) {
     double step = static_cast<double>(309 / digits);
     double chunk = step != 0.0 ? std::pow(x, step) : 0.0;
     if (!std::isfinite(chunk) || chunk == 0.0 || std::fabs(y / step) > 9007199254740992.0) {
-        step = std::copysign(std::floor(300.0 / std::fabs(log10x)), y);
+        step = std::copysign(std::max(1.0, std::floor(300.0 / std::fabs(log10x))), y);
         chunk = std::pow(x, step);
     }
     int64_t count = static_cast<int64_t>(y / step);

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Tessary/Text/StringFormat.h"
 #include "Tessary/Text/TextForm.h"
@@ -38,6 +38,9 @@ public:
     // Whole numbers are taken exactly (through double).
     template <std::integral T>
     BigNum(T value) : BigNum(static_cast<double>(value)) {}  // NOLINT
+    // value x 1000^unit, normalised in both directions. Everywhere a unit is formed (normalising, products,
+    // parsing) an amount past the largest unit (4294967295) stops at the largest value of its sign, with a log line.
+    static constexpr uint32_t MAX_UNIT = 4294967295u;
     // value x 1000^unit, normalised in both directions.
     BigNum(double value, uint32_t unit);
     // value at the unit its letters stand for ("1.5", "a").
@@ -116,7 +119,7 @@ public:
     std::string ToJson() const;
     // A value read from that text, dirty until its first read; a text that is not such an object reads as zero.
     static BigNum FromJson(std::string_view json);
-    // "u" then "v", after normalising.
+    // "u" then "v", after normalising. The JSON conversions of a BigNum live in BigNumJson.h.
     nlohmann::ordered_json ToDictionary() const;
 
     // Unit letters, parsing and display texts.
@@ -156,6 +159,7 @@ private:
     BigNum(Raw, double value, uint32_t unit);
 
     void NormalizeFields() const;
+    static void Saturate(double& value, uint32_t& unit);
     // The shared text builder of the display texts.
     static std::string& Buffer();
     static void WriteLog(int level, std::string_view text);
@@ -173,44 +177,11 @@ private:
     mutable bool _dirty = false;
 };
 
-// The nlohmann-json form, {"v": mantissa, "u": unit}, for any json flavour. Reading goes through the setters.
-template <typename BasicJsonType>
-void to_json(BasicJsonType& json, const BigNum& num) {
-    json = BasicJsonType::object();
-    json["v"] = num.v();
-    json["u"] = num.u();
-}
-
 // In a composite format a BigNum writes its default text; the format after the colon is ignored.
 template <>
 struct TextForm<BigNum> {
     static std::string Format(const BigNum& value, std::string_view) { return value.ToString(); }
 };
-
-namespace BigNumJson {
-void Warn(std::string_view what);
-}
-
-template <typename BasicJsonType>
-void from_json(const BasicJsonType& json, BigNum& num) {
-    num = BigNum();
-    if (!json.is_object()) {
-        BigNumJson::Warn("a value that is not a JSON object reads as 0");
-        return;
-    }
-    if (const auto v = json.find("v"); v != json.end()) {
-        if (v->is_number())
-            num.v(v->template get<double>());
-        else
-            BigNumJson::Warn("member \"v\" is not a number; read as 0");
-    }
-    if (const auto u = json.find("u"); u != json.end()) {
-        if (u->is_number_unsigned() && u->template get<uint64_t>() <= UINT32_MAX)
-            num.u(u->template get<uint32_t>());
-        else
-            BigNumJson::Warn("member \"u\" is not a unit (a whole number from 0 to 4294967295); read as 0");
-    }
-}
 
 }  // namespace Tessary
 
