@@ -1,5 +1,7 @@
 #include "core/time/TimeTools.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "Tessary/Text/StringFormat.h"
@@ -233,6 +235,9 @@ std::string TimeTools::MakeTimeTextMin(int32_t min, int32_t sec) {
 }
 
 std::string TimeTools::MakeTimeText(float sec) {
+    // Seconds beyond the int range (or not a number) would be an undefined conversion: they stop at its ends.
+    if (std::isnan(sec)) sec = 0.0f;
+    sec = std::clamp(sec, -2147483520.0f, 2147483520.0f);
     const int32_t whole = int32_t(sec);
     const int32_t hundredths = int32_t((sec - float(whole)) * 100.0f);
     return StringFormat::Format("{0}.{1:D2}", whole, hundredths);

@@ -82,6 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TimeBase::GetElapsedSec(a, b);
     TimeBase::GetElapsedDay(a, b);
     ConvertJsTime::Convert(date);
-    if (std::isfinite(real)) TimeTools::MakeTimeText(static_cast<float>(real));
+    TimeTools::MakeTimeText(in.Take<float>());
     return 0;
 }

@@ -160,3 +160,9 @@ TEST(TimeToolsTest, StampDifferencesSaturate) {
     EXPECT_GT(TimeBase::GetElapsedSec(MIN, MAX), 0.0);
     EXPECT_LT(TimeBase::GetElapsedSec(MAX, MIN), 0.0);
 }
+
+TEST(TimeToolsTest, SecondTextsOfValuesBeyondTheIntRangeStopAtItsEnds) {
+    EXPECT_EQ(TimeTools::MakeTimeText(std::numeric_limits<float>::infinity()), "2147483520.00");
+    EXPECT_EQ(TimeTools::MakeTimeText(-1e30f), "-2147483520.00");
+    EXPECT_EQ(TimeTools::MakeTimeText(std::numeric_limits<float>::quiet_NaN()), "0.00");
+}
