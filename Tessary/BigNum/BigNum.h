@@ -117,13 +117,17 @@ public:
     friend BigNum operator+(BigNum a, BigNum b) {
         a.Refresh();
         b.Refresh();
-        if (a._unit >= b._unit) return BigNum(Raw{}, a._value + ScaleDown(b._value, a._unit - b._unit), a._unit);
+        if (a._unit == b._unit) [[likely]]
+            return BigNum(Raw{}, a._value + b._value, a._unit);
+        if (a._unit > b._unit) return BigNum(Raw{}, a._value + ScaleDown(b._value, a._unit - b._unit), a._unit);
         return BigNum(Raw{}, ScaleDown(a._value, b._unit - a._unit) + b._value, b._unit);
     }
     friend BigNum operator-(BigNum a, BigNum b) {
         a.Refresh();
         b.Refresh();
-        if (a._unit >= b._unit) return BigNum(Raw{}, a._value - ScaleDown(b._value, a._unit - b._unit), a._unit);
+        if (a._unit == b._unit) [[likely]]
+            return BigNum(Raw{}, a._value - b._value, a._unit);
+        if (a._unit > b._unit) return BigNum(Raw{}, a._value - ScaleDown(b._value, a._unit - b._unit), a._unit);
         return BigNum(Raw{}, ScaleDown(a._value, b._unit - a._unit) - b._value, b._unit);
     }
     friend BigNum operator*(BigNum a, BigNum b) {
@@ -155,6 +159,10 @@ public:
     friend bool operator>(BigNum a, BigNum b) {
         a.Refresh();
         b.Refresh();
+        // At one unit the signs need no look of their own: the mantissas decide, except that a not-a-number
+        // mantissa (left by the setters) counts as positive against a negative one.
+        if (a._unit == b._unit) [[likely]]
+            return a._value > b._value || (std::isnan(a._value) && b._value < 0.0);
         const bool aNegative = a._value < 0.0;
         const bool bNegative = b._value < 0.0;
         if (aNegative != bNegative) return bNegative;
