@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "fuzz/support/FuzzInput.h"
 #include "platform/engine/Debug.h"
@@ -39,5 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // What was saved loads back as the same store.
     platform::Preferences again(file);
     if (again.HasKey(key) != prefs.HasKey(key) || again.GetString(key) != prefs.GetString(key)) std::abort();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     return 0;
 }
