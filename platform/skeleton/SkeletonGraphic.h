@@ -23,7 +23,7 @@ public:
     // Takes effect at the next Initialize.
     void skeletonDataAsset(const SkeletonData* data) { data_ = data; }
 
-    // Makes the animation state for the data; with overwrite an existing one is made again, else it is kept.
+    // Makes the animation state for the data; with overwrite (or new data) it is made again, else it is kept.
     // Without data it logs and leaves the graphic cleared.
     void Initialize(bool overwrite);
     // Forgets the data and the animation state.
