@@ -23,20 +23,17 @@ void GameSceneManager::SwitchNow(const Tessary::StateClass& type, Tessary::IEven
     if (machine->MainFSM) machine->MainFSM->SetNextStateImmediately(type, std::move(param));
 }
 
-void GameSceneManager::BeginChange(const Tessary::StateClass& type, Callback onChanged,
-                                   Tessary::IEventParamPtr param) {
+void GameSceneManager::BeginChange(const Tessary::StateClass& type, Callback onChanged, Tessary::IEventParamPtr param) {
     if (changing_) {
-        platform::Debug::LogWarning(
-            fmt::format("A scene change to {} was refused: one to {} is running", type.type().Name(),
-                        target_.type().Name()));
+        platform::Debug::LogWarning(fmt::format("A scene change to {} was refused: one to {} is running",
+                                                type.type().Name(), target_.type().Name()));
         return;
     }
     UIManager* ui = UIManager::Instance();
     UITransition* transition = ui != nullptr ? ui->Transition.get() : nullptr;
     if (transition == nullptr) {
-        platform::Debug::LogError(
-            fmt::format("A scene change to {} needs the UI manager's transition, and there is none",
-                        type.type().Name()));
+        platform::Debug::LogError(fmt::format(
+            "A scene change to {} needs the UI manager's transition, and there is none", type.type().Name()));
         return;
     }
     changing_ = true;

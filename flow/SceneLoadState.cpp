@@ -35,7 +35,8 @@ void SceneLoadState::SetParams(Tessary::IEventParamPtr stateParams) {
 
     readyState_.clear();
     if (Owner != nullptr) {
-        if (Tessary::BaseGameState* ready = Owner->GetCurrentState()) readyState_ = platform::Type::OfObject(*ready).Name();
+        if (Tessary::BaseGameState* ready = Owner->GetCurrentState())
+            readyState_ = platform::Type::OfObject(*ready).Name();
         main_ = Owner->StartCoroutine(Main());
     }
 }

@@ -20,7 +20,7 @@ void CallOnce(UITransition::Callback& slot) {
 }  // namespace
 
 std::shared_ptr<const platform::AnimatorController> UITransition::MakeController(float closeSeconds,
-                                                                                  float openSeconds) {
+                                                                                 float openSeconds) {
     auto controller = std::make_shared<platform::AnimatorController>();
     controller->name = "UITransition";
     controller->states = {

@@ -20,7 +20,8 @@ public:
     }
     template <class T1, class T2>
     void ProcessSend(ExamplePacket common, T1 result1, T2 result2) {
-        if (ExampleBaseNetworkStub* stub = Receiver()) stub->ProcessReceived(common, std::move(result1), std::move(result2));
+        if (ExampleBaseNetworkStub* stub = Receiver())
+            stub->ProcessReceived(common, std::move(result1), std::move(result2));
     }
     template <class T1, class T2, class T3>
     void ProcessSend(ExamplePacket common, T1 result1, T2 result2, T3 result3) {

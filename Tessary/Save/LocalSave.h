@@ -57,8 +57,7 @@ public:
         SaveFile(t);
     }
     template <class T>
-        requires(!std::convertible_to<const T&, std::string_view>)
-    void SaveFile(const T& t) {
+    requires(!std::convertible_to<const T&, std::string_view>) void SaveFile(const T& t) {
         SaveFile(std::string_view(nlohmann::ordered_json(t).dump(4)));
     }
     // Writes the version and the text as the whole file.

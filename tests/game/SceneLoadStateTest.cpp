@@ -48,8 +48,10 @@ TEST_F(SceneLoadStateTest, TheWaitAfterClearingMakesUpHalfASecondButIsNeverLonge
         const float cleared = platform::Time::time();
         float started = -1.0f;
         for (int i = 0; i < 30 && started < 0.0f; ++i) {
-            if (loader->AsyncState) started = platform::Time::time();
-            else engine->StepFrame(0.01);
+            if (loader->AsyncState)
+                started = platform::Time::time();
+            else
+                engine->StepFrame(0.01);
         }
         ASSERT_GE(started, 0.0f);
         EXPECT_GE(started - cleared, c.wait - 1e-4f);

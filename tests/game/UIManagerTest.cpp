@@ -30,10 +30,10 @@ TEST_F(UIManagerTest, EachSceneTypeBindsItsKindOfRootAndTheOthersKeepTheBinding)
         SceneType scene;
         UIRootBase* bound;
     };
-    for (const Case c : {Case{SceneType::Title, plain}, Case{SceneType::Intro, plain}, Case{SceneType::Lobby, lobby},
-                         Case{SceneType::Config, lobby}, Case{SceneType::MiniGame, miniGame},
-                         Case{SceneType::None, miniGame}, Case{SceneType::Event, lobby},
-                         Case{SceneType::Game, lobby}}) {
+    for (const Case c :
+         {Case{SceneType::Title, plain}, Case{SceneType::Intro, plain}, Case{SceneType::Lobby, lobby},
+          Case{SceneType::Config, lobby}, Case{SceneType::MiniGame, miniGame}, Case{SceneType::None, miniGame},
+          Case{SceneType::Event, lobby}, Case{SceneType::Game, lobby}}) {
         SCOPED_TRACE(static_cast<int>(c.scene));
         ui->OnChangeScene(c.scene);
         EXPECT_EQ(ui->root(), c.bound);

@@ -20,9 +20,8 @@ public:
 
     TestCommand() : ExamplePacketCommand("TestCommand") {
         MarkCommand<int>(ExamplePacket::Login, "OnLogin", [this](int level) { logins.push_back(level); });
-        MarkCommandError(ExamplePacket::Error, "OnFailed", [this](const PacketResultError& e) {
-            errors.push_back(e.Error());
-        });
+        MarkCommandError(ExamplePacket::Error, "OnFailed",
+                         [this](const PacketResultError& e) { errors.push_back(e.Error()); });
     }
     std::vector<int> logins;
     std::vector<std::string> errors;

@@ -78,12 +78,17 @@ TEST_F(LocalSaveTest, AFileHoldingOnlyItsVersionOpensButDoesNotLoad) {
     EXPECT_TRUE(save.Open("short.sav", "1", false));
     EXPECT_THROW(save.Load<Progress>(), Tessary::LocalSave::FileError);
 
-    for (const std::string& broken : {std::string("\x05" "1"), std::string("\xFF\xFF\xFF\xFF\xFF\x01"),
-                                      std::string()}) {
+    for (const std::string& broken : {std::string("\x05"
+                                                  "1"),
+                                      std::string("\xFF\xFF\xFF\xFF\xFF\x01"), std::string()}) {
         Write(broken);
         EXPECT_THROW(save.LoadVersion(), Tessary::LocalSave::FileError);
     }
-    Write(std::string("\x01" "1" "\x03" "{x}"));
+    Write(
+        std::string("\x01"
+                    "1"
+                    "\x03"
+                    "{x}"));
     EXPECT_THROW(save.Load<Progress>(), Tessary::LocalSave::FileError);
 }
 
