@@ -43,8 +43,7 @@ template <typename T>
 concept Dictionary = requires {
     typename T::key_type;
     typename T::mapped_type;
-}
-&&std::derived_from<T, HashDictionary<typename T::key_type, typename T::mapped_type>>;
+} && std::derived_from<T, HashDictionary<typename T::key_type, typename T::mapped_type>>;
 
 template <typename T>
 concept Record = std::derived_from<T, IUserData>;
