@@ -49,8 +49,8 @@ void UILoading::OnDestroy() { StopHideTimer(); }
 std::string UILoading::TimerTag() const { return fmt::format("UILoading#{}", GetInstanceID()); }
 
 void UILoading::StartHideTimer(float seconds) {
-    platform::Timing::RunCoroutine(HideAfter(platform::WeakRef<UILoading>(this), seconds),
-                                   platform::Segment::RealtimeUpdate, TimerTag());
+    (void)platform::Timing::RunCoroutine(HideAfter(platform::WeakRef<UILoading>(this), seconds),
+                                         platform::Segment::RealtimeUpdate, TimerTag());
 }
 
 void UILoading::StopHideTimer() { platform::Timing::KillCoroutines(TimerTag()); }

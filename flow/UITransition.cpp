@@ -96,15 +96,15 @@ UITransition* UITransition::SetFadeWait(Callback callback, WaitFunc wait) {
     return this;
 }
 
-void UITransition::OnCompleteFadeOutAnim() { StartCoroutine(DelayFadeoutComplete(fadeoutCompleteDelay)); }
+void UITransition::OnCompleteFadeOutAnim() { (void)StartCoroutine(DelayFadeoutComplete(fadeoutCompleteDelay)); }
 
 void UITransition::OnFadeoutComplete() {
     CallOnce(onFadeOutComplete);
     if (waitFunc) {
-        StartCoroutine(WaitOpen());
+        (void)StartCoroutine(WaitOpen());
     } else {
-        platform::Timing::RunCoroutine(OpenAfterRealtime(platform::WeakRef<UITransition>(this), openWaitDuration),
-                                       platform::Segment::RealtimeUpdate);
+        (void)platform::Timing::RunCoroutine(OpenAfterRealtime(platform::WeakRef<UITransition>(this), openWaitDuration),
+                                             platform::Segment::RealtimeUpdate);
     }
 }
 

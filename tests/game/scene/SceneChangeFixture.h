@@ -79,7 +79,7 @@ public:
         Owner->RemoveSubStateImmediately(loader);
         loader = nullptr;
         loaderRemovedAt = platform::Time::time();
-        platform::Resources::CollectGarbage();
+        (void)platform::Resources::CollectGarbage();
         EnterRun();
     }
     bool IsSceneLoaded() override { return loader == nullptr; }
