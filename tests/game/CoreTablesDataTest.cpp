@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -243,6 +244,9 @@ TEST_F(CoreTablesDataTest, EverySoundTheCodePlaysAndEveryGroupHasRows) {
         EXPECT_TRUE(row.mixer() == "Bgm" || row.mixer() == "Sfx") << key;
         EXPECT_GT(row.overlapMax(), 0) << key;
         EXPECT_TRUE(row.volume() > 0.0f && row.volume() <= 1.0f) << key;
+        const std::filesystem::path clip = std::filesystem::path(SCRAPLINE_SOURCE_DATA_DIR) / "Sound" / "Clips" /
+                                           row.path() / (row.resource() + ".wav");
+        EXPECT_TRUE(std::filesystem::exists(clip)) << key << ": no clip " << clip;
     }
 }
 
