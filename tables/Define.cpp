@@ -23,8 +23,10 @@ int32_t Truncate(float value) {
     // Outside the 32-bit range (or not a number) the cast would be undefined; authored values never get there.
     if (std::isnan(value)) return 0;
     const double truncated = std::trunc(static_cast<double>(value));
-    if (truncated <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-    if (truncated >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+    if (truncated <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
+    if (truncated >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(truncated);
 }
 
@@ -33,7 +35,8 @@ void CheckWorldType(WorldType worldType) {
         case WorldType::Main:
         case WorldType::GoldMine:
         case WorldType::Galaxy:
-        case WorldType::DiamondMine: return;
+        case WorldType::DiamondMine:
+            return;
     }
     throw std::out_of_range("worldType");
 }
@@ -152,8 +155,10 @@ int GetQuestMarbieBonusCount() { return GetWhole(Keys::ADS_ETC_EVENTQUESTBALLBON
 
 int GetRushCardPrice(int buyCount) {
     switch (buyCount) {
-        case 0: return GetWhole(Keys::RUSH_CARDBUY1);
-        case 1: return GetWhole(Keys::RUSH_CARDBUY2);
+        case 0:
+            return GetWhole(Keys::RUSH_CARDBUY1);
+        case 1:
+            return GetWhole(Keys::RUSH_CARDBUY2);
         default:
             LogEx::E(Log::to, "러쉬카드 구매가능은 2회까지라고 했었는데 기획 바뀌었나봄");
             return 0;

@@ -41,10 +41,14 @@ std::optional<std::string> GetRandInGroup(const std::string& groupName) {
 std::optional<std::string> GetEventBgmKey(WorldType wType) {
     using Keys = Tessary::Table::TableKeys;
     switch (wType) {
-        case WorldType::Main: return std::nullopt;
-        case WorldType::GoldMine: return std::string(Keys::Sound_BGM_GoldMine);
-        case WorldType::Galaxy: return std::string(Keys::Sound_BGM_Galaxy);
-        case WorldType::DiamondMine: return std::string(Keys::Sound_BGM_DiamondMine);
+        case WorldType::Main:
+            return std::nullopt;
+        case WorldType::GoldMine:
+            return std::string(Keys::Sound_BGM_GoldMine);
+        case WorldType::Galaxy:
+            return std::string(Keys::Sound_BGM_Galaxy);
+        case WorldType::DiamondMine:
+            return std::string(Keys::Sound_BGM_DiamondMine);
     }
     throw std::out_of_range("wType");
 }

@@ -11,8 +11,8 @@
 
 void TableNeighbours::Register() {
     auto game = std::make_shared<const Tessary::Table::TessaryLocalize>();
-    Tessary::TessaryContext::RegisterUserContext(
-        Tessary::TessaryUser::User, [game](std::string_view key) { return game->Localize(key); });
+    Tessary::TessaryContext::RegisterUserContext(Tessary::TessaryUser::User,
+                                                 [game](std::string_view key) { return game->Localize(key); });
     auto framework = std::make_shared<const Tessary::TessaryLocalize>();
     Tessary::TessaryContext::RegisterUserContext(
         Tessary::TessaryUser::Core, [framework](std::string_view key) { return framework->Localize(key); });

@@ -17,14 +17,22 @@ const std::string& TessaryLocalize::Column(const TableLocalizeData& row,
                                            std::optional<platform::SystemLanguage> language) {
     if (!language) return row.en();
     switch (*language) {
-        case platform::SystemLanguage::French: return row.fr();
-        case platform::SystemLanguage::German: return row.de();
-        case platform::SystemLanguage::Japanese: return row.ja();
-        case platform::SystemLanguage::Korean: return row.ko();
-        case platform::SystemLanguage::Portuguese: return row.pt();
-        case platform::SystemLanguage::Spanish: return row.es();
-        case platform::SystemLanguage::ChineseTraditional: return row.zh();
-        default: return row.en();
+        case platform::SystemLanguage::French:
+            return row.fr();
+        case platform::SystemLanguage::German:
+            return row.de();
+        case platform::SystemLanguage::Japanese:
+            return row.ja();
+        case platform::SystemLanguage::Korean:
+            return row.ko();
+        case platform::SystemLanguage::Portuguese:
+            return row.pt();
+        case platform::SystemLanguage::Spanish:
+            return row.es();
+        case platform::SystemLanguage::ChineseTraditional:
+            return row.zh();
+        default:
+            return row.en();
     }
 }
 

@@ -17,15 +17,24 @@ std::string TessaryLocalize::Localize(std::string_view key) const {
 const std::string& TessaryLocalize::Column(const Table::TableTessaryLocalizationData& row, int systemLanguage) {
     using platform::SystemLanguage;
     switch (static_cast<SystemLanguage>(systemLanguage)) {
-        case SystemLanguage::French: return row.fr();
-        case SystemLanguage::German: return row.de();
-        case SystemLanguage::Japanese: return row.jp();
-        case SystemLanguage::Korean: return row.ko();
-        case SystemLanguage::Portuguese: return row.pt();
-        case SystemLanguage::Russian: return row.ru();
-        case SystemLanguage::Spanish: return row.es();
-        case SystemLanguage::ChineseTraditional: return row.tw();
-        default: return row.en();
+        case SystemLanguage::French:
+            return row.fr();
+        case SystemLanguage::German:
+            return row.de();
+        case SystemLanguage::Japanese:
+            return row.jp();
+        case SystemLanguage::Korean:
+            return row.ko();
+        case SystemLanguage::Portuguese:
+            return row.pt();
+        case SystemLanguage::Russian:
+            return row.ru();
+        case SystemLanguage::Spanish:
+            return row.es();
+        case SystemLanguage::ChineseTraditional:
+            return row.tw();
+        default:
+            return row.en();
     }
 }
 

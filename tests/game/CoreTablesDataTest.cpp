@@ -35,7 +35,8 @@ using Tessary::Table::TessaryTableAccess;
 
 namespace {
 
-// The constants the code reads.
+// The constants, texts and sounds the code names.
+// clang-format off
 const char* const DEFINE_KEYS[] = {
     "DISMANTLE_TOUCH_ATK", "DISMANTLE_TOUCH_ATKRATE", "DISMANTLE_DPS_TIME", "START_MONEY",
     "SALE_TRUCK_MAX_LOAD_DURATION", "SALE_TRUCK_MAX_LOAD_COUNT", "SALE_TRUCK_STARTTIME", "SALE_TRUCK_ARRIVETIME",
@@ -127,6 +128,7 @@ const char* const WHOLE_DEFINE_KEYS[] = {
     "ENDING_REWARD_GEM", "PACKAGE_DISCOUNT_DURATION", "PACKAGE_DISCOUNT_CONDITIONALTERM",
     "PETCOIN_DUPLICATION_EXCHANGE", "EVENT_CYCLE_VERSION",
 };
+// clang-format on
 
 // Reads the game's own table assets, as the program does.
 class CoreTablesDataTest : public testsupport::FreshEngineTest {
@@ -217,13 +219,13 @@ TEST_F(CoreTablesDataTest, EveryOfferedLanguageIsCompleteInBothTextTables) {
     }
     // The framework's screens read English unless the context says otherwise; Korean is complete as well.
     const auto& framework = TessaryTableAccess::GetTableTessaryLocalization()->tableDatas();
-    const std::pair<const char*, int> groups[] = {{"Language", 8}, {"UICommon", 10}, {"Attendance", 1},
-                                                  {"Terms", 4},    {"Alert", 1},     {"Review", 4},
-                                                  {"IDFA", 5},     {"Setting", 17},  {"SaveLoad", 5},
-                                                  {"LanguagePopup", 1}};
+    const std::pair<const char*, int> groups[] = {
+        {"Language", 8}, {"UICommon", 10}, {"Attendance", 1}, {"Terms", 4},    {"Alert", 1},
+        {"Review", 4},   {"IDFA", 5},      {"Setting", 17},   {"SaveLoad", 5}, {"LanguagePopup", 1}};
     std::set<std::string> expected;
     for (const auto& [group, count] : groups) {
-        for (int n = 1001; n < 1001 + count; ++n) expected.insert("TessaryLocalization_" + std::string(group) + "_" + std::to_string(n));
+        for (int n = 1001; n < 1001 + count; ++n)
+            expected.insert("TessaryLocalization_" + std::string(group) + "_" + std::to_string(n));
     }
     for (int n = 1; n <= 4; ++n) expected.insert("TessaryLocalization_Toast_" + std::to_string(n));
     std::set<std::string> keys;
@@ -237,7 +239,8 @@ TEST_F(CoreTablesDataTest, EveryOfferedLanguageIsCompleteInBothTextTables) {
 
 TEST_F(CoreTablesDataTest, EverySoundTheCodePlaysAndEveryGroupHasRows) {
     for (const char* key : CODE_SOUND_KEYS) EXPECT_NE(TableAccess::GetTableSoundData(key), nullptr) << key;
-    for (const char* group : {Tables::Sound::GROUP_JUNK_TOUCH, Tables::Sound::GROUP_JUNK_HIT, Tables::Sound::GROUP_MAN_WALK}) {
+    for (const char* group :
+         {Tables::Sound::GROUP_JUNK_TOUCH, Tables::Sound::GROUP_JUNK_HIT, Tables::Sound::GROUP_MAN_WALK}) {
         EXPECT_GE(Tables::Sound::GetGroups(group).size(), 2u) << group;
     }
     for (const auto& [key, row] : TableAccess::GetTableSound()->tableDatas()) {
@@ -254,7 +257,8 @@ TEST_F(CoreTablesDataTest, EverySoundAndSkeletonATableNamesHasItsRow) {
     std::set<std::string> missing;
     for (const Cell& cell : AllCells()) {
         const bool sound = cell.text.starts_with("Sound_BGM_") || cell.text.starts_with("Sound_Sfx_");
-        if (sound && TableAccess::GetTableSoundData(cell.text) == nullptr) missing.insert(cell.text + " (" + cell.where + ")");
+        if (sound && TableAccess::GetTableSoundData(cell.text) == nullptr)
+            missing.insert(cell.text + " (" + cell.where + ")");
         if (cell.text.starts_with("Spine_") && TableAccess::GetTableSpineData(cell.text) == nullptr) {
             missing.insert(cell.text + " (" + cell.where + ")");
         }

@@ -130,7 +130,8 @@ TEST_F(DefineTest, TheQuestAdvertBonusIsTheSmallOneAboutOneTimeInThree) {
 
 TEST_F(DefineTest, TheEventCycleStartsAtNineOnTheGameClockInAZoneWithoutSummerTime) {
     for (const int hours : {9, -5, 0}) {
-        platform::WallClock::InstallManual(DateTime(2024, 7, 1, 12, 0, 0, DateTimeKind::Utc), TimeSpan::FromHours(hours));
+        platform::WallClock::InstallManual(DateTime(2024, 7, 1, 12, 0, 0, DateTimeKind::Utc),
+                                           TimeSpan::FromHours(hours));
         EXPECT_EQ(Tables::Define::GetEventCycleBaseTs(), GameClock(2024, 1, 1, 9)) << "offset " << hours;
     }
 }

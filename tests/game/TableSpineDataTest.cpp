@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(TableSpineDataTest, EachActionNamesItsOwnColumn) {
-    testsupport::AddSheetTable<TableSpine>("TableSpine",
+    testsupport::AddSheetTable<TableSpine>(
+        "TableSpine",
         "DB_FIELD_NAMES,skeletonAssetDataName,path,spineSkinNames,idle,attack,attack_critical,move,ready,action,hit\n"
         "DB_FIELD_TYPES,string,string,list_string,string,string,string,string,string,string,string\n"
         "Spine_Managers_1,Managers_1,Spine/Managers,\"default,burning\",i,a,ac,m,r,x,h\n");
