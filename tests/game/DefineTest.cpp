@@ -7,11 +7,10 @@
 #include "core/Rands.h"
 #include "core/time/ConvertJsTime.h"
 #include "platform/engine/LogCapture.h"
-#include "platform/engine/Resources.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/WallClock.h"
 #include "support/FreshEngineTest.h"
-#include "support/SheetTable.h"
+#include "support/SheetTables.h"
 #include "tables/Define.h"
 #include "tables/TableDefineData.h"
 #include "tables/generated/TableDefine.h"
@@ -60,18 +59,19 @@ protected:
         UseSheet(SHEET);
     }
     void TearDown() override {
-        platform::Resources::Remove<TableDefine>("TableDefine");
         platform::WallClock::Install(nullptr);
         FreshEngineTest::TearDown();
     }
-    static void UseSheet(const char* csv) {
+    void UseSheet(const std::string& csv) {
         Tessary::SingletonRegistry::ResetAll();
-        testsupport::AddSheetTable<TableDefine>("TableDefine", csv);
+        sheets.Use<TableDefine>("Define", csv);
     }
     // The game-clock stamp of a wall-clock time: its fields counted as milliseconds since 1970.
     static int64_t GameClock(int year, int month, int day, int hour) {
         return ConvertJsTime::Convert(DateTime(year, month, day, hour, 0, 0, DateTimeKind::Utc));
     }
+
+    testsupport::SheetTables sheets;
 };
 
 TEST_F(DefineTest, WholeReadsTruncateTowardZeroWhileNumberReadsKeepTheFraction) {
@@ -159,9 +159,8 @@ TEST_F(DefineTest, TheBaseTimeTextIsReadInTheInvariantForms) {
         {"", 0},
     };
     for (const Case& c : cases) {
-        UseSheet((std::string("DB_FIELD_NAMES,value,valueStr\nDB_FIELD_TYPES,float,string\nEVENT_CYCLE_BASETIME,0,\"") +
-                  c.text + "\"\n")
-                     .c_str());
+        UseSheet(std::string("DB_FIELD_NAMES,value,valueStr\nDB_FIELD_TYPES,float,string\nEVENT_CYCLE_BASETIME,0,\"") +
+                 c.text + "\"\n");
         platform::LogCapture log;
         EXPECT_EQ(Tables::Define::GetEventCycleBaseTs(), c.expected) << c.text;
         EXPECT_EQ(log.Contains(LogLevel::Error, "EVENT_CYCLE_BASETIME is not a date and time"), c.expected == 0)

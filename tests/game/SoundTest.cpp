@@ -9,9 +9,8 @@
 #include "flow/FlowNeighbours.h"
 #include "flow/ISoundTable.h"
 #include "platform/engine/LogCapture.h"
-#include "platform/engine/Resources.h"
 #include "support/FreshEngineTest.h"
-#include "support/SheetTable.h"
+#include "support/SheetTables.h"
 #include "tables/Sound.h"
 #include "tables/SoundTableSource.h"
 #include "tables/TableNeighbours.h"
@@ -36,12 +35,10 @@ class SoundTest : public testsupport::FreshEngineTest {
 protected:
     void SetUp() override {
         FreshEngineTest::SetUp();
-        testsupport::AddSheetTable<TableSound>("TableSound", SHEET);
+        sheets.Use<TableSound>("Sound", SHEET);
     }
-    void TearDown() override {
-        platform::Resources::Remove<TableSound>("TableSound");
-        FreshEngineTest::TearDown();
-    }
+
+    testsupport::SheetTables sheets;
 };
 
 TEST_F(SoundTest, AGroupListsItsKeysInRowOrderAndIsBuiltOnce) {

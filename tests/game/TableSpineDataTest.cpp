@@ -2,9 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/engine/Resources.h"
 #include "support/FreshEngineTest.h"
-#include "support/SheetTable.h"
+#include "support/SheetTables.h"
 #include "tables/TableSpineData.h"
 #include "tables/generated/TableSpine.h"
 #include "tables/generated/TablesSpine.h"
@@ -15,15 +14,12 @@ namespace {
 
 class TableSpineDataTest : public testsupport::FreshEngineTest {
 protected:
-    void TearDown() override {
-        platform::Resources::Remove<TableSpine>("TableSpine");
-        FreshEngineTest::TearDown();
-    }
+    testsupport::SheetTables sheets;
 };
 
 TEST_F(TableSpineDataTest, EachActionNamesItsOwnColumn) {
-    testsupport::AddSheetTable<TableSpine>(
-        "TableSpine",
+    sheets.Use<TableSpine>(
+        "Spine",
         "DB_FIELD_NAMES,skeletonAssetDataName,path,spineSkinNames,idle,attack,attack_critical,move,ready,action,hit\n"
         "DB_FIELD_TYPES,string,string,list_string,string,string,string,string,string,string,string\n"
         "Spine_Managers_1,Managers_1,Spine/Managers,\"default,burning\",i,a,ac,m,r,x,h\n");

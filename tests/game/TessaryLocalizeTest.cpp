@@ -11,7 +11,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/storage/Preferences.h"
 #include "support/FreshEngineTest.h"
-#include "support/SheetTable.h"
+#include "support/SheetTables.h"
 #include "support/TempHome.h"
 #include "tables/TableNeighbours.h"
 #include "tables/TessaryLocalize.h"
@@ -43,15 +43,13 @@ protected:
     void SetUp() override {
         FreshEngineTest::SetUp();
         TessaryContext::ResetInstance();
-        testsupport::AddSheetTable<TableLocalize>("TableLocalize", GAME_SHEET);
-        testsupport::AddSheetTable<TableTessaryLocalization>("TableTessaryLocalization", FRAMEWORK_SHEET);
+        sheets.Use<TableLocalize>("Localize", GAME_SHEET);
+        sheets.Use<TableTessaryLocalization>("TessaryLocalization", FRAMEWORK_SHEET);
         TableNeighbours::Register();
     }
     void TearDown() override {
         TessaryContext::RegisterUserContext(TessaryUser::User, {});
         TessaryContext::RegisterUserContext(TessaryUser::Core, {});
-        platform::Resources::Remove<TableLocalize>("TableLocalize");
-        platform::Resources::Remove<TableTessaryLocalization>("TableTessaryLocalization");
         Tessary::Table::TableAssetLoader::SetRoot({});
         TessaryContext::ResetInstance();
         FreshEngineTest::TearDown();
@@ -59,6 +57,7 @@ protected:
     static void SaveLanguage(int language) { platform::Preferences::Shared().SetInt(AppInit::LANG_PREF, language); }
 
     testsupport::TempHome home;
+    testsupport::SheetTables sheets;
 };
 
 TEST_F(TessaryLocalizeTest, GameTextsFollowTheSavedLanguage) {
