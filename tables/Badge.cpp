@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "Tessary/Text/StringEx.h"
-#include "tables/TableBadgeData.h"
 #include "flow/ResourceManager.h"
+#include "tables/TableBadgeData.h"
 
 namespace Tables::Badge {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "world/WorldType.h"
 #include "tables/generated/TablesChapter.h"
+#include "world/WorldType.h"
 
 // The chapters of each line, numbered by their place among the chapters of their world type.
 namespace Tables::Chapter {

@@ -1,13 +1,14 @@
 #include "tables/Pachinko.h"
 
+#include <stdexcept>
+
 #include "Tessary/Collections/OrderedMap.h"
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/Util/EnumTraits.h"
 #include "core/Rands.h"
-#include "tables/TablePachinkoData.h"
 #include "flow/ResourceManager.h"
-#include <stdexcept>
+#include "tables/TablePachinkoData.h"
 
 namespace Tables::Pachinko {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "tables/BallType.h"
-#include "world/WorldType.h"
 #include "tables/generated/TablesPachinko.h"
+#include "world/WorldType.h"
 
 class ISprite;
 

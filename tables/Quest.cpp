@@ -4,9 +4,9 @@
 
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
+#include "flow/ResourceManager.h"
 #include "tables/TableQuestData.h"
 #include "tables/World.h"
-#include "flow/ResourceManager.h"
 
 namespace Tables::Quest {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "rules/CondiInfo.h"
-#include "world/WorldType.h"
 #include "tables/generated/TablesQuest.h"
+#include "world/WorldType.h"
 
 class ISprite;
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Tessary/BigNum/BigNum.h"
-#include "world/WorldType.h"
 #include "tables/generated/TablesRankReward.h"
+#include "world/WorldType.h"
 
 // The event ranking, worked out on the device: 998 simulated rivals whose scores follow a fixed ladder per event
 // world type and grow with the event's open phase; the player's rank falls into a reward bracket.

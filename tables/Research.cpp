@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "Tessary/Singleton/SingletonRegistry.h"
-#include "tables/TableResearchData.h"
 #include "flow/ResourceManager.h"
+#include "tables/TableResearchData.h"
 
 namespace Tables::Research {
 

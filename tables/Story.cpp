@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "Tessary/Singleton/SingletonRegistry.h"
-#include "tables/TableStoryData.h"
 #include "flow/ResourceManager.h"
+#include "tables/TableStoryData.h"
 
 namespace Tables::Story {
 

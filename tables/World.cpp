@@ -5,11 +5,13 @@
 
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
+#include "Tessary/table/TableAssetLoader.h"
 #include "core/ExtentionMethod.h"
 #include "core/Rands.h"
+#include "flow/ResourceManager.h"
+#include "tables/Chapter.h"
 #include "tables/TablePlayerState.h"
 #include "tables/TableWorldData.h"
-#include "tables/Chapter.h"
 #if __has_include("tables/generated/TablesFactory.h")
 #include "tables/generated/TablesFactory.h"
 #define SCRAPLINE_WORLD_FACTORIES 1
@@ -18,8 +20,6 @@
 #include "tables/generated/TablesDefine.h"
 #define SCRAPLINE_DEFINE_TABLE 1
 #endif
-#include "Tessary/table/TableAssetLoader.h"
-#include "flow/ResourceManager.h"
 
 namespace Tables::World {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "tables/CurrencyType.h"
+#include "tables/generated/TablesWorldInfo.h"
 #include "userdata/AssetKind.h"
 #include "userdata/BigsetKind.h"
 #include "world/WorldType.h"
-#include "tables/generated/TablesWorldInfo.h"
 
 // One row per world type: its wallets and currencies, and the event terms the event schedule is built from.
 namespace Tables::WorldInfo {
@@ -24,6 +24,8 @@ CurrencyType GetManagerCurrency(WorldType wType);
 CurrencyType GetScrapCurrencyType(WorldType wType);
 // The integer currency of the same name as the world type's scrap currency.
 AssetKind GetScrapAssetKind(WorldType wType);
+// The Reward key of the world type's money: the key offline earnings are granted under.
+std::string GetMoneyRewardKey(WorldType wType);
 
 // --- the event schedule's half -------------------------------------------------------------------------------
 // The event row whose world type value is eventNo; logs and answers none when there is no such row.

@@ -124,6 +124,8 @@ TEST_F(TablesWorldTest, ScrapCurrencyMapsToTheIntegerCurrencyOfTheSameName) {
     EXPECT_EQ(Tables::WorldInfo::GetScrapAssetKind(WorldType::Main), AssetKind::Scrap);
     EXPECT_EQ(Tables::WorldInfo::GetMainBigset(WorldType::Galaxy), BigsetKind::Star);
     EXPECT_EQ(Tables::WorldInfo::GetBigsetPacker(WorldType::DiamondMine), BigsetKind::PackerDia);
+    EXPECT_EQ(Tables::WorldInfo::GetMoneyRewardKey(WorldType::Main), "Reward_Bigset_Money");
+    EXPECT_EQ(Tables::WorldInfo::GetMoneyRewardKey(WorldType::DiamondMine), "Reward_Bigset_Diamond");
 }
 
 TEST_F(TablesWorldTest, JunkDropsDrawFromTheDropList) {
