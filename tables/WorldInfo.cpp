@@ -92,14 +92,19 @@ std::string GetMoneyRewardKey(WorldType wType) {
     // A wallet and its packer pay out under the same reward.
     switch (GetMainBigset(wType)) {
         case BigsetKind::Money:
-        case BigsetKind::PackerMoney: return "Reward_Bigset_Money";
+        case BigsetKind::PackerMoney:
+            return "Reward_Bigset_Money";
         case BigsetKind::Gold:
-        case BigsetKind::PackerGold: return "Reward_Bigset_Gold";
+        case BigsetKind::PackerGold:
+            return "Reward_Bigset_Gold";
         case BigsetKind::Diamond:
-        case BigsetKind::PackerDia: return "Reward_Bigset_Diamond";
+        case BigsetKind::PackerDia:
+            return "Reward_Bigset_Diamond";
         case BigsetKind::Star:
-        case BigsetKind::PackerStar: return "Reward_Bigset_Star";
-        default: break;
+        case BigsetKind::PackerStar:
+            return "Reward_Bigset_Star";
+        default:
+            break;
     }
     LogEx::W(Log::to, "No reward for the money of {0}", Tessary::EnumToString(wType));
     return std::string();
