@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
-
 #include "Tessary/Util/EnumTraits.h"
 
-// The stat kinds; the prefix tells the family: F_ factory, FM_ placed managers on a factory, M_ manager, P_ pet, MS_
-// manager skill, R_ research, U_ user.
-enum class STAT : int32_t {
+// The fixed stat ids. The prefix tells the family: F_ factory, FM_ factory stats brought by placed managers,
+// M_ manager, P_ pet, MS_ manager skill, R_ research, U_ user. Stored in table columns and used as map keys, so
+// the values never move.
+enum class STAT : int {
     None = 0,
     F_TouchATK = 1,
     F_SCPS = 2,
