@@ -9,7 +9,7 @@ namespace platform {
 
 std::unique_ptr<SdlOffscreen> SdlOffscreen::Create(int width, int height, std::string& whyNot) {
     std::unique_ptr<SdlOffscreen> out(new SdlOffscreen());
-    out->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    out->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out->surface_) {
         whyNot = std::string("no picture could be made: ") + SDL_GetError();
         return nullptr;

@@ -63,6 +63,14 @@ void RadialFan(Vector2 centre, float start, float range, float amount, std::vect
     out.push_back(SquareExit(centre, start - sweep));
 }
 
+// The rectangle (0, 0) to (u, v), corner by corner.
+void Corners(float u, float v, std::vector<Vector2>& out) {
+    out.push_back({0.0f, 0.0f});
+    out.push_back({u, 0.0f});
+    out.push_back({u, v});
+    out.push_back({0.0f, v});
+}
+
 }  // namespace
 
 SdlSceneRenderer::SdlSceneRenderer(SDL_Renderer* target, std::unique_ptr<SdlFonts> fonts)
@@ -74,6 +82,7 @@ SdlSceneRenderer::SdlSceneRenderer(SDL_Renderer* target, std::unique_ptr<SdlFont
 SdlSceneRenderer::~SdlSceneRenderer() {
     if (system_ != 0 && Engine::Exists() && Engine::Get().serial() == serial_) Engine::Get().RemoveFrameSystem(system_);
     text_.reset();  // its textures go before the fonts and the target
+    if (disc_) SDL_DestroyTexture(disc_);
 }
 
 void SdlSceneRenderer::Attach() {
@@ -208,18 +217,76 @@ void SdlSceneRenderer::DrawLook(int shape, const Quad& quad, const Color& color)
     if (color.a <= 0.0f) return;
     polygon_.clear();
     if (shape == static_cast<int>(SpriteLook::Shape::Circle)) {
+        if (DrawDisc(quad, color)) return;
         for (int i = 0; i < CIRCLE_SEGMENTS; ++i) {
             const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / CIRCLE_SEGMENTS;
             polygon_.push_back({0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
         }
     } else {
-        polygon_.insert(polygon_.end(), {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}});
+        Corners(1.0f, 1.0f, polygon_);
     }
     FillPolygon(quad, polygon_.data(), polygon_.size(), color);
 }
 
+bool SdlSceneRenderer::DrawDisc(const Quad& quad, const Color& color) {
+    // Only a true rectangle (square corners) maps the round picture onto the shape.
+    const float w = Length(quad.ax);
+    const float h = Length(quad.ay);
+    if (w <= 0.0f || h <= 0.0f || std::fabs(quad.ax.x * quad.ay.x + quad.ax.y * quad.ay.y) > 1e-3f * w * h) {
+        return false;
+    }
+    if (!disc_) {
+        // A white disc with a soft edge (4 x 4 samples a pixel), drawn once and tinted per use.
+        constexpr int SIZE = 128;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, SIZE, SIZE, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface) return false;
+        auto* pixels = static_cast<Uint32*>(surface->pixels);
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x) {
+                int inside = 0;
+                for (int sy = 0; sy < 4; ++sy) {
+                    for (int sx = 0; sx < 4; ++sx) {
+                        const float dx = (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f) / SIZE - 0.5f;
+                        const float dy = (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f) / SIZE - 0.5f;
+                        inside += dx * dx + dy * dy <= 0.25f;
+                    }
+                }
+                const auto alpha = static_cast<Uint32>(inside * 255 / 16);
+                pixels[static_cast<size_t>(y) * static_cast<size_t>(surface->pitch / 4) + static_cast<size_t>(x)] =
+                    (alpha << 24) | 0x00FFFFFFu;
+            }
+        }
+        disc_ = SDL_CreateTextureFromSurface(target_, surface);
+        SDL_FreeSurface(surface);
+        if (!disc_) return false;
+        SDL_SetTextureBlendMode(disc_, SDL_BLENDMODE_BLEND);
+    }
+    const SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(disc_, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(disc_, c.a);
+    const Vector2 centre = quad.At(0.5f, 0.5f);
+    const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    const double angle = std::atan2(quad.ax.y, quad.ax.x) * 180.0 / std::numbers::pi;
+    if (std::fabs(angle) < 0.01) {
+        SDL_RenderCopyF(target_, disc_, nullptr, &dst);
+    } else {
+        SDL_RenderCopyExF(target_, disc_, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+    }
+    ++drawn_;
+    return true;
+}
+
 void SdlSceneRenderer::FillPolygon(const Quad& quad, const Vector2* uv, size_t count, const Color& color) {
     if (count < 3 || color.a <= 0.0f) return;
+    // An upright rectangle is a plain fill, far cheaper than triangles in the software renderer.
+    if (count == 4 && quad.ax.y == 0.0f && quad.ay.x == 0.0f && uv[0].x == 0.0f && uv[0].y == 0.0f &&
+        uv[1].y == 0.0f && uv[2].x == uv[1].x && uv[3].x == 0.0f && uv[3].y == uv[2].y) {
+        const Vector2 a = quad.At(0.0f, 0.0f);
+        const Vector2 b = quad.At(uv[2].x, uv[2].y);
+        FillRect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y), color);
+        ++drawn_;
+        return;
+    }
     vertices_.clear();
     indices_.clear();
     const SDL_Color c = ToSdl(color);
@@ -233,6 +300,7 @@ void SdlSceneRenderer::FillPolygon(const Quad& quad, const Vector2* uv, size_t c
         indices_.push_back(static_cast<int>(i));
         indices_.push_back(static_cast<int>(i + 1));
     }
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(target_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     ++drawn_;
@@ -240,6 +308,8 @@ void SdlSceneRenderer::FillPolygon(const Quad& quad, const Vector2* uv, size_t c
 
 void SdlSceneRenderer::FillRect(float x, float y, float w, float h, const Color& color) {
     const SDL_Color c = ToSdl(color);
+    // An opaque fill needs no blending, which lets the software renderer write whole rows at once.
+    SDL_SetRenderDrawBlendMode(target_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(target_, c.r, c.g, c.b, c.a);
     const SDL_FRect rect{x, y, w, h};
     SDL_RenderFillRectF(target_, &rect);
@@ -289,10 +359,10 @@ void SdlSceneRenderer::DrawImage(const Image& image) {
     polygon_.clear();
     switch (image.fillMethod()) {
         case Image::FillMethod::Horizontal:
-            polygon_.insert(polygon_.end(), {{0.0f, 0.0f}, {f, 0.0f}, {f, 1.0f}, {0.0f, 1.0f}});
+            Corners(f, 1.0f, polygon_);
             break;
         case Image::FillMethod::Vertical:
-            polygon_.insert(polygon_.end(), {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, f}, {0.0f, f}});
+            Corners(1.0f, f, polygon_);
             break;
         case Image::FillMethod::Radial90:  // from the lower-left corner, the top edge round to the right one
             RadialFan({0.0f, 0.0f}, PI * 0.5f, PI * 0.5f, f, polygon_);

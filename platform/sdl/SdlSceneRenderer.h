@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlFonts.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace platform {
@@ -76,6 +77,8 @@ private:
     void DrawLabel(const Label& label);
     void DrawShape(const Sprite* sprite, const Quad& quad, const Color& tint);
     void DrawLook(int shape, const Quad& quad, const Color& color);
+    // A round shape from a picture of a disc; false when the quad is not a rectangle (then it is triangles).
+    bool DrawDisc(const Quad& quad, const Color& color);
     void FillPolygon(const Quad& quad, const Vector2* uv, size_t count, const Color& color);
     void FillRect(float x, float y, float w, float h, const Color& color);
     void DrawText(std::string_view text, int pixelSize, float left, float top, float width, float height,
@@ -90,6 +93,7 @@ private:
     Engine::FrameSystemId system_ = 0;
     std::set<std::string, std::less<>> missingLogged_;
     int drawn_ = 0;
+    SDL_Texture* disc_ = nullptr;
 
     // Kept between frames, so a warm frame allocates nothing.
     std::vector<Component*> found_;
