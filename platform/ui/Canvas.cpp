@@ -14,7 +14,8 @@ void Canvas::Awake() {
 
 void Canvas::FitScreen() {
     auto* rt = dynamic_cast<RectTransform*>(transform());
-    if (!rt) return;
+    // A canvas inside another keeps the place its parent gives it.
+    if (!rt || dynamic_cast<RectTransform*>(rt->parent())) return;
     const Vector2 size(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     if (rt->sizeDelta() != size || rt->pivot() != Vector2(0.5f, 0.5f) || rt->anchorMin() != rt->anchorMax()) {
         rt->anchorMin({0.5f, 0.5f});
@@ -26,8 +27,8 @@ void Canvas::FitScreen() {
     const Vector3 centre(size.x * 0.5f, size.y * 0.5f, 0.0f);
     if (rt->position() != centre) rt->position(centre);
     if (rt->parent() == nullptr) {
-        rt->localScale(Vector3::one());
-        rt->localRotation(Quaternion::identity());
+        if (rt->localScale() != Vector3::one()) rt->localScale(Vector3::one());
+        if (rt->localRotation() != Quaternion::identity()) rt->localRotation(Quaternion::identity());
     }
 }
 

@@ -10,7 +10,8 @@ namespace platform {
 // The root of a UI tree drawn over the world (a screen-space overlay). Its object's rect transform is kept over
 // the whole logical screen, so the world corners of the elements below it are logical screen pixels from the
 // bottom-left. Canvases draw after every camera, by sorting layer, then order in layer, then creation; within a
-// canvas the elements draw in hierarchy order (a later sibling over an earlier one).
+// canvas the elements draw in hierarchy order (a later sibling over an earlier one). A canvas inside another's
+// rect transform keeps the place its parent gives it.
 class Canvas : public Component {
 public:
     static constexpr bool COPYABLE = true;
