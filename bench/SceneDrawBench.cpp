@@ -177,4 +177,22 @@ void BM_DrawMainWorldWithHud(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMainWorldWithHud)->Unit(benchmark::kMillisecond);
 
+// The floor under the figure above: a frame with nothing but the backdrop over the whole picture.
+void BM_DrawEmptyScreen(benchmark::State& state) {
+    platform::Engine engine;
+    std::string whyNot;
+    auto picture = platform::SdlOffscreen::Create(1080, 1920, whyNot);
+    if (!picture) {
+        state.SkipWithError(whyNot.c_str());
+        return;
+    }
+    platform::SdlSceneRenderer drawing(picture->renderer(), nullptr);
+    drawing.DrawFrame();
+    for (auto _ : state) {
+        drawing.DrawFrame();
+        benchmark::DoNotOptimize(picture->Pixel(540, 960));
+    }
+}
+BENCHMARK(BM_DrawEmptyScreen)->Unit(benchmark::kMillisecond);
+
 }  // namespace
