@@ -133,8 +133,8 @@ void BuildMainWorld(Looks& looks) {
     gauge->fillAmount(0.6f);
     gauge->color(Color(0.3f, 0.9f, 0.4f));
     for (int f = 0; f < 3; ++f) {
-        auto* img = Element<platform::Image>(h, {1.0f, 0.5f}, {-120, 500.0f - 600.0f * static_cast<float>(f)},
-                                             {200, 90});
+        auto* img =
+            Element<platform::Image>(h, {1.0f, 0.5f}, {-120, 500.0f - 600.0f * static_cast<float>(f)}, {200, 90});
         img->color(Color(0.2f, 0.5f, 0.9f));
         img->gameObject()->AddComponent<platform::Button>()->targetGraphic(img);
         auto* level = Element<platform::Label>(img->transform(), {0.5f, 0.5f}, {0, 0}, {200, 90});

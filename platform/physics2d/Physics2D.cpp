@@ -9,8 +9,8 @@ namespace platform {
 void Physics2D::OverlapPointAll(Vector2 worldPoint, std::vector<Collider2D*>& hits, int layerMask) {
     hits.clear();
     std::vector<Component*> found;
-    Engine::Get().FindAllComponents(
-        [](const Component* c) { return dynamic_cast<const Collider2D*>(c) != nullptr; }, false, found);
+    Engine::Get().FindAllComponents([](const Component* c) { return dynamic_cast<const Collider2D*>(c) != nullptr; },
+                                    false, found);
     for (Component* c : found) {
         auto* collider = static_cast<Collider2D*>(c);
         const int layer = collider->gameObject()->layer();

@@ -14,10 +14,10 @@ const std::vector<std::string>& DefaultLayers() {
 
 std::vector<std::string>& Layers() {
     static std::vector<std::string> layers = DefaultLayers();
-    static const bool enrolled = (StaticRegistries::Enrol(
-                                      "SortingLayer", [] { Layers() = DefaultLayers(); },
-                                      [] { return Layers() == DefaultLayers(); }),
-                                  true);
+    static const bool enrolled =
+        (StaticRegistries::Enrol(
+             "SortingLayer", [] { Layers() = DefaultLayers(); }, [] { return Layers() == DefaultLayers(); }),
+         true);
     (void)enrolled;
     return layers;
 }

@@ -34,9 +34,7 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 2
 SDL_Color ToSdl(const Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 // Logical screen pixels (origin bottom-left) to SDL's (origin top-left).
-Vector2 ToSdl(const Vector3& screen) {
-    return {screen.x, static_cast<float>(Screen::height()) - screen.y};
-}
+Vector2 ToSdl(const Vector3& screen) { return {screen.x, static_cast<float>(Screen::height()) - screen.y}; }
 
 float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
@@ -124,7 +122,8 @@ void SdlSceneRenderer::DrawCamera(Camera& camera) {
     const float sw = static_cast<float>(Screen::width());
     const float sh = static_cast<float>(Screen::height());
     const Rect& r = camera.rect();
-    const SDL_Rect clip{static_cast<int>(std::lround(r.x * sw)), static_cast<int>(std::lround((1.0f - r.y - r.height) * sh)),
+    const SDL_Rect clip{static_cast<int>(std::lround(r.x * sw)),
+                        static_cast<int>(std::lround((1.0f - r.y - r.height) * sh)),
                         static_cast<int>(std::lround(r.width * sw)), static_cast<int>(std::lround(r.height * sh))};
     if (clip.w <= 0 || clip.h <= 0) return;
     SDL_RenderSetClipRect(target_, &clip);
@@ -154,7 +153,8 @@ void SdlSceneRenderer::DrawCamera(Camera& camera) {
         return a.sequence < b.sequence;
     });
     for (const WorldItem& item : items_) {
-        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer)) DrawSpriteRenderer(*sprite, camera);
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.renderer))
+            DrawSpriteRenderer(*sprite, camera);
     }
 }
 
@@ -279,8 +279,8 @@ bool SdlSceneRenderer::DrawDisc(const Quad& quad, const Color& color) {
 void SdlSceneRenderer::FillPolygon(const Quad& quad, const Vector2* uv, size_t count, const Color& color) {
     if (count < 3 || color.a <= 0.0f) return;
     // An upright rectangle is a plain fill, far cheaper than triangles in the software renderer.
-    if (count == 4 && quad.ax.y == 0.0f && quad.ay.x == 0.0f && uv[0].x == 0.0f && uv[0].y == 0.0f &&
-        uv[1].y == 0.0f && uv[2].x == uv[1].x && uv[3].x == 0.0f && uv[3].y == uv[2].y) {
+    if (count == 4 && quad.ax.y == 0.0f && quad.ay.x == 0.0f && uv[0].x == 0.0f && uv[0].y == 0.0f && uv[1].y == 0.0f &&
+        uv[2].x == uv[1].x && uv[3].x == 0.0f && uv[3].y == uv[2].y) {
         const Vector2 a = quad.At(0.0f, 0.0f);
         const Vector2 b = quad.At(uv[2].x, uv[2].y);
         FillRect(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y), color);
@@ -397,8 +397,8 @@ void SdlSceneRenderer::DrawLabel(const Label& label) {
              TintOf(label), true);
 }
 
-void SdlSceneRenderer::DrawText(std::string_view text, int pixelSize, float left, float top, float width,
-                                float height, int alignment, const Color& color, bool wrap) {
+void SdlSceneRenderer::DrawText(std::string_view text, int pixelSize, float left, float top, float width, float height,
+                                int alignment, const Color& color, bool wrap) {
     if (color.a <= 0.0f) return;
     const int wrapWidth = wrap ? std::max(1, static_cast<int>(std::lround(width))) : 0;
     const SdlTextCache::Entry& entry = text_->Get(text, pixelSize, wrapWidth);
@@ -410,7 +410,7 @@ void SdlSceneRenderer::DrawText(std::string_view text, int pixelSize, float left
     const float h = static_cast<float>(entry.height);
     const float x = alignment == static_cast<int>(Label::Alignment::Left)    ? left
                     : alignment == static_cast<int>(Label::Alignment::Right) ? left + width - w
-                                                                              : left + (width - w) * 0.5f;
+                                                                             : left + (width - w) * 0.5f;
     const SDL_FRect dst{x, top + (height - h) * 0.5f, w, h};
     SDL_RenderCopyF(target_, entry.texture, nullptr, &dst);
     ++drawn_;

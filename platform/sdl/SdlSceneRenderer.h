@@ -81,8 +81,8 @@ private:
     bool DrawDisc(const Quad& quad, const Color& color);
     void FillPolygon(const Quad& quad, const Vector2* uv, size_t count, const Color& color);
     void FillRect(float x, float y, float w, float h, const Color& color);
-    void DrawText(std::string_view text, int pixelSize, float left, float top, float width, float height,
-                  int alignment, const Color& color, bool wrap);
+    void DrawText(std::string_view text, int pixelSize, float left, float top, float width, float height, int alignment,
+                  const Color& color, bool wrap);
     void NoteMissing(const std::string& name);
     Color TintOf(const Graphic& graphic) const;
 

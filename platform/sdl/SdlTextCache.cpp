@@ -51,9 +51,10 @@ const SdlTextCache::Entry& SdlTextCache::Get(std::string_view text, int pixelSiz
     const KeyView view{fonts_.fileIndex(), pixelSize, wrapWidth, text};
     auto it = entries_.find(view);
     if (it == entries_.end()) {
-        it = entries_.emplace(Key{view.font, pixelSize, wrapWidth, std::string(text)},
-                              Rasterise(text, pixelSize, wrapWidth))
-                 .first;
+        it =
+            entries_
+                .emplace(Key{view.font, pixelSize, wrapWidth, std::string(text)}, Rasterise(text, pixelSize, wrapWidth))
+                .first;
     }
     it->second.lastUsed = frame_;
     return it->second;
@@ -66,9 +67,9 @@ SdlTextCache::Entry SdlTextCache::Rasterise(std::string_view text, int pixelSize
     if (plain.empty() || !font) return entry;
     ++rasterised_;
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = wrapWidth > 0
-                               ? TTF_RenderUTF8_Blended_Wrapped(font, plain.c_str(), white, static_cast<Uint32>(wrapWidth))
-                               : TTF_RenderUTF8_Blended(font, plain.c_str(), white);
+    SDL_Surface* surface =
+        wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, plain.c_str(), white, static_cast<Uint32>(wrapWidth))
+                      : TTF_RenderUTF8_Blended(font, plain.c_str(), white);
     if (!surface) return entry;
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     entry.width = surface->w;

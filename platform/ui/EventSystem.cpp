@@ -73,8 +73,8 @@ void EventSystem::CanvasesInOrder(std::vector<Canvas*>& out) {
     State& s = S();
     out.clear();
     s.found.clear();
-    Engine::Get().FindAllComponents([](const Component* c) { return dynamic_cast<const Canvas*>(c) != nullptr; },
-                                    false, s.found);
+    Engine::Get().FindAllComponents([](const Component* c) { return dynamic_cast<const Canvas*>(c) != nullptr; }, false,
+                                    s.found);
     for (Component* c : s.found) {
         auto* canvas = static_cast<Canvas*>(c);
         if (canvas->enabled()) out.push_back(canvas);

@@ -19,7 +19,7 @@
 namespace {
 
 // Sheet columns whose cells name sprites (by the sprite's name, the last part of its manifest path).
-const std::set<std::string> SPRITE_COLUMNS = {"spriteName",    "iconName",     "bgSpriteName",      "mainSpriteName",
+const std::set<std::string> SPRITE_COLUMNS = {"spriteName",     "iconName",     "bgSpriteName",      "mainSpriteName",
                                               "spriteGoldMine", "spriteGalaxy", "spriteDiamondMine", "packageSprite"};
 
 std::vector<std::string> SplitCsvLine(const std::string& line) {
@@ -108,11 +108,11 @@ TEST_F(SpriteManifestDataTest, EveryEntryLoadsWithItsLook) {
 TEST_F(SpriteManifestDataTest, EverySpriteTheTablesNameHasAnEntry) {
     platform::SpriteManifest::Install();
     std::set<std::string> names;
-    for (const platform::Sprite* sprite : platform::Resources::LoadAll<platform::Sprite>("")) names.insert(sprite->name());
+    for (const platform::Sprite* sprite : platform::Resources::LoadAll<platform::Sprite>(""))
+        names.insert(sprite->name());
     for (const Named& named : SpritesTheTablesName()) {
-        EXPECT_TRUE(names.contains(named.value))
-            << named.sheet << " column " << named.column << " names the sprite '" << named.value
-            << "', which data/SpriteManifest.json lacks";
+        EXPECT_TRUE(names.contains(named.value)) << named.sheet << " column " << named.column << " names the sprite '"
+                                                 << named.value << "', which data/SpriteManifest.json lacks";
     }
 }
 

@@ -33,7 +33,8 @@ protected:
     void Update() override {
         if (!Input::GetMouseButtonDown(0) || EventSystem::IsPointerOverUI()) return;
         const Vector3 world = platform::Camera::main()->ScreenToWorldPoint(Input::mousePosition());
-        if (platform::Collider2D* hit = platform::Physics2D::OverlapPoint(Vector2(world.x, world.y))) taps.push_back(hit);
+        if (platform::Collider2D* hit = platform::Physics2D::OverlapPoint(Vector2(world.x, world.y)))
+            taps.push_back(hit);
     }
 };
 

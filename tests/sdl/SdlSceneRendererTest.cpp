@@ -222,11 +222,11 @@ TEST_F(SdlSceneRendererTest, FilledImagesShowOnlyTheirFillAmount) {
     };
     using M = platform::Image::FillMethod;
     const Case cases[] = {
-        {M::Horizontal, 0.5f, 400, 960, true},  {M::Horizontal, 0.5f, 680, 960, false},
-        {M::Vertical, 0.25f, 540, 1120, true},  {M::Vertical, 0.25f, 540, 1000, false},
-        {M::Radial360, 0.25f, 640, 860, true},  {M::Radial360, 0.25f, 440, 860, false},
+        {M::Horizontal, 0.5f, 400, 960, true},   {M::Horizontal, 0.5f, 680, 960, false},
+        {M::Vertical, 0.25f, 540, 1120, true},   {M::Vertical, 0.25f, 540, 1000, false},
+        {M::Radial360, 0.25f, 640, 860, true},   {M::Radial360, 0.25f, 440, 860, false},
         {M::Radial360, 0.25f, 640, 1060, false}, {M::Radial360, 0.75f, 440, 1060, true},
-        {M::Radial360, 0.75f, 440, 860, false}, {M::Horizontal, 0.0f, 345, 960, false},
+        {M::Radial360, 0.75f, 440, 860, false},  {M::Horizontal, 0.0f, 345, 960, false},
         {M::Radial360, 1.0f, 345, 765, true},
     };
     for (const Case& c : cases) {
@@ -258,8 +258,8 @@ TEST_F(SdlSceneRendererTest, TextsDrawInBothLanguagesAndAreRasterisedOnce) {
         }
         return count;
     };
-    EXPECT_GT(ink(460, 0xFFFFFFFFu), 100);       // white "Collect" around y = 520 from the top
-    EXPECT_GT(ink(1260, GREEN), 100);            // green Korean around y = 1320
+    EXPECT_GT(ink(460, 0xFFFFFFFFu), 100);  // white "Collect" around y = 520 from the top
+    EXPECT_GT(ink(1260, GREEN), 100);       // green Korean around y = 1320
     EXPECT_EQ(ink(860, 0xFFFFFFFFu) + ink(860, GREEN), 0);
 
     // Both faces' glyphs are the font's own, not the missing-glyph box.
