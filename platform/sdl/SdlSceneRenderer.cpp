@@ -401,7 +401,8 @@ void SdlSceneRenderer::DrawText(std::string_view text, int pixelSize, float left
                                 int alignment, const Color& color, bool wrap) {
     if (color.a <= 0.0f) return;
     const int wrapWidth = wrap ? std::max(1, static_cast<int>(std::lround(width))) : 0;
-    const SdlTextCache::Entry& entry = text_->Get(text, pixelSize, wrapWidth);
+    const SdlTextCache::Entry& entry =
+        text_->Get(text, pixelSize, wrapWidth, static_cast<SdlTextCache::Align>(alignment));
     if (!entry.texture) return;
     const SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(entry.texture, c.r, c.g, c.b);

@@ -47,25 +47,28 @@ std::string SdlTextCache::StripTags(std::string_view text) {
     return out;
 }
 
-const SdlTextCache::Entry& SdlTextCache::Get(std::string_view text, int pixelSize, int wrapWidth) {
-    const KeyView view{fonts_.fileIndex(), pixelSize, wrapWidth, text};
+const SdlTextCache::Entry& SdlTextCache::Get(std::string_view text, int pixelSize, int wrapWidth, Align align) {
+    const KeyView view{fonts_.fileIndex(), pixelSize, wrapWidth, align, text};
     auto it = entries_.find(view);
     if (it == entries_.end()) {
-        it =
-            entries_
-                .emplace(Key{view.font, pixelSize, wrapWidth, std::string(text)}, Rasterise(text, pixelSize, wrapWidth))
-                .first;
+        it = entries_
+                 .emplace(Key{view.font, pixelSize, wrapWidth, align, std::string(text)},
+                          Rasterise(text, pixelSize, wrapWidth, align))
+                 .first;
     }
     it->second.lastUsed = frame_;
     return it->second;
 }
 
-SdlTextCache::Entry SdlTextCache::Rasterise(std::string_view text, int pixelSize, int wrapWidth) {
+SdlTextCache::Entry SdlTextCache::Rasterise(std::string_view text, int pixelSize, int wrapWidth, Align align) {
     Entry entry;
     const std::string plain = StripTags(text);
     TTF_Font* font = fonts_.Get(pixelSize);
     if (plain.empty() || !font) return entry;
     ++rasterised_;
+    TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                  : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                          : TTF_WRAPPED_ALIGN_CENTER);
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface =
         wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, plain.c_str(), white, static_cast<Uint32>(wrapWidth))

@@ -30,9 +30,12 @@ public:
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
+    // How the lines of a wrapped text line up with each other.
+    enum class Align { Left, Center, Right };
+
     // The text rasterised at `pixelSize`, wrapped at `wrapWidth` pixels (0: no wrapping). Rich-text tags are
     // taken out first.
-    const Entry& Get(std::string_view text, int pixelSize, int wrapWidth);
+    const Entry& Get(std::string_view text, int pixelSize, int wrapWidth, Align align = Align::Center);
     // Lets go of entries not used during the last `frames` calls of EndFrame.
     void EndFrame(uint64_t keepFrames = 120);
 
@@ -48,32 +51,34 @@ private:
         int font;
         int size;
         int wrap;
+        Align align;
         std::string text;
     };
     struct KeyView {
         int font;
         int size;
         int wrap;
+        Align align;
         std::string_view text;
     };
     struct Hash {
         using is_transparent = void;
         size_t operator()(const KeyView& k) const;
-        size_t operator()(const Key& k) const { return (*this)(KeyView{k.font, k.size, k.wrap, k.text}); }
+        size_t operator()(const Key& k) const { return (*this)(KeyView{k.font, k.size, k.wrap, k.align, k.text}); }
     };
     struct Equal {
         using is_transparent = void;
-        static KeyView View(const Key& k) { return {k.font, k.size, k.wrap, k.text}; }
+        static KeyView View(const Key& k) { return {k.font, k.size, k.wrap, k.align, k.text}; }
         static KeyView View(const KeyView& k) { return k; }
         template <class A, class B>
         bool operator()(const A& a, const B& b) const {
             const KeyView x = View(a);
             const KeyView y = View(b);
-            return x.font == y.font && x.size == y.size && x.wrap == y.wrap && x.text == y.text;
+            return x.font == y.font && x.size == y.size && x.wrap == y.wrap && x.align == y.align && x.text == y.text;
         }
     };
 
-    Entry Rasterise(std::string_view text, int pixelSize, int wrapWidth);
+    Entry Rasterise(std::string_view text, int pixelSize, int wrapWidth, Align align);
 
     SDL_Renderer* renderer_;
     SdlFonts& fonts_;
