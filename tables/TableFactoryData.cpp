@@ -1,0 +1,27 @@
+#include "tables/TableFactoryData.h"
+
+namespace {
+
+std::vector<BigNum> ParseAll(const std::vector<std::string>& texts) {
+    std::vector<BigNum> nums;
+    nums.reserve(texts.size());
+    for (const std::string& text : texts) nums.push_back(BigNum::FromString(text));
+    return nums;
+}
+
+}  // namespace
+
+void TableFactoryData::Initialize() {
+    BaseTableFactoryData::Initialize();
+    _managerSlotCostNums = ParseAll(BaseTableFactoryData::managerSlotCosts());
+    _staffSlotCostNums = ParseAll(BaseTableFactoryData::staffSlotCosts());
+    _valueDefaultNum = BigNum::FromString(BaseTableFactoryData::valueDefault());
+    _upCostDefaultNum = BigNum::FromString(BaseTableFactoryData::upCostDefault());
+    _buyCostNum = BigNum::FromString(BaseTableFactoryData::buyCost());
+}
+
+int TableFactoryData::GetReqAutoLv(int curFacEvLv) const {
+    const std::vector<int>& lvs = reqAutoLvs();
+    if (curFacEvLv >= 0 && curFacEvLv < static_cast<int>(lvs.size())) return lvs[static_cast<std::size_t>(curFacEvLv)];
+    return lvs.empty() ? 0 : lvs.back();
+}

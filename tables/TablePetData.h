@@ -1,0 +1,9 @@
+#pragma once
+
+#include "tables/generated/BaseTablePetData.h"
+
+// A pet: its manager, its stat and how the stat grows with the pet's level.
+class TablePetData : public BaseTablePetData {
+public:
+    using BaseTablePetData::BaseTablePetData;
+};

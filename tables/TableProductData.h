@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "tables/generated/BaseTableProductData.h"
+
+// One grade of a product line.
+class TableProductData : public BaseTableProductData {
+public:
+    using BaseTableProductData::BaseTableProductData;
+
+    std::string GetName() const;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "tables/generated/BaseTableStaffData.h"
+
+// The look and sound of the staff of one tool.
+class TableStaffData : public BaseTableStaffData {
+public:
+    using BaseTableStaffData::BaseTableStaffData;
+};

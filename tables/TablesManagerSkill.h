@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "world/SkillTarget.h"
+
+namespace Tables::ManagerSkill {
+
+// For a key without a row (reported by Get) these answer 0.
+int GetSkillLv(const std::string& key, int manLv);
+float GetEffectValue(const std::string& key, int skillLv);
+int GetMaxSkillLv(const std::string& key);
+// Whether every bit of the target lies among the factory's own target bits; false for a factory key without a row.
+bool IsContainFactoryType(SkillTarget target, const std::string& facKey);
+
+}  // namespace Tables::ManagerSkill

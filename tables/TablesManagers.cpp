@@ -1,0 +1,78 @@
+#include "tables/TablesManagers.h"
+
+#include <map>
+
+#include "Tessary/Singleton/SingletonRegistry.h"
+#include "Tessary/Text/StringEx.h"
+#include "tables/TableManagersData.h"
+
+namespace Tables::Managers {
+namespace {
+
+struct Cache {
+    std::vector<std::string> _grades;
+    std::map<WorldType, std::vector<std::string>> _managers;
+};
+
+Cache& State() {
+    static Cache cache;
+    return cache;
+}
+
+void Reset() { State() = Cache{}; }
+
+}  // namespace
+
+const std::vector<std::string>& GetManagers(int grade, FactoryType ftype, WorldType wtype) {
+    Tessary::SingletonRegistry::Enrol(&Reset);
+    auto& list = State()._grades;
+    list.clear();
+    for (const auto& [key, row] : datas()) {
+        if (!row.IsValid() || row.grade() != grade || row.worldType() != wtype) continue;
+        if (ftype != FactoryType::None && row.factoryType() != ftype) continue;
+        list.push_back(key);
+    }
+    return list;
+}
+
+const std::vector<std::string>& GetManagers(WorldType wType) {
+    auto& managers = State()._managers;
+    if (const auto found = managers.find(wType); found != managers.end()) return found->second;
+    Tessary::SingletonRegistry::Enrol(&Reset);
+    std::vector<std::string> keys;
+    for (const auto& [key, row] : datas()) {
+        if (row.IsValid() && row.worldType() == wType) keys.push_back(key);
+    }
+    return managers.emplace(wType, std::move(keys)).first->second;
+}
+
+int GetTotalManagerKindCount(WorldType worldType) { return static_cast<int>(GetManagers(worldType).size()); }
+
+int GetGrade(const std::string& key) {
+    const TableManagersData* row = Get(key);
+    return row ? row->grade() : 0;
+}
+
+FactoryType GetManagerFacType(const std::string& key) {
+    const TableManagersData* row = Get(key);
+    return row ? row->factoryType() : FactoryType::None;
+}
+
+std::string GetPetKey(const std::string& mankey) {
+    const TableManagersData* row = Get(mankey);
+    return row ? row->petKey() : std::string();
+}
+
+STAT GetStatKind(const std::string& key, ManagerStatType type) {
+    const TableManagersData* row = Get(key);
+    if (row == nullptr) return STAT::None;
+    const auto found = row->statDatas.find(type);
+    return found == row->statDatas.end() ? STAT::None : found->second.statKind;
+}
+
+std::string GetManagerName(const std::string& manKey) {
+    const TableManagersData* row = Get(manKey);
+    return row ? StringEx::ToLang(row->nameKey()) : std::string();
+}
+
+}  // namespace Tables::Managers

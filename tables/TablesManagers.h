@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tables/ManagerStatType.h"
+#include "world/FactoryType.h"
+#include "world/STAT.h"
+#include "world/WorldType.h"
+
+// Manager rows by key and the manager lists. Rows refused at load (see TableManagersData::IsValid) are in no list.
+namespace Tables::Managers {
+
+// The keys with the grade (1 to 3), the factory type (any for None) and the world type, in table order. One
+// list, refilled by every call.
+const std::vector<std::string>& GetManagers(int grade, FactoryType ftype, WorldType wtype);
+// The keys of one world type in table order; the same list on every call.
+const std::vector<std::string>& GetManagers(WorldType wType);
+int GetTotalManagerKindCount(WorldType worldType);
+
+// For a key without a row (reported by Get) these answer 0, None or the empty text.
+int GetGrade(const std::string& key);
+FactoryType GetManagerFacType(const std::string& key);
+std::string GetPetKey(const std::string& mankey);
+STAT GetStatKind(const std::string& key, ManagerStatType type);
+std::string GetManagerName(const std::string& manKey);
+
+}  // namespace Tables::Managers

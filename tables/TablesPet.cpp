@@ -1,0 +1,36 @@
+#include "tables/TablesPet.h"
+
+#include "Tessary/Text/StringEx.h"
+#include "tables/TablePetData.h"
+
+namespace Tables::Pet {
+
+STAT GetStatKind(const std::string& key) {
+    const TablePetData* row = Get(key);
+    return row ? row->statMain() : STAT::None;
+}
+
+int GetGrade(const std::string& key) {
+    const TablePetData* row = Get(key);
+    return row ? row->grade() : 0;
+}
+
+std::string GetMankey(const std::string& petKey) {
+    const TablePetData* row = Get(petKey);
+    return row ? row->managerKey() : std::string();
+}
+
+FactoryType GetPetFacType(const std::string& key) {
+    const TablePetData* row = Get(key);
+    return row ? row->factoryType() : FactoryType::None;
+}
+
+// The argument is the pet's own key, whatever its name says.
+std::string GetPetName(const std::string& manKey) {
+    const TablePetData* row = Get(manKey);
+    return row ? StringEx::ToLang(row->nameKey()) : std::string();
+}
+
+int GetTotalPetKindCount() { return static_cast<int>(datas().size()); }
+
+}  // namespace Tables::Pet

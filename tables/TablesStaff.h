@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace Tables::Staff {
+
+// The staff row's skeleton key; empty for a key without a row.
+std::string GetSpineKey(const std::string& key);
+
+}  // namespace Tables::Staff
