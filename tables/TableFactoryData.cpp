@@ -1,5 +1,7 @@
 #include "tables/TableFactoryData.h"
 
+#include "rules/Logic_Factory.h"
+
 namespace {
 
 std::vector<BigNum> ParseAll(const std::vector<std::string>& texts) {
@@ -24,4 +26,8 @@ int TableFactoryData::GetReqAutoLv(int curFacEvLv) const {
     const std::vector<int>& lvs = reqAutoLvs();
     if (curFacEvLv >= 0 && curFacEvLv < static_cast<int>(lvs.size())) return lvs[static_cast<std::size_t>(curFacEvLv)];
     return lvs.empty() ? 0 : lvs.back();
+}
+
+std::string TableFactoryData::GetFactoryTypeName() const {
+    return Logic_Factory::GetFactoryTypeName(factoryType(), manufactureType());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Tessary/BigNum/BigNum.h"
@@ -19,6 +20,8 @@ public:
     const BigNum& upCostDefault() const { return _upCostDefaultNum; }
     const BigNum& buyCost() const { return _buyCostNum; }
 
+    // The display name of the factory's kind ("Hammer Line").
+    std::string GetFactoryTypeName() const;
     // The manager level that makes the factory run by itself at an evolution level; past the list, its last entry.
     int GetReqAutoLv(int curFacEvLv) const;
 

@@ -4,6 +4,7 @@
 
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/Text/StringEx.h"
+#include "rules/Logic_Factory.h"
 #include "tables/TableManagersData.h"
 
 namespace Tables::Managers {
@@ -73,6 +74,11 @@ STAT GetStatKind(const std::string& key, ManagerStatType type) {
 std::string GetManagerName(const std::string& manKey) {
     const TableManagersData* row = Get(manKey);
     return row ? StringEx::ToLang(row->nameKey()) : std::string();
+}
+
+std::string GetFactoryTypeName(const std::string& key) {
+    const TableManagersData* row = Get(key);
+    return row ? Logic_Factory::GetManagerFactoryTypeName(row->factoryType()) : std::string();
 }
 
 }  // namespace Tables::Managers

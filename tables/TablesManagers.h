@@ -24,5 +24,7 @@ FactoryType GetManagerFacType(const std::string& key);
 std::string GetPetKey(const std::string& mankey);
 STAT GetStatKind(const std::string& key, ManagerStatType type);
 std::string GetManagerName(const std::string& manKey);
+// The kind's name as manager cards show it.
+std::string GetFactoryTypeName(const std::string& key);
 
 }  // namespace Tables::Managers
