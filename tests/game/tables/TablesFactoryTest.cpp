@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/engine/LogCapture.h"
+#include "support/FreshEngineTest.h"
+#include "support/TableFixture.h"
+#include "tables/TableFactoryData.h"
+#include "tables/TablesFactory.h"
+
+namespace {
+
+// Only the columns these rules read carry values; the rest stay empty.
+constexpr const char* FACTORIES =
+    "DB_FIELD_NAMES,order,worldKey,worldType,prefabName,factoryType,spriteTypeIcon,manufactureType,bgSpriteName,"
+    "valueDefault,valueIncrease,evLvUpType,timeDefault,timeDecrease,timeMin,upCostDefault,upCostMultiple,reqAutoLvs,"
+    "managerSlotCosts,buyCost,staffKey,staffSlotCosts,produceScrapCount,productType\n"
+    "DB_FIELD_TYPES,int,string,enum_WorldType,string,enum_FactoryType,string,enum_ManufactureType,string,string,float,"
+    "enum_FacEvLvUpType,float,float,float,string,float,list_int,list_string,string,string,list_string,int,"
+    "enum_ProductType\n"
+    "F_Hammer,1,W_1,Main,,Manufacture,,Hammer,,1.5a,1.1,typeA,3,1,1,100,2,\"1,5,10\",\"0,1.5a,20b\",2a,Staff_Hammer,"
+    "\"0,0,1000\",0,\n"
+    "F_Sale,2,W_1,Main,,Sale,,None,,50,1.1,typeB,10,1,1,25,1.5,,-1,0,,-1,0,\n"
+    "F_Bare,3,W_1,Main,,None,,None,,0,1,typeA,0,1,1,0,1,,,0,,,0,\n";
+
+class TablesFactoryTest : public testsupport::FreshEngineTest {
+protected:
+    void SetUp() override {
+        FreshEngineTest::SetUp();
+        testsupport::UseTable<TableFactory>("Factory", FACTORIES);
+    }
+};
+
+TEST_F(TablesFactoryTest, SlotsCountTheirFreeLeadAndTheirLength) {
+    using namespace Tables::Factory;
+    EXPECT_EQ(GetFreeStaffSlotCount("F_Hammer"), 2);
+    EXPECT_EQ(GetStaffSlotCountMax("F_Hammer"), 3);
+    EXPECT_EQ(GetStaffSlotCost("F_Hammer", 2), BigNum(1000));
+    EXPECT_EQ(GetFreeManagerSlotCount("F_Hammer"), 1);
+    EXPECT_EQ(GetManagerSlotCountMax("F_Hammer"), 3);
+    EXPECT_EQ(GetManagerSlotCost("F_Hammer", 1), BigNum(1.5, 1u));
+    EXPECT_EQ(GetManagerSlotCost("F_Hammer", 2), BigNum(20, 2u));
+    // A first price of -1 means no slots at all; so does an empty list.
+    for (const char* key : {"F_Sale", "F_Bare"}) {
+        EXPECT_EQ(GetStaffSlotCountMax(key), 0) << key;
+        EXPECT_EQ(GetFreeStaffSlotCount(key), 0) << key;
+        EXPECT_EQ(GetManagerSlotCountMax(key), 0) << key;
+    }
+    EXPECT_THROW(GetStaffSlotCost("F_Hammer", 3), std::out_of_range);
+}
+
+TEST_F(TablesFactoryTest, PricesAreParsedOnceAtLoad) {
+    using namespace Tables::Factory;
+    EXPECT_EQ(GetFactoryExtendCost("F_Hammer"), BigNum(2, 1u));
+    EXPECT_EQ(GetLvUpCost("F_Hammer", 1), BigNum(100));
+    EXPECT_EQ(GetLvUpCost("F_Hammer", 3), BigNum(400));
+    EXPECT_FLOAT_EQ(GetMaxLoadedValue("F_Hammer"), 1500.0f);
+    EXPECT_FLOAT_EQ(GetMaxLoadedTime("F_Hammer"), 3.0f);
+    EXPECT_TRUE(HasManuFactureFactory("W_1", ManufactureType::Hammer));
+    EXPECT_FALSE(HasManuFactureFactory("W_1", ManufactureType::Laser));
+    EXPECT_FALSE(HasManuFactureFactory("W_2", ManufactureType::Hammer));
+}
+
+TEST_F(TablesFactoryTest, AutomaticLevelByEvolutionLevelKeepsTheLastPastTheList) {
+    const TableFactoryData* hammer = Tables::Factory::Get("F_Hammer");
+    ASSERT_NE(hammer, nullptr);
+    EXPECT_EQ(hammer->GetReqAutoLv(0), 1);
+    EXPECT_EQ(hammer->GetReqAutoLv(1), 5);
+    EXPECT_EQ(hammer->GetReqAutoLv(2), 10);
+    EXPECT_EQ(hammer->GetReqAutoLv(7), 10);
+    EXPECT_EQ(Tables::Factory::Get("F_Bare")->GetReqAutoLv(0), 0);
+}
+
+TEST_F(TablesFactoryTest, MainAndSubStatByKind) {
+    using namespace Tables::Factory;
+    EXPECT_EQ(GetFactoryMainStat("F_Sale"), STAT::F_SaleCapacity);
+    EXPECT_EQ(GetFactorySubStat("F_Sale"), STAT::F_SaleDelay);
+    EXPECT_EQ(GetFactoryMainStat("F_Hammer"), STAT::F_UpgradePower);
+    EXPECT_EQ(GetFactorySubStat("F_Hammer"), STAT::F_UpgradeDelay);
+    EXPECT_THROW(GetFactoryMainStat("F_Bare"), std::out_of_range);
+    EXPECT_THROW(GetFactorySubStat("F_Bare"), std::out_of_range);
+}
+
+TEST_F(TablesFactoryTest, AMissingKeyIsReportedOnceAndAnswersNothing) {
+    platform::LogCapture log;
+    EXPECT_EQ(Tables::Factory::GetManagerSlotCountMax("F_None"), 0);
+    EXPECT_EQ(Tables::Factory::GetLvUpCost("F_None", 2), BigNum());
+    EXPECT_EQ(Tables::Factory::GetFactoryMainStat("F_None"), STAT::None);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "[Table] Table Key Error Or Data was not Bind F_None"));
+}
+
+}  // namespace
