@@ -2,6 +2,8 @@
 
 #include "rules/Logic_Factory.h"
 
+namespace Tessary::Table {
+
 namespace {
 
 std::vector<BigNum> ParseAll(const std::vector<std::string>& texts) {
@@ -31,3 +33,5 @@ int TableFactoryData::GetReqAutoLv(int curFacEvLv) const {
 std::string TableFactoryData::GetFactoryTypeName() const {
     return Logic_Factory::GetFactoryTypeName(factoryType(), manufactureType());
 }
+
+}  // namespace Tessary::Table

@@ -6,6 +6,8 @@
 #include "Tessary/BigNum/BigNum.h"
 #include "tables/generated/BaseTableFactoryData.h"
 
+namespace Tessary::Table {
+
 // A factory of one world. Its prices and base value are parsed once at load; the parsed forms stand in for the
 // text columns of the same names.
 class TableFactoryData : public BaseTableFactoryData {
@@ -32,3 +34,5 @@ private:
     BigNum _upCostDefaultNum;
     BigNum _buyCostNum;
 };
+
+}  // namespace Tessary::Table

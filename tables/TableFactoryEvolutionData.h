@@ -3,6 +3,8 @@
 #include "tables/FacEvLvUpType.h"
 #include "tables/generated/BaseTableFactoryEvolutionData.h"
 
+namespace Tessary::Table {
+
 // One evolution step: the factory level at which a factory of either pattern leaves evLv, and the factor it gains.
 class TableFactoryEvolutionData : public BaseTableFactoryEvolutionData {
 public:
@@ -12,3 +14,5 @@ public:
     int GetReqLv(FacEvLvUpType type) const;
     float GetEvRate(FacEvLvUpType type) const;
 };
+
+}  // namespace Tessary::Table

@@ -2,6 +2,8 @@
 
 #include "Tessary/Text/StringEx.h"
 
+namespace Tessary::Table {
+
 float TableManagerSkillData::GetEffectValue(int skillLv) const {
     return value() + valueIncrease() * static_cast<float>(skillLv - 1);
 }
@@ -21,10 +23,13 @@ int TableManagerSkillData::GetMaxSkillLv() const { return static_cast<int>(reqMa
 
 int TableManagerSkillData::GetNextUnlockLv(int skillLv) const {
     const auto& lvs = reqManagerLvs();
-    if (skillLv - 1 >= 0 && skillLv - 1 < static_cast<int>(lvs.size())) return lvs[static_cast<std::size_t>(skillLv - 1)];
+    if (skillLv - 1 >= 0 && skillLv - 1 < static_cast<int>(lvs.size()))
+        return lvs[static_cast<std::size_t>(skillLv - 1)];
     return lvs.empty() ? 0 : lvs.back();
 }
 
 std::string TableManagerSkillData::GetTargetString() const {
     return StringEx::IsOk(targetLocalizeKey()) ? StringEx::ToLang(targetLocalizeKey()) : std::string();
 }
+
+}  // namespace Tessary::Table

@@ -4,6 +4,8 @@
 
 #include "tables/generated/BaseTableManagerSkillData.h"
 
+namespace Tessary::Table {
+
 // A manager skill: the stat it changes, where, how strongly per skill level, and the manager levels that unlock
 // each skill level.
 class TableManagerSkillData : public BaseTableManagerSkillData {
@@ -19,3 +21,5 @@ public:
     int GetNextUnlockLv(int skillLv) const;
     std::string GetTargetString() const;
 };
+
+}  // namespace Tessary::Table

@@ -1,5 +1,7 @@
 #include "tables/TableManagerUpData.h"
 
+namespace Tessary::Table {
+
 void TableManagerUpData::Initialize() {
     BaseTableManagerUpData::Initialize();
     reqCards.clear();
@@ -13,3 +15,5 @@ void TableManagerUpData::Initialize() {
     reqAssets.push_back(hammerEpic());
     reqAssets.push_back(hammerLegend());
 }
+
+}  // namespace Tessary::Table

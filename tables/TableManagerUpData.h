@@ -4,6 +4,8 @@
 
 #include "tables/generated/BaseTableManagerUpData.h"
 
+namespace Tessary::Table {
+
 // What each grade needs to raise a manager from this level to the next, by grade - 1.
 class TableManagerUpData : public BaseTableManagerUpData {
 public:
@@ -14,3 +16,5 @@ public:
     std::vector<int> reqCards;
     std::vector<int> reqAssets;
 };
+
+}  // namespace Tessary::Table

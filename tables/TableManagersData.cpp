@@ -6,6 +6,8 @@
 #include "tables/TableStatData.h"
 #include "tables/TablesStat.h"
 
+namespace Tessary::Table {
+
 void TableManagersData::Initialize() {
     BaseTableManagersData::Initialize();
     statDatas.clear();
@@ -33,8 +35,10 @@ void TableManagersData::Initialize() {
         if (!StringEx::IsOk(*skillKey)) continue;
         const TableManagerSkillData* skill = Tables::ManagerSkill::Get(*skillKey);
         if (skill == nullptr) {
-            LogEx::E(Log::Table, "Managers row {0} names the skill {1}, which has no ManagerSkill row; the manager is "
-                     "left out", Key(), *skillKey);
+            LogEx::E(Log::Table,
+                     "Managers row {0} names the skill {1}, which has no ManagerSkill row; the manager is "
+                     "left out",
+                     Key(), *skillKey);
             _valid = false;
             continue;
         }
@@ -55,3 +59,5 @@ const std::vector<std::string>& TableManagersData::GetContainStatSkills(STAT sta
     }
     return targets;
 }
+
+}  // namespace Tessary::Table

@@ -9,6 +9,8 @@
 #include "world/STAT.h"
 #include "world/SkillTarget.h"
 
+namespace Tessary::Table {
+
 // A manager: its stats resolved through the Stat table and its skills through the ManagerSkill table, both once,
 // when the Managers table loads.
 class TableManagersData : public BaseTableManagersData {
@@ -43,3 +45,5 @@ private:
     bool _valid = true;
     mutable std::vector<std::string> targets;
 };
+
+}  // namespace Tessary::Table

@@ -4,6 +4,8 @@
 
 #include "tables/generated/BaseTableProductData.h"
 
+namespace Tessary::Table {
+
 // One grade of a product line.
 class TableProductData : public BaseTableProductData {
 public:
@@ -11,3 +13,5 @@ public:
 
     std::string GetName() const;
 };
+
+}  // namespace Tessary::Table

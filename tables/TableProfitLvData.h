@@ -3,6 +3,8 @@
 #include "Tessary/BigNum/BigNum.h"
 #include "tables/generated/BaseTableProfitLvData.h"
 
+namespace Tessary::Table {
+
 // One profit level: its multiplier (parsed once, standing in for the text column) and the gold nuts to the next.
 class TableProfitLvData : public BaseTableProfitLvData {
 public:
@@ -15,3 +17,5 @@ public:
 private:
     BigNum _profitsNum;
 };
+
+}  // namespace Tessary::Table

@@ -6,6 +6,8 @@
 #include "tables/TableFactoryData.h"
 
 namespace Tables::Factory {
+
+using Tessary::Table::TableFactoryData;
 namespace {
 
 int LeadingFree(const std::vector<BigNum>& costs) {
@@ -29,12 +31,18 @@ struct KindStats {
 
 KindStats StatsOf(FactoryType type) {
     switch (type) {
-        case FactoryType::Dismantle: return {STAT::F_TouchATK, STAT::F_ProduceDelay};
-        case FactoryType::Produce: return {STAT::F_UpgradePower, STAT::F_ProduceDelay};
-        case FactoryType::Manufacture: return {STAT::F_UpgradePower, STAT::F_UpgradeDelay};
-        case FactoryType::Sale: return {STAT::F_SaleCapacity, STAT::F_SaleDelay};
-        case FactoryType::Pachinko: return {STAT::F_PachinkoAssetProfit, STAT::F_PachinkoAssetDelay};
-        case FactoryType::None: break;
+        case FactoryType::Dismantle:
+            return {STAT::F_TouchATK, STAT::F_ProduceDelay};
+        case FactoryType::Produce:
+            return {STAT::F_UpgradePower, STAT::F_ProduceDelay};
+        case FactoryType::Manufacture:
+            return {STAT::F_UpgradePower, STAT::F_UpgradeDelay};
+        case FactoryType::Sale:
+            return {STAT::F_SaleCapacity, STAT::F_SaleDelay};
+        case FactoryType::Pachinko:
+            return {STAT::F_PachinkoAssetProfit, STAT::F_PachinkoAssetDelay};
+        case FactoryType::None:
+            break;
     }
     throw std::out_of_range("factoryType: " + Tessary::EnumToString(type));
 }

@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "tables/generated/TablesFactory.h"
 #include "Tessary/BigNum/BigNum.h"
 #include "world/ManufactureType.h"
 #include "world/STAT.h"
-
-class TableFactoryData;
 
 // Factory rows by key. A key without a row has already been reported by Get; the questions about it then answer
 // the neutral value (0, no slots, an empty price) rather than reading a missing row.

@@ -10,6 +10,9 @@
 #include "tables/TablesFactory.h"
 
 namespace Tables::FactoryEvolution {
+
+using Tessary::Table::TableFactoryData;
+using Tessary::Table::TableFactoryEvolutionData;
 namespace {
 
 struct Cache {

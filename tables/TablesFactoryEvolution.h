@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "tables/generated/TablesFactoryEvolution.h"
 #include "Tessary/BigNum/BigNum.h"
 #include "tables/FacEvLvUpType.h"
-
-class TableFactoryEvolutionData;
 
 // Evolution levels from factory levels. The table gives the first steps; beyond its last row every further step
 // needs the last row's requirement gap again and adds the last row's rate once more, so levels have no top.
@@ -14,7 +13,7 @@ namespace Tables::FactoryEvolution {
 
 // The rows in table order, taken once. A table that breaks the pattern rules (fewer than two rows, evLv not the
 // row position, requirements not strictly rising for either pattern) is refused with an error and reads as empty.
-const std::vector<const TableFactoryEvolutionData*>& lists();
+const std::vector<const Tessary::Table::TableFactoryEvolutionData*>& lists();
 
 int GetEvolutionLv(const std::string& facKey, int lv);
 int GetEvolutionLv(FacEvLvUpType type, int lv);

@@ -7,18 +7,29 @@
 #include "tables/TablesFactory.h"
 
 namespace Tables::ManagerSkill {
+
+using Tessary::Table::TableFactoryData;
+using Tessary::Table::TableManagerSkillData;
 namespace {
 
 SkillTarget ToolBit(ManufactureType type) {
     switch (type) {
-        case ManufactureType::None: return SkillTarget::None;
-        case ManufactureType::Hammer: return SkillTarget::Hammer;
-        case ManufactureType::Welder: return SkillTarget::Welder;
-        case ManufactureType::FlameThrower: return SkillTarget::FlameThrower;
-        case ManufactureType::Drill: return SkillTarget::Drill;
-        case ManufactureType::Chainsaw: return SkillTarget::Chainsaw;
-        case ManufactureType::Grinder: return SkillTarget::Grinder;
-        case ManufactureType::Laser: return SkillTarget::Laser;
+        case ManufactureType::None:
+            return SkillTarget::None;
+        case ManufactureType::Hammer:
+            return SkillTarget::Hammer;
+        case ManufactureType::Welder:
+            return SkillTarget::Welder;
+        case ManufactureType::FlameThrower:
+            return SkillTarget::FlameThrower;
+        case ManufactureType::Drill:
+            return SkillTarget::Drill;
+        case ManufactureType::Chainsaw:
+            return SkillTarget::Chainsaw;
+        case ManufactureType::Grinder:
+            return SkillTarget::Grinder;
+        case ManufactureType::Laser:
+            return SkillTarget::Laser;
     }
     throw std::out_of_range("manufactureType: " + Tessary::EnumToString(type));
 }
@@ -27,13 +38,16 @@ SkillTarget ToolBit(ManufactureType type) {
 SkillTarget FactoryTargets(const TableFactoryData& fac) {
     switch (fac.factoryType()) {
         case FactoryType::None:
-        case FactoryType::Produce: return SkillTarget::Self;
+        case FactoryType::Produce:
+            return SkillTarget::Self;
         case FactoryType::Dismantle:
             return SkillTarget::Self | SkillTarget::AllDismantleManagers | SkillTarget::Dismantle;
         case FactoryType::Manufacture:
             return SkillTarget::Self | SkillTarget::Manufacture | ToolBit(fac.manufactureType());
-        case FactoryType::Sale: return SkillTarget::Self | SkillTarget::Sale;
-        case FactoryType::Pachinko: return SkillTarget::Self | SkillTarget::Pachinko;
+        case FactoryType::Sale:
+            return SkillTarget::Self | SkillTarget::Sale;
+        case FactoryType::Pachinko:
+            return SkillTarget::Self | SkillTarget::Pachinko;
     }
     throw std::out_of_range("factoryType: " + Tessary::EnumToString(fac.factoryType()));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tables/generated/TablesManagerSkill.h"
 #include "world/SkillTarget.h"
 
 namespace Tables::ManagerSkill {

@@ -4,6 +4,8 @@
 #include "tables/TableManagerUpData.h"
 
 namespace Tables::ManagerUp {
+
+using Tessary::Table::TableManagerUpData;
 namespace {
 
 std::vector<const TableManagerUpData*>& Rows() {

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-class TableManagerUpData;
+#include "tables/generated/TablesManagerUp.h"
 
 // Manager levels by position: level n is row n - 1, and the last row's level is the top.
 namespace Tables::ManagerUp {
 
-const std::vector<const TableManagerUpData*>& GetList();
+const std::vector<const Tessary::Table::TableManagerUpData*>& GetList();
 // std::out_of_range for a level outside 1 to the row count, or a grade outside 1 to 3.
-const TableManagerUpData* GetDataWithLv(int lv);
+const Tessary::Table::TableManagerUpData* GetDataWithLv(int lv);
 bool IsMaxLv(int lv);
 int GetMaxLv();
 int GetNextLevelReqCardCount(int curLv, int grade);

@@ -8,6 +8,8 @@
 #include "tables/TableManagersData.h"
 
 namespace Tables::Managers {
+
+using Tessary::Table::TableManagersData;
 namespace {
 
 struct Cache {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/generated/TablesManagers.h"
 #include "tables/ManagerStatType.h"
 #include "world/FactoryType.h"
 #include "world/STAT.h"

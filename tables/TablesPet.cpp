@@ -5,6 +5,8 @@
 
 namespace Tables::Pet {
 
+using Tessary::Table::TablePetData;
+
 STAT GetStatKind(const std::string& key) {
     const TablePetData* row = Get(key);
     return row ? row->statMain() : STAT::None;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tables/generated/TablesPet.h"
 #include "world/FactoryType.h"
 #include "world/STAT.h"
 

@@ -4,6 +4,8 @@
 #include "tables/TablePetUpData.h"
 
 namespace Tables::PetUp {
+
+using Tessary::Table::TablePetUpData;
 namespace {
 
 std::vector<const TablePetUpData*>& Rows() {

@@ -7,6 +7,8 @@
 #include "tables/TableProductData.h"
 
 namespace Tables::Product {
+
+using Tessary::Table::TableProductData;
 namespace {
 
 std::map<ProductType, std::vector<std::string>>& Products() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/generated/TablesProduct.h"
 #include "world/ProductType.h"
 
 // Product lines and their grades.

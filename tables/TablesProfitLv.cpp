@@ -5,6 +5,8 @@
 #include "tables/TableProfitLvData.h"
 
 namespace Tables::ProfitLv {
+
+using Tessary::Table::TableProfitLvData;
 namespace {
 
 std::vector<const TableProfitLvData*>& Rows() {

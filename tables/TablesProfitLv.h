@@ -2,16 +2,15 @@
 
 #include <vector>
 
+#include "tables/generated/TablesProfitLv.h"
 #include "Tessary/BigNum/BigNum.h"
-
-class TableProfitLvData;
 
 // Profit levels by position: level n is row n - 1. A level outside the table reads the last row, with a warning.
 namespace Tables::ProfitLv {
 
-const std::vector<const TableProfitLvData*>& GetList();
+const std::vector<const Tessary::Table::TableProfitLvData*>& GetList();
 // Null only when the table has no rows.
-const TableProfitLvData* _GetProfitLv(int profitLv);
+const Tessary::Table::TableProfitLvData* _GetProfitLv(int profitLv);
 // 1 when the table has no rows.
 BigNum GetProfitRatio(int profitLv);
 int GetNextLvRequireCount(int profitLv);

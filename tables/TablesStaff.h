@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "tables/generated/TablesStaff.h"
+
 namespace Tables::Staff {
 
 // The staff row's skeleton key; empty for a key without a row.

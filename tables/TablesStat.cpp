@@ -7,6 +7,8 @@
 #include "tables/TableStatData.h"
 
 namespace Tables::Stat {
+
+using Tessary::Table::TableStatData;
 namespace {
 
 std::unordered_map<STAT, const TableStatData*>& Found() {

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "tables/generated/TablesStat.h"
 #include "world/STAT.h"
-
-class TableStatData;
 
 // Stat rows are found by the stat they describe, not by key.
 namespace Tables::Stat {
 
 // The first row describing the stat, remembered once found; null with an error when there is none (a miss is not
 // remembered, so it is reported on every ask).
-const TableStatData* Get(STAT kind);
+const Tessary::Table::TableStatData* Get(STAT kind);
 
 }  // namespace Tables::Stat

@@ -25,6 +25,8 @@
 
 namespace {
 
+using namespace Tessary::Table;
+
 class FactoryWorkbookDataTest : public testsupport::FreshEngineTest {};
 
 TEST_F(FactoryWorkbookDataTest, EveryTableLoadsWithoutAnError) {

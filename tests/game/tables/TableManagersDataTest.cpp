@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace Tessary::Table;
+
 constexpr const char* STATS =
     "DB_FIELD_NAMES,localizeKey,stat,mainSpriteName,spriteGoldMine,spriteGalaxy,spriteDiamondMine,unit,statCalcType\n"
     "DB_FIELD_TYPES,string,enum_STAT,string,string,string,string,string,enum_StatCalcType\n"

@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace Tessary::Table;
+
 using Tables::FactoryEvolution::GetEvolutionLv;
 using Tables::FactoryEvolution::GetEvRate;
 using Tables::FactoryEvolution::GetNextRequireLv;

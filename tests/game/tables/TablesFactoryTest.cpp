@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace Tessary::Table;
+
 // Only the columns these rules read carry values; the rest stay empty.
 constexpr const char* FACTORIES =
     "DB_FIELD_NAMES,order,worldKey,worldType,prefabName,factoryType,spriteTypeIcon,manufactureType,bgSpriteName,"

@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace Tessary::Table;
+
 class TablesLevelTablesTest : public testsupport::FreshEngineTest {};
 
 TEST_F(TablesLevelTablesTest, ProfitLevelsBeyondTheTableReadTheLastRowWithAWarning) {

@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace Tessary::Table;
+
 class TablesProductTest : public testsupport::FreshEngineTest {
 protected:
     void SetUp() override {

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace Tessary::Table;
+
 class TablesStatTest : public testsupport::FreshEngineTest {};
 
 TEST_F(TablesStatTest, RowsAreFoundByTheirStatAndAMissIsReportedEachTime) {
