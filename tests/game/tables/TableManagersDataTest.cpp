@@ -2,7 +2,7 @@
 
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
-#include "support/TableFixture.h"
+#include "support/SheetTables.h"
 #include "tables/TableManagerSkillData.h"
 #include "tables/TableManagersData.h"
 #include "tables/TablesManagers.h"
@@ -46,13 +46,15 @@ std::string Manager(const std::string& key, int grade, const char* type, const c
 
 class TableManagersDataTest : public testsupport::FreshEngineTest {
 protected:
+    testsupport::SheetTables sheets;
+
     void SetUp() override {
         FreshEngineTest::SetUp();
-        testsupport::UseTable<TableStat>("Stat", STATS);
-        testsupport::UseTable<TableManagerSkill>("ManagerSkill", SKILLS);
+        sheets.Use<TableStat>("Stat", STATS);
+        sheets.Use<TableManagerSkill>("ManagerSkill", SKILLS);
     }
     void UseManagers(const std::string& rows) {
-        testsupport::UseTable<TableManagers>("Managers", std::string(MANAGERS_HEAD) + rows);
+        sheets.Use<TableManagers>("Managers", std::string(MANAGERS_HEAD) + rows);
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
-#include "support/TableFixture.h"
+#include "support/SheetTables.h"
 #include "tables/TablesFactoryEvolution.h"
 
 namespace {
@@ -29,9 +29,11 @@ constexpr const char* THREE_STEPS =
 
 class TablesFactoryEvolutionTest : public testsupport::FreshEngineTest {
 protected:
+    testsupport::SheetTables sheets;
+
     void SetUp() override {
         FreshEngineTest::SetUp();
-        testsupport::UseTable<TableFactoryEvolution>("FactoryEvolution", THREE_STEPS);
+        sheets.Use<TableFactoryEvolution>("FactoryEvolution", THREE_STEPS);
     }
 };
 
@@ -78,7 +80,10 @@ TEST_F(TablesFactoryEvolutionTest, RatesAndMultipliersInsideAndBeyondTheTable) {
 }
 
 // A table whose last gap is not positive would make the steps beyond it endless: it is refused.
-class RefusedEvolutionTest : public testsupport::FreshEngineTest {};
+class RefusedEvolutionTest : public testsupport::FreshEngineTest {
+protected:
+    testsupport::SheetTables sheets;
+};
 
 TEST_F(RefusedEvolutionTest, ATableThatDoesNotRiseIsRefusedAndReadsAsLevelZero) {
     const char* sheets[] = {
@@ -94,7 +99,7 @@ TEST_F(RefusedEvolutionTest, ATableThatDoesNotRiseIsRefusedAndReadsAsLevelZero) 
     for (const char* sheet : sheets) {
         SCOPED_TRACE(sheet);
         Tessary::SingletonRegistry::ResetAll();
-        testsupport::UseTable<TableFactoryEvolution>("FactoryEvolution", sheet);
+        sheets.Use<TableFactoryEvolution>("FactoryEvolution", sheet);
         platform::LogCapture log;
         EXPECT_TRUE(Tables::FactoryEvolution::lists().empty());
         EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "[Table] FactoryEvolution is refused"));

@@ -4,7 +4,7 @@
 
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
-#include "support/TableFixture.h"
+#include "support/SheetTables.h"
 #include "tables/TableFactoryData.h"
 #include "tables/TablesFactory.h"
 
@@ -27,9 +27,11 @@ constexpr const char* FACTORIES =
 
 class TablesFactoryTest : public testsupport::FreshEngineTest {
 protected:
+    testsupport::SheetTables sheets;
+
     void SetUp() override {
         FreshEngineTest::SetUp();
-        testsupport::UseTable<TableFactory>("Factory", FACTORIES);
+        sheets.Use<TableFactory>("Factory", FACTORIES);
     }
 };
 

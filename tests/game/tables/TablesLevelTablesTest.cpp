@@ -5,7 +5,7 @@
 
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
-#include "support/TableFixture.h"
+#include "support/SheetTables.h"
 #include "tables/TableManagerUpData.h"
 #include "tables/TablePetUpData.h"
 #include "tables/TableProfitLvData.h"
@@ -17,10 +17,13 @@ namespace {
 
 using namespace Tessary::Table;
 
-class TablesLevelTablesTest : public testsupport::FreshEngineTest {};
+class TablesLevelTablesTest : public testsupport::FreshEngineTest {
+protected:
+    testsupport::SheetTables sheets;
+};
 
 TEST_F(TablesLevelTablesTest, ProfitLevelsBeyondTheTableReadTheLastRowWithAWarning) {
-    testsupport::UseTable<TableProfitLv>("ProfitLv",
+    sheets.Use<TableProfitLv>("ProfitLv",
                                          "DB_FIELD_NAMES,profitLevel,profits,require\n"
                                          "DB_FIELD_TYPES,int,string,int\n"
                                          "ProfitLv_1,1,1,10\nProfitLv_2,2,1.5,40\nProfitLv_3,3,2.5a,90\n");
@@ -41,7 +44,7 @@ TEST_F(TablesLevelTablesTest, ProfitLevelsBeyondTheTableReadTheLastRowWithAWarni
 }
 
 TEST_F(TablesLevelTablesTest, ManagerLevelsReadRowLevelMinusOne) {
-    testsupport::UseTable<TableManagerUp>(
+    sheets.Use<TableManagerUp>(
         "ManagerUp",
         "DB_FIELD_NAMES,level,cardRare,hammerRare,cardEpic,hammerEpic,cardLegend,hammerLegend\n"
         "DB_FIELD_TYPES,int,int,int,int,int,int,int\n"
@@ -65,7 +68,7 @@ TEST_F(TablesLevelTablesTest, ManagerLevelsReadRowLevelMinusOne) {
 }
 
 TEST_F(TablesLevelTablesTest, PetLevelsStartAtZeroWithThePurchase) {
-    testsupport::UseTable<TablePetUp>("PetUp",
+    sheets.Use<TablePetUp>("PetUp",
                                       "DB_FIELD_NAMES,level,petcoinValue\nDB_FIELD_TYPES,int,int\n"
                                       "PetUp_0,0,50\nPetUp_1,1,30\nPetUp_2,2,80\n");
     using namespace Tables::PetUp;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/FreshEngineTest.h"
-#include "support/TableFixture.h"
+#include "support/SheetTables.h"
 #include "tables/TableProductData.h"
 #include "tables/TablesProduct.h"
 
@@ -11,6 +11,8 @@ using namespace Tessary::Table;
 
 class TablesProductTest : public testsupport::FreshEngineTest {
 protected:
+    testsupport::SheetTables sheets;
+
     void SetUp() override {
         FreshEngineTest::SetUp();
         std::string sheet =
@@ -20,7 +22,7 @@ protected:
             sheet += "Product_Fan_" + std::to_string(grade) + ",,Fan,Lo_Fans," + std::to_string(grade) + ",,1,,\n";
         }
         sheet += "Product_Cola_1,,Cola,Lo_Cola,1,,1,,\n";
-        testsupport::UseTable<TableProduct>("Product", sheet);
+        sheets.Use<TableProduct>("Product", sheet);
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
-#include "support/TableFixture.h"
+#include "support/SheetTables.h"
 #include "tables/TableStatData.h"
 #include "tables/TablesStat.h"
 
@@ -10,10 +10,13 @@ namespace {
 
 using namespace Tessary::Table;
 
-class TablesStatTest : public testsupport::FreshEngineTest {};
+class TablesStatTest : public testsupport::FreshEngineTest {
+protected:
+    testsupport::SheetTables sheets;
+};
 
 TEST_F(TablesStatTest, RowsAreFoundByTheirStatAndAMissIsReportedEachTime) {
-    testsupport::UseTable<TableStat>(
+    sheets.Use<TableStat>(
         "Stat",
         "DB_FIELD_NAMES,localizeKey,stat,mainSpriteName,spriteGoldMine,spriteGalaxy,spriteDiamondMine,unit,"
         "statCalcType\n"
