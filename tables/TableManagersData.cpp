@@ -4,6 +4,7 @@
 #include "Tessary/Text/StringEx.h"
 #include "tables/TableManagerSkillData.h"
 #include "tables/TableStatData.h"
+#include "tables/TablesManagerSkill.h"
 #include "tables/TablesStat.h"
 
 namespace Tessary::Table {

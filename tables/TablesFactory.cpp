@@ -7,6 +7,7 @@
 
 namespace Tables::Factory {
 
+using Tessary::BigNum;
 using Tessary::Table::TableFactoryData;
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tables/generated/TablesFactory.h"
-#include "Tessary/BigNum/BigNum.h"
+#include "Tessary/Tessary::BigNum/Tessary::BigNum.h"
 #include "world/ManufactureType.h"
 #include "world/STAT.h"
 
@@ -11,19 +11,19 @@
 // the neutral value (0, no slots, an empty price) rather than reading a missing row.
 namespace Tables::Factory {
 
-BigNum GetFactoryExtendCost(const std::string& key);
+Tessary::BigNum GetFactoryExtendCost(const std::string& key);
 // The stat a factory kind shows first and second; std::out_of_range for a kind outside Dismantle to Pachinko.
 STAT GetFactoryMainStat(const std::string& key);
 STAT GetFactorySubStat(const std::string& key);
 int GetFreeStaffSlotCount(const std::string& key);
 int GetFreeManagerSlotCount(const std::string& key);
 // std::out_of_range for a slot beyond the list; callers stay below the slot maximum.
-BigNum GetStaffSlotCost(const std::string& key, int slotCount);
-BigNum GetManagerSlotCost(const std::string& key, int slotIndex);
+Tessary::BigNum GetStaffSlotCost(const std::string& key, int slotCount);
+Tessary::BigNum GetManagerSlotCost(const std::string& key, int slotIndex);
 int GetStaffSlotCountMax(const std::string& key);
 int GetManagerSlotCountMax(const std::string& key);
 // The price of the single level-up from targetLv.
-BigNum GetLvUpCost(const std::string& key, int targetLv);
+Tessary::BigNum GetLvUpCost(const std::string& key, int targetLv);
 float GetMaxLoadedTime(const std::string& key);
 float GetMaxLoadedValue(const std::string& key);
 bool HasManuFactureFactory(const std::string& worldKey, ManufactureType manufacType);

@@ -11,6 +11,7 @@
 
 namespace Tables::FactoryEvolution {
 
+using Tessary::BigNum;
 using Tessary::Table::TableFactoryData;
 using Tessary::Table::TableFactoryEvolutionData;
 namespace {

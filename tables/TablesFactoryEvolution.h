@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tables/generated/TablesFactoryEvolution.h"
-#include "Tessary/BigNum/BigNum.h"
+#include "Tessary/Tessary::BigNum/Tessary::BigNum.h"
 #include "tables/FacEvLvUpType.h"
 
 // Evolution levels from factory levels. The table gives the first steps; beyond its last row every further step
@@ -24,8 +24,8 @@ int GetNextRequireLv(FacEvLvUpType type, int lv);
 int GetNextRequireLvWithEvLv(FacEvLvUpType type, int evLv);
 float GetProgress(FacEvLvUpType type, int curLv);
 float GetEvRate(FacEvLvUpType type, int evLv);
-BigNum GetTotalEvLvUpRate(FacEvLvUpType type, int evLv);
-const std::vector<BigNum>& _GetTypeMultiplications(FacEvLvUpType type);
-BigNum _GetTypeAMultiplication(FacEvLvUpType type, int evLv);
+Tessary::BigNum GetTotalEvLvUpRate(FacEvLvUpType type, int evLv);
+const std::vector<Tessary::BigNum>& _GetTypeMultiplications(FacEvLvUpType type);
+Tessary::BigNum _GetTypeAMultiplication(FacEvLvUpType type, int evLv);
 
 }  // namespace Tables::FactoryEvolution

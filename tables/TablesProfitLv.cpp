@@ -6,6 +6,7 @@
 
 namespace Tables::ProfitLv {
 
+using Tessary::BigNum;
 using Tessary::Table::TableProfitLvData;
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tables/generated/TablesProfitLv.h"
-#include "Tessary/BigNum/BigNum.h"
+#include "Tessary/Tessary::BigNum/Tessary::BigNum.h"
 
 // Profit levels by position: level n is row n - 1. A level outside the table reads the last row, with a warning.
 namespace Tables::ProfitLv {
@@ -12,7 +12,7 @@ const std::vector<const Tessary::Table::TableProfitLvData*>& GetList();
 // Null only when the table has no rows.
 const Tessary::Table::TableProfitLvData* _GetProfitLv(int profitLv);
 // 1 when the table has no rows.
-BigNum GetProfitRatio(int profitLv);
+Tessary::BigNum GetProfitRatio(int profitLv);
 int GetNextLvRequireCount(int profitLv);
 bool HasEnoughGoldNut(int profitLv, int userGoldNutCount);
 
