@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tables/generated/TablesFactory.h"
-#include "Tessary/Tessary::BigNum/Tessary::BigNum.h"
+#include "Tessary/BigNum/BigNum.h"
 #include "world/ManufactureType.h"
 #include "world/STAT.h"
 

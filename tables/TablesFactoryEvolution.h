@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tables/generated/TablesFactoryEvolution.h"
-#include "Tessary/Tessary::BigNum/Tessary::BigNum.h"
+#include "Tessary/BigNum/BigNum.h"
 #include "tables/FacEvLvUpType.h"
 
 // Evolution levels from factory levels. The table gives the first steps; beyond its last row every further step

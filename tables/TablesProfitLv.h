@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tables/generated/TablesProfitLv.h"
-#include "Tessary/Tessary::BigNum/Tessary::BigNum.h"
+#include "Tessary/BigNum/BigNum.h"
 
 // Profit levels by position: level n is row n - 1. A level outside the table reads the last row, with a warning.
 namespace Tables::ProfitLv {
