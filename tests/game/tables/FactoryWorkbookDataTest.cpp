@@ -19,6 +19,13 @@
 #include "tables/TableStaffData.h"
 #include "tables/TableStatData.h"
 #include "tables/TablesFactory.h"
+#include "tables/TablesManagerSkill.h"
+#include "tables/TablesManagerUp.h"
+#include "tables/TablesManagers.h"
+#include "tables/TablesPet.h"
+#include "tables/TablesPetUp.h"
+#include "tables/TablesProfitLv.h"
+#include "tables/TablesStaff.h"
 #include "tables/TablesFactoryEvolution.h"
 #include "tables/TablesProduct.h"
 #include "tables/TablesStat.h"
@@ -70,12 +77,16 @@ TEST_F(FactoryWorkbookDataTest, EveryWorldHasItsLineAndEveryFloorItsStaff) {
             } else {
                 EXPECT_EQ(fac->manufactureType(), ManufactureType::None);
             }
-            if (!fac->staffKey().empty()) EXPECT_NE(Tables::Staff::Get(fac->staffKey()), nullptr);
+            if (!fac->staffKey().empty()) {
+                EXPECT_NE(Tables::Staff::Get(fac->staffKey()), nullptr);
+            }
             // Every kind names stats that exist.
             EXPECT_NE(Tables::Stat::Get(Tables::Factory::GetFactoryMainStat(fac->Key())), nullptr);
             EXPECT_NE(Tables::Stat::Get(Tables::Factory::GetFactorySubStat(fac->Key())), nullptr);
             const int slots = Tables::Factory::GetManagerSlotCountMax(fac->Key());
-            if (slots > 0) EXPECT_GE(Tables::Factory::GetFreeManagerSlotCount(fac->Key()), 1);
+            if (slots > 0) {
+                EXPECT_GE(Tables::Factory::GetFreeManagerSlotCount(fac->Key()), 1);
+            }
         }
         ASSERT_NE(produce, nullptr) << "no produce factory";
         EXPECT_GT(produce->produceScrapCount(), 0);
@@ -95,8 +106,8 @@ TEST_F(FactoryWorkbookDataTest, EveryWorldHasItsLineAndEveryFloorItsStaff) {
 
 TEST_F(FactoryWorkbookDataTest, ProductKeysSpellTheirLineAndGrade) {
     for (const auto& [key, product] : Tables::Product::datas()) {
-        EXPECT_EQ(key, "Product_" + Tessary::EnumToString(product.productType()) + "_" +
-                           std::to_string(product.grade()));
+        EXPECT_EQ(key,
+                  "Product_" + Tessary::EnumToString(product.productType()) + "_" + std::to_string(product.grade()));
     }
 }
 
@@ -131,13 +142,15 @@ TEST_F(FactoryWorkbookDataTest, ManagersResolveTheirStatsSkillsAndPets) {
         EXPECT_NE(man.factoryType(), FactoryType::None);
         EXPECT_NE(man.statMain(), STAT::None);
         for (const STAT stat : {man.statMain(), man.statSub(), man.statThird()}) {
-            if (stat != STAT::None) EXPECT_NE(Tables::Stat::Get(stat), nullptr);
+            if (stat != STAT::None) {
+                EXPECT_NE(Tables::Stat::Get(stat), nullptr);
+            }
         }
         int named = 0;
-        for (const std::string& skill : {man.skillKey1(), man.skillKey2(), man.skillKey3()}) {
-            if (skill.empty()) continue;
+        for (const std::string* skill : {&man.skillKey1(), &man.skillKey2(), &man.skillKey3()}) {
+            if (skill->empty()) continue;
             ++named;
-            EXPECT_NE(Tables::ManagerSkill::Get(skill), nullptr) << skill;
+            EXPECT_NE(Tables::ManagerSkill::Get(*skill), nullptr) << *skill;
         }
         EXPECT_EQ(static_cast<int>(man.skillInfos.size()), named);
         if (!man.petKey().empty()) {
@@ -148,7 +161,9 @@ TEST_F(FactoryWorkbookDataTest, ManagersResolveTheirStatsSkillsAndPets) {
         grades.insert({man.worldType(), man.grade()});
     }
     for (const WorldType w : {WorldType::Main, WorldType::GoldMine, WorldType::Galaxy, WorldType::DiamondMine}) {
-        for (int g = 1; g <= 3; ++g) EXPECT_TRUE(grades.count({w, g})) << Tessary::EnumToString(w) << " grade " << g;
+        for (int g = 1; g <= 3; ++g) {
+            EXPECT_TRUE(grades.count({w, g})) << Tessary::EnumToString(w) << " grade " << g;
+        }
     }
     // The rows the rules name.
     for (const char* key : {"Managers_3", "Managers_13"}) EXPECT_NE(Tables::Managers::Get(key), nullptr);

@@ -5,7 +5,9 @@
 #include "support/SheetTables.h"
 #include "tables/TableManagerSkillData.h"
 #include "tables/TableManagersData.h"
+#include "tables/TablesManagerSkill.h"
 #include "tables/TablesManagers.h"
+#include "tables/TablesStat.h"
 
 namespace {
 
@@ -59,9 +61,9 @@ protected:
 };
 
 TEST_F(TableManagersDataTest, LoadingResolvesStatsAndSkillsThroughTheirTables) {
-    UseManagers(Manager("M_Digger", 1, "Dismantle", "Main", "M_Atk", "M_Crit", "M_AtkSpd",
-                        "Skill_Dismantle,,Skill_Crit") +
-                Manager("M_Seller", 2, "Sale", "Main", "M_SaleCapacity", "None", "None", "Skill_Sale,,"));
+    UseManagers(
+        Manager("M_Digger", 1, "Dismantle", "Main", "M_Atk", "M_Crit", "M_AtkSpd", "Skill_Dismantle,,Skill_Crit") +
+        Manager("M_Seller", 2, "Sale", "Main", "M_SaleCapacity", "None", "None", "Skill_Sale,,"));
     platform::LogCapture log;
     const TableManagersData* digger = Tables::Managers::Get("M_Digger");
     ASSERT_NE(digger, nullptr);
@@ -86,9 +88,9 @@ TEST_F(TableManagersDataTest, LoadingResolvesStatsAndSkillsThroughTheirTables) {
 }
 
 TEST_F(TableManagersDataTest, ContainedSkillsMatchTheStatAndLieInsideTheMask) {
-    UseManagers(Manager("M_All", 3, "Dismantle", "Main", "M_Atk", "None", "None",
-                        "Skill_Dismantle,Skill_Sale,Skill_Group") +
-                Manager("M_Free", 1, "Dismantle", "Main", "M_Atk", "None", "None", "Skill_Anywhere,,"));
+    UseManagers(
+        Manager("M_All", 3, "Dismantle", "Main", "M_Atk", "None", "None", "Skill_Dismantle,Skill_Sale,Skill_Group") +
+        Manager("M_Free", 1, "Dismantle", "Main", "M_Atk", "None", "None", "Skill_Anywhere,,"));
     const TableManagersData* man = Tables::Managers::Get("M_All");
     ASSERT_NE(man, nullptr);
     const SkillTarget dismantle = SkillTarget::Self | SkillTarget::Dismantle | SkillTarget::AllDismantleManagers;
@@ -147,9 +149,7 @@ TEST_F(TableManagersDataTest, AManagerNamingAMissingStatOrSkillIsReportedAndLeft
 TEST_F(TableManagersDataTest, SkillLevelsAndEffects) {
     const TableManagerSkillData* skill = Tables::ManagerSkill::Get("Skill_Dismantle");
     ASSERT_NE(skill, nullptr);
-    const struct {
-        int manLv, skillLv;
-    } levels[] = {{0, 0}, {1, 1}, {9, 1}, {10, 2}, {29, 2}, {30, 3}, {99, 3}};
+    const struct { int manLv, skillLv; } levels[] = {{0, 0}, {1, 1}, {9, 1}, {10, 2}, {29, 2}, {30, 3}, {99, 3}};
     for (const auto& l : levels) EXPECT_EQ(skill->GetSkillLv(l.manLv), l.skillLv) << "manager level " << l.manLv;
     EXPECT_EQ(skill->GetMaxSkillLv(), 3);
     EXPECT_FLOAT_EQ(skill->GetEffectValueToPercent(1), 10.0f);

@@ -8,6 +8,7 @@
 namespace {
 
 using namespace Tessary::Table;
+using Tessary::BigNum;
 
 using Tables::FactoryEvolution::GetEvolutionLv;
 using Tables::FactoryEvolution::GetEvRate;
@@ -76,7 +77,8 @@ TEST_F(TablesFactoryEvolutionTest, RatesAndMultipliersInsideAndBeyondTheTable) {
     EXPECT_EQ(GetOverCountWithEvLv(3), 1);
     EXPECT_EQ(GetOverCountWithEvLv(4), 2);
     // Multipliers are built once per pattern and handed out again.
-    EXPECT_EQ(&Tables::FactoryEvolution::_GetTypeMultiplications(A), &Tables::FactoryEvolution::_GetTypeMultiplications(A));
+    EXPECT_EQ(&Tables::FactoryEvolution::_GetTypeMultiplications(A),
+              &Tables::FactoryEvolution::_GetTypeMultiplications(A));
 }
 
 // A table whose last gap is not positive would make the steps beyond it endless: it is refused.
@@ -86,7 +88,7 @@ protected:
 };
 
 TEST_F(RefusedEvolutionTest, ATableThatDoesNotRiseIsRefusedAndReadsAsLevelZero) {
-    const char* sheets[] = {
+    const char* tables[] = {
         "DB_FIELD_NAMES,evLv,reqLvA,evRateA,reqLvB,evRateB\nDB_FIELD_TYPES,int,int,float,int,float\n"
         "E_0,0,10,2,20,2\nE_1,1,10,2,40,2\n",  // typeA stands still
         "DB_FIELD_NAMES,evLv,reqLvA,evRateA,reqLvB,evRateB\nDB_FIELD_TYPES,int,int,float,int,float\n"
@@ -96,7 +98,7 @@ TEST_F(RefusedEvolutionTest, ATableThatDoesNotRiseIsRefusedAndReadsAsLevelZero) 
         "DB_FIELD_NAMES,evLv,reqLvA,evRateA,reqLvB,evRateB\nDB_FIELD_TYPES,int,int,float,int,float\n"
         "E_0,0,10,2,20,2\nE_1,2,25,2,40,2\n",  // evLv is not the position
     };
-    for (const char* sheet : sheets) {
+    for (const char* sheet : tables) {
         SCOPED_TRACE(sheet);
         Tessary::SingletonRegistry::ResetAll();
         sheets.Use<TableFactoryEvolution>("FactoryEvolution", sheet);

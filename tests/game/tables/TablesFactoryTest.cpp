@@ -11,6 +11,7 @@
 namespace {
 
 using namespace Tessary::Table;
+using Tessary::BigNum;
 
 // Only the columns these rules read carry values; the rest stay empty.
 constexpr const char* FACTORIES =

@@ -16,6 +16,7 @@
 namespace {
 
 using namespace Tessary::Table;
+using Tessary::BigNum;
 
 class TablesLevelTablesTest : public testsupport::FreshEngineTest {
 protected:
@@ -24,9 +25,9 @@ protected:
 
 TEST_F(TablesLevelTablesTest, ProfitLevelsBeyondTheTableReadTheLastRowWithAWarning) {
     sheets.Use<TableProfitLv>("ProfitLv",
-                                         "DB_FIELD_NAMES,profitLevel,profits,require\n"
-                                         "DB_FIELD_TYPES,int,string,int\n"
-                                         "ProfitLv_1,1,1,10\nProfitLv_2,2,1.5,40\nProfitLv_3,3,2.5a,90\n");
+                              "DB_FIELD_NAMES,profitLevel,profits,require\n"
+                              "DB_FIELD_TYPES,int,string,int\n"
+                              "ProfitLv_1,1,1,10\nProfitLv_2,2,1.5,40\nProfitLv_3,3,2.5a,90\n");
     platform::LogCapture log;
     EXPECT_EQ(Tables::ProfitLv::GetProfitRatio(1), BigNum(1));
     EXPECT_EQ(Tables::ProfitLv::GetProfitRatio(2), BigNum(1.5));
@@ -69,8 +70,8 @@ TEST_F(TablesLevelTablesTest, ManagerLevelsReadRowLevelMinusOne) {
 
 TEST_F(TablesLevelTablesTest, PetLevelsStartAtZeroWithThePurchase) {
     sheets.Use<TablePetUp>("PetUp",
-                                      "DB_FIELD_NAMES,level,petcoinValue\nDB_FIELD_TYPES,int,int\n"
-                                      "PetUp_0,0,50\nPetUp_1,1,30\nPetUp_2,2,80\n");
+                           "DB_FIELD_NAMES,level,petcoinValue\nDB_FIELD_TYPES,int,int\n"
+                           "PetUp_0,0,50\nPetUp_1,1,30\nPetUp_2,2,80\n");
     using namespace Tables::PetUp;
     EXPECT_EQ(GetNextLevelReqPetCoin(0), 50);
     EXPECT_EQ(GetNextLevelReqPetCoin(1), 30);
