@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "Tessary/table/TableAssetLoader.h"
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
 #include "tables/TableFactoryData.h"
@@ -34,7 +35,18 @@ namespace {
 
 using namespace Tessary::Table;
 
-class FactoryWorkbookDataTest : public testsupport::FreshEngineTest {};
+// Reads the game's own table assets rather than the test fixtures.
+class FactoryWorkbookDataTest : public testsupport::FreshEngineTest {
+protected:
+    void SetUp() override {
+        FreshEngineTest::SetUp();
+        Tessary::Table::TableAssetLoader::SetRoot(SCRAPLINE_GAME_TABLES);
+    }
+    void TearDown() override {
+        Tessary::Table::TableAssetLoader::SetRoot({});
+        FreshEngineTest::TearDown();
+    }
+};
 
 TEST_F(FactoryWorkbookDataTest, EveryTableLoadsWithoutAnError) {
     platform::LogCapture log;
