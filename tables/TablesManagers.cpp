@@ -27,7 +27,7 @@ void Reset() { State() = Cache{}; }
 }  // namespace
 
 const std::vector<std::string>& GetManagers(int grade, FactoryType ftype, WorldType wtype) {
-    Tessary::SingletonRegistry::Enrol(&Reset);
+    // Refilled on every call, so it needs no reset of its own.
     auto& list = State()._grades;
     list.clear();
     for (const auto& [key, row] : datas()) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
+#include "game/tables/FactorySheets.h"
 #include "support/SheetTables.h"
 #include "tables/TablesFactoryEvolution.h"
 
@@ -79,6 +80,12 @@ TEST_F(TablesFactoryEvolutionTest, RatesAndMultipliersInsideAndBeyondTheTable) {
     // Multipliers are built once per pattern and handed out again.
     EXPECT_EQ(&Tables::FactoryEvolution::_GetTypeMultiplications(A),
               &Tables::FactoryEvolution::_GetTypeMultiplications(A));
+}
+
+TEST_F(TablesFactoryEvolutionTest, AFactoryFollowsThePatternOfItsRow) {
+    sheets.Use<TableFactory>("Factory", testsupport::FACTORY_SHEET);
+    EXPECT_EQ(GetEvolutionLv("F_Hammer", 30), 2);  // typeA: 10, 25, 50
+    EXPECT_EQ(GetEvolutionLv("F_Sale", 30), 1);    // typeB: 20, 40, 70
 }
 
 // A table whose last gap is not positive would make the steps beyond it endless: it is refused.

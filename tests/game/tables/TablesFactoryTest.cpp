@@ -4,6 +4,7 @@
 
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
+#include "game/tables/FactorySheets.h"
 #include "support/SheetTables.h"
 #include "tables/TableFactoryData.h"
 #include "tables/TablesFactory.h"
@@ -13,26 +14,13 @@ namespace {
 using namespace Tessary::Table;
 using Tessary::BigNum;
 
-// Only the columns these rules read carry values; the rest stay empty.
-constexpr const char* FACTORIES =
-    "DB_FIELD_NAMES,order,worldKey,worldType,prefabName,factoryType,spriteTypeIcon,manufactureType,bgSpriteName,"
-    "valueDefault,valueIncrease,evLvUpType,timeDefault,timeDecrease,timeMin,upCostDefault,upCostMultiple,reqAutoLvs,"
-    "managerSlotCosts,buyCost,staffKey,staffSlotCosts,produceScrapCount,productType\n"
-    "DB_FIELD_TYPES,int,string,enum_WorldType,string,enum_FactoryType,string,enum_ManufactureType,string,string,float,"
-    "enum_FacEvLvUpType,float,float,float,string,float,list_int,list_string,string,string,list_string,int,"
-    "enum_ProductType\n"
-    "F_Hammer,1,W_1,Main,,Manufacture,,Hammer,,1.5a,1.1,typeA,3,1,1,100,2,\"1,5,10\",\"0,1.5a,20b\",2a,Staff_Hammer,"
-    "\"0,0,1000\",0,\n"
-    "F_Sale,2,W_1,Main,,Sale,,None,,50,1.1,typeB,10,1,1,25,1.5,,-1,0,,-1,0,\n"
-    "F_Bare,3,W_1,Main,,None,,None,,0,1,typeA,0,1,1,0,1,,,0,,,0,\n";
-
 class TablesFactoryTest : public testsupport::FreshEngineTest {
 protected:
     testsupport::SheetTables sheets;
 
     void SetUp() override {
         FreshEngineTest::SetUp();
-        sheets.Use<TableFactory>("Factory", FACTORIES);
+        sheets.Use<TableFactory>("Factory", testsupport::FACTORY_SHEET);
     }
 };
 
@@ -62,7 +50,7 @@ TEST_F(TablesFactoryTest, PricesAreParsedOnceAtLoad) {
     EXPECT_FLOAT_EQ(GetMaxLoadedValue("F_Hammer"), 1500.0f);
     EXPECT_FLOAT_EQ(GetMaxLoadedTime("F_Hammer"), 3.0f);
     EXPECT_TRUE(HasManuFactureFactory("W_1", ManufactureType::Hammer));
-    EXPECT_FALSE(HasManuFactureFactory("W_1", ManufactureType::Laser));
+    EXPECT_FALSE(HasManuFactureFactory("W_1", ManufactureType::Drill));
     EXPECT_FALSE(HasManuFactureFactory("W_2", ManufactureType::Hammer));
 }
 
