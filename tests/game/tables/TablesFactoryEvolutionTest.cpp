@@ -4,6 +4,7 @@
 #include "support/FreshEngineTest.h"
 #include "game/tables/FactorySheets.h"
 #include "support/SheetTables.h"
+#include "tables/TablesFactory.h"
 #include "tables/TablesFactoryEvolution.h"
 
 namespace {
