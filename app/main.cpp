@@ -9,11 +9,13 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SteadyClock.h"
 #include "platform/engine/Time.h"
+#include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/storage/Preferences.h"
 
@@ -81,6 +83,17 @@ int main(int argc, char** argv) {
         window = platform::SdlBackend::TryOpen(std::string(platform::Application::productName()), whyNot);
         if (!window) platform::Debug::Log("No display available (" + whyNot + "); running headless");
     }
+    // Sound comes with the window; a headless run stays silent.
+    std::unique_ptr<platform::SdlAudioBackend> audio;
+    if (window) {
+        std::string whyNot;
+        audio = platform::SdlAudioBackend::TryOpen(whyNot);
+        if (audio) {
+            platform::AudioSystem::SetBackend(audio.get());
+        } else {
+            platform::Debug::LogWarning("No audio output (" + whyNot + "); playing silently");
+        }
+    }
 
     using Clock = std::chrono::steady_clock;
     auto nextFrame = Clock::now();
@@ -111,6 +124,7 @@ int main(int argc, char** argv) {
         }
     }
     engine.SendApplicationQuit();
+    platform::AudioSystem::SetBackend(nullptr);
     // Values set during the quit notices (or without a save of their own) still reach the file on a normal exit.
     platform::Preferences::Shared().Save();
     return 0;

@@ -8,11 +8,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "support/SaveFolder.h"
 
 namespace testsupport {
 
 // Each test runs on a fresh engine (manual clock) with every singleton registration emptied, before and after,
-// so no test sees another's leftovers.
+// so no test sees another's leftovers; the player's state (User) is one of them. Save files go to a folder of the
+// test's own.
 class FreshEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -41,6 +43,7 @@ protected:
     }
 
     std::unique_ptr<platform::Engine> engine;
+    SaveFolder saveFolder;
 };
 
 }  // namespace testsupport

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Tessary/Singleton/MonoSingletonWithCreateDontDestory.h"
+#include "platform/engine/Routine.h"
+#include "platform/events/EventChannel.h"
+
+enum class ChangeLangEvent { OnChangeLang = 0 };
+
+// The player's log-in bookkeeping, the save every 30 s and the play minute every 60 s (both on game time, so they
+// stand still while paused), and the saves on focus loss and on quit.
+class GameManager : public Tessary::MonoSingletonWithCreateDontDestory<GameManager> {
+public:
+    static constexpr float SAVE_INTERVAL_SEC = 30.0f;
+    static constexpr float PLAY_TIME_INTERVAL_SEC = 60.0f;
+
+    // Broadcast after another language was chosen; the localised texts listen while enabled.
+    static platform::EventChannel<ChangeLangEvent>& langChannel();
+
+    // The title's first step, where the tweening library is prepared; the engine's tweens need nothing set here.
+    void Init();
+    // Starts the periodic routines, counts a play day when this is the first log-in of a local day, stamps the
+    // log-in and marks the analytics user properties.
+    void LogIn();
+    // Whether lastLogInTs lies before the start of the current local day.
+    static bool IsNextDay(int64_t lastLogInTs);
+
+protected:
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+private:
+    static platform::Routine SaveRoutine();
+    static platform::Routine PlayTimeRoutine();
+};

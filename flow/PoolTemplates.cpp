@@ -1,0 +1,42 @@
+#include "flow/PoolTemplates.h"
+
+#include <string>
+
+#include "Tessary/Pool/Pool.h"
+#include "Tessary/Sound/SoundObject.h"
+#include "flow/PoolManager.h"
+#include "flow/PoolName.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
+
+namespace {
+
+const platform::Prefab& SoundObjectTemplate() {
+    static const platform::Prefab& prefab =
+        platform::Prefab::Register("Prefabs/Pool/Items/SoundObject", [](platform::GameObject& root) {
+            root.AddComponent<platform::AudioSource>();
+            root.AddComponent<Tessary::SoundObject>();
+        });
+    return prefab;
+}
+
+void RegisterPool(const char* name, int soundObjects) {
+    const std::string path = std::string(PoolManager::POOL_PATH) + "/" + name;
+    if (platform::Prefab::Find(path) != nullptr) return;
+    platform::Prefab::Register(path, [name, soundObjects](platform::GameObject& root) {
+        auto* pool = root.AddComponent<Tessary::Pool>();
+        pool->Name = name;
+        if (soundObjects > 0) pool->AddSpawner(&SoundObjectTemplate(), soundObjects);
+    });
+}
+
+}  // namespace
+
+void PoolTemplates::EnsureRegistered() {
+    for (const char* name :
+         {PoolName::UI, PoolName::Actor, PoolName::FX, PoolName::SeqObject, PoolName::HUD, PoolName::UISlot}) {
+        RegisterPool(name, 0);
+    }
+    RegisterPool(PoolName::SoundObject, SOUND_OBJECT_PRELOAD);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// The game's pool templates, "Prefabs/Pool/<pool name>", each a pool object listing its spawners; the sound
+// emitters' pool lists the emitter template.
+class PoolTemplates {
+public:
+    static constexpr int SOUND_OBJECT_PRELOAD = 8;
+    // Registers each template whose path is still free, so a template registered before (a test's) stays.
+    static void EnsureRegistered();
+};

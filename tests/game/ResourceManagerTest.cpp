@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "flow/FlowNeighbours.h"
+#include "flow/ISpriteAtlas.h"
+#include "flow/ResourceManager.h"
+#include "platform/engine/LogCapture.h"
+#include "support/FreshEngineTest.h"
+
+namespace {
+
+struct Sprite : ISprite {
+    explicit Sprite(std::string n) : n(std::move(n)) {}
+    const std::string& name() const override { return n; }
+    std::string n;
+};
+
+struct Atlas : ISpriteAtlas {
+    std::string n;
+    std::vector<std::unique_ptr<Sprite>> sprites;
+    const std::string& name() const override { return n; }
+    std::vector<const ISprite*> GetSprites() const override {
+        std::vector<const ISprite*> out;
+        for (const auto& s : sprites) out.push_back(s.get());
+        return out;
+    }
+};
+
+struct Skeleton : ISkeletonAsset {
+    std::string n = "Drone";
+    const std::string& name() const override { return n; }
+};
+
+// The presentation assets of a small data folder; counts the skeleton loads.
+struct Assets : IPresentationAssets {
+    std::vector<std::unique_ptr<Atlas>> atlases;
+    Skeleton drone;
+    mutable int skeletonLoads = 0;
+    std::vector<const ISpriteAtlas*> LoadAllAtlases(const std::string&) const override {
+        std::vector<const ISpriteAtlas*> out;
+        for (const auto& a : atlases) out.push_back(a.get());
+        return out;
+    }
+    std::vector<const ISkeletonAsset*> LoadAllSkeletons(const std::string&) const override { return {}; }
+    const ISkeletonAsset* LoadSkeleton(const std::string& path) const override {
+        ++skeletonLoads;
+        return path == "Spine/Units/Drone" ? &drone : nullptr;
+    }
+};
+
+class ResourceManagerTest : public testsupport::FreshEngineTest {
+protected:
+    void SetUp() override {
+        FreshEngineTest::SetUp();
+        assets = std::make_shared<Assets>();
+        for (const char* name : {"Icons", "Units"}) {
+            auto atlas = std::make_unique<Atlas>();
+            atlas->n = name;
+            assets->atlases.push_back(std::move(atlas));
+        }
+        assets->atlases[0]->sprites.push_back(std::make_unique<Sprite>("Gem(Clone)"));
+        assets->atlases[0]->sprites.push_back(std::make_unique<Sprite>("Coin"));
+        assets->atlases[1]->sprites.push_back(std::make_unique<Sprite>("Gem"));
+        FlowNeighbours::presentationAssets(assets);
+        platform::Prefab::Register("Prefabs/Unit/Junk", [](platform::GameObject&) {});
+        platform::Prefab::Register("Prefabs/Popup/Extra", [](platform::GameObject&) {});
+    }
+    void TearDown() override {
+        FreshEngineTest::TearDown();
+        platform::Prefab::Unregister("Prefabs/Unit/Junk");
+        platform::Prefab::Unregister("Prefabs/Popup/Extra");
+    }
+    std::shared_ptr<Assets> assets;
+};
+
+TEST_F(ResourceManagerTest, SpritesAreIndexedWithoutCloneAndADuplicateNameIsLoggedOnce) {
+    platform::LogCapture log;
+    ResourceManager::In()->LoadAll();
+    const ISprite* gem = ResourceManager::In()->GetSprite("Gem");
+    ASSERT_NE(gem, nullptr);
+    EXPECT_EQ(gem->name(), "Gem(Clone)");  // the first one wins
+    EXPECT_NE(ResourceManager::In()->GetSprite("Coin"), nullptr);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "[Resources] 중복된 이름의 Sprite가 있습니다 Gem"));
+    EXPECT_EQ(ResourceManager::In()->GetSprite("Nut"), nullptr);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "로드 되지 않은 Sprite 입니다 Nut"));
+}
+
+TEST_F(ResourceManagerTest, TemplatesComeFromTheCacheWhateverThePathAndLoadOnDemandOtherwise) {
+    ResourceManager* rm = ResourceManager::In();
+    rm->LoadAll();
+    const platform::Prefab* junk = rm->GetPrefab("Junk");
+    ASSERT_NE(junk, nullptr);
+    EXPECT_EQ(rm->GetPrefab("Junk", "Elsewhere"), junk);
+    platform::LogCapture log;
+    EXPECT_EQ(rm->GetPrefab("Missing", "Prefabs/Popup"), nullptr);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "ResourceLoad Fail! Missing"));
+    EXPECT_NE(rm->GetInstance<platform::Transform>("Extra", "Prefabs/Popup", nullptr), nullptr);
+}
+
+TEST_F(ResourceManagerTest, SkeletonsByNameOnlyNeverLoad) {
+    ResourceManager* rm = ResourceManager::In();
+    EXPECT_EQ(rm->GetSpineSkeletonAssetData("Drone"), nullptr);
+    EXPECT_EQ(assets->skeletonLoads, 0);
+    EXPECT_EQ(rm->GetSpineSkeletonAssetData("Drone", "Spine/Units"), &assets->drone);
+    EXPECT_EQ(rm->GetSpineSkeletonAssetData("Drone"), &assets->drone);
+    EXPECT_EQ(assets->skeletonLoads, 1);
+}
+
+}  // namespace
