@@ -1,5 +1,6 @@
 #include "tables/TableFactoryData.h"
 
+#include "flow/ResourceManager.h"
 #include "rules/Logic_Factory.h"
 
 namespace Tessary::Table {
@@ -23,6 +24,8 @@ void TableFactoryData::Initialize() {
     _upCostDefaultNum = BigNum::FromString(BaseTableFactoryData::upCostDefault());
     _buyCostNum = BigNum::FromString(BaseTableFactoryData::buyCost());
 }
+
+const ISprite* TableFactoryData::GetTypeSprite() const { return ResourceManager::In()->GetSprite(spriteTypeIcon()); }
 
 int TableFactoryData::GetReqAutoLv(int curFacEvLv) const {
     const std::vector<int>& lvs = reqAutoLvs();

@@ -6,6 +6,8 @@
 #include "Tessary/BigNum/BigNum.h"
 #include "tables/generated/BaseTableFactoryData.h"
 
+class ISprite;
+
 namespace Tessary::Table {
 
 // A factory of one world. Its prices and base value are parsed once at load; the parsed forms stand in for the
@@ -24,6 +26,7 @@ public:
 
     // The display name of the factory's kind ("Hammer Line").
     std::string GetFactoryTypeName() const;
+    const ISprite* GetTypeSprite() const;
     // The manager level that makes the factory run by itself at an evolution level; past the list, its last entry.
     int GetReqAutoLv(int curFacEvLv) const;
 

@@ -1,6 +1,7 @@
 #include "tables/TableManagerSkillData.h"
 
 #include "Tessary/Text/StringEx.h"
+#include "flow/ResourceManager.h"
 
 namespace Tessary::Table {
 
@@ -31,5 +32,7 @@ int TableManagerSkillData::GetNextUnlockLv(int skillLv) const {
 std::string TableManagerSkillData::GetTargetString() const {
     return StringEx::IsOk(targetLocalizeKey()) ? StringEx::ToLang(targetLocalizeKey()) : std::string();
 }
+
+const ISprite* TableManagerSkillData::GetIcon() const { return ResourceManager::In()->GetSprite(iconName()); }
 
 }  // namespace Tessary::Table

@@ -4,6 +4,8 @@
 
 #include "tables/generated/BaseTableManagerSkillData.h"
 
+class ISprite;
+
 namespace Tessary::Table {
 
 // A manager skill: the stat it changes, where, how strongly per skill level, and the manager levels that unlock
@@ -20,6 +22,7 @@ public:
     // The manager level that unlocks skillLv; past the list, its last entry (0 for an empty list).
     int GetNextUnlockLv(int skillLv) const;
     std::string GetTargetString() const;
+    const ISprite* GetIcon() const;
 };
 
 }  // namespace Tessary::Table

@@ -4,6 +4,8 @@
 
 #include "tables/generated/BaseTableProductData.h"
 
+class ISprite;
+
 namespace Tessary::Table {
 
 // One grade of a product line.
@@ -11,6 +13,7 @@ class TableProductData : public BaseTableProductData {
 public:
     using BaseTableProductData::BaseTableProductData;
 
+    const ISprite* GetIcon() const;
     std::string GetName() const;
 };
 

@@ -3,7 +3,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "flow/ResourceManager.h"
 #include "tables/TableFactoryData.h"
+#include "tables/TableStatData.h"
+#include "tables/TablesStat.h"
 
 namespace Tables::Factory {
 
@@ -49,6 +52,24 @@ KindStats StatsOf(FactoryType type) {
 }
 
 }  // namespace
+
+const ISprite* GetSprite(const std::string& key) {
+    const TableFactoryData* row = Get(key);
+    if (row == nullptr || row->bgSpriteName().empty()) return nullptr;
+    return ResourceManager::In()->GetSprite(row->bgSpriteName());
+}
+
+const ISprite* GetTypeSprite(const std::string& key) {
+    const TableFactoryData* row = Get(key);
+    return row ? row->GetTypeSprite() : nullptr;
+}
+
+const ISprite* GetFactoryMainStatIcon(const std::string& key) {
+    const TableFactoryData* row = Get(key);
+    if (row == nullptr) return nullptr;
+    const Tessary::Table::TableStatData* stat = Tables::Stat::Get(StatsOf(row->factoryType()).main);
+    return stat ? stat->GetIcon(row->worldType()) : nullptr;
+}
 
 BigNum GetFactoryExtendCost(const std::string& key) {
     const TableFactoryData* row = Get(key);

@@ -6,10 +6,19 @@
 #include "Tessary/BigNum/BigNum.h"
 #include "world/ManufactureType.h"
 #include "world/STAT.h"
+#include "world/WorldType.h"
 
 // Factory rows by key. A key without a row has already been reported by Get; the questions about it then answer
 // the neutral value (0, no slots, an empty price) rather than reading a missing row.
+class ISprite;
+
 namespace Tables::Factory {
+
+// The background that replaces the template's; null, asking for nothing, when the row names none.
+const ISprite* GetSprite(const std::string& key);
+const ISprite* GetTypeSprite(const std::string& key);
+// The icon of the kind's main stat in the factory's world.
+const ISprite* GetFactoryMainStatIcon(const std::string& key);
 
 Tessary::BigNum GetFactoryExtendCost(const std::string& key);
 // The stat a factory kind shows first and second; std::out_of_range for a kind outside Dismantle to Pachinko.

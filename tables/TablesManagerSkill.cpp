@@ -54,6 +54,11 @@ SkillTarget FactoryTargets(const TableFactoryData& fac) {
 
 }  // namespace
 
+const ISprite* GetIcon(const std::string& key) {
+    const TableManagerSkillData* row = Get(key);
+    return row ? row->GetIcon() : nullptr;
+}
+
 int GetSkillLv(const std::string& key, int manLv) {
     const TableManagerSkillData* row = Get(key);
     return row ? row->GetSkillLv(manLv) : 0;

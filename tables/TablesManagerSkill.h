@@ -5,8 +5,11 @@
 #include "tables/generated/TablesManagerSkill.h"
 #include "world/SkillTarget.h"
 
+class ISprite;
+
 namespace Tables::ManagerSkill {
 
+const ISprite* GetIcon(const std::string& key);
 // For a key without a row (reported by Get) these answer 0.
 int GetSkillLv(const std::string& key, int manLv);
 float GetEffectValue(const std::string& key, int skillLv);

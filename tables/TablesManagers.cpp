@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "Tessary/Log/LogEx.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
+#include "flow/ResourceManager.h"
 #include "Tessary/Text/StringEx.h"
 #include "rules/Logic_Factory.h"
 #include "tables/TableManagersData.h"
@@ -23,6 +25,21 @@ Cache& State() {
 }
 
 void Reset() { State() = Cache{}; }
+
+// The popup background of a grade; any other grade is warned about and asks for a sprite of no name.
+const ISprite* PopupBackground(int grade) {
+    switch (grade) {
+        case 3:
+            return ResourceManager::In()->GetSprite("Bg_Manager_Legend");
+        case 2:
+            return ResourceManager::In()->GetSprite("Bg_Manager_Epic");
+        case 1:
+            return ResourceManager::In()->GetSprite("Bg_Manager_Rare");
+        default:
+            LogEx::W(Log::to, "잘못된 등급");
+            return ResourceManager::In()->GetSprite("");
+    }
+}
 
 }  // namespace
 
@@ -81,6 +98,31 @@ std::string GetManagerName(const std::string& manKey) {
 std::string GetFactoryTypeName(const std::string& key) {
     const TableManagersData* row = Get(key);
     return row ? Logic_Factory::GetManagerFactoryTypeName(row->factoryType()) : std::string();
+}
+
+const ISprite* GetFrameSprite(const std::string& key) {
+    const TableManagersData* row = Get(key);
+    return row ? ResourceManager::In()->GetSprite(row->spriteFrame()) : nullptr;
+}
+
+const ISprite* GetInnerFrameSprite(const std::string& key) {
+    const TableManagersData* row = Get(key);
+    return row ? ResourceManager::In()->GetSprite(row->spriteInnerFrame()) : nullptr;
+}
+
+const ISprite* GetTypeSprite(const std::string& key) {
+    const TableManagersData* row = Get(key);
+    return row ? ResourceManager::In()->GetSprite(row->spriteTypeIcon()) : nullptr;
+}
+
+const ISprite* GetManagerSprite(const std::string& key) {
+    const TableManagersData* row = Get(key);
+    return row ? ResourceManager::In()->GetSprite(row->spritePicture()) : nullptr;
+}
+
+const ISprite* GetManagerPopupBackgroundSprite(const std::string& key) {
+    const TableManagersData* row = Get(key);
+    return row ? PopupBackground(row->grade()) : nullptr;
 }
 
 }  // namespace Tables::Managers

@@ -10,6 +10,8 @@
 #include "world/WorldType.h"
 
 // Manager rows by key and the manager lists. Rows refused at load (see TableManagersData::IsValid) are in no list.
+class ISprite;
+
 namespace Tables::Managers {
 
 // The keys with the grade (1 to 3), the factory type (any for None) and the world type, in table order. One
@@ -27,5 +29,11 @@ STAT GetStatKind(const std::string& key, ManagerStatType type);
 std::string GetManagerName(const std::string& manKey);
 // The kind's name as manager cards show it.
 std::string GetFactoryTypeName(const std::string& key);
+const ISprite* GetFrameSprite(const std::string& key);
+const ISprite* GetInnerFrameSprite(const std::string& key);
+const ISprite* GetTypeSprite(const std::string& key);
+const ISprite* GetManagerSprite(const std::string& key);
+// By grade: "Bg_Manager_Legend", "Bg_Manager_Epic" or "Bg_Manager_Rare".
+const ISprite* GetManagerPopupBackgroundSprite(const std::string& key);
 
 }  // namespace Tables::Managers

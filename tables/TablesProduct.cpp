@@ -38,6 +38,11 @@ std::string GetTypeName(ProductType type) {
     return first ? StringEx::ToLang(first->typeLocalKey()) : std::string();
 }
 
+const ISprite* GetSprite(const std::string& key) {
+    const TableProductData* row = Get(key);
+    return row ? row->GetIcon() : nullptr;
+}
+
 std::string GetNextProductKey(const std::string& key) {
     const TableProductData* row = Get(key);
     if (row == nullptr) return {};

@@ -34,4 +34,9 @@ const TableStatData* Get(STAT kind) {
     return nullptr;
 }
 
+const ISprite* GetIcon(STAT kind, WorldType wType) {
+    const TableStatData* row = Get(kind);
+    return row ? row->GetIcon(wType) : nullptr;
+}
+
 }  // namespace Tables::Stat
