@@ -2,10 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include "tables/TableManagersData.h"
-#include "tables/TablesFactoryEvolution.h"
-#include "tables/TablesManagers.h"
-#include "tables/TablesProfitLv.h"
-#include "tables/TablesStat.h"
+#include "tables/FactoryEvolution.h"
+#include "tables/Managers.h"
+#include "tables/ProfitLv.h"
+#include "tables/Stat.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "Tessary/Text/StringEx.h"
 #include "tables/TableManagerSkillData.h"
 #include "tables/TableStatData.h"
-#include "tables/TablesManagerSkill.h"
-#include "tables/TablesStat.h"
+#include "tables/ManagerSkill.h"
+#include "tables/Stat.h"
 
 namespace Tessary::Table {
 

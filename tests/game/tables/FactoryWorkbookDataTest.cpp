@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-#include "Tessary/table/TableAssetLoader.h"
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
 #include "tables/TableFactoryData.h"
@@ -19,34 +18,23 @@
 #include "tables/TableProfitLvData.h"
 #include "tables/TableStaffData.h"
 #include "tables/TableStatData.h"
-#include "tables/TablesFactory.h"
-#include "tables/TablesManagerSkill.h"
-#include "tables/TablesManagerUp.h"
-#include "tables/TablesManagers.h"
-#include "tables/TablesPet.h"
-#include "tables/TablesPetUp.h"
-#include "tables/TablesProfitLv.h"
-#include "tables/TablesStaff.h"
-#include "tables/TablesFactoryEvolution.h"
-#include "tables/TablesProduct.h"
-#include "tables/TablesStat.h"
+#include "tables/Factory.h"
+#include "tables/ManagerSkill.h"
+#include "tables/ManagerUp.h"
+#include "tables/Managers.h"
+#include "tables/Pet.h"
+#include "tables/PetUp.h"
+#include "tables/ProfitLv.h"
+#include "tables/Staff.h"
+#include "tables/FactoryEvolution.h"
+#include "tables/Product.h"
+#include "tables/Stat.h"
 
 namespace {
 
 using namespace Tessary::Table;
 
-// Reads the game's own table assets rather than the test fixtures.
-class FactoryWorkbookDataTest : public testsupport::FreshEngineTest {
-protected:
-    void SetUp() override {
-        FreshEngineTest::SetUp();
-        Tessary::Table::TableAssetLoader::SetRoot(SCRAPLINE_GAME_TABLES);
-    }
-    void TearDown() override {
-        Tessary::Table::TableAssetLoader::SetRoot({});
-        FreshEngineTest::TearDown();
-    }
-};
+class FactoryWorkbookDataTest : public testsupport::FreshEngineTest {};
 
 TEST_F(FactoryWorkbookDataTest, EveryTableLoadsWithoutAnError) {
     platform::LogCapture log;

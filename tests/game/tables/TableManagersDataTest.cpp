@@ -5,9 +5,9 @@
 #include "support/SheetTables.h"
 #include "tables/TableManagerSkillData.h"
 #include "tables/TableManagersData.h"
-#include "tables/TablesManagerSkill.h"
-#include "tables/TablesManagers.h"
-#include "tables/TablesStat.h"
+#include "tables/ManagerSkill.h"
+#include "tables/Managers.h"
+#include "tables/Stat.h"
 
 namespace {
 

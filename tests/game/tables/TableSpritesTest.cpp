@@ -12,9 +12,9 @@
 #include "support/FreshEngineTest.h"
 #include "support/SheetTables.h"
 #include "tables/TableStatData.h"
-#include "tables/TablesFactory.h"
-#include "tables/TablesPet.h"
-#include "tables/TablesStat.h"
+#include "tables/Factory.h"
+#include "tables/Pet.h"
+#include "tables/Stat.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "support/FreshEngineTest.h"
 #include "game/tables/FactorySheets.h"
 #include "support/SheetTables.h"
-#include "tables/TablesFactory.h"
-#include "tables/TablesFactoryEvolution.h"
+#include "tables/Factory.h"
+#include "tables/FactoryEvolution.h"
 
 namespace {
 

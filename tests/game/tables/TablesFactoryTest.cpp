@@ -7,7 +7,7 @@
 #include "game/tables/FactorySheets.h"
 #include "support/SheetTables.h"
 #include "tables/TableFactoryData.h"
-#include "tables/TablesFactory.h"
+#include "tables/Factory.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "tables/TableManagerUpData.h"
 #include "tables/TablePetUpData.h"
 #include "tables/TableProfitLvData.h"
-#include "tables/TablesManagerUp.h"
-#include "tables/TablesPetUp.h"
-#include "tables/TablesProfitLv.h"
+#include "tables/ManagerUp.h"
+#include "tables/PetUp.h"
+#include "tables/ProfitLv.h"
 
 namespace {
 

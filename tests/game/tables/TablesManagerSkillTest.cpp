@@ -3,8 +3,8 @@
 #include "game/tables/FactorySheets.h"
 #include "support/FreshEngineTest.h"
 #include "support/SheetTables.h"
-#include "tables/TablesFactory.h"
-#include "tables/TablesManagerSkill.h"
+#include "tables/Factory.h"
+#include "tables/ManagerSkill.h"
 
 namespace {
 

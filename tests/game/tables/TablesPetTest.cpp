@@ -3,7 +3,7 @@
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
 #include "support/SheetTables.h"
-#include "tables/TablesPet.h"
+#include "tables/Pet.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "support/FreshEngineTest.h"
 #include "support/SheetTables.h"
 #include "tables/TableProductData.h"
-#include "tables/TablesProduct.h"
+#include "tables/Product.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "support/FreshEngineTest.h"
 #include "support/SheetTables.h"
 #include "tables/TableStatData.h"
-#include "tables/TablesStat.h"
+#include "tables/Stat.h"
 
 namespace {
 

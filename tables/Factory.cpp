@@ -1,4 +1,4 @@
-#include "tables/TablesFactory.h"
+#include "tables/Factory.h"
 
 #include <stdexcept>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "flow/ResourceManager.h"
 #include "tables/TableFactoryData.h"
 #include "tables/TableStatData.h"
-#include "tables/TablesStat.h"
+#include "tables/Stat.h"
 
 namespace Tables::Factory {
 

@@ -1,4 +1,4 @@
-#include "tables/TablesProduct.h"
+#include "tables/Product.h"
 
 #include <map>
 

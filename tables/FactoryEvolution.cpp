@@ -1,4 +1,4 @@
-#include "tables/TablesFactoryEvolution.h"
+#include "tables/FactoryEvolution.h"
 
 #include <map>
 #include <optional>
@@ -7,7 +7,7 @@
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "tables/TableFactoryData.h"
 #include "tables/TableFactoryEvolutionData.h"
-#include "tables/TablesFactory.h"
+#include "tables/Factory.h"
 
 namespace Tables::FactoryEvolution {
 

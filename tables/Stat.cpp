@@ -1,4 +1,4 @@
-#include "tables/TablesStat.h"
+#include "tables/Stat.h"
 
 #include <unordered_map>
 

@@ -1,4 +1,4 @@
-#include "tables/TablesStaff.h"
+#include "tables/Staff.h"
 
 #include "tables/TableStaffData.h"
 

@@ -1,4 +1,4 @@
-#include "tables/TablesPetUp.h"
+#include "tables/PetUp.h"
 
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "tables/TablePetUpData.h"

@@ -1,10 +1,10 @@
-#include "tables/TablesManagerSkill.h"
+#include "tables/ManagerSkill.h"
 
 #include <stdexcept>
 
 #include "tables/TableFactoryData.h"
 #include "tables/TableManagerSkillData.h"
-#include "tables/TablesFactory.h"
+#include "tables/Factory.h"
 
 namespace Tables::ManagerSkill {
 

@@ -1,4 +1,4 @@
-#include "tables/TablesManagers.h"
+#include "tables/Managers.h"
 
 #include <map>
 

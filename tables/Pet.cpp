@@ -1,4 +1,4 @@
-#include "tables/TablesPet.h"
+#include "tables/Pet.h"
 
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Text/StringEx.h"

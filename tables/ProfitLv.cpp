@@ -1,4 +1,4 @@
-#include "tables/TablesProfitLv.h"
+#include "tables/ProfitLv.h"
 
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Singleton/SingletonRegistry.h"

@@ -1,4 +1,4 @@
-#include "tables/TablesManagerUp.h"
+#include "tables/ManagerUp.h"
 
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "tables/TableManagerUpData.h"
