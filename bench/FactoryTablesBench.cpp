@@ -1,11 +1,11 @@
 // The factory-side table questions that every stat recalculation asks, over the shipped rows.
 #include <benchmark/benchmark.h>
 
-#include "tables/TableManagersData.h"
 #include "tables/FactoryEvolution.h"
 #include "tables/Managers.h"
 #include "tables/ProfitLv.h"
 #include "tables/Stat.h"
+#include "tables/TableManagersData.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "flow/ResourceManager.h"
+#include "tables/Stat.h"
 #include "tables/TableFactoryData.h"
 #include "tables/TableStatData.h"
-#include "tables/Stat.h"
 
 namespace Tables::Factory {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tables/generated/TablesFactory.h"
 #include "Tessary/BigNum/BigNum.h"
+#include "tables/generated/TablesFactory.h"
 #include "world/ManufactureType.h"
 #include "world/STAT.h"
 #include "world/WorldType.h"

@@ -5,9 +5,9 @@
 
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
+#include "tables/Factory.h"
 #include "tables/TableFactoryData.h"
 #include "tables/TableFactoryEvolutionData.h"
-#include "tables/Factory.h"
 
 namespace Tables::FactoryEvolution {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tables/generated/TablesFactoryEvolution.h"
 #include "Tessary/BigNum/BigNum.h"
 #include "tables/FacEvLvUpType.h"
+#include "tables/generated/TablesFactoryEvolution.h"
 
 // Evolution levels from factory levels. The table gives the first steps; beyond its last row every further step
 // needs the last row's requirement gap again and adds the last row's rate once more, so levels have no top.

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "tables/Factory.h"
 #include "tables/TableFactoryData.h"
 #include "tables/TableManagerSkillData.h"
-#include "tables/Factory.h"
 
 namespace Tables::ManagerSkill {
 

@@ -4,8 +4,8 @@
 
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
-#include "flow/ResourceManager.h"
 #include "Tessary/Text/StringEx.h"
+#include "flow/ResourceManager.h"
 #include "rules/Logic_Factory.h"
 #include "tables/TableManagersData.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/generated/TablesManagers.h"
 #include "tables/ManagerStatType.h"
+#include "tables/generated/TablesManagers.h"
 #include "world/FactoryType.h"
 #include "world/STAT.h"
 #include "world/WorldType.h"

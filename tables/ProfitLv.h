@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "tables/generated/TablesProfitLv.h"
 #include "Tessary/BigNum/BigNum.h"
+#include "tables/generated/TablesProfitLv.h"
 
 // Profit levels by position: level n is row n - 1. A level outside the table reads the last row, with a warning.
 namespace Tables::ProfitLv {

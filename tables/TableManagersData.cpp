@@ -2,10 +2,10 @@
 
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Text/StringEx.h"
-#include "tables/TableManagerSkillData.h"
-#include "tables/TableStatData.h"
 #include "tables/ManagerSkill.h"
 #include "tables/Stat.h"
+#include "tables/TableManagerSkillData.h"
+#include "tables/TableStatData.h"
 
 namespace Tessary::Table {
 

@@ -3,11 +3,11 @@
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
 #include "support/SheetTables.h"
-#include "tables/TableManagerSkillData.h"
-#include "tables/TableManagersData.h"
 #include "tables/ManagerSkill.h"
 #include "tables/Managers.h"
 #include "tables/Stat.h"
+#include "tables/TableManagerSkillData.h"
+#include "tables/TableManagersData.h"
 
 namespace {
 

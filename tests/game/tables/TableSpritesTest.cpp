@@ -11,10 +11,10 @@
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
 #include "support/SheetTables.h"
-#include "tables/TableStatData.h"
 #include "tables/Factory.h"
 #include "tables/Pet.h"
 #include "tables/Stat.h"
+#include "tables/TableStatData.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/tables/FactorySheets.h"
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
-#include "game/tables/FactorySheets.h"
 #include "support/SheetTables.h"
 #include "tables/Factory.h"
 #include "tables/FactoryEvolution.h"

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "game/tables/FactorySheets.h"
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
-#include "game/tables/FactorySheets.h"
 #include "support/SheetTables.h"
-#include "tables/TableFactoryData.h"
 #include "tables/Factory.h"
+#include "tables/TableFactoryData.h"
 
 namespace {
 

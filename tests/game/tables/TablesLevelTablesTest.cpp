@@ -6,12 +6,12 @@
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
 #include "support/SheetTables.h"
-#include "tables/TableManagerUpData.h"
-#include "tables/TablePetUpData.h"
-#include "tables/TableProfitLvData.h"
 #include "tables/ManagerUp.h"
 #include "tables/PetUp.h"
 #include "tables/ProfitLv.h"
+#include "tables/TableManagerUpData.h"
+#include "tables/TablePetUpData.h"
+#include "tables/TableProfitLvData.h"
 
 namespace {
 

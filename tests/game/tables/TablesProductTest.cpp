@@ -2,8 +2,8 @@
 
 #include "support/FreshEngineTest.h"
 #include "support/SheetTables.h"
-#include "tables/TableProductData.h"
 #include "tables/Product.h"
+#include "tables/TableProductData.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
 #include "support/SheetTables.h"
-#include "tables/TableStatData.h"
 #include "tables/Stat.h"
+#include "tables/TableStatData.h"
 
 namespace {
 
