@@ -8,6 +8,8 @@
 #include "flow/ResourceManager.h"
 #include "rules/Logic_Factory.h"
 #include "tables/TableManagersData.h"
+#include "tables/TableSpineData.h"
+#include "tables/generated/TablesSpine.h"
 
 namespace Tables::Managers {
 
@@ -118,6 +120,14 @@ const ISprite* GetTypeSprite(const std::string& key) {
 const ISprite* GetManagerSprite(const std::string& key) {
     const TableManagersData* row = Get(key);
     return row ? ResourceManager::In()->GetSprite(row->spritePicture()) : nullptr;
+}
+
+const ISkeletonAsset* GetSpineData(const std::string& key) {
+    const TableManagersData* row = Get(key);
+    if (row == nullptr) return nullptr;
+    const Tessary::Table::TableSpineData* spine = Tables::Spine::Get(row->spineKey());
+    if (spine == nullptr) return nullptr;
+    return ResourceManager::In()->GetSpineSkeletonAssetData(spine->skeletonAssetDataName(), spine->path());
 }
 
 const ISprite* GetManagerPopupBackgroundSprite(const std::string& key) {

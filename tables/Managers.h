@@ -10,6 +10,7 @@
 #include "world/WorldType.h"
 
 // Manager rows by key and the manager lists. Rows refused at load (see TableManagersData::IsValid) are in no list.
+class ISkeletonAsset;
 class ISprite;
 
 namespace Tables::Managers {
@@ -33,6 +34,8 @@ const ISprite* GetFrameSprite(const std::string& key);
 const ISprite* GetInnerFrameSprite(const std::string& key);
 const ISprite* GetTypeSprite(const std::string& key);
 const ISprite* GetManagerSprite(const std::string& key);
+// The skeleton asset of the manager's Spine row, loaded once by the resource caches; null when either is missing.
+const ISkeletonAsset* GetSpineData(const std::string& key);
 // By grade: "Bg_Manager_Legend", "Bg_Manager_Epic" or "Bg_Manager_Rare".
 const ISprite* GetManagerPopupBackgroundSprite(const std::string& key);
 

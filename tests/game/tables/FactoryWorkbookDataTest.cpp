@@ -29,6 +29,9 @@
 #include "tables/TableProfitLvData.h"
 #include "tables/TableStaffData.h"
 #include "tables/TableStatData.h"
+#include "tables/generated/TablesLocalize.h"
+#include "tables/generated/TablesSound.h"
+#include "tables/generated/TablesSpine.h"
 
 namespace {
 
@@ -199,6 +202,33 @@ TEST_F(FactoryWorkbookDataTest, SkillsUnlockInRisingOrderOnStatsWithRows) {
         const std::string name = Tessary::EnumToString(stat.stat());
         EXPECT_TRUE(key.ends_with("_" + name.substr(name.find('_') + 1))) << key;
     }
+}
+
+// The skeletons, sounds and texts the rows name are in the tables that hold them.
+TEST_F(FactoryWorkbookDataTest, NamedSkeletonsSoundsAndTextsExist) {
+    std::vector<std::string> spines, texts;
+    for (const auto& [key, man] : Tables::Managers::datas()) {
+        spines.push_back(man.spineKey());
+        texts.insert(texts.end(), {man.nameKey(), man.jobKey()});
+        texts.insert(texts.end(), man.dialogues().begin(), man.dialogues().end());
+    }
+    for (const auto& [key, pet] : Tables::Pet::datas()) {
+        spines.push_back(pet.spineKey());
+        texts.insert(texts.end(), {pet.nameKey(), pet.subNameKey()});
+    }
+    for (const auto& [key, staff] : Tables::Staff::datas()) {
+        spines.push_back(staff.spineKey());
+        EXPECT_NE(Tables::Sound::Get(staff.sfxKey()), nullptr) << key;
+    }
+    for (const auto& [key, product] : Tables::Product::datas())
+        texts.insert(texts.end(), {product.nameKey(), product.typeLocalKey()});
+    for (const auto& [key, stat] : Tables::Stat::datas()) texts.push_back(stat.localizeKey());
+    for (const auto& [key, skill] : Tables::ManagerSkill::datas()) {
+        texts.push_back(skill.nameKey());
+        if (!skill.targetLocalizeKey().empty()) texts.push_back(skill.targetLocalizeKey());
+    }
+    for (const std::string& spine : spines) EXPECT_NE(Tables::Spine::Get(spine), nullptr) << spine;
+    for (const std::string& text : texts) EXPECT_NE(Tables::Localize::Get(text), nullptr) << text;
 }
 
 }  // namespace
