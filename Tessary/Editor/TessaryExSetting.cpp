@@ -36,6 +36,8 @@ nlohmann::ordered_json TessaryExSetting::ToJson() const {
     return json;
 }
 
-void TessaryExSetting::FromJson(const nlohmann::ordered_json& json) { isInitialize = json.value("isInitialize", isInitialize); }
+void TessaryExSetting::FromJson(const nlohmann::ordered_json& json) {
+    isInitialize = json.value("isInitialize", isInitialize);
+}
 
 }  // namespace Tessary

@@ -28,8 +28,7 @@ struct Case {
 
 TEST(TableGenerationStepsTest, HooksFollowTheirStepsInOrderAndStopAtAFailedStep) {
     const Case cases[] = {
-        {"", true,
-         {"scripts", "hook scripts Chapter World", "assets", "hook assets", "import", "hook import"}},
+        {"", true, {"scripts", "hook scripts Chapter World", "assets", "hook assets", "import", "hook import"}},
         {"scripts", false, {"scripts"}},
         {"assets", false, {"scripts", "hook scripts Chapter World", "assets"}},
         {"import", false, {"scripts", "hook scripts Chapter World", "assets", "hook assets", "import"}},

@@ -79,9 +79,9 @@ TEST_F(TessaryPreferenceTest, ABrokenFileIsTheCallersErrorAndIsTriedAgainNextTim
     const std::string path = File(TessaryPreference::FileName).string();
     const std::function<void()> breakers[] = {
         [&] { std::ofstream(path, std::ios::trunc) << "not json at all"; },
-        [&] { Tessary::IOHelper::SaveFile(path, 7); },                                  // another stored type
+        [&] { Tessary::IOHelper::SaveFile(path, 7); },                                   // another stored type
         [&] { Tessary::IOHelper::SaveFile(path, std::string(R"({"isInitialize":)")); },  // cut short
-        [&] { Tessary::IOHelper::SaveFile(path, std::string("[1]")); },                 // no object
+        [&] { Tessary::IOHelper::SaveFile(path, std::string("[1]")); },                  // no object
         [&] { Tessary::IOHelper::SaveFile(path, std::string(R"({"isInitialize":"yes"})")); },
     };
     for (std::size_t i = 0; i < std::size(breakers); ++i) {

@@ -31,7 +31,8 @@ struct Bases {
 Bases BasesOf(ScreenForm form) {
     switch (form) {
         case ScreenForm::GamePopup:
-            return {"::UI::UIPopupState<$NModel, $NView>", "::Tessary::UI::UIBasePopupParamT<$NParam>",
+            return {"::UI::UIPopupState<$NModel, $NView>",
+                    "::Tessary::UI::UIBasePopupParamT<$NParam>",
                     "::UI::UIPopupModel",
                     "::UI::UIPopupViewT<$NModel>",
                     "ui/UIPopupState.h",
@@ -39,7 +40,8 @@ Bases BasesOf(ScreenForm form) {
                     "ui/UIPopupViewT.h",
                     "this->Model()->OnEnter<$NState>(param);"};
         case ScreenForm::Hud:
-            return {"::UI::HUDState<$NModel, $NView>", "::Tessary::UI::UIBasePopupParamT<$NParam>",
+            return {"::UI::HUDState<$NModel, $NView>",
+                    "::Tessary::UI::UIBasePopupParamT<$NParam>",
                     "::UI::HUDModel",
                     "::UI::HUDViewT<$NModel>",
                     "ui/HUDState.h",
