@@ -34,13 +34,9 @@ int32_t Asset::Store(const std::string& key, int64_t value) {
     return Set(key, static_cast<int32_t>(value));
 }
 
-int32_t Asset::AddVal(const std::string& key, const int32_t& amount) {
-    return Store(key, int64_t{Get(key)} + amount);
-}
+int32_t Asset::AddVal(const std::string& key, const int32_t& amount) { return Store(key, int64_t{Get(key)} + amount); }
 
-int32_t Asset::SubVal(const std::string& key, const int32_t& amount) {
-    return Store(key, int64_t{Get(key)} - amount);
-}
+int32_t Asset::SubVal(const std::string& key, const int32_t& amount) { return Store(key, int64_t{Get(key)} - amount); }
 
 std::unique_ptr<Asset> Asset::GetTemp() {
     auto bag = TempPool().Get();
@@ -86,10 +82,10 @@ void Asset::OnNewWorld(const std::string& worldKey) {
 }
 
 void Asset::ClearEventMode() {
-    for (AssetKind kind : {AssetKind::EventScrap, AssetKind::PachinkoBall, AssetKind::PickAxe, AssetKind::Drill,
-                           AssetKind::Cube, AssetKind::EventGachaTicket, AssetKind::EventPremiumGachaTicket,
-                           AssetKind::EventSpecialGachaTicket, AssetKind::GoldmineScrap, AssetKind::DiamineScrap,
-                           AssetKind::StarScrap}) {
+    for (AssetKind kind :
+         {AssetKind::EventScrap, AssetKind::PachinkoBall, AssetKind::PickAxe, AssetKind::Drill, AssetKind::Cube,
+          AssetKind::EventGachaTicket, AssetKind::EventPremiumGachaTicket, AssetKind::EventSpecialGachaTicket,
+          AssetKind::GoldmineScrap, AssetKind::DiamineScrap, AssetKind::StarScrap}) {
         Set(kind, 0);
     }
 }
@@ -116,22 +112,37 @@ void Asset::MigrationScrap(const std::string& legacyKey, AssetKind kind) {
 
 std::optional<std::string> AssetEx::ToReward(AssetKind kind) {
     switch (kind) {
-        case AssetKind::Gem: return "Reward_Asset_Gem";
-        case AssetKind::GoldHammer: return "Reward_Asset_GoldHammer";
+        case AssetKind::Gem:
+            return "Reward_Asset_Gem";
+        case AssetKind::GoldHammer:
+            return "Reward_Asset_GoldHammer";
         case AssetKind::GoldNut:
-        case AssetKind::MissingGoldNut: return "Reward_Asset_GoldNut";
-        case AssetKind::PickAxe: return "Reward_Asset_PickAxe";
-        case AssetKind::PachinkoBall: return "Reward_Asset_PachinkoBall";
-        case AssetKind::GachaTicket: return "Reward_Asset_GachaTicket";
-        case AssetKind::PremiumGachaTicket: return "Reward_Asset_PremiumGachaTicket";
-        case AssetKind::SpecialGachaTicket: return "Reward_Asset_SpecialGachaTicket";
-        case AssetKind::EventGachaTicket: return "Reward_Asset_EventGachaTicket";
-        case AssetKind::EventPremiumGachaTicket: return "Reward_Asset_EventPremiumGachaTicket";
-        case AssetKind::EventSpecialGachaTicket: return "Reward_Asset_EventSpecialGachaTicket";
-        case AssetKind::LabPoint: return "Reward_Asset_LabPoint";
-        case AssetKind::RushCard: return "Reward_Asset_RushCard";
-        case AssetKind::Drill: return "Reward_Asset_Drill";
-        case AssetKind::Cube: return "Reward_Asset_Cube";
+        case AssetKind::MissingGoldNut:
+            return "Reward_Asset_GoldNut";
+        case AssetKind::PickAxe:
+            return "Reward_Asset_PickAxe";
+        case AssetKind::PachinkoBall:
+            return "Reward_Asset_PachinkoBall";
+        case AssetKind::GachaTicket:
+            return "Reward_Asset_GachaTicket";
+        case AssetKind::PremiumGachaTicket:
+            return "Reward_Asset_PremiumGachaTicket";
+        case AssetKind::SpecialGachaTicket:
+            return "Reward_Asset_SpecialGachaTicket";
+        case AssetKind::EventGachaTicket:
+            return "Reward_Asset_EventGachaTicket";
+        case AssetKind::EventPremiumGachaTicket:
+            return "Reward_Asset_EventPremiumGachaTicket";
+        case AssetKind::EventSpecialGachaTicket:
+            return "Reward_Asset_EventSpecialGachaTicket";
+        case AssetKind::LabPoint:
+            return "Reward_Asset_LabPoint";
+        case AssetKind::RushCard:
+            return "Reward_Asset_RushCard";
+        case AssetKind::Drill:
+            return "Reward_Asset_Drill";
+        case AssetKind::Cube:
+            return "Reward_Asset_Cube";
         case AssetKind::NONE:
         case AssetKind::Scrap:
         case AssetKind::EventScrap:

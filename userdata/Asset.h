@@ -57,8 +57,8 @@ public:
     // The kinds a save holds, in kind order.
     static const std::vector<AssetKind>& StoredKinds();
 
-#define SCRAPLINE_ASSET_PROPERTY(name, kind)                         \
-    int32_t name() const { return Get(AssetKind::kind); }            \
+#define SCRAPLINE_ASSET_PROPERTY(name, kind)              \
+    int32_t name() const { return Get(AssetKind::kind); } \
     void name(int32_t amount) { Set(AssetKind::kind, amount); }
     SCRAPLINE_ASSET_PROPERTY(scrap, Scrap)
     SCRAPLINE_ASSET_PROPERTY(gem, Gem)

@@ -32,8 +32,8 @@ public:
     // An ended event takes the event worlds' money away; the main world's stays.
     void ClearEventMode();
 
-#define SCRAPLINE_BIGSET_PROPERTY(name, kind)                                \
-    BigNum name() const { return Get(BigsetKind::kind); }                    \
+#define SCRAPLINE_BIGSET_PROPERTY(name, kind)             \
+    BigNum name() const { return Get(BigsetKind::kind); } \
     void name(const BigNum& amount) { Set(BigsetKind::kind, amount); }
     SCRAPLINE_BIGSET_PROPERTY(money, Money)
     SCRAPLINE_BIGSET_PROPERTY(packerMoney, PackerMoney)

@@ -43,8 +43,7 @@ int32_t FactoryInfo::GetLv(const std::string& key) const {
 
 std::shared_ptr<Factory> FactoryInfo::AddFactory(const std::string& key, bool isActivation) {
     const auto row = RecordNeighbours::Tables().GetFactory(key);
-    auto fac = std::make_shared<Factory>(row ? row->freeStaffSlots : 0, row ? row->freeManagerSlots : 0,
-                                         isActivation);
+    auto fac = std::make_shared<Factory>(row ? row->freeStaffSlots : 0, row ? row->freeManagerSlots : 0, isActivation);
     facs.Add(key, fac);
     return fac;
 }

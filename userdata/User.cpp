@@ -31,8 +31,8 @@ void SetDirtyProperty() {
 }
 
 // The two conditions of a change of balance: what changed by how much, then what is held now.
-void RaiseBalance(CondiCategory category, const std::string& target, CondiAction action,
-                  const Tessary::BigNum& amount, const Tessary::BigNum& balance) {
+void RaiseBalance(CondiCategory category, const std::string& target, CondiAction action, const Tessary::BigNum& amount,
+                  const Tessary::BigNum& balance) {
     IRecordConditions* conditions = RecordNeighbours::conditions();
     if (!conditions) return;
     conditions->Raise(CondiInfo{category, target, action, CondiCheckType::Add, amount});
@@ -44,6 +44,14 @@ Kind KindOf(const std::string& name) {
     const auto kind = Tessary::EnumTraits<Kind>::FromName(name);
     if (!kind) throw std::invalid_argument("not a currency name: " + name);
     return *kind;
+}
+
+// A card that is gone must not stay at work anywhere it was placed.
+void TakeOffEverySlot(UserData::UserDataCore& core, const std::string& managerKey) {
+    const auto facInfo = core.facInfo();
+    while (const auto placed = facInfo->GetManagerPlaceFactory(managerKey)) {
+        facInfo->RemoveManager(*placed, managerKey);
+    }
 }
 
 UserData::UserDataCore& Core() {
@@ -136,11 +144,7 @@ void User::ClearEventMode(int64_t now) {
     if (IRecordLog* log = RecordNeighbours::log()) log->SendEventEnd();
     core.asset()->ClearEventMode();
     core.bigset()->ClearEventMode();
-    // A card that is gone must not stay at work: it leaves its factory slot too.
-    const auto facInfo = core.facInfo();
-    for (const std::string& key : core.manInfo()->ClearEventMode(wType)) {
-        while (const auto placed = facInfo->GetManagerPlaceFactory(key)) facInfo->RemoveManager(*placed, key);
-    }
+    for (const std::string& key : core.manInfo()->ClearEventMode(wType)) TakeOffEverySlot(core, key);
     core.world()->ClearEventMode(now);
 }
 

@@ -111,10 +111,12 @@ void World::ReadJson(const nlohmann::ordered_json& in) {
 
 World::Data& World::GetData(WorldType wType) const {
     switch (wType) {
-        case WorldType::Main: return *main;
+        case WorldType::Main:
+            return *main;
         case WorldType::GoldMine:
         case WorldType::Galaxy:
-        case WorldType::DiamondMine: return *eventData;
+        case WorldType::DiamondMine:
+            return *eventData;
     }
     throw std::out_of_range("wType");
 }

@@ -85,10 +85,10 @@ TEST_F(AssetTest, ANewWorldResetsOnlyItsOwnScrapAndAnEventEndTakesTheEventCurren
     EXPECT_THROW(asset.OnNewWorld("World_Unknown"), std::out_of_range);
 
     asset.ClearEventMode();
-    for (AssetKind kind : {AssetKind::EventScrap, AssetKind::PachinkoBall, AssetKind::PickAxe, AssetKind::Drill,
-                           AssetKind::Cube, AssetKind::EventGachaTicket, AssetKind::EventPremiumGachaTicket,
-                           AssetKind::EventSpecialGachaTicket, AssetKind::GoldmineScrap, AssetKind::DiamineScrap,
-                           AssetKind::StarScrap}) {
+    for (AssetKind kind :
+         {AssetKind::EventScrap, AssetKind::PachinkoBall, AssetKind::PickAxe, AssetKind::Drill, AssetKind::Cube,
+          AssetKind::EventGachaTicket, AssetKind::EventPremiumGachaTicket, AssetKind::EventSpecialGachaTicket,
+          AssetKind::GoldmineScrap, AssetKind::DiamineScrap, AssetKind::StarScrap}) {
         EXPECT_EQ(asset.Get(kind), 0) << Asset::Key(kind);
     }
     for (AssetKind kind : {AssetKind::Gem, AssetKind::GoldHammer, AssetKind::GoldNut, AssetKind::MissingGoldNut,

@@ -24,8 +24,8 @@ TEST_F(BigsetTest, ANewPlayerHoldsTheFourMoneysAtZero) {
     EXPECT_EQ(UserData::SaveData::ToJson(bigset),
               R"({"Money":{"v":0.0,"u":0},"Gold":{"v":0.0,"u":0},"Diamond":{"v":0.0,"u":0},"Star":{"v":0.0,"u":0}})");
     bigset.packerGold(BigNum(1500.0));
-    const auto back = UserData::SaveData::FromJson(UserData::SaveData::ToJson(bigset),
-                                                   UserData::RecordType::Of<Bigset>("Bigset"));
+    const auto back =
+        UserData::SaveData::FromJson(UserData::SaveData::ToJson(bigset), UserData::RecordType::Of<Bigset>("Bigset"));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(dynamic_cast<const Bigset&>(*back).packerGold(), BigNum(1500.0));
 }

@@ -72,10 +72,10 @@ TEST_F(UserTest, BigNumberGainsAndSpendsRaiseTheirConditionsAndOnlyGainsAreSent)
     User::SubBigset("Money", BigNum(200.0), Contents::FactoryLvUp);
     User::AddBigset("PackerGold", BigNum(7.0), Contents::Packer);
     EXPECT_EQ(Data().bigset()->money(), BigNum(300.0));
-    EXPECT_EQ(Conditions(), (std::vector<std::string>{
-                                "Bigset/Money/Get/Add/500", "Bigset/Money/Have/Current/500",
-                                "Bigset/Money/Use/Add/200", "Bigset/Money/Have/Current/300",
-                                "Bigset/PackerGold/Get/Add/7", "Bigset/PackerGold/Have/Current/7"}));
+    EXPECT_EQ(Conditions(),
+              (std::vector<std::string>{"Bigset/Money/Get/Add/500", "Bigset/Money/Have/Current/500",
+                                        "Bigset/Money/Use/Add/200", "Bigset/Money/Have/Current/300",
+                                        "Bigset/PackerGold/Get/Add/7", "Bigset/PackerGold/Have/Current/7"}));
     // The spend marks the properties and sends nothing; a packer gain marks nothing (which kinds make an event
     // is the analytics layer's choice).
     EXPECT_EQ(recorder->events,

@@ -67,11 +67,9 @@ TEST_F(WorldTest, AnEventEndEmptiesTheEventSlotAndPicksTheNextEventByThePassStat
         int nowNo, before, expected;
     };
     const Case cases[] = {
-        {PassState::Opened, 2, 1, 2},
-        {PassState::Closed, 2, 1, 3},
+        {PassState::Opened, 2, 1, 2}, {PassState::Closed, 2, 1, 3},
         {PassState::Closed, 3, 3, 1},  // after the last event of the cycle, the first
-        {PassState::Locked, 2, 3, 3},
-        {PassState::Rewardable, 2, 3, 3},
+        {PassState::Locked, 2, 3, 3}, {PassState::Rewardable, 2, 3, 3},
     };
     for (const Case& c : cases) {
         world.OnNewWorld("World_1000_1");
