@@ -144,7 +144,12 @@ void User::ClearEventMode(int64_t now) {
     if (IRecordLog* log = RecordNeighbours::log()) log->SendEventEnd();
     core.asset()->ClearEventMode();
     core.bigset()->ClearEventMode();
-    for (const std::string& key : core.manInfo()->ClearEventMode(wType)) TakeOffEverySlot(core, key);
+    // An event number that names no event world (a damaged save) must not take the main world's cards.
+    if (wType != WorldType::GoldMine && wType != WorldType::Galaxy && wType != WorldType::DiamondMine) {
+        LogEx::E(Log::UD, "the event number {0} names no event world; no cards were taken", core.world()->eventNo);
+    } else {
+        for (const std::string& key : core.manInfo()->ClearEventMode(wType)) TakeOffEverySlot(core, key);
+    }
     core.world()->ClearEventMode(now);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/time/TimeMan.h"
+#include "platform/engine/LogCapture.h"
 #include "support/FakeRecordNeighbours.h"
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"
@@ -133,6 +134,15 @@ TEST_F(UserTest, AnEventEndTakesTheEventCardsOffEverySlotAndMovesTheEventNumberO
     EXPECT_EQ(Data().bigset()->gold(), BigNum());
     EXPECT_TRUE(Data().world()->IsFirst(WorldType::GoldMine));
     EXPECT_EQ(Data().world()->eventNo, 2);
+}
+
+TEST_F(UserTest, AnEventNumberThatNamesNoEventWorldTakesNoCards) {
+    User::AddManager("Man_R", 1, Contents::Shop);
+    Data().world()->eventNo = 0;  // the main world's value, from a damaged save
+    platform::LogCapture log;
+    User::ClearEventMode(TimeMan::NowJs());
+    EXPECT_TRUE(Data().manInfo()->HasCard("Man_R"));
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u);
 }
 
 TEST_F(UserTest, ACardAlreadyOwnedMarksThePropertiesAFirstOneDoesNot) {
