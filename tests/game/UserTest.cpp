@@ -192,3 +192,29 @@ TEST_F(UserTest, OpeningFoldsTheLegacyScrapOfAnImportedState) {
     EXPECT_EQ(Data().asset()->goldmineScrap(), 3);
     EXPECT_FALSE(Data().asset()->ContainsKey("26"));
 }
+
+TEST_F(UserTest, APlayedStateTravelsWholeThroughTheCloudFormAndTheSaveFile) {
+    User::NewWorld("World_1_1");
+    User::NewWorld("World_1000_1");
+    User::AddManager("Man_R", 2, Contents::Shop);
+    Data().facInfo()->PlaceManager("Fac_1_4", 1, "Man_R");
+    Data().facInfo()->StackReward("Fac_G_2", RewardInfo::New("Reward_Asset_Gem", BigNum(3.0)));
+    Data().world()->SaveTimeOff("World_1_1");
+    Data().world()->ChargeAdBooster(WorldType::GoldMine, 300, 600);
+    User::AddPet("Pet_1", Contents::Shop);
+    User::AddBigset(BigsetKind::PackerGold, BigNum(2e7), Contents::Packer);
+
+    const std::string whole = User::ToJson();
+    const auto detached = UserData::UserDataCore::FromJsonToCore(whole);
+    ASSERT_NE(detached, nullptr);
+    EXPECT_EQ(detached->ToJson(), whole);
+    EXPECT_NE(whole.find(R"("Fac_1_1":{"lv":1,"staffSlotCount":0,"managerSlotCount":1,"managers":{},)"
+                         R"("isActivate":true,"reward":{"amount":{"v":0.0,"u":0}}})"),
+              std::string::npos);  // a reward without a key leaves the key out of the cloud form
+
+    ASSERT_TRUE(User::Save());
+    User::Init();
+    ASSERT_TRUE(User::Open());
+    EXPECT_EQ(User::ToJson(), whole);
+    EXPECT_EQ(Data().facInfo()->GetManager("Fac_1_4", 1), "Man_R");
+}
