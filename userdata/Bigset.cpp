@@ -22,15 +22,6 @@ void Bigset::Copy(const IUserData* other) {
     for (const auto& [k, v] : from) Add(k, v);
 }
 
-void Bigset::Import(const IUserData* data) {
-    if (data) {
-        Copy(data);
-    } else {
-        Init();
-        SetStartData();
-    }
-}
-
 void Bigset::WriteJson(nlohmann::ordered_json& out, JsonTarget target) const {
     out = RecordJson::ToValue(static_cast<const HashDictionary<std::string, BigNum>&>(*this), target);
 }

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "userdata/DicBig.h"
-#include "userdata/IUserData.h"
+#include "userdata/UserData.h"
 
 namespace UserData {
 
 // The player's big-number currencies: each world's money and the value waiting at its packer. Also a plain bag
 // of amounts that is never saved.
-class Bigset : public DicBig, public IUserData {
+class Bigset : public DicBig, public UserData {
 public:
     using DicBig::DicBig;
     Bigset() = default;
@@ -20,10 +20,7 @@ public:
     void Init() override { Clear(); }
     void SetStartData() override;
     void SetEmptyData() override { SetStartData(); }
-    void OnLoaded() override {}
     void Copy(const IUserData* other) override;
-    void Import(const IUserData* data) override;
-    void Print() override {}
     void WriteJson(nlohmann::ordered_json& out, JsonTarget target) const override;
     void ReadJson(const nlohmann::ordered_json& in) override;
 
