@@ -13,6 +13,9 @@
 #include "flow/RuntimeDataManager.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Time.h"
+#include "platform/time/ManualWallClock.h"
+#include "platform/time/WallClock.h"
+#include "platform/tween/TweenRegistry.h"
 #include "support/FreshEngineTest.h"
 
 namespace {
@@ -40,16 +43,29 @@ class GameManagerTest : public testsupport::FreshEngineTest {
 protected:
     void SetUp() override {
         FreshEngineTest::SetUp();
+        // A fixed wall time, so the log-in stamps compare exactly and no run falls on a local midnight.
+        (void)platform::WallClock::InstallManual(platform::DateTime(2024, 1, 1, 15, 0, 0, platform::DateTimeKind::Utc),
+                                                 platform::TimeSpan::FromHours(9));
         player = std::make_shared<Recorder>();
         FlowNeighbours::playerState(player);
         FlowNeighbours::userPropertyLog(player);
     }
     void TearDown() override {
         platform::Time::timeScale(1.0f);
+        platform::WallClock::Install(nullptr);
         FreshEngineTest::TearDown();
     }
     std::shared_ptr<Recorder> player;
 };
+
+TEST_F(GameManagerTest, InitSizesTheTweensForTheBusiestScreens) {
+    GameManager::Instance()->Init();
+    const platform::TweenSettings& settings = platform::TweenRegistry::settings();
+    EXPECT_TRUE(settings.recycleAllByDefault);
+    EXPECT_TRUE(settings.useSafeMode);
+    EXPECT_EQ(settings.tweenersCapacity, 1024);
+    EXPECT_EQ(settings.sequencesCapacity, 256);
+}
 
 TEST_F(GameManagerTest, LogInCountsOnePlayDayPerLocalDay) {
     GameManager::Instance()->LogIn();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/engine/Vector2.h"
+#include "platform/render/Rect.h"
+
+namespace platform {
+
+class Texture2D;
+
+// A named area of a texture (an atlas entry). The texture belongs to the asset store or to whoever made it.
+class Sprite {
+public:
+    Sprite(std::string name, Texture2D* texture, Rect rect, Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f)
+        : name_(std::move(name)), texture_(texture), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit) {}
+
+    const std::string& name() const { return name_; }
+    Texture2D* texture() const { return texture_; }
+    // In pixels of the texture, from its lower-left corner.
+    const Rect& rect() const { return rect_; }
+    // Normalised within the rect: (0.5, 0.5) is the centre.
+    Vector2 pivot() const { return pivot_; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+
+private:
+    std::string name_;
+    Texture2D* texture_;
+    Rect rect_;
+    Vector2 pivot_;
+    float pixelsPerUnit_;
+};
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#include "platform/render/SpriteManifest.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture2D.h"
+
+namespace platform {
+namespace {
+
+using Json = nlohmann::json;
+
+std::optional<Json> ReadManifest() {
+    const TextAsset* asset = Resources::Load<TextAsset>(SpriteManifest::ASSET);
+    if (!asset) return std::nullopt;
+    Json json = Json::parse(asset->text(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        Debug::LogError("SpriteManifest: the manifest is not a JSON object");
+        return std::nullopt;
+    }
+    return json;
+}
+
+const Json* Section(const Json& manifest, const char* name) {
+    const auto it = manifest.find(name);
+    return it != manifest.end() && it->is_object() ? &*it : nullptr;
+}
+
+const Json* Entry(const Json& manifest, const char* section, const std::string& path) {
+    const Json* s = Section(manifest, section);
+    if (!s) return nullptr;
+    const auto it = s->find(path);
+    return it != s->end() ? &*it : nullptr;
+}
+
+std::vector<std::string> List(const char* section, const std::string& folder) {
+    std::vector<std::string> out;
+    const auto manifest = ReadManifest();
+    if (!manifest) return out;
+    const Json* s = Section(*manifest, section);
+    if (!s) return out;
+    for (const auto& [path, entry] : s->items()) {
+        (void)entry;
+        if (folder.empty() || path.rfind(folder + "/", 0) == 0) out.push_back(path);
+    }
+    return out;
+}
+
+std::unique_ptr<Texture2D> LoadTexture(const std::string& path) {
+    const auto manifest = ReadManifest();
+    if (!manifest) return nullptr;
+    try {
+        if (const Json* entry = Entry(*manifest, "textures", path)) {
+            return std::make_unique<Texture2D>(path, entry->at("width").get<int>(), entry->at("height").get<int>());
+        }
+        // A sprite's own texture goes by the sprite's path.
+        if (const Json* entry = Entry(*manifest, "sprites", path); entry && !entry->contains("texture")) {
+            return std::make_unique<Texture2D>(path, entry->at("width").get<int>(), entry->at("height").get<int>());
+        }
+    } catch (const Json::exception& e) {
+        Debug::LogError(fmt::format("SpriteManifest: texture '{}' is broken: {}", path, e.what()));
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Sprite> LoadSpriteEntry(const std::string& path) {
+    const auto manifest = ReadManifest();
+    if (!manifest) return nullptr;
+    const Json* entry = Entry(*manifest, "sprites", path);
+    if (!entry) return nullptr;
+    try {
+        const std::string texturePath = entry->value("texture", path);
+        Texture2D* texture = Resources::Load<Texture2D>(texturePath);
+        if (!texture) {
+            Debug::LogError(
+                fmt::format("SpriteManifest: sprite '{}' names the missing texture '{}'", path, texturePath));
+            return nullptr;
+        }
+        Rect rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+        if (const auto r = entry->find("rect"); r != entry->end()) {
+            rect = Rect(r->at(0).get<float>(), r->at(1).get<float>(), r->at(2).get<float>(), r->at(3).get<float>());
+        }
+        Vector2 pivot(0.5f, 0.5f);
+        if (const auto p = entry->find("pivot"); p != entry->end())
+            pivot = {p->at(0).get<float>(), p->at(1).get<float>()};
+        const float ppu = entry->value("pixelsPerUnit", 100.0f);
+        const auto slash = path.find_last_of('/');
+        return std::make_unique<Sprite>(slash == std::string::npos ? path : path.substr(slash + 1), texture, rect,
+                                        pivot, ppu);
+    } catch (const Json::exception& e) {
+        Debug::LogError(fmt::format("SpriteManifest: sprite '{}' is broken: {}", path, e.what()));
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void SpriteManifest::Install() {
+    Resources::SetLoader<Texture2D>(&LoadTexture, [](const std::string& folder) {
+        std::vector<std::string> paths = List("textures", folder);
+        for (const std::string& p : List("sprites", folder)) {
+            if (LoadTexture(p)) paths.push_back(p);
+        }
+        return paths;
+    });
+    Resources::SetLoader<Sprite>(&LoadSpriteEntry, [](const std::string& folder) { return List("sprites", folder); });
+}
+
+Sprite* SpriteManifest::LoadSprite(std::string_view path) {
+    if (Sprite* sprite = Resources::Load<Sprite>(path)) return sprite;
+    Install();
+    return Resources::Load<Sprite>(path);
+}
+
+}  // namespace platform

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/tween/Ease.h"
+
+namespace platform {
+
+class Object;
+
+enum class LoopType {
+    Restart,  // each loop starts again from the start
+    Yoyo,     // every second loop runs backwards
+};
+
+// A handle to a tween of the registry (TweenRegistry). Copies refer to the same tween. Handles are never reused:
+// once the tween is killed every handle to it reads as inactive, and calls through it do nothing.
+class Tween {
+public:
+    Tween() = default;
+
+    uint64_t id() const { return id_; }
+    bool IsValid() const { return id_ != 0; }
+    explicit operator bool() const { return IsValid(); }
+    bool operator==(const Tween& o) const { return id_ == o.id_; }
+
+    // Known to the registry and not killed (a completed tween that is not killed automatically stays active).
+    bool IsActive() const;
+    // Active, past any pause, and not complete.
+    bool IsPlaying() const;
+    bool IsComplete() const;
+    // Time run past the delay, loops included.
+    float Elapsed() const;
+
+    // Ends the tween; with `complete` it first jumps to its end and runs its completion. A tween that is part of
+    // a sequence is killed with its sequence only.
+    void Kill(bool complete = false) const;
+    // Jumps to the end and completes (killed afterwards when it kills itself on completion).
+    void Complete() const;
+    void Pause() const;
+    void Play() const;
+
+protected:
+    explicit Tween(uint64_t id) : id_(id) {}
+    friend class TweenRegistry;
+    friend class Sequence;
+
+    void ApplyDelay(float seconds) const;
+    void ApplyEase(Ease ease) const;
+    void ApplyEaseCurve(EaseCurve curve) const;
+    void ApplyLoops(int loops, LoopType type) const;
+    void ApplyIgnoreTimeScale(bool ignore) const;
+    void ApplyTarget(const void* key) const;
+    void ApplyTarget(const Object* object) const;
+    void ApplyAutoKill(bool autoKill) const;
+    void ApplyOnStart(std::function<void()> callback) const;
+    void ApplyOnUpdate(std::function<void()> callback) const;
+    void ApplyOnComplete(std::function<void()> callback) const;
+    void ApplyOnKill(std::function<void()> callback) const;
+
+    uint64_t id_ = 0;
+};
+
+// The chaining setters, answering the handle's own type: TweenRegistry::To(...).SetEase(Ease::OutBack).SetDelay(1).
+template <class Self>
+class TweenT : public Tween {
+public:
+    using Tween::Tween;
+
+    // Seconds before it starts (counted on its own clock).
+    Self& SetDelay(float seconds) {
+        ApplyDelay(seconds);
+        return static_cast<Self&>(*this);
+    }
+    Self& SetEase(Ease ease) {
+        ApplyEase(ease);
+        return static_cast<Self&>(*this);
+    }
+    Self& SetEase(EaseCurve curve) {
+        ApplyEaseCurve(std::move(curve));
+        return static_cast<Self&>(*this);
+    }
+    // -1 loops for ever.
+    Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
+        ApplyLoops(loops, type);
+        return static_cast<Self&>(*this);
+    }
+    // True: the tween runs on real time, so a time scale of 0 does not stop it.
+    Self& SetUpdate(bool ignoreTimeScale) {
+        ApplyIgnoreTimeScale(ignoreTimeScale);
+        return static_cast<Self&>(*this);
+    }
+    // What the tween works on, for TweenRegistry::Kill(target). A scene object or component target also ends the
+    // tween when it is destroyed (safe mode).
+    Self& SetTarget(const Object* object) {
+        ApplyTarget(object);
+        return static_cast<Self&>(*this);
+    }
+    Self& SetTarget(const void* key) {
+        ApplyTarget(key);
+        return static_cast<Self&>(*this);
+    }
+    // True (the default): killed once complete.
+    Self& SetAutoKill(bool autoKill) {
+        ApplyAutoKill(autoKill);
+        return static_cast<Self&>(*this);
+    }
+    Self& OnStart(std::function<void()> callback) {
+        ApplyOnStart(std::move(callback));
+        return static_cast<Self&>(*this);
+    }
+    Self& OnUpdate(std::function<void()> callback) {
+        ApplyOnUpdate(std::move(callback));
+        return static_cast<Self&>(*this);
+    }
+    Self& OnComplete(std::function<void()> callback) {
+        ApplyOnComplete(std::move(callback));
+        return static_cast<Self&>(*this);
+    }
+    Self& OnKill(std::function<void()> callback) {
+        ApplyOnKill(std::move(callback));
+        return static_cast<Self&>(*this);
+    }
+};
+
+// A tween of one value from where it stands when the tween starts to an end value.
+class Tweener final : public TweenT<Tweener> {
+public:
+    Tweener() = default;
+
+private:
+    friend class TweenRegistry;
+    using TweenT<Tweener>::TweenT;
+};
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/Resources.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteManifest.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture2D.h"
+
+using platform::Resources;
+using platform::Sprite;
+using platform::SpriteManifest;
+using platform::Texture2D;
+
+namespace {
+
+class SpriteManifestTest : public ::testing::Test {
+protected:
+    void SetUp() override { Resources::ResetAll(); }
+    void TearDown() override { Resources::ResetAll(); }
+    static void Manifest(const char* json) {
+        Resources::Add<platform::TextAsset>(SpriteManifest::ASSET,
+                                            std::make_unique<platform::TextAsset>("SpriteManifest", json));
+    }
+};
+
+}  // namespace
+
+TEST_F(SpriteManifestTest, SpritesAreNamedEntriesOfTheManifest) {
+    Manifest(R"({"textures": {"Atlas/UI": {"width": 256, "height": 128}},
+                 "sprites": {"UI/Icon_Gem": {"texture": "Atlas/UI", "rect": [64, 0, 32, 32], "pivot": [0.5, 0]},
+                             "UI/Panel": {"width": 300, "height": 120, "pixelsPerUnit": 50}}})");
+    Sprite* gem = SpriteManifest::LoadSprite("UI/Icon_Gem");
+    ASSERT_NE(gem, nullptr);
+    EXPECT_EQ(gem->name(), "Icon_Gem");
+    EXPECT_EQ(gem->rect(), platform::Rect(64, 0, 32, 32));
+    EXPECT_EQ(gem->texture(), Resources::Load<Texture2D>("Atlas/UI"));
+    EXPECT_EQ(gem->texture()->width(), 256);
+
+    // A sprite without an atlas has a texture of its own size.
+    Sprite* panel = Resources::Load<Sprite>("UI/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->texture()->width(), 300);
+    EXPECT_EQ(panel->rect(), platform::Rect(0, 0, 300, 120));
+    EXPECT_EQ(Resources::LoadAll<Sprite>("UI").size(), 2u);
+    EXPECT_EQ(Resources::Load<Sprite>("UI/Missing"), nullptr);
+
+    // A renderer's bounds are the sprite's size in world units around its pivot.
+    platform::Engine engine;
+    auto* renderer = platform::GameObject::Create("Panel")->AddComponent<platform::SpriteRenderer>();
+    renderer->sprite(panel);
+    renderer->transform()->position(platform::Vector3(1, 1, 0));
+    EXPECT_EQ(renderer->bounds().size(), platform::Vector3(6, 2.4f, 0));
+    EXPECT_EQ(renderer->bounds().center, platform::Vector3(1, 1, 0));
+}
+
+TEST_F(SpriteManifestTest, BrokenEntriesAreLoggedAndAnswerNothing) {
+    Manifest(R"({"sprites": {"UI/Lost": {"texture": "Atlas/None"}, "UI/Bad": {"width": "wide", "height": 1}}})");
+    platform::LogCapture log;
+    EXPECT_EQ(SpriteManifest::LoadSprite("UI/Lost"), nullptr);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Atlas/None"));
+    EXPECT_EQ(SpriteManifest::LoadSprite("UI/Bad"), nullptr);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "UI/Bad"));
+}
+
+TEST(Texture2DTest, PixelsStayClearUntilWrittenAndBlocksStayInside) {
+    Texture2D texture("T", 4, 2);
+    EXPECT_EQ(texture.GetPixel(1, 1), platform::Color::clear());
+    texture.SetPixels(2, 0, 3, 2, std::vector<platform::Color>(6, platform::Color::red()));
+    EXPECT_EQ(texture.GetPixel(3, 1), platform::Color::red());
+    EXPECT_EQ(texture.GetPixel(1, 0), platform::Color::clear());
+    const auto block = texture.GetPixels(3, 0, 2, 1);  // the second pixel lies outside
+    EXPECT_EQ(block, (std::vector<platform::Color>{platform::Color::red(), platform::Color::clear()}));
+}

@@ -1,0 +1,38 @@
+# Runs the table tool on a test workbook.
+#   -DMODE=GOLDEN: the generated files and assets must equal those in EXPECTED, file for file.
+#   -DMODE=REFUSE: the tool must fail, and its messages must hold every text of MESSAGES (separated by "|").
+file(REMOVE_RECURSE ${OUT})
+execute_process(
+    COMMAND ${TOOL} --workbook ${WORKBOOK} --out ${OUT}/code --assets ${OUT}/code --rows-dir ${ROWS}
+            --include-prefix golden --rows-prefix rows
+    RESULT_VARIABLE result ERROR_VARIABLE messages OUTPUT_VARIABLE output)
+if(MODE STREQUAL "GOLDEN")
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "the table tool failed:\n${messages}")
+    endif()
+    file(GLOB expected RELATIVE ${EXPECTED} ${EXPECTED}/*)
+    file(GLOB produced RELATIVE ${OUT}/code ${OUT}/code/*)
+    list(SORT expected)
+    list(SORT produced)
+    if(NOT expected STREQUAL produced)
+        message(FATAL_ERROR "generated files differ:\n expected ${expected}\n produced ${produced}")
+    endif()
+    foreach(name IN LISTS expected)
+        file(READ ${EXPECTED}/${name} want)
+        file(READ ${OUT}/code/${name} got)
+        if(NOT want STREQUAL got)
+            message(FATAL_ERROR "${name} differs from its golden copy; compare ${OUT}/code/${name}")
+        endif()
+    endforeach()
+else()
+    if(result EQUAL 0)
+        message(FATAL_ERROR "the table tool accepted a workbook it must refuse")
+    endif()
+    string(REPLACE "|" ";" wanted "${MESSAGES}")
+    foreach(text IN LISTS wanted)
+        string(FIND "${messages}" "${text}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "missing message \"${text}\" in:\n${messages}")
+        endif()
+    endforeach()
+endif()
