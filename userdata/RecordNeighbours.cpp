@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Tessary/Singleton/SingletonRegistry.h"
+#include "userdata/GameRecordTables.h"
 #include "userdata/IRecordConditions.h"
 #include "userdata/IRecordLog.h"
 #include "userdata/IRecordRules.h"
@@ -26,7 +27,11 @@ Held& H() {
 
 }  // namespace
 
-IRecordTables* RecordNeighbours::tables() { return H().tables.get(); }
+// Without a registration the records read the game's own tables; tests register their own rows.
+IRecordTables* RecordNeighbours::tables() {
+    if (!H().tables) H().tables = std::make_shared<GameRecordTables>();
+    return H().tables.get();
+}
 void RecordNeighbours::tables(std::shared_ptr<IRecordTables> value) { H().tables = std::move(value); }
 IRecordRules* RecordNeighbours::rules() { return H().rules.get(); }
 void RecordNeighbours::rules(std::shared_ptr<IRecordRules> value) { H().rules = std::move(value); }
@@ -35,10 +40,7 @@ void RecordNeighbours::conditions(std::shared_ptr<IRecordConditions> value) { H(
 IRecordLog* RecordNeighbours::log() { return H().log.get(); }
 void RecordNeighbours::log(std::shared_ptr<IRecordLog> value) { H().log = std::move(value); }
 
-const IRecordTables& RecordNeighbours::Tables() {
-    if (!tables()) throw std::logic_error("the player's records need the tables, and none are registered");
-    return *tables();
-}
+const IRecordTables& RecordNeighbours::Tables() { return *tables(); }
 
 const IRecordRules& RecordNeighbours::Rules() {
     if (!rules()) throw std::logic_error("the player's records need the game rules, and none are registered");

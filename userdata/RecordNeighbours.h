@@ -8,8 +8,9 @@ class IRecordRules;
 class IRecordTables;
 
 // The neighbours the player's records and the facade reach: the tables, the rules, the condition manager and
-// analytics. Each is registered by its owner. Without tables or rules a record cannot answer and raises an
-// error; without conditions or analytics that step is skipped. Emptied by Tessary::SingletonRegistry::ResetAll.
+// analytics. Each is registered by its owner. The tables default to the game's own; without rules a record cannot
+// answer and raises an error; without conditions or analytics that step is skipped. Emptied by
+// Tessary::SingletonRegistry::ResetAll.
 class RecordNeighbours {
 public:
     static IRecordTables* tables();
