@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
@@ -35,7 +37,7 @@ void BM_FrameWithWaitingRoutines(benchmark::State& state) {
     platform::Engine engine;
     const platform::WaitForSeconds second(1.0f);
     auto* host = platform::GameObject::Create("Host")->AddComponent<Ticker>();
-    for (int64_t i = 0; i < state.range(0); ++i) host->StartCoroutine(Wait(&second));
+    for (int64_t i = 0; i < state.range(0); ++i) (void)host->StartCoroutine(Wait(&second));
     for (auto _ : state) engine.StepFrame();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -56,5 +58,29 @@ void BM_CreateAndDestroyObjects(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(BM_CreateAndDestroyObjects);
+
+// Destroying 1,000 objects (each with a component) while N routines of an unrelated host keep running: the cost
+// must not grow with the routines that have nothing to do with what is destroyed.
+void BM_DestroyObjectsBesideRoutines(benchmark::State& state) {
+    platform::Engine engine;
+    const platform::WaitForSeconds second(1.0f);
+    auto* host = platform::GameObject::Create("Host")->AddComponent<Ticker>();
+    for (int64_t i = 0; i < state.range(0); ++i) (void)host->StartCoroutine(Wait(&second));
+    std::vector<platform::GameObject*> batch(1000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& go : batch) {
+            go = platform::GameObject::Create("Crate");
+            go->AddComponent<Ticker>();
+        }
+        state.ResumeTiming();
+        for (platform::GameObject* go : batch) platform::Object::Destroy(go);
+        state.PauseTiming();
+        engine.StepFrame();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_DestroyObjectsBesideRoutines)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

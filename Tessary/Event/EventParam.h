@@ -148,8 +148,9 @@ namespace EventParamDetail {
 // The exact-type test: the record must be this very instantiation, so there is no conversion and no base match.
 template <typename... Ts>
 const EventParam<Ts...>* ExactOrNull(const IEventParam* param) {
-    if (param == nullptr || typeid(*param) != typeid(EventParam<Ts...>)) return nullptr;
-    return static_cast<const EventParam<Ts...>*>(param);
+    // Every tuple shape is final, so this is the exact-type test; unlike a comparison of type names, an optimiser
+    // sees through it and drops the copy of a wrong shape.
+    return dynamic_cast<const EventParam<Ts...>*>(param);
 }
 
 }  // namespace EventParamDetail

@@ -1,104 +1,8 @@
 #include "Tessary/Log/Dbg.h"
 
-#include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <vector>
 
-#include <cxxabi.h>
-
-#if SCRAPLINE_HAVE_LIBBACKTRACE
-// The toolchain's own stack symboliser (shipped with the compiler, no header of its own); it reads the
-// program's debug information for file and line.
-extern "C" {
-struct backtrace_state;
-using backtrace_error_callback = void (*)(void* data, const char* msg, int errnum);
-using backtrace_full_callback = int (*)(void* data, uintptr_t pc, const char* filename, int lineno,
-                                        const char* function);
-backtrace_state* backtrace_create_state(const char* filename, int threaded, backtrace_error_callback callback,
-                                        void* data);
-int backtrace_full(backtrace_state* state, int skip, backtrace_full_callback callback,
-                   backtrace_error_callback errorCallback, void* data);
-using backtrace_syminfo_callback = void (*)(void* data, uintptr_t pc, const char* symname, uintptr_t symval,
-                                            uintptr_t symsize);
-int backtrace_syminfo(backtrace_state* state, uintptr_t addr, backtrace_syminfo_callback callback,
-                      backtrace_error_callback errorCallback, void* data);
-}
-#else
-#include <dlfcn.h>
-#include <execinfo.h>
-#endif
-
-namespace {
-
-struct StackFrame {
-    std::string method;
-    std::string file;
-    int line = 0;
-};
-
-std::string Demangle(const char* name) {
-    if (name == nullptr) {
-        return "?";
-    }
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                                          std::free);
-    return status == 0 && readable ? std::string(readable.get()) : std::string(name);
-}
-
-#if SCRAPLINE_HAVE_LIBBACKTRACE
-
-void IgnoreError(void*, const char*, int) {}
-
-backtrace_state* State() {
-    // Made once and kept: the library caches the debug information it has read in it.
-    static backtrace_state* const state = backtrace_create_state(nullptr, 1, IgnoreError, nullptr);
-    return state;
-}
-
-void TakeSymbol(void* data, uintptr_t, const char* symname, uintptr_t, uintptr_t) {
-    if (symname != nullptr) *static_cast<const char**>(data) = symname;
-}
-
-int CollectFrame(void* data, uintptr_t pc, const char* filename, int lineno, const char* function) {
-    // Without debug information (a release build) the symbol table still names the function.
-    const char* name = function;
-    if (name == nullptr) {
-        backtrace_syminfo(State(), pc, TakeSymbol, IgnoreError, &name);
-    }
-    static_cast<std::vector<StackFrame>*>(data)->push_back(
-        StackFrame{Demangle(name), filename != nullptr ? filename : "", lineno});
-    return 0;
-}
-
-// The frames from this function's caller outwards.
-__attribute__((noinline)) std::vector<StackFrame> CaptureFrames() {
-    std::vector<StackFrame> frames;
-    if (backtrace_state* state = State(); state != nullptr) {
-        backtrace_full(state, 1, CollectFrame, IgnoreError, &frames);
-    }
-    return frames;
-}
-
-#else
-
-// Without the symboliser only the exported names are known; file and line stay empty.
-__attribute__((noinline)) std::vector<StackFrame> CaptureFrames() {
-    void* addresses[256];
-    const int count = backtrace(addresses, 256);
-    std::vector<StackFrame> frames;
-    for (int i = 1; i < count; ++i) {  // from the caller outwards
-        Dl_info info{};
-        const bool known = dladdr(addresses[i], &info) != 0 && info.dli_sname != nullptr;
-        frames.push_back(StackFrame{Demangle(known ? info.dli_sname : nullptr), "", 0});
-    }
-    return frames;
-}
-
-#endif
-
-}  // namespace
+#include "platform/engine/StackTrace.h"
 
 std::string Dbg::Prefix(std::string_view header, std::span<const std::string_view> args) {
     std::string out;
@@ -115,14 +19,14 @@ std::string Dbg::Prefix(std::string_view header, std::span<const std::string_vie
 }
 
 __attribute__((noinline)) std::string Dbg::GetCallStackInfo(int frame, int count) {
-    const std::vector<StackFrame> frames = CaptureFrames();  // frame 0 is this function
+    const std::vector<platform::StackTrace::Frame> frames = platform::StackTrace::Capture();  // [0] is this function
     const int total = static_cast<int>(frames.size());
     const int end = count == 0 || frame + count > total ? total : frame + count;
     std::string out;
     out.reserve(512);
     for (int i = frame + 1; i < end; ++i) {
         if (i < 0) continue;
-        const StackFrame& f = frames[static_cast<size_t>(i)];
+        const platform::StackTrace::Frame& f = frames[static_cast<size_t>(i)];
         out += Tessary::StringFormat::Format("{0} (at {1}:{2})\n", f.method, f.file, f.line);
     }
     return out;

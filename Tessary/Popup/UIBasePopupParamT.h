@@ -12,6 +12,7 @@
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Pool/ObjectPoolManager.h"
 #include "Tessary/Popup/UIBasePopupParam.h"
+#include "platform/engine/StaticRegistries.h"
 #include "platform/engine/Type.h"
 
 namespace Tessary::UI {
@@ -80,7 +81,21 @@ private:
     };
     static Loans& OnLoan() {
         static Loans loans;
+        static const bool enrolled =
+            (platform::StaticRegistries::Enrol("popup-parameter loans of " + platform::TypeName<T>(), &ForgetLoans,
+                                               [] {
+                                                   std::lock_guard guard(OnLoan().lock);
+                                                   return OnLoan().items.empty();
+                                               }),
+             true);
+        (void)enrolled;
         return loans;
+    }
+    // Tests: parameters still out on loan are dropped, so none outlives the case that took it.
+    static void ForgetLoans() {
+        Loans& loans = OnLoan();
+        std::lock_guard guard(loans.lock);
+        loans.items.clear();
     }
 };
 

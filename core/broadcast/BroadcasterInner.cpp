@@ -3,11 +3,16 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/StaticRegistries.h"
 
 namespace RaroroduVodize {
 
 BroadcasterInner::Table& BroadcasterInner::tableName() {
     static Table table;
+    static const bool enrolled = (platform::StaticRegistries::Enrol("the broadcaster", &BroadcasterInner::Reset,
+                                                                    [] { return tableName().empty(); }),
+                                  true);
+    (void)enrolled;
     return table;
 }
 

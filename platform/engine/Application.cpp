@@ -155,4 +155,12 @@ bool Application::isQuitRequested() { return S().quitRequested; }
 
 void Application::Reset() { S() = State{}; }
 
+bool Application::IsAsStarted() {
+    const State& s = S();
+    const State start;
+    return s.home == start.home && s.keepScreenOn == start.keepScreenOn &&
+           s.multiTouchEnabled == start.multiTouchEnabled && s.runInBackground == start.runInBackground &&
+           s.quitRequested == start.quitRequested;
+}
+
 }  // namespace platform

@@ -53,6 +53,8 @@ public:
 
     // Back to the start-up values and the environment's folders.
     static void Reset();
+    // Every switch and folder as at start-up (nothing a test left set).
+    static bool IsAsStarted();
 };
 
 }  // namespace platform

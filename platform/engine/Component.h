@@ -6,14 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Coroutine.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Routine.h"
 
 namespace platform {
 
 class CloneMap;
+class Coroutine;
 class GameObject;
+class Routine;
+struct RoutineRun;
 class Transform;
 
 // Something attached to a scene object. Derived classes override the hooks they need; the engine calls them:
@@ -60,7 +61,7 @@ public:
     // Timed routines hosted here: they run at once up to their first wait and end when this object is
     // deactivated or destroyed (not when the component is merely disabled). Starting on an inactive object is
     // refused with a logged error and an empty handle.
-    Coroutine StartCoroutine(Routine routine);
+    [[nodiscard]] Coroutine StartCoroutine(Routine routine);
     void StopCoroutine(const Coroutine& run);
     void StopCoroutine(const Routine& routine);
     void StopAllCoroutines();
@@ -97,6 +98,7 @@ private:
     friend class Engine;
     friend class GameObject;
     friend class Object;
+    friend class RoutineScheduler;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
 
     GameObject* gameObject_ = nullptr;
@@ -107,8 +109,13 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet answered it
     bool receivesFrameCalls_ = true;
     bool pendingStart_ = false;
-    size_t updateSlot_ = SIZE_MAX;  // index in the engine's update list
-    size_t allSlot_ = SIZE_MAX;     // index in the engine's list of all components
+    bool ownDestroyRunning_ = false;  // Destroy(this component) is under way; it ends the lifetime itself
+    size_t updateSlot_ = SIZE_MAX;    // index in the engine's update list
+    size_t allSlot_ = SIZE_MAX;       // index in the engine's list of all components
+    // The runs this component hosts (ended ones are dropped now and then), so that stopping them on a disable
+    // or a destroy never looks at other hosts' routines.
+    std::vector<std::weak_ptr<RoutineRun>> hostedRuns_;
+    size_t hostedRunsPruneAt_ = 8;
 };
 
 namespace detail {

@@ -40,6 +40,8 @@ std::filesystem::path SearchRoot() {
 
 }  // namespace
 
+bool DataFolder::HasOverride() { return !OverrideRoot().empty(); }
+
 std::filesystem::path DataFolder::Root() {
     if (!OverrideRoot().empty()) {
         return OverrideRoot();

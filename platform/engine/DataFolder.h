@@ -15,6 +15,7 @@ public:
     static std::filesystem::path Root();
     // Overrides the root (tests point it at a temporary folder); an empty path restores the search.
     static void SetRoot(const std::filesystem::path& root);
+    static bool HasOverride();
 
     // Reads data/<typeName>.json. A missing file answers nothing quietly; a broken one logs an error and answers
     // nothing, so the caller falls back to defaults and tries again on its next access.

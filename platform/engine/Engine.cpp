@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include <fmt/format.h>
 
@@ -10,6 +11,7 @@
 #include "platform/engine/ManualClock.h"
 #include "platform/engine/RoutineScheduler.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ScopeExit.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
@@ -33,7 +35,11 @@ void CollectSubtree(GameObject& top, Pred descend, std::vector<GameObject*>& out
 }
 }  // namespace
 
-Engine::Engine(std::unique_ptr<FrameClock> clock) : serial_(nextSerial++) {
+namespace {
+thread_local const char threadMarker = 0;
+}
+
+Engine::Engine(std::unique_ptr<FrameClock> clock) : serial_(nextSerial++), mainThread_(&threadMarker) {
     if (current_ && current_ == implicit_) {
         std::unique_ptr<Engine> previous(implicit_);  // an engine made on first use gives way to one built on purpose
         implicit_ = nullptr;
@@ -76,6 +82,8 @@ Engine::~Engine() {
     Input::Reset();
 }
 
+bool Engine::OnMainThread() const { return mainThread_ == &threadMarker; }
+
 Engine& Engine::Get() {
     if (!current_) {
         implicit_ = std::make_unique<Engine>().release();
@@ -93,7 +101,9 @@ void Engine::RunFrame() {
         Debug::LogError("RunFrame was called from inside a frame; ignored");
         return;
     }
+    assert(OnMainThread() && "the engine runs on the thread that built it");
     inFrame_ = true;
+    const ScopeExit frameOver([this] { inFrame_ = false; });
     AdvanceTime();
     RunStage(FrameStage::Input);
     RunStage(FrameStage::FixedStep);
@@ -107,10 +117,10 @@ void Engine::RunFrame() {
     RunStage(FrameStage::Render);
     RunStage(FrameStage::EndOfFrame);
     RunStage(FrameStage::Destruction);
-    inFrame_ = false;
 }
 
 void Engine::RunStage(FrameStage stage) {
+    assert(inFrame_ && (stage == FrameStage::Input || stage > stage_) && "stages run once each, in order");
     stage_ = stage;
     switch (stage) {
         case FrameStage::Input:
@@ -184,19 +194,33 @@ void Engine::StepFrames(int count, double seconds) {
 
 void Engine::RunFrameSystems(FrameStage stage) {
     // Index loop: a system may add another (it runs from the next visit of its stage on, or now if later here).
+    // Removals only mark the entry while the walk runs, so no system loses its turn to another's removal.
+    ++frameSystemWalks_;
+    const ScopeExit walked([this] {
+        if (--frameSystemWalks_ == 0 && frameSystemsRemoved_) {
+            frameSystemsRemoved_ = false;
+            std::erase_if(frameSystems_, [](const FrameSystem& s) { return s.removed; });
+        }
+    });
     for (size_t i = 0; i < frameSystems_.size(); ++i) {
-        if (frameSystems_[i].stage != stage || !*frameSystems_[i].step) continue;
+        if (frameSystems_[i].removed || frameSystems_[i].stage != stage || !*frameSystems_[i].step) continue;
         const FrameSystemId id = frameSystems_[i].id;
         const auto step = frameSystems_[i].step;  // the system may remove itself while it runs
         try {
             (*step)();
         } catch (const std::exception& e) {
-            const auto it = std::find_if(frameSystems_.begin(), frameSystems_.end(),
-                                         [id](const FrameSystem& s) { return s.id == id; });
-            Debug::LogError(fmt::format("Frame system {} threw: {}",
-                                        it == frameSystems_.end() ? std::string("?") : it->name, e.what()));
+            LogFrameSystemError(id, e.what());
+        } catch (...) {
+            LogFrameSystemError(id, "unknown exception");
         }
     }
+}
+
+void Engine::LogFrameSystemError(FrameSystemId id, std::string_view what) const {
+    const auto it =
+        std::find_if(frameSystems_.begin(), frameSystems_.end(), [id](const FrameSystem& s) { return s.id == id; });
+    Debug::LogError(
+        fmt::format("Frame system {} threw: {}", it == frameSystems_.end() ? std::string("?") : it->name, what));
 }
 
 Engine::FrameSystemId Engine::AddFrameSystem(FrameStage stage, std::string name, std::function<void()> step) {
@@ -207,15 +231,22 @@ Engine::FrameSystemId Engine::AddFrameSystem(FrameStage stage, std::string name,
 }
 
 void Engine::RemoveFrameSystem(FrameSystemId id) {
+    if (frameSystemWalks_ > 0) {
+        for (FrameSystem& s : frameSystems_) {
+            if (s.id == id) s.removed = frameSystemsRemoved_ = true;
+        }
+        return;
+    }
     std::erase_if(frameSystems_, [id](const FrameSystem& s) { return s.id == id; });
 }
 
 bool Engine::HasFrameSystem(std::string_view name) const {
     return std::any_of(frameSystems_.begin(), frameSystems_.end(),
-                       [name](const FrameSystem& s) { return s.name == name; });
+                       [name](const FrameSystem& s) { return !s.removed && s.name == name; });
 }
 
 void Engine::RunStarts() {
+    assert(inFrame_ && stage_ == FrameStage::Update && "starts run once, in the update stage");
     // Components added before this point start now; Starts may add more, which start in this pass too.
     pendingStartSwap_.clear();
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
@@ -234,6 +265,7 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates(bool late) {
+    assert(inFrame_ && stage_ == (late ? FrameStage::LateUpdate : FrameStage::Update) && "updates run in their stage");
     // Components added during this pass wait for the next frame: the pass ends where the list ended.
     const size_t count = updateList_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -248,6 +280,7 @@ void Engine::RunUpdates(bool late) {
 }
 
 void Engine::RunDestruction() {
+    assert(inFrame_ && stage_ == FrameStage::Destruction && "memory goes only in the destruction stage");
     // 1. Delayed destroys whose time has come, in the order they were asked for.
     if (!delayedDestroys_.empty()) {
         const double now = Time::state().time;
@@ -262,27 +295,39 @@ void Engine::RunDestruction() {
             if (Object* o = d.target.get()) Destroy(o, 0.0f);
         }
     }
-    // 2. Destroyed components leave their (live) objects.
-    for (Component* c : destroyedComponents_) {
-        GameObject* go = c->gameObject_;
-        if (!go || go->IsDestroyed()) continue;  // goes with its object below
-        std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-    }
-    destroyedComponents_.clear();
-    // 3. Destroyed objects are freed, with their components.
-    graveyard_.clear();
-    // 4. The lists drop the slots of what was destroyed.
+    // 2. The lists drop the slots of what was destroyed, before any memory goes: they hold plain pointers.
     if (compactPending_) {
         compactPending_ = false;
         std::erase(allComponents_, nullptr);
         std::erase(updateList_, nullptr);
         for (size_t i = 0; i < allComponents_.size(); ++i) allComponents_[i]->allSlot_ = i;
         for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = i;
+        assert(std::none_of(pendingStart_.begin(), pendingStart_.end(),
+                            [](Component* c) { return c && c->started_ && !c->IsDestroyed(); }) &&
+               "a started component has left the start list");
         std::erase_if(pendingStart_, [](Component* c) { return !c || c->IsDestroyed(); });
     }
+    // Taken out first: a destructor may destroy more, which then goes at the end of the next frame.
+    std::vector<Component*> components;
+    components.swap(destroyedComponents_);
+    std::vector<std::unique_ptr<GameObject>> objects;
+    objects.swap(graveyard_);
+    // 3. Destroyed components leave their (live) objects.
+    for (Component* c : components) {
+        GameObject* go = c->gameObject_;
+        if (!go || go->IsDestroyed()) continue;  // goes with its object below
+        std::unique_ptr<Component> owned;
+        for (auto& p : go->components_) {
+            if (p.get() == c) owned = std::move(p);
+        }
+        std::erase(go->components_, nullptr);
+        owned.reset();
+    }
+    // 4. Destroyed objects are freed, with their components.
+    objects.clear();
 }
 
-void Engine::LogException(Component& component, const char* hook, const char* what) {
+void Engine::LogException(Component& component, std::string_view hook, std::string_view what) {
     const std::string objectName = component.gameObject_ ? component.gameObject_->name() : std::string("?");
     Debug::LogError(fmt::format("{} of {} on \"{}\" threw: {}", hook, component.GetType().FullName(), objectName, what),
                     objectName);
@@ -321,9 +366,12 @@ void Engine::DestroySceneObjects(Scene* scene) {
     }
 }
 
-void Engine::UnloadScene(Scene* scene) {
-    if (!scene || scene->persistent_) return;
+void Engine::UnloadScene(Scene* scene, const std::function<void(Scene&)>& afterObjects) {
+    if (!scene || scene->persistent_ || scene->unloading_ || !scene->loaded_) return;
+    // While it unloads, hooks and listeners may load or unload other scenes; this one stays until the end.
+    scene->unloading_ = true;
     DestroySceneObjects(scene);
+    if (afterObjects) afterObjects(*scene);
     scene->loaded_ = false;
     if (activeScene_ == scene) {
         activeScene_ = nullptr;
@@ -342,6 +390,7 @@ void Engine::UnloadScene(Scene* scene) {
 // Objects and components
 
 GameObject* Engine::CreateObject(std::string name, Transform* parent) {
+    assert(OnMainThread() && "scene objects are made on the engine's thread");
     if (parent && parent->IsDestroyed()) {
         Debug::LogError("An object was created under a destroyed parent; it is made a root instead", name);
         parent = nullptr;
@@ -374,6 +423,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
 }
 
 void Engine::Register(Component& c) {
+    assert(c.allSlot_ == SIZE_MAX && c.updateSlot_ == SIZE_MAX && "a component is registered once");
     c.allSlot_ = allComponents_.size();
     allComponents_.push_back(&c);
     if (c.receivesFrameCalls_) {
@@ -393,6 +443,7 @@ void Engine::NoteDeferred(GameObject& object) {
 void Engine::BeginDeferredAwake() { ++deferredAwakeDepth_; }
 
 void Engine::EndDeferredAwake() {
+    assert(deferredAwakeDepth_ > 0 && "EndDeferredAwake answers a BeginDeferredAwake");
     if (deferredAwakeDepth_ == 0) return;
     if (--deferredAwakeDepth_ > 0) return;
     // Awake may build more objects (not deferred any more); take the list as it stands.
@@ -492,7 +543,9 @@ void Engine::StopRoutinesOf(Component& component) {
 }
 
 void Engine::Destroy(Object* object, float delay) {
-    if (!object || object->IsDestroyed()) return;
+    assert(OnMainThread() && "objects are destroyed on the engine's thread");
+    // A destroy asked for while the same thing is being destroyed (from its own OnDisable or OnDestroy) does nothing.
+    if (!object || object->IsDestroyed() || object->destroying_) return;
     if (delay > 0.0f) {
         delayedDestroys_.push_back(DelayedDestroy{WeakRef<Object>(object, object->lifetime()),
                                                   Time::state().time + static_cast<double>(delay)});
@@ -510,44 +563,50 @@ void Engine::Destroy(Object* object, float delay) {
 }
 
 void Engine::DestroyComponent(Component& c) {
-    if (c.IsDestroyed()) return;
+    if (c.IsDestroyed() || c.destroying_) return;
+    c.destroying_ = true;
+    c.ownDestroyRunning_ = true;  // a destroy of its object meanwhile leaves this component to finish here
     DisableComponent(c);
     StopRoutinesOf(c);
     if (c.awoken_) Invoke(c, "OnDestroy", [&c] { c.OnDestroy(); });
-    if (c.IsDestroyed()) return;  // a hook destroyed it already
+    c.ownDestroyRunning_ = false;
+    if (c.IsDestroyed()) return;
     c.EndLifetime();
     ReleaseSlots(c);
     destroyedComponents_.push_back(&c);
 }
 
 void Engine::DestroyObject(GameObject& object) {
-    if (object.IsDestroyed()) return;
+    if (object.IsDestroyed() || object.destroying_) return;
     std::vector<GameObject*> subtree;
     CollectSubtree(
         object, [](GameObject&) { return true; }, subtree);
-    std::vector<WeakRef<GameObject>> refs(subtree.begin(), subtree.end());
+    // The components whose destruction this call carries, parent before children, in the order they were added;
+    // a component already being destroyed on its own finishes there. From here on a destroy of any of them (or of
+    // the objects) does nothing.
+    // Plain pointers are safe here: memory goes only at the end of the frame; liveness is checked before each use.
+    std::vector<Component*> owned;
+    for (GameObject* go : subtree) {
+        go->destroying_ = true;
+        go->activeInHierarchy_ = false;  // the objects read as inactive from here on
+        for (auto& c : go->components_) {
+            if (c->IsDestroyed() || c->destroying_) continue;
+            c->destroying_ = true;
+            owned.push_back(c.get());
+        }
+    }
 
-    // 1. Disable what is enabled, parent before children (the objects read as inactive from here on).
-    for (GameObject* go : subtree) go->activeInHierarchy_ = false;
-    for (const auto& ref : refs) {
-        GameObject* go = ref.get();
-        for (size_t i = 0; go && i < go->components_.size(); ++i) {
-            Component* c = go->components_[i].get();
-            if (c->IsDestroyed()) continue;
-            DisableComponent(*c);
-            StopRoutinesOf(*c);
-        }
+    // 1. Disable what is enabled.
+    for (Component* c : owned) {
+        if (c->IsDestroyed()) continue;
+        DisableComponent(*c);
+        StopRoutinesOf(*c);
     }
-    // 2. Destroy hooks, same order; components in the order they were added.
-    for (const auto& ref : refs) {
-        GameObject* go = ref.get();
-        for (size_t i = 0; go && i < go->components_.size(); ++i) {
-            Component* c = go->components_[i].get();
-            if (c->IsDestroyed() || !c->awoken_) continue;
-            Invoke(*c, "OnDestroy", [c] { c->OnDestroy(); });
-        }
+    // 2. Destroy hooks, same order.
+    for (Component* c : owned) {
+        if (!c->IsDestroyed() && c->awoken_) Invoke(*c, "OnDestroy", [c] { c->OnDestroy(); });
     }
-    if (object.IsDestroyed()) return;  // a hook destroyed it already
+    if (object.IsDestroyed()) return;  // a hook destroyed an ancestor: it went with it
 
     // 3. Leave the hierarchy at once, so that parents and scenes no longer list it.
     Transform* t = object.transform_;
@@ -562,7 +621,7 @@ void Engine::DestroyObject(GameObject& object) {
     for (GameObject* go : all) {
         if (go->IsDestroyed()) continue;
         for (auto& c : go->components_) {
-            if (c->IsDestroyed()) continue;
+            if (c->IsDestroyed() || c->ownDestroyRunning_) continue;
             c->EndLifetime();
             ReleaseSlots(*c);
         }
@@ -581,6 +640,9 @@ void Engine::DestroyObject(GameObject& object) {
 }
 
 void Engine::ReleaseSlots(Component& c) {
+    assert((c.allSlot_ >= allComponents_.size() || allComponents_[c.allSlot_] == &c ||
+            allComponents_[c.allSlot_] == nullptr) &&
+           "a component's slot is its own");
     if (c.updateSlot_ < updateList_.size() && updateList_[c.updateSlot_] == &c) updateList_[c.updateSlot_] = nullptr;
     if (c.allSlot_ < allComponents_.size() && allComponents_[c.allSlot_] == &c) allComponents_[c.allSlot_] = nullptr;
     compactPending_ = true;

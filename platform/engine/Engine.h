@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <exception>
 #include <vector>
 
 #include "platform/engine/FrameClock.h"
@@ -60,7 +61,9 @@ public:
     // Adds a step that runs once per frame at `stage` (after the engine's own work of that stage), in the order
     // added. Answers an id for RemoveFrameSystem. A step that throws is logged and the frame goes on.
     using FrameSystemId = uint64_t;
-    FrameSystemId AddFrameSystem(FrameStage stage, std::string name, std::function<void()> step);
+    // A system removed while its stage runs (itself or another) is skipped from then on, and the others keep
+    // their turn.
+    [[nodiscard]] FrameSystemId AddFrameSystem(FrameStage stage, std::string name, std::function<void()> step);
     void RemoveFrameSystem(FrameSystemId id);
     bool HasFrameSystem(std::string_view name) const;
 
@@ -78,8 +81,9 @@ public:
     Scene* CreateScene(std::string name, int buildIndex = -1);
     // Destroys every object of the scene (hooks run now, memory at the end of the frame).
     void DestroySceneObjects(Scene* scene);
-    // Destroys the scene's objects and forgets the scene. The persistent scene is never unloaded.
-    void UnloadScene(Scene* scene);
+    // Destroys the scene's objects, runs `afterObjects` (while the scene can still be read) and forgets the scene.
+    // The persistent scene is never unloaded; an unload asked for while the same scene is unloading does nothing.
+    void UnloadScene(Scene* scene, const std::function<void(Scene&)>& afterObjects = {});
 
     // --- creation hooks held back while a template or a scene is being built ---
     // Between Begin and End, components added and objects activated do not run Awake/OnEnable; End runs them, in
@@ -104,9 +108,9 @@ public:
     size_t objectCount() const { return liveObjects_; }
 
     // Runs one hook of a component, catching what it throws: the error is logged with the object's name and the
-    // component's type, and the caller goes on.
+    // component's type, and the caller goes on. Whatever is thrown (any type) stops here.
     template <class F>
-    void Invoke(Component& component, const char* hook, F&& call);
+    void Invoke(Component& component, std::string_view hook, F&& call);
 
 private:
     friend class GameObject;
@@ -118,6 +122,7 @@ private:
         FrameStage stage;
         std::string name;
         std::shared_ptr<const std::function<void()>> step;  // shared so a running step survives its removal
+        bool removed = false;                               // removed while a stage ran; dropped once no stage runs
     };
     struct DelayedDestroy {
         WeakRef<Object> target;
@@ -130,7 +135,9 @@ private:
     void RunStarts();
     void RunUpdates(bool late);
     void RunDestruction();
-    void LogException(Component& component, const char* hook, const char* what);
+    void LogException(Component& component, std::string_view hook, std::string_view what);
+    void LogFrameSystemError(FrameSystemId id, std::string_view what) const;
+    bool OnMainThread() const;
 
     // Lifecycle plumbing used by GameObject, Component and Transform.
     void Register(Component& component);
@@ -183,16 +190,13 @@ private:
 
     std::vector<FrameSystem> frameSystems_;
     FrameSystemId nextFrameSystemId_ = 1;
+    int frameSystemWalks_ = 0;  // stages walking frameSystems_ now; removals wait until it is 0
+    bool frameSystemsRemoved_ = false;
+    const void* mainThread_ = nullptr;  // a thread-local's address on the thread that built the engine
 };
 
-}  // namespace platform
-
-#include "platform/engine/Component.h"
-
-namespace platform {
-
 template <class F>
-void Engine::Invoke(Component& component, const char* hook, F&& call) {
+void Engine::Invoke(Component& component, std::string_view hook, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {

@@ -128,7 +128,7 @@ bool GameObject::DeliverMessage(std::string_view method, const std::any& value) 
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (c.IsDestroyed()) continue;
-        engine.Invoke(c, method.data(), [&] { delivered |= MessageRegistry::Deliver(c, method, value); });
+        engine.Invoke(c, method, [&] { delivered |= MessageRegistry::Deliver(c, method, value); });
     }
     return delivered;
 }

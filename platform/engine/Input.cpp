@@ -1,6 +1,7 @@
 #include "platform/engine/Input.h"
 
 #include <array>
+#include <cstddef>
 
 namespace platform {
 namespace {
@@ -105,10 +106,14 @@ void Input::BeginFrame() {
     s.downThisFrame.fill(false);
     s.upThisFrame.fill(false);
     s.pointerAtFrameStart = s.pointer;
-    for (const PendingEvent& e : s.pending) {
+    // A key or button changes at most once per frame: a press and release fed between two frames (a quick click)
+    // goes down in this frame and up in the next, so both are seen. What follows the second change waits with it.
+    size_t applied = 0;
+    for (; applied < s.pending.size(); ++applied) {
+        const PendingEvent& e = s.pending[applied];
+        const int i = e.kind == PendingEvent::Kind::Move ? 0 : Index(e.key);
+        if (i && (s.downThisFrame[i] || s.upThisFrame[i]) && e.down != s.held[i]) break;
         if (e.kind != PendingEvent::Kind::Key) s.pointer = e.position;
-        if (e.kind == PendingEvent::Kind::Move) continue;
-        const int i = Index(e.key);
         if (!i) continue;
         if (e.down && !s.held[i]) {
             s.held[i] = true;
@@ -118,7 +123,7 @@ void Input::BeginFrame() {
             s.upThisFrame[i] = true;
         }
     }
-    s.pending.clear();
+    s.pending.erase(s.pending.begin(), s.pending.begin() + static_cast<std::ptrdiff_t>(applied));
 }
 
 void Input::Reset() {

@@ -37,4 +37,6 @@ bool MessageRegistry::Deliver(Component& component, std::string_view name, const
 
 void MessageRegistry::Clear() { Table().clear(); }
 
+bool MessageRegistry::IsEmpty() { return Table().empty(); }
+
 }  // namespace platform

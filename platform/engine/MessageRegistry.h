@@ -28,6 +28,7 @@ public:
     // Calls every handler of `name` that fits `component`; answers whether any did.
     static bool Deliver(Component& component, std::string_view name, const std::any& value);
     static void Clear();
+    static bool IsEmpty();
 
 private:
     static void Add(std::string name, bool (*fits)(const Component&), Handler handler);

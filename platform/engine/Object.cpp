@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
+#include "platform/engine/ScopeExit.h"
 
 namespace platform {
 namespace {
@@ -34,15 +35,22 @@ GameObject* BuildFromTemplate(const Prefab& prefab, Transform* parent, const Vec
                               const Quaternion* rotation) {
     Engine& engine = Engine::Get();
     engine.BeginDeferredAwake();
-    GameObject* root = engine.CreateObject(prefab.name() + "(Clone)", parent);
-    try {
-        prefab.Build(*root);
-    } catch (const std::exception& e) {
-        Debug::LogError("Template \"" + prefab.path() + "\" failed while building: " + e.what(), root->name());
+    GameObject* root = nullptr;
+    {
+        const ScopeExit awaken([&engine] { engine.EndDeferredAwake(); });
+        root = engine.CreateObject(prefab.name() + "(Clone)", parent);
+        // A copy of the path: the builder may register templates, replacing this one.
+        const std::string path = prefab.path();
+        try {
+            prefab.Build(*root);
+        } catch (const std::exception& e) {
+            Debug::LogError("Template \"" + path + "\" failed while building: " + e.what(), root->name());
+        } catch (...) {
+            Debug::LogError("Template \"" + path + "\" failed while building: unknown exception", root->name());
+        }
+        if (position) root->transform()->position(*position);
+        if (rotation) root->transform()->rotation(*rotation);
     }
-    if (position) root->transform()->position(*position);
-    if (rotation) root->transform()->rotation(*rotation);
-    engine.EndDeferredAwake();
     return root;
 }
 

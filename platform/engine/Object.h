@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Quaternion.h"
 #include "platform/engine/Type.h"
-#include "platform/engine/Vector3.h"
 #include "platform/engine/WeakRef.h"
 
 namespace platform {
 
 class GameObject;
 class Prefab;
+struct Quaternion;
 class Transform;
+struct Vector3;
 
 // What the engine owns and a game may point at: scene objects and components. Destroying one ends its lifetime
 // at once, so every WeakRef to it reads as null; its memory goes at the end of the frame.
@@ -69,6 +69,8 @@ private:
     friend class Engine;
     Lifetime lifetime_;
     int64_t instanceId_;
+    // Its destruction is under way (hooks running): a second destroy asked for meanwhile does nothing.
+    bool destroying_ = false;
 };
 
 // True for a live object: null and destroyed objects read as false, as the game tests them.

@@ -21,7 +21,9 @@ Prefab::Prefab(std::string path, Builder builder) : path_(std::move(path)), buil
 }
 
 void Prefab::Build(GameObject& root) const {
-    if (builder_) builder_(root);
+    // A copy runs: the builder may register templates, replacing this one while it runs.
+    const Builder builder = builder_;
+    if (builder) builder(root);
 }
 
 const Prefab& Prefab::Register(std::string path, Builder builder) {
@@ -46,6 +48,8 @@ std::vector<std::string> Prefab::PathsUnder(std::string_view folder) {
     }
     return out;
 }
+
+void Prefab::UnregisterAll() { Registry().clear(); }
 
 bool Prefab::Unregister(std::string_view path) {
     auto& registry = Registry();

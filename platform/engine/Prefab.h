@@ -30,6 +30,7 @@ public:
     // Paths of the templates directly in `folder` or below it ("UI/Popup" finds "UI/Popup/UIPopSettings").
     static std::vector<std::string> PathsUnder(std::string_view folder);
     static bool Unregister(std::string_view path);
+    static void UnregisterAll();
 
 private:
     std::string path_;

@@ -91,7 +91,7 @@ void Resources::Attach() {
     }
     attachedSerial = engine.serial();
     if (!engine.HasFrameSystem(FRAME_SYSTEM)) {
-        engine.AddFrameSystem(FrameStage::EngineServices, std::string(FRAME_SYSTEM), &Resources::Step);
+        (void)engine.AddFrameSystem(FrameStage::EngineServices, std::string(FRAME_SYSTEM), &Resources::Step);
     }
 }
 
@@ -302,7 +302,16 @@ void Resources::ResetAll() {
         kind->added.clear();
         kind->load = kind->builtInLoad;
         kind->list = kind->builtInList;
+        kind->customLoader = false;
     }
+}
+
+bool Resources::IsEmpty() {
+    if (!Pending().empty()) return false;
+    for (const auto& [type, kind] : Kinds()) {
+        if (!kind->added.empty() || kind->customLoader) return false;
+    }
+    return true;
 }
 
 }  // namespace platform

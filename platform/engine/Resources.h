@@ -82,13 +82,14 @@ public:
             return std::shared_ptr<void>(load(path));
         };
         kind.list = std::move(list);
+        kind.customLoader = true;
     }
 
     // Frees assets nothing refers to. Assets here live until Reset, so there is never anything to free: the
     // operation finishes at the next Step and logs that it had nothing to do.
-    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+    [[nodiscard]] static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
     // The same for a forced collection of unreferenced memory, which C++ does not have.
-    static std::shared_ptr<AsyncOperation> CollectGarbage();
+    [[nodiscard]] static std::shared_ptr<AsyncOperation> CollectGarbage();
     // Once per frame, at the engine-services stage of the engine current when the operation was asked for:
     // finishes the operations requested before it, so a waiter that checks once per frame sees them done in the
     // next frame.
@@ -99,6 +100,9 @@ public:
     static void Reset();
     // Reset, and also drops added entries and installed loaders (tests).
     static void ResetAll();
+    // Nothing added, pending or installed. Assets loaded from the data folder are a cache of files and point at
+    // nothing else, so they do not count.
+    static bool IsEmpty();
 
     // "a\\b//c/" -> "a/b/c". Nothing for a path with "." or ".." parts (it could leave the data folder).
     static std::optional<std::string> NormalizePath(std::string_view path);
@@ -111,6 +115,7 @@ private:
         Lister builtInList;
         std::map<std::string, std::shared_ptr<void>> loaded;
         std::map<std::string, std::shared_ptr<void>> added;
+        bool customLoader = false;
     };
 
     template <typename T>

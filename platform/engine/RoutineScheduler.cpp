@@ -13,6 +13,7 @@ namespace platform {
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& run : runs_) run->state = RoutineRun::State::Stopped;
+    for (auto& run : runs_) Release(*run);
     runs_.clear();
 }
 
@@ -32,6 +33,14 @@ Coroutine RoutineScheduler::Start(Component& host, Routine routine) {
     run->host = WeakRef<Component>(&host);
     run->hostPtr = &host;
     run->hosted = true;
+    if (host.hostedRuns_.size() >= host.hostedRunsPruneAt_) {
+        std::erase_if(host.hostedRuns_, [](const std::weak_ptr<RoutineRun>& w) {
+            const auto r = w.lock();
+            return !r || r->state != RoutineRun::State::Running;
+        });
+        host.hostedRunsPruneAt_ = std::max<size_t>(8, host.hostedRuns_.size() * 2);
+    }
+    host.hostedRuns_.push_back(run);
     return Launch(std::move(run));
 }
 
@@ -74,6 +83,11 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineRun>& run) {
         p.resuming = true;
         handle.resume();
         p.resuming = false;
+        if (run->state != RoutineRun::State::Running) {  // stopped during its own step
+            p.error = nullptr;
+            Release(*run);
+            return;
+        }
         if (p.error) {
             std::string what = "unknown exception";
             try {
@@ -87,7 +101,6 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineRun>& run) {
             Finish(run, RoutineRun::State::Stopped);
             return;
         }
-        if (run->state != RoutineRun::State::Running) return;  // stopped during its own step
         if (handle.done()) {
             Finish(run, RoutineRun::State::Completed);
             return;
@@ -97,7 +110,9 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineRun>& run) {
         if (p.nested) {
             Routine child = std::move(*p.nested);
             p.nested.reset();
-            if (run->hosted) {
+            if (child == run->routine) {
+                Debug::LogError("A routine yielded itself, which would never end; it waits one frame instead");
+            } else if (run->hosted) {
                 Component* host = run->host.get();
                 if (!host) return;
                 awaited = Start(*host, std::move(child));
@@ -116,6 +131,13 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineRun>& run) {
                 run->wait.kind == WaitRequest::Kind::RealSeconds ? Time::realtimeSinceStartupAsDouble() : ClockOf(*run);
             return;
         }
+        if (!awaited.IsValid()) {
+            // Nothing to wait for (an empty routine or handle, or a start that was refused): one frame, as every
+            // wait resumes in a later frame.
+            run->wait = WaitRequest{};
+            run->frameBegan = Time::frameCount();
+            return;
+        }
         if (awaited.IsCompleted()) continue;  // already over: go on at once
         // A stopped or refused run never completes, so the waiter waits until it is itself ended.
         run->waitingFor = awaited;
@@ -129,6 +151,7 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineRun>& run, RoutineRun
     run->state = state;
     run->waitingFor = {};
     compactPending_ = true;
+    Release(*run);
     std::vector<std::weak_ptr<RoutineRun>> waiters;
     waiters.swap(run->waiters);
     if (state != RoutineRun::State::Completed) return;
@@ -137,6 +160,16 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineRun>& run, RoutineRun
         if (!waiter || waiter->state != RoutineRun::State::Running || waiter->waitingFor.run() != run) continue;
         waiter->waitingFor = {};
         Resume(waiter);
+    }
+}
+
+void RoutineScheduler::Release(RoutineRun& run) {
+    // A routine stopped from inside its own step keeps its frame until the step returns (Resume lets go then).
+    if (run.routine.IsValid() && !run.routine.promise().resuming) {
+        run.wait = WaitRequest{};  // a predicate may hold references into the routine
+        Routine routine = std::move(run.routine);
+        run.routine = {};
+        routine = {};  // the frame goes here unless a holder keeps the routine
     }
 }
 
@@ -185,6 +218,10 @@ void RoutineScheduler::StepFrame() {
             LogError(*run, e.what());
             Finish(run, RoutineRun::State::Stopped);
             continue;
+        } catch (...) {
+            LogError(*run, "unknown exception");
+            Finish(run, RoutineRun::State::Stopped);
+            continue;
         }
         if (ready) Resume(run);
     }
@@ -221,18 +258,22 @@ void RoutineScheduler::Stop(const Coroutine& handle) {
 }
 
 void RoutineScheduler::Stop(Component& host, const Routine& routine) {
-    for (size_t i = 0; i < runs_.size(); ++i) {
-        auto run = runs_[i];
-        if (run->state == RoutineRun::State::Running && run->hostPtr == &host && run->routine == routine) {
+    const auto runs = host.hostedRuns_;  // a snapshot: stopping may start others
+    for (const auto& weak : runs) {
+        auto run = weak.lock();
+        if (run && run->state == RoutineRun::State::Running && run->routine == routine) {
             Finish(run, RoutineRun::State::Stopped);
         }
     }
 }
 
-void RoutineScheduler::StopAll(const Component& host) {
-    for (size_t i = 0; i < runs_.size(); ++i) {
-        auto run = runs_[i];
-        if (run->state == RoutineRun::State::Running && run->hosted && run->hostPtr == &host) {
+void RoutineScheduler::StopAll(Component& host) {
+    if (host.hostedRuns_.empty()) return;
+    std::vector<std::weak_ptr<RoutineRun>> runs;
+    runs.swap(host.hostedRuns_);
+    for (const auto& weak : runs) {
+        auto run = weak.lock();
+        if (run && run->state == RoutineRun::State::Running && run->hostPtr == &host) {
             Finish(run, RoutineRun::State::Stopped);
         }
     }

@@ -8,17 +8,12 @@
 
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Segment.h"
 #include "platform/engine/WeakRef.h"
 
 namespace platform {
 
 class Component;
-
-// Which pass of the global scheduler runs a routine, and on which clock its WaitForSeconds count.
-enum class Segment {
-    Update,          // the per-frame pass, on scaled game time
-    RealtimeUpdate,  // the per-frame pass, on real time (ignores the time scale)
-};
 
 // One run of a routine: on a host component, or in a segment of the global scheduler with a tag.
 struct RoutineRun {
@@ -54,13 +49,15 @@ public:
 
     // Runs the routine at once up to its first wait. A routine already running elsewhere is taken over: its
     // earlier run is stopped. An empty or finished routine answers a handle that is already completed.
-    Coroutine Start(Component& host, Routine routine);
-    Coroutine Start(Routine routine, Segment segment, std::string tag);
+    [[nodiscard]] Coroutine Start(Component& host, Routine routine);
+    [[nodiscard]] Coroutine Start(Routine routine, Segment segment, std::string tag);
 
-    // Stopped runs never resume and never count as completed; the routine object stays as it was.
+    // Stopped runs never resume and never count as completed; the routine object stays as it was. A run that
+    // ends lets go of its routine at once, so the coroutine frame (unless a holder keeps the routine) goes before
+    // the memory of its host. Stopping the runs of one host looks only at that host's runs.
     void Stop(const Coroutine& run);
     void Stop(Component& host, const Routine& routine);
-    void StopAll(const Component& host);
+    void StopAll(Component& host);
     size_t StopTag(std::string_view tag);
     size_t StopAllGlobal();
 
@@ -77,6 +74,7 @@ private:
     double ClockOf(const RoutineRun& run) const;
     Coroutine Launch(std::shared_ptr<RoutineRun> run);
     void Compact();
+    void Release(RoutineRun& run);
     void LogError(const RoutineRun& run, const char* what) const;
 
     std::vector<std::shared_ptr<RoutineRun>> runs_;  // start order

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/WeakRef.h"
+
 namespace platform {
 
 class GameObject;
@@ -23,6 +25,9 @@ public:
     bool isPersistent() const { return persistent_; }
     size_t rootCount() const { return roots_.size(); }
     std::vector<GameObject*> GetRootGameObjects() const;
+    // Ends when the scene is forgotten: hold WeakRef<Scene>(scene, scene->lifetime()) across hooks.
+    const Lifetime& lifetime() const { return lifetime_; }
+    bool isUnloading() const { return unloading_; }
 
 private:
     friend class Engine;
@@ -32,7 +37,9 @@ private:
     int buildIndex_ = -1;
     bool loaded_ = true;
     bool persistent_ = false;
+    bool unloading_ = false;
     std::vector<Transform*> roots_;
+    Lifetime lifetime_;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/ScopeExit.h"
 
 namespace platform {
 namespace {
@@ -67,7 +68,7 @@ State& S() {
     if (state.serial != engine.serial()) {
         state = State{};
         state.serial = engine.serial();
-        engine.AddFrameSystem(FrameStage::EngineServices, "SceneManager", Step);
+        (void)engine.AddFrameSystem(FrameStage::EngineServices, "SceneManager", Step);
     }
     return state;
 }
@@ -80,59 +81,80 @@ void NotifyUnloaded(Scene& scene) {
             listener(scene);
         } catch (const std::exception& e) {
             Debug::LogError(fmt::format("A scene-unloaded listener threw: {}", e.what()), scene.name());
+        } catch (...) {
+            Debug::LogError("A scene-unloaded listener threw: unknown exception", scene.name());
         }
     }
 }
 
 void NotifyLoaded(Scene& scene, LoadSceneMode mode) {
     auto listeners = S().loaded;
+    const WeakRef<Scene> alive(&scene, scene.lifetime());
     for (auto& [id, listener] : listeners) {
+        if (!alive) return;  // an earlier listener unloaded it
         try {
             listener(scene, mode);
         } catch (const std::exception& e) {
             Debug::LogError(fmt::format("A scene-loaded listener threw: {}", e.what()), scene.name());
+        } catch (...) {
+            Debug::LogError("A scene-loaded listener threw: unknown exception", scene.name());
         }
     }
 }
 
-void Unload(Engine& engine, Scene* scene) {
-    engine.DestroySceneObjects(scene);
-    NotifyUnloaded(*scene);
-    engine.UnloadScene(scene);
-}
+void Unload(Engine& engine, Scene* scene) { engine.UnloadScene(scene, NotifyUnloaded); }
 
-// The one load path, synchronous or at the activation of an asynchronous load.
-void Activate(const Registration& reg, LoadSceneMode mode) {
+// The one load path, synchronous or at the activation of an asynchronous load. The registration is a copy: hooks
+// and the builder may register scenes. Answers false when a load asked for by a hook meanwhile replaced this one.
+bool Activate(const Registration reg, LoadSceneMode mode) {
     Engine& engine = Engine::Get();
-    // The builder is copied: it may register scenes itself.
-    const SceneManager::Builder builder = reg.builder;
-    Scene* previousActive = engine.activeScene();
-    std::vector<Scene*> replaced;
-    if (mode == LoadSceneMode::Single) replaced = engine.loadedScenes();
+    const auto weak = [](Scene* s) { return s ? WeakRef<Scene>(s, s->lifetime()) : WeakRef<Scene>(); };
+    const WeakRef<Scene> previousActive = weak(engine.activeScene());
+    // Scenes are checked again before each use: a hook may unload them, or load another scene in their place.
+    std::vector<WeakRef<Scene>> replaced;
+    if (mode == LoadSceneMode::Single) {
+        for (Scene* old : engine.loadedScenes()) replaced.push_back(weak(old));
+    }
 
     Scene* scene = engine.CreateScene(reg.name, reg.buildIndex);
+    const WeakRef<Scene> self = weak(scene);
     engine.SetActiveScene(scene);
-    for (Scene* old : replaced) Unload(engine, old);
+    for (const auto& old : replaced) {
+        if (Scene* s = old.get()) Unload(engine, s);
+    }
+    if (!self) return false;
 
     engine.BeginDeferredAwake();
-    try {
-        if (builder) builder(*scene);
-    } catch (const std::exception& e) {
-        Debug::LogError(fmt::format("Scene \"{}\" failed while building: {}", reg.name, e.what()), reg.name);
+    {
+        const ScopeExit awaken([&engine] { engine.EndDeferredAwake(); });
+        try {
+            if (reg.builder) reg.builder(*scene);
+        } catch (const std::exception& e) {
+            Debug::LogError(fmt::format("Scene \"{}\" failed while building: {}", reg.name, e.what()), reg.name);
+        } catch (...) {
+            Debug::LogError(fmt::format("Scene \"{}\" failed while building: unknown exception", reg.name), reg.name);
+        }
+        if (mode == LoadSceneMode::Additive) {
+            if (Scene* p = previousActive.get()) engine.SetActiveScene(p);
+        }
     }
-    if (mode == LoadSceneMode::Additive) engine.SetActiveScene(previousActive);
-    engine.EndDeferredAwake();
+    if (!self) return false;
     NotifyLoaded(*scene, mode);
+    return true;
 }
 
 void Step() {
     State& s = S();
-    // Unloads asked for during the previous frame complete now.
+    // Unloads asked for during the previous frame complete now, after the walk: a completion may ask for more.
+    std::vector<std::shared_ptr<AsyncOperation>> completed;
     for (auto& u : s.unloads) {
-        if (u.stepped) u.op->Complete();
+        if (u.stepped) completed.push_back(u.op);
         u.stepped = true;
     }
-    std::erase_if(s.unloads, [](const PendingUnload& u) { return u.op->isDone(); });
+    std::erase_if(s.unloads, [&](const PendingUnload& u) {
+        return std::find(completed.begin(), completed.end(), u.op) != completed.end();
+    });
+    for (const auto& op : completed) op->Complete();
 
     if (s.loads.empty()) return;
     PendingLoad& load = s.loads.front();
@@ -145,8 +167,11 @@ void Step() {
     PendingLoad done = std::move(load);
     s.loads.pop_front();
     if (const Registration* reg = FindByName(done.name)) {
-        Activate(*reg, done.mode);
-        done.op->Complete();
+        if (Activate(*reg, done.mode)) {
+            done.op->Complete();
+        } else {
+            done.op->Fail("another scene load replaced it while it activated");
+        }
     } else {
         // Unregistered while it loaded.
         Debug::LogError(fmt::format("Scene '{}' is no longer registered; its load failed", done.name));
@@ -188,6 +213,10 @@ bool SceneManager::Unregister(std::string_view name) {
     return std::erase_if(Registry(), [&](const Registration& r) { return r.name == name; }) > 0;
 }
 
+void SceneManager::UnregisterAll() { Registry().clear(); }
+
+size_t SceneManager::registrationCount() { return Registry().size(); }
+
 bool SceneManager::IsRegistered(std::string_view name) { return FindByName(name) != nullptr; }
 
 std::string SceneManager::NameOfBuildIndex(int buildIndex) {
@@ -207,8 +236,7 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
         return false;
     }
     S();
-    Activate(*reg, mode);
-    return true;
+    return Activate(*reg, mode);
 }
 
 bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
@@ -219,8 +247,7 @@ bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
         return false;
     }
     S();
-    Activate(*reg, mode);
-    return true;
+    return Activate(*reg, mode);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {

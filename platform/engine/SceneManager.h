@@ -37,6 +37,8 @@ public:
     // Registrations are the game's build list: they outlive engine resets. Registering a name again replaces it.
     static void Register(std::string name, int buildIndex, Builder builder);
     static bool Unregister(std::string_view name);
+    static void UnregisterAll();
+    static size_t registrationCount();
     static bool IsRegistered(std::string_view name);
     // The registered name at a build index, or empty.
     static std::string NameOfBuildIndex(int buildIndex);
@@ -45,11 +47,12 @@ public:
     // Synchronous loads; false (and a logged error) for an unknown scene.
     static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
-                                                          LoadSceneMode mode = LoadSceneMode::Single);
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    [[nodiscard]] static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                                                        LoadSceneMode mode = LoadSceneMode::Single);
+    [[nodiscard]] static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                                        LoadSceneMode mode = LoadSceneMode::Single);
     // Unloads a loaded scene (destroying its objects) and completes after one frame; an unknown name fails at once.
-    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
+    [[nodiscard]] static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
 
     static Scene* GetActiveScene();
     static bool SetActiveScene(Scene* scene);

@@ -1,6 +1,7 @@
 #include "platform/engine/Timing.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/RoutineScheduler.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/RoutineScheduler.h"
+#include "platform/engine/Segment.h"
 
 namespace platform {
 
@@ -13,8 +13,9 @@ namespace platform {
 // or on real time) under an optional tag. They end only when they run off their end or are killed.
 class Timing {
 public:
-    static Coroutine RunCoroutine(Routine routine, Segment segment = Segment::Update, std::string tag = {});
-    static Coroutine RunCoroutine(Routine routine, std::string tag) {
+    [[nodiscard]] static Coroutine RunCoroutine(Routine routine, Segment segment = Segment::Update,
+                                                std::string tag = {});
+    [[nodiscard]] static Coroutine RunCoroutine(Routine routine, std::string tag) {
         return RunCoroutine(std::move(routine), Segment::Update, std::move(tag));
     }
     static void KillCoroutines(const Coroutine& handle);

@@ -36,6 +36,8 @@ Preferences& Preferences::Shared() {
 
 void Preferences::ResetShared() { SharedSlot().reset(); }
 
+bool Preferences::IsSharedLoaded() { return SharedSlot() != nullptr; }
+
 void Preferences::Read() {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {

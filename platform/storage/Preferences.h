@@ -21,6 +21,7 @@ public:
     static Preferences& Shared();
     // Forgets the shared store without saving it, so the next Shared() reads the file again (tests, a new home).
     static void ResetShared();
+    static bool IsSharedLoaded();
     static constexpr std::string_view FILE_NAME = "preferences.json";
 
     bool HasKey(std::string_view key) const;

@@ -546,10 +546,10 @@ protected:
 TEST_F(EngineTest, FrameSystemsStepAtTheirStageAndAThrowingOneDoesNotStopTheFrame) {
     std::vector<std::string> order;
     GameObject::Create("P")->AddComponent<StageProbe>(order);
-    engine.AddFrameSystem(FrameStage::Render, "render", [&] { order.push_back("Render"); });
-    engine.AddFrameSystem(FrameStage::Tweens, "tweens", [&] { order.push_back("Tweens"); });
+    (void)engine.AddFrameSystem(FrameStage::Render, "render", [&] { order.push_back("Render"); });
+    (void)engine.AddFrameSystem(FrameStage::Tweens, "tweens", [&] { order.push_back("Tweens"); });
     const auto faulty = engine.AddFrameSystem(FrameStage::Animation, "faulty", [] { throw std::runtime_error("x"); });
-    engine.AddFrameSystem(FrameStage::Destruction, "end", [&] { order.push_back("Destruction"); });
+    (void)engine.AddFrameSystem(FrameStage::Destruction, "end", [&] { order.push_back("Destruction"); });
     LogCapture log;
     engine.StepFrame();
     EXPECT_EQ(order, (std::vector<std::string>{"Update", "Tweens", "LateUpdate", "Render", "Destruction"}));

@@ -51,8 +51,8 @@ protected:
 };
 
 TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWaitAndResumesInStartOrder) {
-    host->StartCoroutine(Frames(log, "a", 1));
-    host->StartCoroutine(Frames(log, "b", 1));
+    (void)host->StartCoroutine(Frames(log, "a", 1));
+    (void)host->StartCoroutine(Frames(log, "b", 1));
     EXPECT_EQ(log, (std::vector<std::string>{"abegin", "bbegin"}));
     Step(1);
     EXPECT_EQ(log, (std::vector<std::string>{"abegin", "bbegin", "aend", "bend"}));
@@ -110,7 +110,7 @@ TEST_F(RoutineTest, DeactivatingTheHostEndsItsRoutinesAndTheHeldRoutineGoesOnAft
 
 TEST_F(RoutineTest, DisablingTheComponentDoesNotEndItsRoutines) {
     int ticks = 0;
-    host->StartCoroutine(Forever(ticks));
+    (void)host->StartCoroutine(Forever(ticks));
     host->enabled(false);
     Step(2);
     EXPECT_EQ(ticks, 3);
@@ -120,7 +120,7 @@ TEST_F(RoutineTest, StopByHandleAndByRoutineObject) {
     int a = 0, b = 0;
     Coroutine ha = host->StartCoroutine(Forever(a));
     Routine rb = Forever(b);
-    host->StartCoroutine(rb);
+    (void)host->StartCoroutine(rb);
     host->StopCoroutine(ha);
     host->StopCoroutine(rb);
     Step(3);
@@ -138,8 +138,8 @@ TEST_F(RoutineTest, WaitingForAnotherRoutineResumesWhenItEndsButNeverWhenItIsSto
         co_yield Frames(out, "n", 1);
         out.push_back("nestedDone");
     };
-    host->StartCoroutine(waiter(log, inner));
-    host->StartCoroutine(nested(log));
+    (void)host->StartCoroutine(waiter(log, inner));
+    (void)host->StartCoroutine(nested(log));
     Step(1);
     EXPECT_EQ(std::count(log.begin(), log.end(), "after"), 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "nestedDone"), 1);

@@ -9,12 +9,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "support/SaveFolder.h"
+#include "platform/engine/StaticRegistries.h"
 
 namespace testsupport {
 
 // Each test runs on a fresh engine (manual clock) with every singleton registration emptied, before and after,
 // so no test sees another's leftovers; the player's state (User) is one of them. Save files go to a folder of the
-// test's own.
+// test's own. Teardown also empties every static registry (templates, messages, scenes, resources, the broadcaster,
+// switches, the data root, preferences, popup loans), so that a failed assertion that skipped a test's own clean-up
+// never leaves a registration pointing into a finished test.
 class FreshEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -24,6 +27,7 @@ protected:
     void TearDown() override {
         engine.reset();
         Tessary::SingletonRegistry::ResetAll();
+        platform::StaticRegistries::ResetAll();
     }
 
     // Steps whole quarter-second frames covering `seconds` of game time.

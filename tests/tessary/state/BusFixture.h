@@ -9,6 +9,7 @@
 
 #include "Tessary/Event/EventMessage.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
+#include "support/FreshEngineTest.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Type.h"
 
@@ -44,20 +45,16 @@ public:
 };
 
 // A fresh engine on a manual clock and no managers at all, for every test.
-class BusFixture : public ::testing::Test {
+class BusFixture : public testsupport::FreshEngineTest {
 protected:
     void SetUp() override {
         Journal().clear();
-        engine = std::make_unique<platform::Engine>();
-        Tessary::SingletonRegistry::ResetAll();
+        FreshEngineTest::SetUp();
     }
     void TearDown() override {
-        engine.reset();
-        Tessary::SingletonRegistry::ResetAll();
+        FreshEngineTest::TearDown();
         Journal().clear();
     }
-
-    std::unique_ptr<platform::Engine> engine;
 };
 
 }  // namespace bustest
