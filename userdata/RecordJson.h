@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Tessary/BigNum/BigNum.h"
+#include "Tessary/BigNum/BigNumJson.h"
 #include "userdata/CustomHashSetConverter.h"
 #include "userdata/HashDictionary.h"
 #include "userdata/IUserData.h"
