@@ -48,5 +48,5 @@ enum class Contents : int32_t {
 TESSARY_ENUM(Contents, Cheat, Packer, Sale, Shop, ShopNormalBox, ShopPremiumBox, ShopSpecialBox, ShopPackage,
              ShopPackageSpecial, ShopDailyManager, FactoryLvUp, FactoryPurchase, FactoryRewardBubble, ManagerLvUp,
              ManagerSlot, StaffSlot, ProfitLvUp, Pachinko, Drone, Quest, LevelPass, EventPass, Offline, MiniGame,
-             MissingGoldNut, WorldReward, Library, Laboratory, Research, Experiment, BuyLabPoint, GoldRushPass, GoldRush,
-             PetLvUp, BuyPet, Ending, Coupon, Tutorial)
+             MissingGoldNut, WorldReward, Library, Laboratory, Research, Experiment, BuyLabPoint, GoldRushPass,
+             GoldRush, PetLvUp, BuyPet, Ending, Coupon, Tutorial)

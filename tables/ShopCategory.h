@@ -24,5 +24,5 @@ enum class ShopCategory : int32_t {
     Drill = 32768,
     Diamond = 65536,
 };
-TESSARY_ENUM(ShopCategory, None, Gem, GoldHammer, Money, PickAxe, Ball, Gold, ManagerGacha, ManagerDaily, SpecialPackage,
-             Package, PackageDiscount, LabPoint, Cube, Star, Drill, Diamond)
+TESSARY_ENUM(ShopCategory, None, Gem, GoldHammer, Money, PickAxe, Ball, Gold, ManagerGacha, ManagerDaily,
+             SpecialPackage, Package, PackageDiscount, LabPoint, Cube, Star, Drill, Diamond)

@@ -19,9 +19,11 @@ void TableGachaData::MakeGachaInfos() {
 const std::vector<RewardInfo>& TableGachaData::GetSubRewards() {
     subRewards.clear();
     if (!rewardKey_1().empty())
-        subRewards.push_back(RewardInfo::New(rewardKey_1(), BigNum(static_cast<double>(Rands::Range(rewardMin1(), rewardMax1())))));
+        subRewards.push_back(
+            RewardInfo::New(rewardKey_1(), BigNum(static_cast<double>(Rands::Range(rewardMin1(), rewardMax1())))));
     if (!rewardKey_2().empty())
-        subRewards.push_back(RewardInfo::New(rewardKey_2(), BigNum(static_cast<double>(Rands::Range(rewardMin2(), rewardMax2())))));
+        subRewards.push_back(
+            RewardInfo::New(rewardKey_2(), BigNum(static_cast<double>(Rands::Range(rewardMin2(), rewardMax2())))));
     return subRewards;
 }
 

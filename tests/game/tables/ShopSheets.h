@@ -19,7 +19,8 @@ inline std::string Quote(const std::string& cell) {
     return cell.find(',') == std::string::npos ? cell : "\"" + cell + "\"";
 }
 
-inline std::string Sheet(const std::vector<std::pair<std::string, std::string>>& columns, std::initializer_list<Row> rows) {
+inline std::string Sheet(const std::vector<std::pair<std::string, std::string>>& columns,
+                         std::initializer_list<Row> rows) {
     std::string names = "DB_FIELD_NAMES";
     std::string types = "DB_FIELD_TYPES";
     for (const auto& [name, type] : columns) {
@@ -42,15 +43,36 @@ inline std::string Sheet(const std::vector<std::pair<std::string, std::string>>&
 
 inline const std::vector<std::pair<std::string, std::string>>& ShopColumns() {
     static const std::vector<std::pair<std::string, std::string>> columns = {
-        {"worldType", "enum_WorldType"}, {"productIcon", "string"}, {"managerKey", "string"}, {"value", "int"},
-        {"nameKey", "string"}, {"tabType", "enum_ShopTabType"}, {"category", "enum_ShopCategory"},
-        {"subItemKey", "string"}, {"prefabName", "string"}, {"popupPrefabName", "string"}, {"slotNo", "int"},
-        {"Contents", "enum_Contents"}, {"ADImpression", "string"}, {"isNoti", "bool"},
-        {"currencyType", "enum_CurrencyType"}, {"priceValue", "float"}, {"priceBefore", "float"},
-        {"discount", "float"}, {"rewardKeys", "list_string"}, {"rewardValues", "list_int"},
-        {"rewardDisplayType", "enum_RewardDisplayType"}, {"coolTime", "int"}, {"buyLimit", "int"},
-        {"resType", "enum_ResetType"}, {"resetValue", "int"}, {"expireType", "enum_ExpireType"},
-        {"expireValue", "int"}, {"inappKey", "string"}, {"unlockKey", "string"}, {"isDisappear", "bool"}};
+        {"worldType", "enum_WorldType"},
+        {"productIcon", "string"},
+        {"managerKey", "string"},
+        {"value", "int"},
+        {"nameKey", "string"},
+        {"tabType", "enum_ShopTabType"},
+        {"category", "enum_ShopCategory"},
+        {"subItemKey", "string"},
+        {"prefabName", "string"},
+        {"popupPrefabName", "string"},
+        {"slotNo", "int"},
+        {"Contents", "enum_Contents"},
+        {"ADImpression", "string"},
+        {"isNoti", "bool"},
+        {"currencyType", "enum_CurrencyType"},
+        {"priceValue", "float"},
+        {"priceBefore", "float"},
+        {"discount", "float"},
+        {"rewardKeys", "list_string"},
+        {"rewardValues", "list_int"},
+        {"rewardDisplayType", "enum_RewardDisplayType"},
+        {"coolTime", "int"},
+        {"buyLimit", "int"},
+        {"resType", "enum_ResetType"},
+        {"resetValue", "int"},
+        {"expireType", "enum_ExpireType"},
+        {"expireValue", "int"},
+        {"inappKey", "string"},
+        {"unlockKey", "string"},
+        {"isDisappear", "bool"}};
     return columns;
 }
 

@@ -17,12 +17,14 @@ protected:
         FreshEngineTest::SetUp();
         sheets.Use<TableGacha>(
             "Gacha",
-            "DB_FIELD_NAMES,worldType,gachaType,target,legendCountMin,legendCountMax,legendMin,legendMax,legendPerValue,"
+            "DB_FIELD_NAMES,worldType,gachaType,target,legendCountMin,legendCountMax,legendMin,legendMax,"
+            "legendPerValue,"
             "epicCountMin,epicCountMax,epicMin,epicMax,epicPerValue,rareCountMin,rareCountMax,rareMin,rareMax,"
             "rarePerValue,rewardKey_1,rewardMin1,rewardMax1,rewardKey_2,rewardMin2,rewardMax2\n"
             "DB_FIELD_TYPES,enum_WorldType,enum_GachaType,string,int,int,int,int,float,int,int,int,int,float,int,int,"
             "int,int,float,string,int,int,string,int,int\n"
-            "Box,Main,Manager,None,1,1,1,2,0.999,1,2,2,3,0.07,2,3,4,6,0.35,Reward_Asset_Gem,5,5,Reward_Bigset_SecondMoney,"
+            "Box,Main,Manager,None,1,1,1,2,0.999,1,2,2,3,0.07,2,3,4,6,0.35,Reward_Asset_Gem,5,5,Reward_Bigset_"
+            "SecondMoney,"
             "60,300\n"
             "Plain,Main,Manager,Sale,0,0,0,0,0,0,0,0,0,0,1,1,1,1,1,,0,0,,0,0\n");
     }

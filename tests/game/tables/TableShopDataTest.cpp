@@ -53,12 +53,10 @@ TEST_F(TableShopDataTest, PriceTextsByCurrencyCategory) {
     };
     const Case cases[] = {
         {"Cash_A", "5", "10"},  // no store price: at most two decimals, one for the crossed-out price
-        {"Cash_B", "4.99", "10"},
-        {"Cash_C", "₩5,500", "₩11,000"},
+        {"Cash_B", "4.99", "10"}, {"Cash_C", "₩5,500", "₩11,000"},
         {"Ticket", "3/1", "3/0"},  // owned / price for the ticket currencies
         {"Gem", "300", "0"},       // only the price for any other asset
-        {"Money", "1.25", "2.3"},
-        {"Free", StringEx::ToLang("Lo_Free"), StringEx::ToLang("Lo_Free")},
+        {"Money", "1.25", "2.3"}, {"Free", StringEx::ToLang("Lo_Free"), StringEx::ToLang("Lo_Free")},
         {"Ads", "", ""},
     };
     for (const Case& c : cases) {
@@ -117,11 +115,14 @@ TEST_F(TableShopDataTest, RowsThatCannotBeSoldAreRefusedAtLoad) {
 
 TEST_F(TableShopDataTest, OfflineRewardOfTheWorld) {
     UseShop({
-        {"Main", {{"worldType", "Main"},
-                  {"rewardKeys", "Reward_Asset_Gem,Reward_ETC_MainOfflieTimeSecond"},
-                  {"rewardValues", "10,7200"}}},
-        {"Event", {{"worldType", "Galaxy"}, {"rewardKeys", "Reward_ETC_EventOfflieTimeSecond"}, {"rewardValues", "600"}}},
-        {"Wrong", {{"worldType", "GoldMine"}, {"rewardKeys", "Reward_ETC_MainOfflieTimeSecond"}, {"rewardValues", "5"}}},
+        {"Main",
+         {{"worldType", "Main"},
+          {"rewardKeys", "Reward_Asset_Gem,Reward_ETC_MainOfflieTimeSecond"},
+          {"rewardValues", "10,7200"}}},
+        {"Event",
+         {{"worldType", "Galaxy"}, {"rewardKeys", "Reward_ETC_EventOfflieTimeSecond"}, {"rewardValues", "600"}}},
+        {"Wrong",
+         {{"worldType", "GoldMine"}, {"rewardKeys", "Reward_ETC_MainOfflieTimeSecond"}, {"rewardValues", "5"}}},
     });
     EXPECT_EQ(Tables::Shop::Get("Main")->GetOfflineTimeRewardInfo().amount, Tessary::BigNum(7200.0));
     EXPECT_EQ(Tables::Shop::Get("Event")->GetOfflineTimeRewardInfo().amount, Tessary::BigNum(600.0));

@@ -21,7 +21,8 @@ protected:
         const std::string header =
             "DB_FIELD_NAMES,productIcon,worldType,adsType,appearRate,prefabName,currencyType,priceValue,rewardKey1,"
             "rewardValue1,rewardKey2,rewardValue2,rewardKey3,rewardValue3,rewardKey4,rewardValue4,rewardDisplayType\n"
-            "DB_FIELD_TYPES,string,enum_WorldType,enum_ADSType,int,string,enum_CurrencyType,float,string,int,string,int,"
+            "DB_FIELD_TYPES,string,enum_WorldType,enum_ADSType,int,string,enum_CurrencyType,float,string,int,string,"
+            "int,"
             "string,int,string,int,enum_RewardDisplayType\n";
         sheets.Use<TableADS>("ADS", header +
                                         "Galaxy_1,,Galaxy,Drone,5,,ADS,0,Reward_Asset_Gem,20,,0,,0,,0,Page\n"

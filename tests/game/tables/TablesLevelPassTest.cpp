@@ -44,7 +44,8 @@ TEST_F(TablesLevelPassTest, ReceivedRewardsSortAfterTheOthers) {
     state.goldRushReceived.insert("LevelPass_GoldRush_2");
     // The level pass record answers for level rows only.
     state.levelReceived.insert("LevelPass_GoldRush_1");
-    EXPECT_EQ(Tables::LevelPass::GetListWithSorted(PassType::Level), (Keys{"LevelPass_2", "LevelPass_3", "LevelPass_1"}));
+    EXPECT_EQ(Tables::LevelPass::GetListWithSorted(PassType::Level),
+              (Keys{"LevelPass_2", "LevelPass_3", "LevelPass_1"}));
     EXPECT_EQ(Tables::LevelPass::GetListWithSorted(PassType::GoldRush),
               (Keys{"LevelPass_GoldRush_1", "LevelPass_GoldRush_2"}));
 }

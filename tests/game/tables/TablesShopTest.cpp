@@ -21,7 +21,8 @@ protected:
         sheets.Use<TableShop>(
             "Shop",
             shopsheets::Shop({
-                {"Shop_Main_Gem_1", {{"worldType", "Main"}, {"tabType", "Asset"}, {"category", "Gem"}, {"isNoti", "1"}}},
+                {"Shop_Main_Gem_1",
+                 {{"worldType", "Main"}, {"tabType", "Asset"}, {"category", "Gem"}, {"isNoti", "1"}}},
                 {"Shop_Main_Package_X", {{"worldType", "Main"}, {"tabType", "Package"}, {"category", "Package"}}},
                 {"Shop_Main_Package_Dis_X",
                  {{"worldType", "Main"}, {"tabType", "Package"}, {"category", "PackageDiscount"}, {"isNoti", "1"}}},
@@ -32,7 +33,11 @@ protected:
                   {"tabType", "Asset"},
                   {"rewardKeys", "Reward_Asset_Gem,Reward_ETC_MainOfflieTimeSecond"},
                   {"rewardValues", "10,5399"}}},
-                {"Shop_Event_Pass_Galaxy", {{"worldType", "Galaxy"}, {"tabType", "Asset"}, {"rewardKeys", "Reward_Asset_Gem"}, {"rewardValues", "1"}}},
+                {"Shop_Event_Pass_Galaxy",
+                 {{"worldType", "Galaxy"},
+                  {"tabType", "Asset"},
+                  {"rewardKeys", "Reward_Asset_Gem"},
+                  {"rewardValues", "1"}}},
             }));
     }
     testsupport::SheetTables sheets;
