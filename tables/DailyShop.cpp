@@ -6,7 +6,9 @@
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/Util/EnumTraits.h"
 #include "core/Rands.h"
+#include "tables/Managers.h"
 #include "tables/TableDailyShopData.h"
+#include "tables/TableManagersData.h"
 
 namespace Tables::DailyShop {
 
@@ -85,6 +87,11 @@ TableDailyShopData* GetData(WorldType wType, ManagerGrade grade) {
         if (row->managerGrade() == grade) return row;
     }
     return nullptr;
+}
+
+TableDailyShopData* GetData(const std::string& manKey) {
+    const auto* manager = Tables::Managers::Get(manKey);
+    return manager ? GetData(manager->worldType(), manager->managerGrade()) : nullptr;
 }
 
 }  // namespace Tables::DailyShop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "rules/ManagerGrade.h"
@@ -18,5 +19,8 @@ const std::vector<int>& GetRates(WorldType wType);
 std::optional<ManagerGrade> PickManagerGrade(WorldType wType);
 // The first row of the world with that grade; null when there is none.
 ::Tessary::Table::TableDailyShopData* GetData(WorldType wType, ManagerGrade grade);
+// The row of the manager's world and grade; null for a manager without a row (reported by the manager table) or
+// a grade the world does not offer.
+::Tessary::Table::TableDailyShopData* GetData(const std::string& manKey);
 
 }  // namespace Tables::DailyShop

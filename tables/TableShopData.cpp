@@ -12,6 +12,7 @@
 #include "tables/TableCurrencyData.h"
 #include "tables/TableRewardData.h"
 #include "tables/Currency.h"
+#include "tables/Managers.h"
 #include "tables/generated/TableAccess.h"
 #include "tables/generated/TableShop.h"
 #include "tables/generated/TablesReward.h"
@@ -123,6 +124,8 @@ std::string TableShopData::GetValueStr() const {
 std::string TableShopData::GetLimitStr() const {
     return StringFormat::Format(StringEx::ToLang("Lo_Shop_Common_BuyLimit"), buyLimit());
 }
+
+const ISprite* TableShopData::GetManagerSprite() const { return Tables::Managers::GetManagerSprite(managerKey()); }
 
 RewardInfo TableShopData::GetOfflineTimeRewardInfo() const {
     const char* rewardKey = nullptr;

@@ -29,6 +29,8 @@ public:
     const ISprite* GetProductIcon() const;
     std::string GetValueStr() const;
     std::string GetLimitStr() const;
+    // The figure of the manager the slot of a pachinko or special package shows.
+    const ISprite* GetManagerSprite() const;
     // The reward of the offline product: the main world's or the event worlds' offline seconds. A product that has
     // none is reported and answers an empty reward.
     RewardInfo GetOfflineTimeRewardInfo() const;

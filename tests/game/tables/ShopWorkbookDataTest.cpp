@@ -14,6 +14,7 @@
 #include "tables/EventPass.h"
 #include "tables/InApp.h"
 #include "tables/LevelPass.h"
+#include "tables/Managers.h"
 #include "tables/Shop.h"
 #include "tables/TableADSData.h"
 #include "tables/TableCurrencyData.h"
@@ -24,6 +25,7 @@
 #include "tables/TableLevelPassData.h"
 #include "tables/TableLogEventData.h"
 #include "tables/TableLogParameterData.h"
+#include "tables/TableManagersData.h"
 #include "tables/TableRewardData.h"
 #include "tables/TableShopData.h"
 #include "tables/generated/TableAccess.h"
@@ -268,6 +270,15 @@ TEST_F(ShopWorkbookDataTest, BoxesDrawFromAFactoryTypeAndGrantRewardsThatExist) 
         EXPECT_FALSE(Tables::ADS::GetRandAdKey(w).empty());
     }
     for (const auto& [key, row] : Tables::ADS::datas()) EXPECT_TRUE(HasReward(row.rewardKey1())) << key;
+}
+
+TEST_F(ShopWorkbookDataTest, EveryManagerIsPricedByTheRowOfItsWorldAndGrade) {
+    for (const auto& [key, manager] : Tables::Managers::datas()) {
+        const TableDailyShopData* row = Tables::DailyShop::GetData(key);
+        ASSERT_NE(row, nullptr) << key;
+        EXPECT_EQ(row->worldType(), manager.worldType()) << key;
+        EXPECT_EQ(row->managerGrade(), manager.managerGrade()) << key;
+    }
 }
 
 TEST_F(ShopWorkbookDataTest, PassLevelsRiseInOrder) {
