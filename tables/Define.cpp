@@ -85,7 +85,7 @@ std::vector<std::string> GetReviewWorlds() {
 
 int GetQuestMarbieBonusCount() { return GetWhole(Keys::ADS_ETC_EVENTQUESTBALLBONUS); }
 
-int GetRushCardPrice(int buyCount) {
+std::optional<int> GetRushCardPrice(int buyCount) {
     switch (buyCount) {
         case 0:
             return GetWhole(Keys::RUSH_CARDBUY1);
@@ -93,7 +93,7 @@ int GetRushCardPrice(int buyCount) {
             return GetWhole(Keys::RUSH_CARDBUY2);
         default:
             LogEx::E(Log::to, "러쉬카드 구매가능은 2회까지라고 했었는데 기획 바뀌었나봄");
-            return 0;
+            return std::nullopt;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,9 @@ int GetAdBoosterMaxTime();
 // A new list of the three review world keys, in order, empty texts included.
 std::vector<std::string> GetReviewWorlds();
 int GetQuestMarbieBonusCount();
-// Gem price of the first (0) or second (1) rush-card purchase; any other count logs an error and costs 0.
-int GetRushCardPrice(int buyCount);
+// Gem price of the first (0) or second (1) rush-card purchase; any other count has no price: it logs an error and
+// the purchase is refused.
+std::optional<int> GetRushCardPrice(int buyCount);
 int GetRushInterval();
 float GetQuestAdImpressionRate(WorldType worldType);
 // The small multiplier one time in three, the large one otherwise.

@@ -5,6 +5,7 @@
 
 #include "Tessary/TessaryContext.h"
 #include "flow/FlowNeighbours.h"
+#include "tables/RewardTableSource.h"
 #include "tables/SoundTableSource.h"
 #include "tables/TessaryLocalize.h"
 #include "tables/tessary/TessaryLocalize.h"
@@ -17,4 +18,5 @@ void TableNeighbours::Register() {
     Tessary::TessaryContext::RegisterUserContext(
         Tessary::TessaryUser::Core, [framework](std::string_view key) { return framework->Localize(key); });
     FlowNeighbours::soundTable(std::make_shared<SoundTableSource>());
+    FlowNeighbours::rewardTable(std::make_shared<RewardTableSource>());
 }

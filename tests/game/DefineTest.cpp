@@ -110,7 +110,9 @@ TEST_F(DefineTest, RushCardsCanBeBoughtTwice) {
     EXPECT_EQ(Tables::Define::GetRushCardPrice(0), 50);
     EXPECT_EQ(Tables::Define::GetRushCardPrice(1), 100);
     platform::LogCapture log;
-    EXPECT_EQ(Tables::Define::GetRushCardPrice(2), 0);
+    // A count the table does not price is refused, not sold for nothing.
+    EXPECT_EQ(Tables::Define::GetRushCardPrice(2), std::nullopt);
+    EXPECT_EQ(Tables::Define::GetRushCardPrice(-1), std::nullopt);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "러쉬카드 구매가능은 2회까지라고 했었는데 기획 바뀌었나봄"));
 }
 
