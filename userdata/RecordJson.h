@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <limits>
@@ -48,6 +49,13 @@ concept Dictionary = requires {
 template <typename T>
 concept Record = std::derived_from<T, IUserData>;
 
+// A plain class held inside a record (a factory, a world slot) that writes and reads its own members.
+template <typename T>
+concept MemberObject = requires(const T& c, T& m, Json& out, const Json& in, JsonTarget target) {
+    c.WriteJson(out, target);
+    m.ReadJson(in);
+};
+
 template <typename K>
 std::string KeyText(const K& key) {
     if constexpr (std::is_convertible_v<const K&, std::string>) {
@@ -82,7 +90,7 @@ Json ToValue(const T& value, JsonTarget target) {
         auto out = Json::array();
         for (const auto& item : value) out.push_back(ToValue(item, target));
         return out;
-    } else if constexpr (Record<T>) {
+    } else if constexpr (Record<T> || MemberObject<T>) {
         // Map records write their own entries; records of fields write their members.
         Json out = Json::object();
         value.WriteJson(out, target);
@@ -120,6 +128,19 @@ T ReadInteger(const Json& json) {
         }
     }
     throw std::invalid_argument("not an integer of the member's range: " + std::string(json.type_name()));
+}
+
+// A member name that stands for a whole number (a slot index), in decimal; anything else does not read.
+template <typename K>
+K ReadKey(const std::string& text) {
+    K key{};
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(first, last, key);
+    if (text.empty() || ec != std::errc() || ptr != last) {
+        throw std::invalid_argument("not a whole-number key: " + text);
+    }
+    return key;
 }
 
 template <typename T>
@@ -164,16 +185,22 @@ void FromValue(const Json& json, T& value) {
             FromValue(item, v);
             value.push_back(std::move(v));
         }
-    } else if constexpr (Record<T>) {
+    } else if constexpr (Record<T> || MemberObject<T>) {
         if (!json.is_object()) throw std::invalid_argument("not a record object: " + std::string(json.type_name()));
         value.ReadJson(json);
     } else if constexpr (Dictionary<T>) {
-        static_assert(std::is_same_v<typename T::key_type, std::string>, "only text-keyed maps are read");
+        using Key = typename T::key_type;
+        static_assert(std::is_same_v<Key, std::string> || std::is_integral_v<Key>,
+                      "only maps keyed by text or by whole numbers are read");
         if (!json.is_object()) throw std::invalid_argument("not a map object: " + std::string(json.type_name()));
         for (const auto& [k, v] : json.items()) {
             typename T::mapped_type item{};
             FromValue(v, item);
-            value.Put(k, std::move(item));
+            if constexpr (std::is_same_v<Key, std::string>) {
+                value.Put(k, std::move(item));
+            } else {
+                value.Put(ReadKey<Key>(k), std::move(item));
+            }
         }
     } else {
         throw std::invalid_argument("this value has no JSON form");
