@@ -31,8 +31,8 @@ platform::EventChannel<ChangeLangEvent>& GameManager::langChannel() {
 void GameManager::Init() {}
 
 void GameManager::LogIn() {
-    StartCoroutine(SaveRoutine());
-    StartCoroutine(PlayTimeRoutine());
+    (void)StartCoroutine(SaveRoutine());
+    (void)StartCoroutine(PlayTimeRoutine());
     if (IPlayerState* player = FlowNeighbours::playerState()) {
         const int64_t last = player->lastLogInTs();
         if (last == 0 || IsNextDay(last)) player->AddPlayDay();

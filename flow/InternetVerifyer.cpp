@@ -31,7 +31,7 @@ void InternetVerifyer::IsConnected(std::function<void(bool)> callback) {
         return;
     }
     if (status != platform::ReachabilityStatus::PendingVerification) platform::Reachability::ForceReverification();
-    platform::Timing::RunCoroutine(AnswerLater(std::move(callback)));
+    (void)platform::Timing::RunCoroutine(AnswerLater(std::move(callback)));
 }
 
 platform::Routine InternetVerifyer::AnswerLater(std::function<void(bool)> callback) {

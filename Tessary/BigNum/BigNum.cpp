@@ -1,4 +1,4 @@
-#include "Tessary/BigNum/BigNum.h"
+#include "Tessary/BigNum/BigNumJson.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,31 +14,11 @@
 namespace Tessary {
 namespace {
 
-constexpr double EQUAL_TOLERANCE = 0.00001;
-
-// 1000^n as the nearest doubles; exact up to 1000^7. Anything above 1000^102 is beyond the double range.
-constexpr int MAX_TABLE_UNIT = 102;
-constexpr double POWERS_OF_1000[MAX_TABLE_UNIT + 1] = {
-    1e0,   1e3,   1e6,   1e9,   1e12,  1e15,  1e18,  1e21,  1e24,  1e27,  1e30,  1e33,  1e36,  1e39,  1e42,
-    1e45,  1e48,  1e51,  1e54,  1e57,  1e60,  1e63,  1e66,  1e69,  1e72,  1e75,  1e78,  1e81,  1e84,  1e87,
-    1e90,  1e93,  1e96,  1e99,  1e102, 1e105, 1e108, 1e111, 1e114, 1e117, 1e120, 1e123, 1e126, 1e129, 1e132,
-    1e135, 1e138, 1e141, 1e144, 1e147, 1e150, 1e153, 1e156, 1e159, 1e162, 1e165, 1e168, 1e171, 1e174, 1e177,
-    1e180, 1e183, 1e186, 1e189, 1e192, 1e195, 1e198, 1e201, 1e204, 1e207, 1e210, 1e213, 1e216, 1e219, 1e222,
-    1e225, 1e228, 1e231, 1e234, 1e237, 1e240, 1e243, 1e246, 1e249, 1e252, 1e255, 1e258, 1e261, 1e264, 1e267,
-    1e270, 1e273, 1e276, 1e279, 1e282, 1e285, 1e288, 1e291, 1e294, 1e297, 1e300, 1e303, 1e306,
-};
+using BigNumDetail::MAX_TABLE_UNIT;
+using BigNumDetail::POWERS_OF_1000;
 
 double PowerOf1000(uint32_t n) {
     return n <= MAX_TABLE_UNIT ? POWERS_OF_1000[n] : std::numeric_limits<double>::infinity();
-}
-
-// value / 1000^n. Dividing by the exact power (instead of multiplying by a rounded 0.001^n) keeps sums such as
-// 1500 - 500 exact, so a wallet of 1500 that pays 500 still affords 1000.
-double ScaleDown(double value, uint32_t n) {
-    if (n <= MAX_TABLE_UNIT) return value / POWERS_OF_1000[n];
-    // Only tiny remainders survive this far; the result is a subnormal or zero.
-    const uint32_t rest = n - MAX_TABLE_UNIT;
-    return value / POWERS_OF_1000[MAX_TABLE_UNIT] / PowerOf1000(rest < MAX_TABLE_UNIT ? rest : MAX_TABLE_UNIT);
 }
 
 // The integer part of a double as a 32-bit integer: not-a-number gives 0, -infinity (log10 of 0) the smallest
@@ -55,9 +35,19 @@ int32_t FloatToInt32(float value) { return TruncToInt32(static_cast<double>(valu
 // trunc(log10(value)) + 1, wrapping in 32 bits as the digit counts do.
 uint32_t DigitsOf(double value) { return static_cast<uint32_t>(TruncToInt32(std::log10(value))) + 1u; }
 
-[[noreturn]] void RefuseNonFinite(double value) {
-    throw std::overflow_error(fmt::format("{} a BigNum cannot hold {}", BigNum::LOG_PREFIX, value));
+// The largest mantissa of the normal form whose text stays below 1000.
+constexpr double MAX_MANTISSA = 999.999999999999;
+
+}  // namespace
+
+// Past the largest unit an amount stops at the largest value of its sign, never wrapping to a small one.
+void BigNum::Saturate(double& value, uint32_t& unit) {
+    LogW(" an amount past the largest unit stops at the largest value");
+    value = std::copysign(MAX_MANTISSA, value);
+    unit = MAX_UNIT;
 }
+
+namespace {
 
 // The float's 7-significant-digit decimal value (ties to even) as a double. Below 1e-22 the decimal form keeps
 // at most 28 decimal places, so the smallest magnitudes keep fewer digits and finally become 0.
@@ -79,11 +69,20 @@ double FloatThroughDecimal(float value) {
 
 }  // namespace
 
-BigNum::BigNum(Raw, double value, uint32_t unit) : _value(value), _unit(unit) { NormalizeFields(); }
+void BigNum::RefuseNonFinite(double value) {
+    throw std::overflow_error(fmt::format("{} a BigNum cannot hold {}", BigNum::LOG_PREFIX, value));
+}
 
-BigNum::BigNum(double value) : _value(value) {
-    if (!std::isfinite(value)) RefuseNonFinite(value);
-    NormalizeFields();
+double BigNum::ScaleDownFar(double value, uint32_t n) {
+    // Only tiny remainders survive this far; the result is a subnormal or zero.
+    const uint32_t rest = n - MAX_TABLE_UNIT;
+    return value / POWERS_OF_1000[MAX_TABLE_UNIT] / PowerOf1000(rest < MAX_TABLE_UNIT ? rest : MAX_TABLE_UNIT);
+}
+
+BigNum BigNum::SaturatedProduct(double value) {
+    uint32_t unit = MAX_UNIT;
+    if (value != 0.0) Saturate(value, unit);
+    return BigNum(Raw{}, value, value != 0.0 ? unit : 0);
 }
 
 BigNum::BigNum(float value) : BigNum(Raw{}, FloatThroughDecimal(value), 0) {}
@@ -93,49 +92,25 @@ BigNum::BigNum(double value, uint32_t unit) : _value(value), _unit(unit) {
     NormalizeFields();
 }
 
-void BigNum::NormalizeFields() const {
+BigNum::Pair BigNum::NormalizeLoops(double value, uint32_t unit) {
     // An infinite mantissa would never get below 1000; a not-a-number one passes both tests untouched.
-    if (!std::isfinite(_value)) return;
-    if (_value == 0.0) {
-        _unit = 0;
-        return;
+    if (!std::isfinite(value)) return {value, unit};
+    if (value == 0.0) return {value, 0};
+    while (std::fabs(value) < 1.0 && unit > 0) {
+        value *= 1000.0;
+        --unit;
     }
-    while (std::fabs(_value) < 1.0 && _unit > 0) {
-        _value *= 1000.0;
-        --_unit;
+    while (std::fabs(value) >= 1000.0) {
+        if (unit == MAX_UNIT) {
+            Saturate(value, unit);
+            break;
+        }
+        value /= 1000.0;
+        ++unit;
     }
-    while (std::fabs(_value) >= 1000.0) {
-        _value /= 1000.0;
-        ++_unit;
-    }
+    return {value, unit};
 }
 
-double BigNum::v() const {
-    Refresh();
-    return _value;
-}
-
-uint32_t BigNum::u() const {
-    Refresh();
-    return _unit;
-}
-
-void BigNum::v(double value) {
-    _value = value;
-    _dirty = true;
-}
-
-void BigNum::u(uint32_t unit) {
-    _unit = unit;
-    _dirty = true;
-}
-
-void BigNum::Refresh() const {
-    if (_dirty) {
-        NormalizeFields();
-        _dirty = false;
-    }
-}
 
 void BigNum::Normalize() const { NormalizeFields(); }
 
@@ -158,61 +133,7 @@ BigNum::operator float() const {
     return ::powf(1000.0f, static_cast<float>(_unit)) * static_cast<float>(_value);
 }
 
-BigNum operator+(BigNum a, BigNum b) {
-    a.Refresh();
-    b.Refresh();
-    if (a._unit >= b._unit) return BigNum(BigNum::Raw{}, a._value + ScaleDown(b._value, a._unit - b._unit), a._unit);
-    return BigNum(BigNum::Raw{}, ScaleDown(a._value, b._unit - a._unit) + b._value, b._unit);
-}
 
-BigNum operator-(BigNum a, BigNum b) {
-    a.Refresh();
-    b.Refresh();
-    if (a._unit >= b._unit) return BigNum(BigNum::Raw{}, a._value - ScaleDown(b._value, a._unit - b._unit), a._unit);
-    return BigNum(BigNum::Raw{}, ScaleDown(a._value, b._unit - a._unit) - b._value, b._unit);
-}
-
-BigNum operator*(BigNum a, BigNum b) {
-    a.Refresh();
-    b.Refresh();
-    return BigNum(BigNum::Raw{}, a._value * b._value, a._unit + b._unit);
-}
-
-BigNum operator/(BigNum a, BigNum b) {
-    if (b == BigNum()) return BigNum();
-    a.Refresh();
-    b.Refresh();
-    const double value = a._value / b._value;
-    if (a._unit < b._unit) return BigNum(BigNum::Raw{}, ScaleDown(value, b._unit - a._unit), 0);
-    return BigNum(BigNum::Raw{}, value, a._unit - b._unit);
-}
-
-bool operator==(BigNum a, BigNum b) { return a.Equals(b); }
-
-bool operator!=(BigNum a, BigNum b) { return !(a == b); }
-
-bool operator>(BigNum a, BigNum b) {
-    a.Refresh();
-    b.Refresh();
-    const bool aNegative = a._value < 0.0;
-    const bool bNegative = b._value < 0.0;
-    if (aNegative != bNegative) return bNegative;
-    if (a._unit != b._unit) return aNegative ? a._unit < b._unit : a._unit > b._unit;
-    return a._value > b._value;
-}
-
-bool operator<(BigNum a, BigNum b) { return b > a; }
-
-bool operator>=(BigNum a, BigNum b) { return a > b || a.Equals(b); }
-
-bool operator<=(BigNum a, BigNum b) { return a < b || a.Equals(b); }
-
-bool BigNum::Equals(const BigNum& other) const {
-    Refresh();
-    const BigNum copy = other;
-    copy.Refresh();
-    return _unit == copy._unit && std::fabs(_value - copy._value) <= EQUAL_TOLERANCE;
-}
 
 bool BigNum::Equals(const std::any& obj) const {
     const auto* num = std::any_cast<BigNum>(&obj);
@@ -249,7 +170,8 @@ BigNum BigNum::Clamp(const BigNum& value, const BigNum& min, const BigNum& max) 
 BigNum BigNum::Pow(double x, double y) {
     // Nothing to split for these; the plain power is the answer or is refused as non-finite.
     if (!std::isfinite(x) || !std::isfinite(y) || x == 0.0 || std::fabs(x) == 1.0) return BigNum(std::pow(x, y));
-    const int64_t digits = static_cast<int32_t>(DigitsOf(x));
+    // The digits of the magnitude: a negative base splits like its absolute value.
+    const int64_t digits = static_cast<int32_t>(DigitsOf(std::fabs(x)));
     if (1.0 + static_cast<double>(digits) * y < 309.0) return BigNum(std::pow(x, y));
 
     // Here digits and y share their sign. The result has about y * log10|x| decimal digits; past the largest
@@ -265,13 +187,13 @@ BigNum BigNum::Pow(double x, double y) {
     double step = static_cast<double>(309 / digits);
     double chunk = step != 0.0 ? std::pow(x, step) : 0.0;
     if (!std::isfinite(chunk) || chunk == 0.0 || std::fabs(y / step) > 9007199254740992.0) {
-        step = std::copysign(std::floor(300.0 / std::fabs(log10x)), y);
+        step = std::copysign(std::max(1.0, std::floor(300.0 / std::fabs(log10x))), y);
         chunk = std::pow(x, step);
     }
     int64_t count = static_cast<int64_t>(y / step);
     const double rest = std::trunc(std::fmod(y, step));
 
-    BigNum result(1.0f);
+    BigNum result(1.0);
     BigNum base(chunk);
     while (count > 0) {
         if (count & 1) result = result * base;

@@ -44,11 +44,21 @@ char16_t NextCharacter(std::string_view text, size_t& i) {
     return static_cast<char16_t>(code);
 }
 
+// The longest unit text a one-letter setting writes: such a setting spells a unit as that many letters, which
+// for the largest units would run to gigabytes.
+constexpr uint32_t MAX_REPEATED_LETTERS = 64;
+// The longest whole-number text ToStringFull writes; past it the value is written with its unit letters.
+constexpr uint64_t MAX_FULL_DIGITS = 4096;
+
 // Bijective base-N numeration: 1 is the first letter, N the last, N+1 the first letter twice.
 void AppendUnitLetters(std::string& out, uint32_t unit, const std::u16string& words) {
     const uint32_t base = static_cast<uint32_t>(words.size());
     if (unit == 0 || base == 0) return;
     if (base == 1) {
+        if (unit > MAX_REPEATED_LETTERS) {
+            BigNum::LogW(" a unit of {0} letters is written as {1}", unit, MAX_REPEATED_LETTERS);
+            unit = MAX_REPEATED_LETTERS;
+        }
         for (uint32_t i = 0; i < unit; ++i) AppendUtf8(out, words[0]);
         return;
     }
@@ -152,15 +162,22 @@ uint32_t BigNum::ParseUnit(std::string_view unitStr) {
     for (size_t i = 0; i < unitStr.size();) letters.push_back(NextCharacter(unitStr, i));
     const auto base = static_cast<float>(setting.words.size());
     const auto length = static_cast<int>(letters.size());
-    uint32_t sum = 0;
+    uint64_t sum = 0;
     for (int i = 0; i < length; ++i) {
         const int index = setting.GetIndex(letters[static_cast<size_t>(i)]);
         if (index < 0) return 0;
         // The place values are single-precision powers, as the tables were authored against.
         const uint32_t place = FloatToUInt32(::powf(base, static_cast<float>(length - 1 - i)));
-        sum += static_cast<uint32_t>(index + 1) * place;
+        sum += static_cast<uint64_t>(index + 1) * place;
+        // Letters past the largest unit stop there rather than wrapping to a small unit. The rest of the text is
+        // still checked, so a bad letter later on reads as unit 0 as before.
+        if (sum > MAX_UNIT) sum = uint64_t(MAX_UNIT) + 1;
     }
-    return sum;
+    if (sum > MAX_UNIT) {
+        LogW(" the unit \"{0}\" is past the largest unit; read as the largest", unitStr);
+        return MAX_UNIT;
+    }
+    return static_cast<uint32_t>(sum);
 }
 
 double BigNum::ParseValue(std::string_view valueStr) {
@@ -275,6 +292,10 @@ std::string BigNum::ToStringFull() const {
         text.erase(dot, 1);
     }
     const uint64_t at = 3ull * _unit + point;
+    if (at > MAX_FULL_DIGITS) {
+        LogW(" a number of {0} digits is written with its unit letters", at);
+        return CutText(_unit, _value, BigNumSetting::Current().defaultDecimalPointDigit, true);
+    }
     if (at >= text.size())
         text.append(static_cast<size_t>(at - text.size()), '0');
     else

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Tessary/Collections/OrderedMap.h"
+#include "Tessary/Serialize/SerializeFields.h"
 
 namespace Tessary {
 
@@ -76,6 +77,29 @@ void to_json(Json& j, const SerializableDictionary<K, V>& dictionary) {
     j["m_values"] = std::move(values);
 }
 
+namespace SerializeFieldsDetail {
+
+// A stored sequence of numbers; absent when one element is not a number its type can hold (out of range, or a
+// fraction for integers), as a record's field keeps its default. Other types read as nlohmann reads them.
+template <typename T, typename Json>
+std::optional<std::vector<T>> ReadSequence(const Json& array) {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        std::vector<T> out;
+        out.reserve(array.size());
+        for (const auto& element : array) {
+            if (!element.is_number()) return std::nullopt;
+            auto number = NumberAs<T>(element);
+            if (!number) return std::nullopt;
+            out.push_back(*number);
+        }
+        return out;
+    } else {
+        return array.template get<std::vector<T>>();
+    }
+}
+
+}  // namespace SerializeFieldsDetail
+
 // Reads the stored sequences that are present and applies the load rule above.
 template <typename Json, typename K, typename V>
 void from_json(const Json& j, SerializableDictionary<K, V>& dictionary) {
@@ -83,10 +107,10 @@ void from_json(const Json& j, SerializableDictionary<K, V>& dictionary) {
     dictionary.m_values.reset();
     if (j.is_object()) {
         if (auto it = j.find("m_keys"); it != j.end() && it->is_array()) {
-            dictionary.m_keys = it->template get<std::vector<K>>();
+            dictionary.m_keys = SerializeFieldsDetail::ReadSequence<K>(*it);
         }
         if (auto it = j.find("m_values"); it != j.end() && it->is_array()) {
-            dictionary.m_values = it->template get<std::vector<V>>();
+            dictionary.m_values = SerializeFieldsDetail::ReadSequence<V>(*it);
         }
     }
     dictionary.OnAfterDeserialize();

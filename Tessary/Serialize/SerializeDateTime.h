@@ -34,8 +34,9 @@ struct SerializeDateTime {
     friend platform::DateTime operator+(const SerializeDateTime& a, platform::TimeSpan span) {
         return a.ToDateTime() + span;
     }
+    // The stored ticks added as a span, clamped to the calendar like the other operators.
     friend platform::DateTime operator+(const platform::DateTime& d, const SerializeDateTime& a) {
-        return platform::DateTime(d.Ticks() + a.Ticks);
+        return platform::DateTime(d.Ticks()).AddTicks(a.Ticks);
     }
     friend platform::TimeSpan operator-(const SerializeDateTime& a, const SerializeDateTime& b) {
         return a.ToDateTime() - b.ToDateTime();

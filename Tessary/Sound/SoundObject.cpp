@@ -66,7 +66,7 @@ void SoundObject::Play(float volume, float delay) {
     if (!src->loop()) {
         // On the player, so it runs even while the emitter is inactive.
         const float length = src->clip() != nullptr ? src->clip()->length() : 0.0f;
-        soundPlayer->StartCoroutine(SoundPlayer::ReturnAfter(platform::WeakRef<SoundObject>(this), playSerial_,
+        (void)soundPlayer->StartCoroutine(SoundPlayer::ReturnAfter(platform::WeakRef<SoundObject>(this), playSerial_,
                                                              length + std::max(0.0f, delay)));
     }
 }

@@ -1,28 +1,22 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
+
+#include "platform/storage/ZipArchive.h"
 
 namespace Tessary {
 
-// The archive tool behind ZipHelper. Failures (a missing folder or archive, an unreadable or unwritable file)
-// throw ZipError with the archive library's reason.
+// Failures of the archive tool; see platform::ZipArchive for what it refuses.
+using ZipError = platform::ZipError;
+
+// The framework's name for the engine's archive tool.
 class FastZipTool {
 public:
-    // Writes a new archive at zipFileName (replacing any old one) holding every regular file that lies directly
-    // in sourceDirectory, stored under its file name; sub-folders are not entered.
     void CreateZip(const std::filesystem::path& zipFileName, const std::filesystem::path& sourceDirectory) const;
-
-    // Extracts every entry into targetDirectory, making the folders it needs. An entry whose name would land
-    // outside targetDirectory (an absolute name, or one that climbs with "..") is refused before anything of it
-    // is written.
-    void ExtractZip(const std::filesystem::path& zipFileName, const std::filesystem::path& targetDirectory) const;
-};
-
-class ZipError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+    void ExtractZip(const std::filesystem::path& zipFileName, const std::filesystem::path& targetDirectory,
+                    uint64_t maxBytes = platform::ZipArchive::DEFAULT_MAX_EXTRACTED_BYTES) const;
 };
 
 struct ZipHelper {

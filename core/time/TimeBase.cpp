@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/time/ConvertJsTime.h"
+#include "core/time/StampMath.h"
 #include "core/time/TimeMan.h"
 #include "platform/engine/Time.h"
 
@@ -32,8 +33,8 @@ int64_t TowardZero(double value) {
 }  // namespace
 
 int32_t TimeBase::GetLeftSec(int64_t nowTs, int64_t beforeTs, int32_t delay) {
-    const int64_t elapsed = (nowTs - beforeTs) / 1000;
-    const int64_t left = int64_t(delay) - elapsed;
+    const int64_t elapsed = StampMath::Sub(nowTs, beforeTs) / 1000;
+    const int64_t left = StampMath::Sub(int64_t(delay), elapsed);
     if (left < 0) {
         return -1;
     }
@@ -71,11 +72,11 @@ DateTime TimeBase::GetNextTime(const DateTime& now, int32_t hour, int32_t min, i
     return at > now.TimeOfDay() ? today : today.AddDays(1);
 }
 
-double TimeBase::GetRemainedSec(int64_t now, int64_t target) { return double(target - now) / 1000.0; }
+double TimeBase::GetRemainedSec(int64_t now, int64_t target) { return double(StampMath::Sub(target, now)) / 1000.0; }
 
 double TimeBase::GetRemainedSec(const DateTime& now, const DateTime& target) { return (target - now).TotalSeconds(); }
 
-double TimeBase::GetElapsedSec(int64_t start, int64_t now) { return double(now - start) / 1000.0; }
+double TimeBase::GetElapsedSec(int64_t start, int64_t now) { return double(StampMath::Sub(now, start)) / 1000.0; }
 
 double TimeBase::GetElapsedSec(const DateTime& start, const DateTime& now) { return (now - start).TotalSeconds(); }
 
@@ -113,7 +114,7 @@ void TimeBase::Set(int64_t jsTime) {
 }
 
 int64_t TimeBase::ElapsedMillisSinceBasis() const {
-    return TowardZero(double(platform::Time::realtimeSinceStartup() - localTimestamp)) * 1000;
+    return StampMath::Mul(TowardZero(double(platform::Time::realtimeSinceStartup() - localTimestamp)), 1000);
 }
 
 void TimeBase::StartQuery(std::function<void()> onEnd) {
@@ -159,7 +160,7 @@ bool TimeBase::CheckNeedRefresh() const {
 }
 
 int64_t TimeBase::GetElapsedAfterStamping(float offset) const {
-    return TowardZero(double(platform::Time::realtimeSinceStartup() - localTimestamp + offset)) * 1000;
+    return StampMath::Mul(TowardZero(double(platform::Time::realtimeSinceStartup() - localTimestamp + offset)), 1000);
 }
 
 double TimeBase::GetRemainedSec(int64_t target) const { return GetRemainedSec(NowJs(), target); }

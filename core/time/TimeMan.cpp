@@ -4,6 +4,7 @@
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "core/broadcast/Broadcaster.h"
 #include "core/time/ConvertJsTime.h"
+#include "core/time/StampMath.h"
 #include "core/time/TimeBase.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Timing.h"
@@ -51,7 +52,7 @@ platform::Routine TimeMan::MidnightCheckRoutine(std::weak_ptr<TimeMan> owner) {
 
 int64_t TimeMan::NowJs() {
     const DateTime utc = platform::WallClock::Current().UtcNow();
-    return (utc - ConvertJsTime::unixEpoch).RoundedMilliseconds() + offsetJs_;
+    return StampMath::Add((utc - ConvertJsTime::unixEpoch).RoundedMilliseconds(), offsetJs_);
 }
 
 DateTime TimeMan::Now() { return ConvertJsTime::ToDateTime(NowJs()); }
@@ -64,7 +65,7 @@ bool TimeMan::IsMidnightOver(int64_t beforeTs) const {
 
 int32_t TimeMan::GetLeftTimeSec(const DateTime& t) const {
     // Taken as 32 bits like every duration of the game; a day's seconds always fit.
-    return int32_t((GetNextResetTs(t) - NowJs()) / 1000);
+    return int32_t(StampMath::Sub(GetNextResetTs(t), NowJs()) / 1000);
 }
 
 TimeSpan TimeMan::GetLeftTimeSpan(const DateTime& t) const { return TimeSpan::FromSeconds(GetLeftTimeSec(t)); }
@@ -89,6 +90,6 @@ void TimeMan::CheckMidnight() {
                                                  RaroroduVodize::TypeOfMessage::dontRequireReceiver);
         return;
     }
-    const int64_t left = (GetNextResetTs(Now()) - NowJs()) / 1000;
+    const int64_t left = StampMath::Sub(GetNextResetTs(Now()), NowJs()) / 1000;
     midnightState_ = left <= 0 ? 1 : 2;
 }

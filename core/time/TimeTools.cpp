@@ -1,9 +1,12 @@
 #include "core/time/TimeTools.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "Tessary/Text/StringFormat.h"
 #include "core/time/ConvertJsTime.h"
+#include "core/time/StampMath.h"
 #include "core/time/TimeBase.h"
 
 using platform::DateTime;
@@ -89,11 +92,11 @@ double TimeTools::MillisToSec(int64_t milisec) { return TimeBase::MillisToSec(mi
 
 TimeSpan TimeTools::GetRemained(const DateTime& target, const DateTime& now) { return target - now; }
 
-int64_t TimeTools::GetRemained(int64_t target, int64_t now) { return target - now; }
+int64_t TimeTools::GetRemained(int64_t target, int64_t now) { return StampMath::Sub(target, now); }
 
 TimeSpan TimeTools::GetElapsed(const DateTime& start, const DateTime& now) { return now - start; }
 
-double TimeTools::GetElapsed(int64_t start, int64_t now) { return double(now - start); }
+double TimeTools::GetElapsed(int64_t start, int64_t now) { return double(StampMath::Sub(now, start)); }
 
 DateTime TimeTools::GetLastMidnight(const DateTime& bt) { return TimeBase::GetLastMidnight(bt); }
 
@@ -124,7 +127,7 @@ DateTime TimeTools::GetNextWeek(const DateTime& baseTime, DayOfWeek week, int32_
     return start.AddDays(int32_t(week)).Add(TimeSpan(hour, min, sec));
 }
 
-bool TimeTools::IsInTime(int64_t now, int64_t start, int64_t period) { return start <= now && now <= start + period; }
+bool TimeTools::IsInTime(int64_t now, int64_t start, int64_t period) { return start <= now && now <= StampMath::Add(start, period); }
 
 std::array<int32_t, 6> TimeTools::ToArray(const DateTime& dt) {
     return {dt.Year(), dt.Month(), dt.Day(), dt.Hour(), dt.Minute(), dt.Second()};
@@ -232,6 +235,9 @@ std::string TimeTools::MakeTimeTextMin(int32_t min, int32_t sec) {
 }
 
 std::string TimeTools::MakeTimeText(float sec) {
+    // Seconds beyond the int range (or not a number) would be an undefined conversion: they stop at its ends.
+    if (std::isnan(sec)) sec = 0.0f;
+    sec = std::clamp(sec, -2147483520.0f, 2147483520.0f);
     const int32_t whole = int32_t(sec);
     const int32_t hundredths = int32_t((sec - float(whole)) * 100.0f);
     return StringFormat::Format("{0}.{1:D2}", whole, hundredths);

@@ -72,7 +72,7 @@ void AudioSystem::Attach() {
     s.sources.clear();
     s.handlers.clear();
     s.resets = 0;
-    engine.AddFrameSystem(FrameStage::Render, "Audio", [] { Step(Time::unscaledDeltaTime()); });
+    (void)engine.AddFrameSystem(FrameStage::Render, "Audio", [] { Step(Time::unscaledDeltaTime()); });
 }
 
 void AudioSystem::SetBackend(AudioBackend* backend) { state().backend = backend; }

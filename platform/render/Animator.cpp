@@ -35,7 +35,7 @@ private:
         if (s.serial != engine.serial()) {
             s.animators.clear();
             s.serial = engine.serial();
-            engine.AddFrameSystem(FrameStage::Animation, "Animators", &AnimatorSystem::Step);
+            (void)engine.AddFrameSystem(FrameStage::Animation, "Animators", &AnimatorSystem::Step);
         }
         return s;
     }

@@ -152,7 +152,7 @@ void Reachability::Attach() {
         std::lock_guard guard(s.inbox->lock);
         s.inbox->answers.clear();
     }
-    engine.AddFrameSystem(FrameStage::EngineServices, "Reachability", &Reachability::Step);
+    (void)engine.AddFrameSystem(FrameStage::EngineServices, "Reachability", &Reachability::Step);
 }
 
 ReachabilityStatus Reachability::status() {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -16,6 +17,49 @@
 
 namespace platform {
 namespace {
+
+// True when the text is well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF): the
+// only text a JSON file can hold.
+bool IsUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int length = 0;
+        char32_t code = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            code = lead & 0x0F;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            code = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + static_cast<size_t>(length) > text.size()) return false;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < SMALLEST[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += static_cast<size_t>(length);
+    }
+    return true;
+}
+
+// A key or value the file could not hold is refused, so that a later Save() can always write.
+bool Storable(std::string_view key, std::string_view value) {
+    if (IsUtf8(key) && IsUtf8(value)) return true;
+    Debug::LogWarning("preference not set: its key or text is not valid UTF-8");
+    return false;
+}
 
 std::unique_ptr<Preferences>& SharedSlot() {
     static std::unique_ptr<Preferences> shared;
@@ -50,14 +94,36 @@ void Preferences::Read() {
     }
     std::stringstream text;
     text << in.rdbuf();
-    auto parsed = nlohmann::ordered_json::parse(text.str(), nullptr, false);
+    // The store is flat: a nested member (array, object) is skipped while parsing, never built, and logged. Built,
+    // it would be copied deep every time the object grew. Single values of a kind the store does not write (true,
+    // null) stay as they were.
+    std::string lastKey;
+    std::vector<std::string> dropped;
+    const auto skipNested = [&](int depth, nlohmann::ordered_json::parse_event_t event, nlohmann::ordered_json& at) {
+        using Event = nlohmann::ordered_json::parse_event_t;
+        if (event == Event::key && depth == 1) lastKey = at.get<std::string>();
+        if ((event == Event::object_start || event == Event::array_start) && depth >= 1) {
+            if (depth == 1) dropped.push_back(lastKey);
+            return false;
+        }
+        return true;
+    };
+    auto parsed = nlohmann::ordered_json::parse(text.str(), skipNested, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Debug::LogError(
             fmt::format("the preferences file {} is broken; starting with none, the file is kept until the next save",
                         file.string()));
         return;
     }
-    values = std::move(parsed);
+    for (const auto& key : dropped) {
+        Debug::LogWarning(
+            fmt::format("preference {} in {} dropped: the store keeps no nested values", key, file.string()));
+    }
+    nlohmann::ordered_json kept = nlohmann::ordered_json::object();
+    for (auto& [key, value] : parsed.items()) {
+        if (!value.is_structured() && !value.is_discarded()) kept[key] = std::move(value);
+    }
+    values = std::move(kept);
 }
 
 const nlohmann::ordered_json* Preferences::Find(std::string_view key) const {
@@ -94,11 +160,13 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
+    if (!Storable(key, {})) return;
     values[std::string(key)] = value;
     dirty = true;
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {
+    if (!Storable(key, {})) return;
     if (!std::isfinite(value)) {
         Debug::LogWarning(fmt::format("preference {} not set: {} cannot be stored", key, value));
         return;
@@ -109,6 +177,7 @@ void Preferences::SetFloat(std::string_view key, float value) {
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
+    if (!Storable(key, value)) return;
     values[std::string(key)] = std::string(value);
     dirty = true;
 }
@@ -132,7 +201,14 @@ bool Preferences::Save() {
     if (!dirty) {
         return true;
     }
-    if (!AtomicFile::Write(file, values.dump(2) + "\n")) {
+    std::string text;
+    try {
+        text = values.dump(2) + "\n";
+    } catch (const std::exception& e) {
+        Debug::LogError(fmt::format("preferences not saved to {}: {}", file.string(), e.what()));
+        return false;
+    }
+    if (!AtomicFile::Write(file, text)) {
         Debug::LogError(fmt::format("preferences not saved to {}", file.string()));
         return false;
     }

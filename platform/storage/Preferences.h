@@ -14,7 +14,7 @@ namespace platform {
 class Preferences {
 public:
     // Reads the file at once. A missing file starts empty; a broken one is logged and left as it is until the next
-    // save replaces it.
+    // save replaces it. Nested members (arrays, objects) are dropped with a log line.
     explicit Preferences(std::filesystem::path file);
 
     // The game's preferences: "preferences.json" in the configuration folder, read on first use.
@@ -29,6 +29,7 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
 
+    // A key or text that is not valid UTF-8 cannot be written as JSON: it is refused with a warning as well.
     void SetInt(std::string_view key, int value);
     // A value that is not finite cannot be written as JSON: it is refused with a warning and the key left as it was.
     void SetFloat(std::string_view key, float value);
@@ -37,7 +38,7 @@ public:
     void DeleteAll();
 
     // Writes the file when anything changed since it was read or last saved. False when the write failed (logged);
-    // the changes are then kept in memory for the next try.
+    // the changes are then kept in memory for the next try. Never throws.
     bool Save();
 
     const std::filesystem::path& File() const { return file; }

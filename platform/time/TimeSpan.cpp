@@ -31,9 +31,12 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
 TimeSpan::TimeSpan(int32_t hours, int32_t minutes, int32_t seconds) : TimeSpan(0, hours, minutes, seconds, 0) {}
 
 TimeSpan::TimeSpan(int32_t days, int32_t hours, int32_t minutes, int32_t seconds, int32_t milliseconds) {
-    // Every part fits: 2^31 days of ticks is far below the int64 range.
-    ticks = int64_t(days) * TicksPerDay + int64_t(hours) * TicksPerHour + int64_t(minutes) * TicksPerMinute +
-            int64_t(seconds) * TicksPerSecond + int64_t(milliseconds) * TicksPerMillisecond;
+    // 2^31 days of ticks is beyond the int64 range (past 10,675,199 days): the sum saturates as the From* do.
+    int64_t sum = SaturatingMul(days, TicksPerDay);
+    sum = SaturatingAdd(sum, SaturatingMul(hours, TicksPerHour));
+    sum = SaturatingAdd(sum, SaturatingMul(minutes, TicksPerMinute));
+    sum = SaturatingAdd(sum, SaturatingMul(seconds, TicksPerSecond));
+    ticks = SaturatingAdd(sum, SaturatingMul(milliseconds, TicksPerMillisecond));
 }
 
 TimeSpan TimeSpan::MaxValue() { return TimeSpan(kMax); }

@@ -209,7 +209,7 @@ TweenRegistry::State& TweenRegistry::state() {
         // A new engine: the tweens of the old one worked on objects that are gone.
         s.Drop();
         s.serial = engine.serial();
-        engine.AddFrameSystem(FrameStage::Tweens, "Tweens", &TweenRegistry::Step);
+        (void)engine.AddFrameSystem(FrameStage::Tweens, "Tweens", &TweenRegistry::Step);
     }
     return s;
 }

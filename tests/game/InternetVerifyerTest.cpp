@@ -97,7 +97,7 @@ platform::Routine WaitForNet(InternetVerifyer* verifyer, bool* done) {
 
 TEST_F(InternetVerifyerTest, WaitingForTheNetworkEndsInTheFrameAfterTheCheckVerified) {
     bool done = false;
-    verifyer->StartCoroutine(WaitForNet(verifyer, &done));
+    (void)verifyer->StartCoroutine(WaitForNet(verifyer, &done));
     engine->StepFrames(3);
     EXPECT_FALSE(done);
     Reachability::Answer(ReachabilityStatus::Verified);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "core/time/ConvertJsTime.h"
+#include "core/time/TimeBase.h"
 #include "core/time/TimeTools.h"
 #include "platform/engine/LogCapture.h"
 
@@ -136,4 +138,31 @@ TEST(TimeToolsTest, SecondsAndDates) {
     platform::LogCapture log;
     EXPECT_EQ(TimeTools::CreateDateTime({2023, 2, 29, 0, 0, 0}, DateTimeKind::Utc), DateTime::MinValue());
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u);
+}
+
+// Stamps from a broken save or a clock set far off never wrap a difference round to the other sign.
+TEST(TimeToolsTest, StampDifferencesSaturate) {
+    constexpr int64_t MAX = std::numeric_limits<int64_t>::max();
+    constexpr int64_t MIN = std::numeric_limits<int64_t>::min();
+    EXPECT_EQ(TimeTools::GetRemained(MAX, -1), MAX);
+    EXPECT_EQ(TimeTools::GetRemained(MIN, 1), MIN);
+    EXPECT_EQ(TimeTools::GetRemained(5, 3), 2);
+    EXPECT_EQ(TimeTools::GetElapsed(MIN, MAX), double(MAX));
+    EXPECT_EQ(TimeTools::GetElapsed(MAX, MIN), double(MIN));
+    EXPECT_TRUE(TimeTools::IsInTime(MAX - 1, MAX - 10, MAX));
+    EXPECT_FALSE(TimeTools::IsInTime(5, 10, MAX));
+
+    EXPECT_EQ(TimeBase::GetLeftSec(MAX, MIN, 100), -1);
+    EXPECT_EQ(TimeBase::GetLeftSec(MIN, MAX, 100), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(TimeBase::GetLeftSec(10'000, 0, 100), 90);
+    EXPECT_GT(TimeBase::GetRemainedSec(MIN, MAX), 0.0);
+    EXPECT_LT(TimeBase::GetRemainedSec(MAX, MIN), 0.0);
+    EXPECT_GT(TimeBase::GetElapsedSec(MIN, MAX), 0.0);
+    EXPECT_LT(TimeBase::GetElapsedSec(MAX, MIN), 0.0);
+}
+
+TEST(TimeToolsTest, SecondTextsOfValuesBeyondTheIntRangeStopAtItsEnds) {
+    EXPECT_EQ(TimeTools::MakeTimeText(std::numeric_limits<float>::infinity()), "2147483520.00");
+    EXPECT_EQ(TimeTools::MakeTimeText(-1e30f), "-2147483520.00");
+    EXPECT_EQ(TimeTools::MakeTimeText(std::numeric_limits<float>::quiet_NaN()), "0.00");
 }

@@ -172,7 +172,7 @@ TEST_F(ToolsTest, AnimatorQueriesAndWaits) {
     EXPECT_TRUE(Tools::IsState(ani, platform::Animator::StringToHash("Idle")));
 
     bool done = false;
-    host->StartCoroutine(WaitThenMark(ani, &done));
+    (void)host->StartCoroutine(WaitThenMark(ani, &done));
     ani->SetTrigger("open");
     engine->StepFrame(0.25);
     EXPECT_FALSE(Tools::IsState(ani, open));
@@ -192,7 +192,7 @@ TEST_F(ToolsTest, AnimatorQueriesAndWaits) {
 
     // A wait whose animator goes away ends.
     bool ended = false;
-    host->StartCoroutine(WaitThenMark(ani, &ended));
+    (void)host->StartCoroutine(WaitThenMark(ani, &ended));
     platform::Object::Destroy(ani);
     engine->StepFrames(2);
     EXPECT_TRUE(ended);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/engine/LogCapture.h"
 #include "platform/time/DateTime.h"
 #include "platform/time/ManualWallClock.h"
@@ -129,4 +131,14 @@ TEST(TimeSpanTest, ComponentsTotalsAndRounding) {
     EXPECT_EQ(TimeSpan::MaxValue() + TimeSpan(1), TimeSpan::MaxValue());
     EXPECT_EQ(TimeSpan::MinValue() - TimeSpan(1), TimeSpan::MinValue());
     EXPECT_EQ(TimeSpan::FromMilliseconds(INT64_MAX), TimeSpan::MaxValue());
+}
+
+TEST(TimeSpanTest, ComponentConstructorSaturatesPastTheRange) {
+    EXPECT_EQ(TimeSpan(10'675'199, 0, 0, 0).Days(), 10'675'199);
+    EXPECT_EQ(TimeSpan(10'675'200, 0, 0, 0), TimeSpan::MaxValue());
+    EXPECT_EQ(TimeSpan(-10'675'200, 0, 0, 0), TimeSpan::MinValue());
+    EXPECT_EQ(TimeSpan(10'675'199, 2, 48, 5, 477).Ticks(), 9'223'372'036'854'770'000);
+    EXPECT_EQ(TimeSpan(10'675'199, 2, 48, 5, 478), TimeSpan::MaxValue());
+    EXPECT_EQ(TimeSpan(10'675'199, 24, 0, 0), TimeSpan::MaxValue());
+    EXPECT_EQ(TimeSpan(std::numeric_limits<int32_t>::max(), 0, 0, 0), TimeSpan::MaxValue());
 }

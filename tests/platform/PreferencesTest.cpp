@@ -169,3 +169,42 @@ TEST_F(PreferencesTest, TheSharedStoreLivesInTheConfigurationFolder) {
     Preferences::ResetShared();
     EXPECT_EQ(Preferences::Shared().GetInt("Lang"), 22);
 }
+
+TEST_F(PreferencesTest, TextThatIsNotUtf8IsRefusedAndSavingStillWorks) {
+    Preferences prefs(file);
+    platform::LogCapture log;
+    const std::string broken = "\xff\xfe";
+    const std::string overlong = "\xc0\xaf";
+    const std::string surrogate = "\xed\xa0\x80";
+    for (const std::string& bad : {broken, overlong, surrogate, std::string("cut \xe2\x82")}) {
+        prefs.SetString("Name", bad);
+        prefs.SetString(bad, "value");
+        prefs.SetInt(bad, 1);
+        prefs.SetFloat(bad, 1.0f);
+    }
+    EXPECT_FALSE(prefs.HasKey("Name"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 16u);
+    prefs.SetString("Name", "공장 \xe2\x82\xac");  // Korean and a euro sign are fine
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(Preferences(file).GetString("Name"), "공장 \xe2\x82\xac");
+}
+
+TEST_F(PreferencesTest, NestedValuesAreDroppedFromTheFile) {
+    // Deep nesting once made the store copy itself until the stack ran out; such members are dropped on load.
+    std::string deep = "{\"Deep\":";
+    deep.append(100000, '[');
+    deep.append(100000, ']');
+    deep += R"(,"Int":3,"Float":0.5,"Text":"t","Flag":true,"None":null,"Obj":{"a":1}})";
+    WriteAll(file, deep);
+    platform::LogCapture log;
+    Preferences prefs(file);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+    for (const char* gone : {"Deep", "Obj"}) EXPECT_FALSE(prefs.HasKey(gone)) << gone;
+    EXPECT_TRUE(prefs.HasKey("Flag"));
+    EXPECT_EQ(prefs.GetInt("Int"), 3);
+    EXPECT_EQ(prefs.GetFloat("Float"), 0.5f);
+    EXPECT_EQ(prefs.GetString("Text"), "t");
+    prefs.SetInt("New", 1);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_LT(std::filesystem::file_size(file), 200u);
+}

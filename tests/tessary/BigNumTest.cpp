@@ -8,6 +8,7 @@
 
 #include "BigNumPrint.h"
 #include "Tessary/BigNum/BigNum.h"
+#include "Tessary/BigNum/BigNumJson.h"
 #include "platform/engine/LogCapture.h"
 
 using Tessary::BigNum;
@@ -316,3 +317,57 @@ TEST(BigNumTest, LogLinesCarryThePrefix) {
 }
 
 }  // namespace
+
+// Past the largest unit an amount stops at the largest value of its sign, with a log line, wherever the unit is
+// formed; it never wraps round to a small unit.
+TEST(BigNumTest, UnitsPastTheLargestSaturate) {
+    constexpr uint32_t MAX = BigNum::MAX_UNIT;
+    platform::LogCapture log;
+    const BigNum read = nlohmann::json::parse(R"({"v":1e300,"u":4294967295})").get<BigNum>();
+    EXPECT_EQ(read.u(), MAX);
+    EXPECT_LT(read.v(), 1000.0);
+    EXPECT_GT(read.v(), 999.0);
+
+    const BigNum huge(5.0, MAX - 1);
+    const BigNum product = huge * huge;
+    EXPECT_EQ(product.u(), MAX);
+    EXPECT_GT(product, huge);
+    EXPECT_EQ((BigNum(-5.0, MAX - 1) * huge).u(), MAX);
+    EXPECT_LT(BigNum(-5.0, MAX - 1) * huge, BigNum(-5.0, MAX - 1));
+    EXPECT_EQ((huge * BigNum(0.0)).u(), 0u);
+    EXPECT_EQ(BigNum(2000.0, MAX).u(), MAX);
+    EXPECT_EQ((BigNum(999.0, MAX) + BigNum(999.0, MAX)).u(), MAX);
+
+    EXPECT_EQ(BigNum("1zzzzzzzz").u(), MAX);
+    EXPECT_EQ(BigNum::ParseUnit("zzzzzzzzzzzzzzzzzzzz"), MAX);
+    EXPECT_EQ(BigNum::ParseUnit("zzzzzzz!"), 0u);  // a letter outside the set still reads as no unit
+    EXPECT_EQ(BigNum::ParseUnit("mwlqkwu"), MAX);  // the largest unit's own letters
+    EXPECT_GE(log.Count(platform::LogLevel::Warning), 6u);
+}
+
+TEST(BigNumTest, TextFormsOfTheLargestUnitsStayShort) {
+    platform::LogCapture log;
+    const BigNum largest = nlohmann::json::parse(R"({"v":1,"u":4294967295})").get<BigNum>();
+    EXPECT_EQ(largest.ToStringFull(), "1mwlqkwu");
+    EXPECT_EQ(BigNum(1.5, 1365).ToStringFull().size(), 4096u);  // the longest text still written out in full
+    EXPECT_EQ(BigNum(1.5, 1366).ToStringFull(), "1.5azn");
+    for (const auto& text : {largest.ToString(), largest.ToStringUpperDigit(), largest.ToString(2, true)})
+        EXPECT_LT(text.size(), 32u) << text;
+}
+
+TEST(BigNumTest, PowOfANegativeBaseBeyondTheDoubleRange) {
+    const BigNum square = BigNum::Pow(-1e301, 2.0);
+    EXPECT_EQ(square.u(), 200u);
+    EXPECT_NEAR(square.v(), 100.0, 1e-9);
+    const BigNum cube = BigNum::Pow(-1e301, 3.0);  // -1000^301, a rounding error below it
+    EXPECT_NEAR(cube.v() * std::pow(1000.0, cube.u() - 300.0), -1000.0, 1e-9);
+    EXPECT_EQ(BigNum::Pow(-1e305, 1000.0).u(), 101666u);
+    EXPECT_THROW(BigNum::Pow(1e-320, -2.0), std::overflow_error);  // a subnormal base cannot be split
+}
+
+TEST(BigNumTest, NonFiniteJsonMantissasReadAsZero) {
+    platform::LogCapture log;
+    const BigNum read = nlohmann::json{{"v", INF}, {"u", 2}}.get<BigNum>();
+    EXPECT_EQ(read.v(), 0.0);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "finite"));
+}

@@ -104,3 +104,16 @@ TEST(KeyValueListTest, SearchesInOrderAndAllowsRepeats) {
     EXPECT_THROW(list[3], std::out_of_range);
     EXPECT_THROW(list[-1], std::out_of_range);
 }
+
+// A number sequence holding an element its type cannot take is read as absent, so the map stays empty.
+TEST(SerializableDictionaryTest, NumbersTheTypeCannotHoldLeaveTheSequenceAbsent) {
+    for (const char* text : {R"({"m_keys":["A"],"m_values":[1e300]})", R"({"m_keys":["A"],"m_values":[1.5]})",
+                             R"({"m_keys":["A"],"m_values":["1"]})"}) {
+        auto d = json::parse(text).get<SerializeDictionaryString<int>>();
+        EXPECT_TRUE(d.empty()) << text;
+        EXPECT_EQ(d.GetKey(0), "A") << text;
+        EXPECT_EQ(d.GetValue(0), 0) << text;
+    }
+    auto whole = json::parse(R"({"m_keys":[2.0],"m_values":["x"]})").get<SerializeDictionaryInt<std::string>>();
+    EXPECT_EQ(whole.at(2), "x");
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 #include "Tessary/Serialize/SerializeDateTime.h"
 #include "Tessary/Serialize/SerializeVectors.h"
 
@@ -83,4 +85,41 @@ TEST(SerializeDateTimeTest, JsonIsTheTicksMember) {
     EXPECT_EQ(nlohmann::json(SerializeDateTime(5)).dump(), R"({"Ticks":5})");
     const auto back = nlohmann::json::parse(R"({"Ticks":638400000000000000})").get<SerializeDateTime>();
     EXPECT_EQ(back.Ticks, 638400000000000000);
+}
+
+// A number an integer or float field cannot take keeps the field's default, as a field of the wrong kind does.
+TEST(SerializeFieldsTest, NumbersAFieldCannotHoldKeepTheDefault) {
+    struct Case {
+        const char* json;
+        int64_t ticks;
+    };
+    const Case ticks[] = {{R"({"Ticks":6.384e25})", 7}, {R"({"Ticks":1.5})", 7},
+                          {R"({"Ticks":18446744073709551615})", 7}, {R"({"Ticks":9.223372036854775807e18})", 7},
+                          {R"({"Ticks":-9.2e18})", -9'200'000'000'000'000'000}, {R"({"Ticks":42.0})", 42},
+                          {R"({"Ticks":-3})", -3}};
+    for (const Case& c : ticks) {
+        SerializeDateTime record(7);
+        nlohmann::json::parse(c.json).get_to(record);
+        EXPECT_EQ(record.Ticks, c.ticks) << c.json;
+    }
+    SerializeVector2Int point;
+    point.x = 4;
+    nlohmann::json::parse(R"({"x":1e10,"y":-2147483648})").get_to(point);
+    EXPECT_EQ(point.x, 4);
+    EXPECT_EQ(point.y, -2147483648);
+    nlohmann::json::parse(R"({"x":2147483648})").get_to(point);
+    EXPECT_EQ(point.x, 4);
+
+    SerializeVector2 vector;
+    vector.x = 1.0f;
+    nlohmann::json::parse(R"({"x":1e300,"y":0.25})").get_to(vector);
+    EXPECT_EQ(vector.x, 1.0f);
+    EXPECT_EQ(vector.y, 0.25f);
+}
+
+TEST(SerializeDateTimeTest, AddingStoredTicksStopsAtTheCalendarEnd) {
+    const DateTime late(9999, 12, 31);
+    EXPECT_EQ(late + SerializeDateTime(std::numeric_limits<int64_t>::max()), DateTime::MaxValue());
+    EXPECT_EQ(late + SerializeDateTime(std::numeric_limits<int64_t>::min()), DateTime::MinValue());
+    EXPECT_EQ(DateTime(2024, 1, 1) + SerializeDateTime(TimeSpan::TicksPerDay), DateTime(2024, 1, 2));
 }
