@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Tessary/BigNum/BigNum.h"
+#include "Tessary/BigNum/BigNumJson.h"
 #include "userdata/CustomHashSetConverter.h"
 #include "userdata/HashDictionary.h"
 #include "userdata/IUserData.h"
