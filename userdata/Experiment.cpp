@@ -86,7 +86,7 @@ double Experiment::GetLeftSecForMax() {
     const int p = GetPoint(now);
     const int left = GetLeftSec(now);
     const double outD = out;
-    return left + double{GetDelay()} * (std::ceil(cap / outD) - std::trunc(p / outD) - 1.0);
+    return left + static_cast<double>(GetDelay()) * (std::ceil(cap / outD) - std::trunc(p / outD) - 1.0);
 }
 
 void Experiment::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {

@@ -6,6 +6,11 @@
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "platform/engine/Application.h"
+#include "userdata/Pass.h"
+#include "userdata/PlayInfo.h"
+#include "userdata/Quests.h"
+#include "userdata/RewardEtc.h"
+#include "userdata/Shop.h"
 #include "userdata/UserDataCore.h"
 
 std::unique_ptr<UserData::UserDataCore>& User::Data() {
@@ -54,6 +59,21 @@ void User::DataLoadMigration() {
     VersionMatchProcess(platform::Application::version());
 }
 
-void User::OnOpenProcess() {}
+void User::OnOpenProcess() {
+    UserData::UserDataCore& core = *Data();
+    core.shop()->DeleteLegacy();
+    core.shop()->packDiscount.OnOpenProcess(core.shop()->GetLastPaymentTime());
+}
 
 void User::VersionMatchProcess(std::string_view) {}
+
+void User::ClearEventMode(int64_t) {
+    UserData::UserDataCore& core = *Data();
+    // Event numbers are the world types of the event worlds.
+    const auto wType = static_cast<WorldType>(core.pass()->eventPass.passTime.eventNo);
+    core.pass()->eventPass.ClearEventMode();
+    core.shop()->ClearEventMode(wType);
+    core.rewardEtc()->ClearEventMode();
+    core.playInfo()->ClearEventMode();
+    core.quests()->ClearEventMode();
+}

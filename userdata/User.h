@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ public:
     // The records' after-open migrations; each record adds its step here as it gains what it migrates.
     static void OnOpenProcess();
     static void VersionMatchProcess(std::string_view current);
+    // Ends the current event in the records, in a fixed order.
+    static void ClearEventMode(int64_t now);
 
 private:
     static void Reset();

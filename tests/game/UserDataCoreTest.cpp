@@ -71,7 +71,14 @@ TEST_F(UserDataCoreTest, ANewPlayerHasSixteenRecordsAndTheFirstSaveWritesSevente
     platform::SaveFileReader reader(name);
     ASSERT_EQ(reader.count(), 17u);
     EXPECT_EQ(reader.Next(), "\"20220322_0001\"");
-    while (auto s = reader.Next()) EXPECT_EQ(*s, "{}");
+    // Each record is one compact JSON object; their contents are the records' own tests'.
+    size_t records = 0;
+    while (auto s = reader.Next()) {
+        ++records;
+        EXPECT_TRUE(nlohmann::ordered_json::parse(*s).is_object()) << *s;
+        EXPECT_EQ(s->find('\n'), std::string::npos);
+    }
+    EXPECT_EQ(records, 16u);
 
     User::Init();
     EXPECT_TRUE(User::Open());
@@ -80,9 +87,13 @@ TEST_F(UserDataCoreTest, ANewPlayerHasSixteenRecordsAndTheFirstSaveWritesSevente
 TEST_F(UserDataCoreTest, TheWholeStateNamesEveryTagInOrderAndNoVersion) {
     User::Init();
     User::Open();
-    std::string expected = "{";
-    for (const auto& tag : TAGS) expected += (expected.size() > 1 ? ",\"" : "\"") + tag + "\":{}";
-    EXPECT_EQ(User::ToJson(), expected + "}");
+    const auto whole = nlohmann::ordered_json::parse(User::ToJson());
+    std::vector<std::string> names;
+    for (const auto& [tag, record] : whole.items()) {
+        names.push_back(tag);
+        EXPECT_TRUE(record.is_object()) << tag;
+    }
+    EXPECT_EQ(names, TAGS);
 
     auto core = SampleCore();
     Rec(*core, "First").name = "one";
