@@ -10,6 +10,8 @@
 #include "flow/IPlayerState.h"
 #include "flow/IUserPropertyLog.h"
 #include "flow/RuntimeDataManager.h"
+#include "platform/tween/TweenRegistry.h"
+#include "platform/tween/TweenSettings.h"
 
 namespace {
 
@@ -28,7 +30,15 @@ platform::EventChannel<ChangeLangEvent>& GameManager::langChannel() {
     return channel;
 }
 
-void GameManager::Init() {}
+void GameManager::Init() {
+    // Finished tweens are recycled and a tween on a destroyed target dies quietly; room for the busiest screens.
+    platform::TweenSettings settings;
+    settings.recycleAllByDefault = true;
+    settings.useSafeMode = true;
+    settings.tweenersCapacity = 1024;
+    settings.sequencesCapacity = 256;
+    platform::TweenRegistry::Init(settings);
+}
 
 void GameManager::LogIn() {
     (void)StartCoroutine(SaveRoutine());

@@ -18,7 +18,7 @@ public:
     // Broadcast after another language was chosen; the localised texts listen while enabled.
     static platform::EventChannel<ChangeLangEvent>& langChannel();
 
-    // The title's first step, where the tweening library is prepared; the engine's tweens need nothing set here.
+    // The title's first step: prepares the tween registry (recycling, safe mode, 1024 tweens, 256 sequences).
     void Init();
     // Starts the periodic routines, counts a play day when this is the first log-in of a local day, stamps the
     // log-in and marks the analytics user properties.

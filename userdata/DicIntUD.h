@@ -1,27 +1,18 @@
 #pragma once
 
 #include "userdata/DicInt.h"
+#include "userdata/UserData.h"
 #include "userdata/RecordCast.h"
 #include "userdata/RecordJson.h"
 
 namespace UserData {
 
 // Counters by key as a record of its own, saved as one object of its pairs.
-class DicIntUD : public DicInt, public IUserData {
+class DicIntUD : public DicInt, public UserData {
 public:
     using DicInt::DicInt;
     DicIntUD() = default;
 
-    void OnLoaded() override {}
-    void Import(const IUserData* data) override {
-        if (data) {
-            Copy(data);
-        } else {
-            Init();
-            SetStartData();
-        }
-    }
-    void Print() override {}
     void Copy(const IUserData* other) override { Set(RecordCast<DicIntUD>(other)); }
     void Init() override { Clear(); }
     void SetStartData() override {}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "userdata/DicT.h"
-#include "userdata/IUserData.h"
+#include "userdata/UserData.h"
 #include "userdata/RecordCast.h"
 #include "userdata/RecordJson.h"
 
@@ -9,23 +9,13 @@ namespace UserData {
 
 // The record form of DicT: a record whose whole content is a value per key, saved as one object of its pairs.
 template <typename T>
-class DicTUD : public DicT<T>, public IUserData {
+class DicTUD : public DicT<T>, public UserData {
     using Base = HashDictionary<std::string, T>;
 
 public:
     using DicT<T>::DicT;
     DicTUD() = default;
 
-    void OnLoaded() override {}
-    void Import(const IUserData* data) override {
-        if (data) {
-            Copy(data);
-        } else {
-            Init();
-            SetStartData();
-        }
-    }
-    void Print() override {}
     // Object values are shared with the other record, as references are.
     void Copy(const IUserData* other) override { this->Set(static_cast<const Base&>(RecordCast<DicTUD>(other))); }
     void Init() override { this->Clear(); }

@@ -4,6 +4,7 @@
 
 #include "Tessary/BigNum/BigNum.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Utf8.h"
 
 namespace Tessary {
 namespace {
@@ -11,31 +12,11 @@ namespace {
 // Decodes UTF-8 into 16-bit characters; false when the text is not UTF-8 or leaves the 16-bit range.
 bool DecodeLetters(std::string_view text, std::u16string& letters) {
     letters.clear();
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = 0;
-        char32_t code = 0;
-        if (lead < 0x80) {
-            length = 1;
-            code = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            code = lead & 0x0F;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code >= 0xD800 && code <= 0xDFFF) return false;
+    std::u32string codes;
+    if (!platform::Utf8::Decode(text, codes)) return false;
+    for (const char32_t code : codes) {
+        if (code > 0xFFFF) return false;
         letters.push_back(static_cast<char16_t>(code));
-        i += length;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Tessary/Pool/IPooler.h"
+#include "Tessary/Util/TransformExtensions.h"
 #include "platform/engine/Quaternion.h"
 
 namespace Tessary {
@@ -47,7 +48,9 @@ void Spawner::Despawn(platform::GameObject* object) {
         if (IsIdle(object)) return;
     }
     object->SetActive(false);
-    object->transform()->SetParent(_parent.get(), true);
+    // UI rectangles keep their layout values; everything else keeps its place in the world.
+    platform::Transform* trans = object->transform();
+    trans->SetParent(_parent.get(), !TransformExtensions::IsRectTransform(trans));
     std::lock_guard guard(queueLock);
     poolQueue.emplace_back(object);
     std::erase_if(pooledList, [&](const auto& w) { return w.get() == object || !w; });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Tessary/table/TableAssetFormat.h"
+#include "platform/engine/DataFolder.h"
 
 namespace Tessary::Table {
 namespace {
@@ -14,12 +15,6 @@ namespace {
 std::filesystem::path& OverrideRoot() {
     static std::filesystem::path root;
     return root;
-}
-
-std::filesystem::path ExecutableFolder() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : exe.parent_path();
 }
 
 bool IsAssetName(std::string_view name) {
@@ -36,7 +31,7 @@ bool IsAssetName(std::string_view name) {
 std::filesystem::path TableAssetLoader::Root() {
     if (!OverrideRoot().empty()) return OverrideRoot();
     if (const char* env = std::getenv("SCRAPLINE_TABLES"); env != nullptr && *env != '\0') return env;
-    if (const auto exeDir = ExecutableFolder(); !exeDir.empty()) {
+    if (const auto exeDir = platform::DataFolder::ExecutableFolder(); !exeDir.empty()) {
         std::error_code ec;
         if (std::filesystem::is_directory(exeDir / "tables", ec)) return exeDir / "tables";
     }

@@ -16,17 +16,11 @@ std::filesystem::path& OverrideRoot() {
     return root;
 }
 
-std::filesystem::path ExecutableFolder() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : exe.parent_path();
-}
-
 std::filesystem::path SearchRoot() {
     if (const char* env = std::getenv("SCRAPLINE_DATA"); env != nullptr && *env != '\0') {
         return env;
     }
-    const auto exeDir = ExecutableFolder();
+    const auto exeDir = DataFolder::ExecutableFolder();
     if (!exeDir.empty()) {
         for (const auto& candidate : {exeDir / "data", exeDir.parent_path() / "share" / "scrapline" / "data"}) {
             std::error_code ec;
@@ -41,6 +35,12 @@ std::filesystem::path SearchRoot() {
 }  // namespace
 
 bool DataFolder::HasOverride() { return !OverrideRoot().empty(); }
+
+std::filesystem::path DataFolder::ExecutableFolder() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
 
 std::filesystem::path DataFolder::Root() {
     if (!OverrideRoot().empty()) {

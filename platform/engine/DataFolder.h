@@ -16,6 +16,8 @@ public:
     // Overrides the root (tests point it at a temporary folder); an empty path restores the search.
     static void SetRoot(const std::filesystem::path& root);
     static bool HasOverride();
+    // The folder holding the running program; empty when it cannot be told.
+    static std::filesystem::path ExecutableFolder();
 
     // Reads data/<typeName>.json. A missing file answers nothing quietly; a broken one logs an error and answers
     // nothing, so the caller falls back to defaults and tries again on its next access.

@@ -13,50 +13,15 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Utf8.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace platform {
 namespace {
 
-// True when the text is well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF): the
-// only text a JSON file can hold.
-bool IsUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = 0;
-        char32_t code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            code = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + static_cast<size_t>(length) > text.size()) return false;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < SMALLEST[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        i += static_cast<size_t>(length);
-    }
-    return true;
-}
-
 // A key or value the file could not hold is refused, so that a later Save() can always write.
 bool Storable(std::string_view key, std::string_view value) {
-    if (IsUtf8(key) && IsUtf8(value)) return true;
+    if (Utf8::IsValid(key) && Utf8::IsValid(value)) return true;
     Debug::LogWarning("preference not set: its key or text is not valid UTF-8");
     return false;
 }

@@ -336,27 +336,20 @@ void TweenRegistry::Step() {
 }
 
 size_t TweenRegistry::Kill(const void* target, bool complete) {
-    State& s = state();
-    std::vector<uint64_t> ids;
-    for (const auto& d : s.all) {
-        if (!d->killed && !d->owner && d->targetKey == target) ids.push_back(d->id);
-    }
-    TweenBusy busy(s);
-    size_t killed = 0;
-    for (uint64_t id : ids) {
-        if (Data* d = Find(id)) {
-            KillData(*d, complete);
-            ++killed;
-        }
-    }
-    return killed;
+    return KillWhere([target](const Data& d) { return d.targetKey == target; }, complete);
 }
 
 size_t TweenRegistry::KillAll(bool complete) {
+    return KillWhere([](const Data&) { return true; }, complete);
+}
+
+// The free-standing tweens (not inside a sequence) that match are chosen first and killed after, so a kill
+// callback that starts or kills tweens cannot disturb the walk.
+size_t TweenRegistry::KillWhere(const std::function<bool(const Data&)>& matches, bool complete) {
     State& s = state();
     std::vector<uint64_t> ids;
     for (const auto& d : s.all) {
-        if (!d->killed && !d->owner) ids.push_back(d->id);
+        if (!d->killed && !d->owner && matches(*d)) ids.push_back(d->id);
     }
     TweenBusy busy(s);
     size_t killed = 0;

@@ -51,6 +51,7 @@ private:
     static Tweener Make(float duration, std::function<void()> capture, std::function<void(float)> apply);
     static void Step();
     static void KillData(Data& data, bool complete);
+    static size_t KillWhere(const std::function<bool(const Data&)>& matches, bool complete);
     static void CompleteData(Data& data);
 };
 

@@ -13,6 +13,7 @@
 #include "flow/RuntimeDataManager.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Time.h"
+#include "platform/tween/TweenRegistry.h"
 #include "support/FreshEngineTest.h"
 
 namespace {
@@ -50,6 +51,15 @@ protected:
     }
     std::shared_ptr<Recorder> player;
 };
+
+TEST_F(GameManagerTest, InitSizesTheTweensForTheBusiestScreens) {
+    GameManager::Instance()->Init();
+    const platform::TweenSettings& settings = platform::TweenRegistry::settings();
+    EXPECT_TRUE(settings.recycleAllByDefault);
+    EXPECT_TRUE(settings.useSafeMode);
+    EXPECT_EQ(settings.tweenersCapacity, 1024);
+    EXPECT_EQ(settings.sequencesCapacity, 256);
+}
 
 TEST_F(GameManagerTest, LogInCountsOnePlayDayPerLocalDay) {
     GameManager::Instance()->LogIn();

@@ -4,6 +4,7 @@
 #include "Tessary/Pool/Pool.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "support/FreshEngineTest.h"
 
 namespace {
@@ -79,3 +80,22 @@ TEST_F(PoolTest, MissingNamesRenamedCopiesAndDestroyedIdleCopies) {
 }
 
 }  // namespace
+
+TEST_F(PoolTest, ADespawnedUIRectangleKeepsItsLayoutAndAWorldObjectItsPlace) {
+    Tessary::Spawner spawner;
+    spawner.Initialize(pool->transform());
+    pool->transform()->position(platform::Vector3(100, 200, 0));
+    platform::GameObject* canvas = platform::GameObject::Create("Canvas");
+    canvas->transform()->position(platform::Vector3(5, 5, 0));
+
+    platform::GameObject* panel = platform::GameObject::CreateWith<platform::RectTransform>("Panel", canvas->transform());
+    panel->transform()->localPosition(platform::Vector3(10, 20, 0));
+    platform::GameObject* crate = platform::GameObject::Create("Crate", canvas->transform());
+    crate->transform()->localPosition(platform::Vector3(10, 20, 0));
+
+    spawner.Despawn(panel);
+    spawner.Despawn(crate);
+    EXPECT_EQ(panel->transform()->parent(), pool->transform());
+    EXPECT_EQ(panel->transform()->localPosition(), platform::Vector3(10, 20, 0));
+    EXPECT_EQ(crate->transform()->position(), platform::Vector3(15, 25, 0));
+}
