@@ -13,6 +13,8 @@
 #include "flow/RuntimeDataManager.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Time.h"
+#include "platform/time/ManualWallClock.h"
+#include "platform/time/WallClock.h"
 #include "platform/tween/TweenRegistry.h"
 #include "support/FreshEngineTest.h"
 
@@ -41,12 +43,16 @@ class GameManagerTest : public testsupport::FreshEngineTest {
 protected:
     void SetUp() override {
         FreshEngineTest::SetUp();
+        // A fixed wall time, so the log-in stamps compare exactly and no run falls on a local midnight.
+        (void)platform::WallClock::InstallManual(platform::DateTime(2024, 1, 1, 15, 0, 0, platform::DateTimeKind::Utc),
+                                                 platform::TimeSpan::FromHours(9));
         player = std::make_shared<Recorder>();
         FlowNeighbours::playerState(player);
         FlowNeighbours::userPropertyLog(player);
     }
     void TearDown() override {
         platform::Time::timeScale(1.0f);
+        platform::WallClock::Install(nullptr);
         FreshEngineTest::TearDown();
     }
     std::shared_ptr<Recorder> player;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include "platform/storage/ZipArchive.h"
@@ -33,8 +34,9 @@ std::string Read(const fs::path& p) {
 class ZipArchiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("scrapline-zip-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root =
+            fs::temp_directory_path() / ("scrapline-zip-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         fs::create_directories(root);
     }
