@@ -5,6 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "Tessary/BigNum/BigNum.h"
+#include "rules/Contents.h"
+#include "userdata/AssetKind.h"
+#include "userdata/BigsetKind.h"
+#include "userdata/HashDictionary.h"
+
 namespace UserData {
 class UserDataCore;
 }
@@ -33,8 +39,33 @@ public:
     // The records' after-open migrations; each record adds its step here as it gains what it migrates.
     static void OnOpenProcess();
     static void VersionMatchProcess(std::string_view current);
+
+    // A world entered for the first time: its slot, factories and currencies start over.
+    static void NewWorld(const std::string& worldKey);
+    static void OnArrivedNewWorld(const std::string& worldKey);
+    static void OnEnterMiniGame(const std::string& worldKey);
     // Ends the current event in the records, in a fixed order.
     static void ClearEventMode(int64_t now);
+    static void AddManager(const std::string& key, int count, Contents contents);
+    static void AddManagers(const UserData::HashDictionary<std::string, int>& managers, Contents contents);
+    static void AddPet(const std::string& key, Contents contents);
+    // The counts are not used: a pet is owned once.
+    static void AddPets(const UserData::HashDictionary<std::string, int>& pets, Contents contents);
+    // A perk: the amount (taken whole) is stored under the key only when the key is not present yet.
+    static void AddEtc(const std::string& key, const Tessary::BigNum& amount, Contents contents);
+
+    // Grants and spends that count for conditions and analytics; changing a record directly raises nothing.
+    // None checks that the player has enough: callers ask HasEnough first. A name that is no kind is an error.
+    static void AddAsset(AssetKind kind, int amount, Contents contents);
+    static void AddAsset(const std::string& kind, int amount, Contents contents);
+    static void SubAsset(AssetKind kind, int amount, Contents contents);
+    static void SubAsset(const std::string& kind, int amount, Contents contents);
+    static void AddBigset(BigsetKind kind, const Tessary::BigNum& amount, Contents contents);
+    static void AddBigset(const std::string& kind, const Tessary::BigNum& amount, Contents contents);
+    static void SubBigset(BigsetKind kind, const Tessary::BigNum& amount, Contents contents);
+    static void SubBigset(const std::string& kind, const Tessary::BigNum& amount, Contents contents);
+    // The kinds whose change refreshes the analytics user properties.
+    static bool IsLogPropertyRefreshableAsset(AssetKind kind);
 
 private:
     static void Reset();

@@ -1,10 +1,46 @@
 #pragma once
 
-#include "userdata/EmptyRecord.h"
+#include <cstdint>
+#include <string>
+
+#include "Tessary/Util/EnumTraits.h"
+#include "userdata/UserData.h"
 
 namespace UserData {
 
-// The player's settings.
-class UserConfig : public EmptyRecord<UserConfig> {};
+// How a factory's level-up button buys: one level, or as many as the money reaches up to the next evolution.
+enum class LvUpType : int32_t { x1 = 0, xMax = 1 };
+TESSARY_ENUM(LvUpType, x1, xMax)
+
+// The player's settings and a few one-time answers.
+class UserConfig : public UserData {
+public:
+    UserConfig() { Init(); }
+
+    std::string version;
+    bool termsAgree = false;
+    bool hasReview = false;
+    LvUpType lvUpState = LvUpType::x1;
+    bool pushNoti = true;
+    bool manTalk = true;
+    bool labManAuto = false;
+    int64_t onlineTs = 0;
+
+    void Init() override;
+    void SetStartData() override { Init(); }
+    void SetEmptyData() override { Init(); }
+    // Another type (or none) changes nothing.
+    void Copy(const IUserData* other) override;
+    void WriteJson(nlohmann::ordered_json& out, JsonTarget target) const override;
+    void ReadJson(const nlohmann::ordered_json& in) override;
+
+    void ToggleLvUpState();
+    void ToggleLabManAuto() { labManAuto = !labManAuto; }
+    void SetReview() { hasReview = true; }
+    void SaveOnline();
+    void UpdateVersion(const std::string& value) {
+        if (version != value) version = value;
+    }
+};
 
 }  // namespace UserData
