@@ -32,13 +32,9 @@ public:
     // Today's managers of the daily shop: three distinct owned ones, or all owned when there are three or fewer.
     virtual std::vector<std::string> PickDailyManagers(WorldType wType) const = 0;
 
-    virtual int GetManagerLv(const std::string& managerKey) const = 0;
-    // The gold rush's cards: the player holds the cap, and a grant of one due card.
+    // The player holds the cap of rush cards.
     virtual bool HasEnoughRushCard() const = 0;
-    virtual void AddRushCard(int amount) = 0;
 
-    // The player's automatic laboratory-manager switch.
-    virtual void SetLabManAuto(bool on) = 0;
     // Drops a tutorial from the list of those played in this run, so that it plays again.
     virtual void ForgetPlayedTutorial(const std::string& tutorialKey) = 0;
 };

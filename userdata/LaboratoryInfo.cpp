@@ -9,6 +9,7 @@
 #include "userdata/ProgressNeighbours.h"
 #include "userdata/RecordJson.h"
 #include "userdata/RewardEtc.h"
+#include "userdata/UserConfig.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 
@@ -100,14 +101,13 @@ void LaboratoryInfo::RefreshPackageLabPurchased() {
     AddLaboratory(key);
     // The package brings automatic assignment with it: switched on, never toggled, so a player who had it on
     // already keeps it on.
-    ProgressNeighbours::Rules().SetLabManAuto(true);
+    User::data()->userConfig()->labManAuto = true;
 }
 
 void LaboratoryInfo::OnVersionChanged(const std::string&) {
     const UserDataCore* core = User::data();
-    if (!core) return;
-    const std::string unlockKey = ProgressNeighbours::Tables().GetLaboratoryUnlockKey();
-    if (core->playInfo()->IsUnlocked(unlockKey) && experiment.startTs == 0) {
+    if (!core || experiment.startTs != 0 || core->playInfo()->unlocks.empty()) return;
+    if (core->playInfo()->IsUnlocked(ProgressNeighbours::Tables().GetLaboratoryUnlockKey())) {
         experiment.StartExperiment(TimeMan::NowJs());
     }
 }

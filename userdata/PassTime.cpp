@@ -11,6 +11,8 @@
 #include "userdata/ProgressNeighbours.h"
 #include "userdata/RecordJson.h"
 #include "userdata/User.h"
+#include "userdata/UserDataCore.h"
+#include "userdata/World.h"
 
 namespace UserData {
 namespace {
@@ -37,7 +39,8 @@ int64_t PassTime::_baseTs() const { return ProgressNeighbours::Tables().GetEvent
 
 WorldType PassTime::_worldType() const {
     const IProgressTables& tables = ProgressNeighbours::Tables();
-    return tables.GetWorldType(tables.GetEventWorldKey(eventNo)).value_or(static_cast<WorldType>(eventNo));
+    const int no = User::data() ? User::data()->world()->eventNo : eventNo;
+    return tables.GetWorldType(tables.GetEventWorldKey(no)).value_or(static_cast<WorldType>(no));
 }
 
 int64_t PassTime::_nowTs() const { return TimeMan::NowJs() + cheatOffset; }
@@ -139,6 +142,7 @@ void PassTime::OnCheatSpendEventTime(int hour) {
 void PassTime::ClearCheatTime() {
     cheatOffset = 0;
     RefreshStamp(_nowTs());
+    if (UserDataCore* core = User::data()) core->world()->ClearEventMode(_nowTs());
 }
 
 void PassTime::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {

@@ -8,7 +8,10 @@
 #include "userdata/LeftTime.h"
 #include "userdata/ProgressNeighbours.h"
 #include "userdata/RecordCast.h"
+#include "userdata/ManagerInfo.h"
 #include "userdata/RecordJson.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
 
 namespace UserData {
 namespace {
@@ -110,7 +113,7 @@ int RushInfo::GetTotalManCount(RushType type) const {
 int RushInfo::GetTotalManLv(RushType type) const {
     int total = 0;
     for (const auto& [idx, manager] : GetData(type).slots) {
-        if (HasManagerKey(manager)) total += ProgressNeighbours::Rules().GetManagerLv(*manager);
+        if (HasManagerKey(manager)) total += User::data()->manInfo()->GetLv(*manager);
     }
     return total;
 }
@@ -128,7 +131,7 @@ void RushInfo::RefreshRushCard(RushType type) {
     const int64_t interval = CardInterval();
     if (interval <= 0) return;
     while (!rules.HasEnoughRushCard() && GetLeftCoolTime(type) <= 0) {
-        rules.AddRushCard(1);
+        User::AddAsset(AssetKind::RushCard, 1, Contents::GoldRush);
         data.startTs += interval * 1000;
     }
 }

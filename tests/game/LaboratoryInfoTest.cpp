@@ -5,6 +5,7 @@
 #include "userdata/PlayInfo.h"
 #include "userdata/ResearchInfo.h"
 #include "userdata/RewardEtc.h"
+#include "userdata/UserConfig.h"
 
 namespace {
 
@@ -147,12 +148,15 @@ TEST_F(LaboratoryInfoTest, ThePackageLaboratoryArrivesOnceAndSwitchesAutomaticAs
     lab().RefreshPackageLabPurchased();
     EXPECT_FALSE(lab().HasLaboratory("Laboratory_4"));
     core().rewardEtc()->AddVal("Reward_ETC_LabExpend", 1);
-    rules->labManAuto = true;  // the player had it on already: it stays on
     lab().RefreshPackageLabPurchased();
     lab().RefreshPackageLabPurchased();
     EXPECT_TRUE(lab().HasLaboratory("Laboratory_4"));
-    EXPECT_TRUE(rules->labManAuto);
-    EXPECT_EQ(rules->labManAutoSets, 1);
+    EXPECT_TRUE(core().userConfig()->labManAuto);
+
+    // A player who had it on already keeps it on.
+    lab().AllRemoveLabs();
+    lab().RefreshPackageLabPurchased();
+    EXPECT_TRUE(core().userConfig()->labManAuto);
 }
 
 TEST_F(LaboratoryInfoTest, AnUpdateStartsTheExperimentOfAnOpenLaboratoryOnly) {

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Application.h"
 #include "support/FakeProgressNeighbours.h"
+#include "userdata/Asset.h"
+#include "userdata/Bigset.h"
 #include "userdata/LaboratoryInfo.h"
 #include "userdata/Pass.h"
 #include "userdata/PlayInfo.h"
@@ -12,6 +15,7 @@
 #include "userdata/RewardEtc.h"
 #include "userdata/RushInfo.h"
 #include "userdata/Shop.h"
+#include "userdata/UserConfig.h"
 
 namespace {
 
@@ -50,6 +54,57 @@ protected:
     }
 };
 
+// A new player on an empty data folder enters the first world, earns and spends, saves, and the next launch loads
+// the same state.
+TEST_F(PlayerStateScenarioTest, ANewPlayerPlaysSavesRestartsAndLoadsTheSameState) {
+    IProgressTables::ShopRow package;
+    package.cash = true;
+    package.buyLimit = 1;
+    tables->shopRows["Shop_Main_Package_Lab"] = package;
+    tables->packageLab = "Laboratory_4";
+
+    User::Init();
+    EXPECT_FALSE(User::Open());  // nothing in the data folder yet
+    User::DataLoadMigration();
+    UserData::UserDataCore* c = User::data();
+
+    User::NewWorld("World_1_1");
+    User::OnArrivedNewWorld("World_1_1");
+    EXPECT_EQ(c->quests()->GetQuestKeys("World_1_1"),
+              (std::vector<std::string>{"Quest_World_1_1_1", "Quest_World_1_1_2"}));
+
+    User::AddAsset(AssetKind::Gem, 100, Contents::Quest);
+    User::SubAsset(AssetKind::Gem, 30, Contents::Laboratory);
+    User::AddBigset(BigsetKind::Money, 500.0, Contents::Sale);
+    User::SubBigset(BigsetKind::Money, 120.0, Contents::FactoryLvUp);
+    EXPECT_EQ(c->asset()->Get(AssetKind::Gem), 70);
+    EXPECT_EQ(c->playInfo()->totalGem, 100);
+
+    // A package bought: its laboratory arrives with automatic assignment on.
+    c->shop()->Buy("Shop_Main_Package_Lab");
+    User::AddEtc("Reward_ETC_LabExpend", 1.0, Contents::ShopPackage);
+    User::AddEtc("Reward_ETC_LabExpend", 7.0, Contents::ShopPackage);
+    EXPECT_EQ(c->rewardEtc()->values.Get("Reward_ETC_LabExpend"), 1);
+    c->labInfo()->RefreshPackageLabPurchased();
+    EXPECT_TRUE(c->labInfo()->HasLaboratory("Laboratory_4"));
+    EXPECT_TRUE(c->userConfig()->labManAuto);
+    c->labInfo()->experiment.StartExperiment(Now());
+    Pass(125);
+    EXPECT_EQ(c->labInfo()->experiment.GetPoint(Now()), 10);
+    c->quests()->SetProgress("Quest_World_1_1_1", 10.0);
+    c->quests()->ReceiveQuest("Quest_World_1_1_1");
+    EXPECT_EQ(c->quests()->GetClearCount("World_1_1"), 1);
+
+    const std::string json = User::ToJson();
+    ASSERT_TRUE(User::Save());
+
+    User::Init();
+    EXPECT_TRUE(User::Open());
+    User::DataLoadMigration();
+    EXPECT_EQ(User::ToJson(), json);
+    EXPECT_EQ(User::data()->asset()->Get(AssetKind::Gem), 70);
+}
+
 // Every record holds something, and the whole state comes back from its JSON unchanged.
 TEST_F(PlayerStateScenarioTest, TheWholeStateRoundTripsThroughItsJson) {
     UserData::UserDataCore& c = core();
@@ -75,6 +130,8 @@ TEST_F(PlayerStateScenarioTest, TheWholeStateRoundTripsThroughItsJson) {
     c.playInfo()->newProducts.Add("Product_Fan_1");
     c.playInfo()->midnightRec.Record(MidnightRec::GOLD_RUSH_DAILY_TRY_COUNT);
     c.rewardEtc()->AddVal("Reward_ETC_NoADS", 1);
+    // Saved by this version of the game, so the import runs no update steps.
+    c.userConfig()->version = std::string(platform::Application::version());
 
     const std::string json = User::ToJson();
     auto detached = UserData::UserDataCore::FromJsonToCore(json);

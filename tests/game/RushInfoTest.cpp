@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "support/FakeProgressNeighbours.h"
+#include "userdata/Asset.h"
+#include "userdata/ManagerInfo.h"
 #include "userdata/RushInfo.h"
 
 namespace {
@@ -16,6 +18,8 @@ protected:
         rules->rushCap = 5;
     }
     RushInfo& rush() { return *core().rushInfo(); }
+    int Cards() { return core().asset()->Get(AssetKind::RushCard); }
+    void Cards(int held) { core().asset()->Set(AssetKind::RushCard, held); }
 };
 
 TEST_F(RushInfoTest, ANewRecordHasOnlyTheStartSlotOpen) {
@@ -40,7 +44,8 @@ TEST_F(RushInfoTest, SlotsOpenOnceAndOnlyOpenSlotsTakeManagers) {
     rush().AddSlot(GR, 0);
     EXPECT_EQ(rush().GetTotalManCount(GR), 1);
     rush().SetManager(GR, 0, "Managers_3");
-    rules->managerLv = {{"Managers_1", 4}, {"Managers_3", 7}};
+    core().manInfo()->AddManager("Managers_1", 1)->lv = 4;
+    core().manInfo()->AddManager("Managers_3", 1)->lv = 7;
     EXPECT_EQ(rush().GetTotalManCount(GR), 2);
     EXPECT_EQ(rush().GetTotalManLv(GR), 11);
     EXPECT_FALSE(rush().HasEmptySlot(GR));
@@ -52,32 +57,32 @@ TEST_F(RushInfoTest, SlotsOpenOnceAndOnlyOpenSlotsTakeManagers) {
 }
 
 TEST_F(RushInfoTest, OneCardPerWholeIntervalUntilTheCap) {
-    rules->rushCards = 2;
+    Cards(2);
     rush().GetData(GR).startTs = Now() - 2'100'000;  // three and a half intervals of 600 s
     rush().RefreshRushCard(GR);
-    EXPECT_EQ(rules->rushCards, 5);
+    EXPECT_EQ(Cards(), 5);
     EXPECT_EQ(rush().GetLeftCoolTime(GR), 300);
 
     // At the cap the timer stays where it was, however long the player is away.
-    rules->rushCards = 4;
+    Cards(4);
     rush().GetData(GR).startTs = Now() - 2'100'000;
     rush().RefreshRushCard(GR);
-    EXPECT_EQ(rules->rushCards, 5);
+    EXPECT_EQ(Cards(), 5);
     EXPECT_EQ(rush().GetData(GR).startTs, Now() - 1'500'000);
     Pass(3600);
     rush().RefreshRushCard(GR);
     EXPECT_EQ(rush().GetData(GR).startTs, Now() - 5'100'000);
     // Spending at the cap restarts the count.
     rush().SetChargeTime(GR);
-    rules->rushCards = 4;
+    Cards(4);
     rush().RefreshRushCard(GR);
-    EXPECT_EQ(rules->rushCards, 4);
+    EXPECT_EQ(Cards(), 4);
     EXPECT_EQ(rush().GetLeftCoolTime(GR), 600);
 }
 
 TEST_F(RushInfoTest, ANeverStampedTimerFillsUpToTheCapAtOnce) {
     rush().RefreshRushCard(GR);
-    EXPECT_EQ(rules->rushCards, 5);
+    EXPECT_EQ(Cards(), 5);
 }
 
 TEST_F(RushInfoTest, AClockSetBackNeitherHoldsTheCardLongerNorShowsMoreThanTheInterval) {
@@ -87,7 +92,7 @@ TEST_F(RushInfoTest, AClockSetBackNeitherHoldsTheCardLongerNorShowsMoreThanTheIn
     rush().RefreshRushCard(GR);
     Pass(600);
     rush().RefreshRushCard(GR);
-    EXPECT_EQ(rules->rushCards, 1);
+    EXPECT_EQ(Cards(), 1);
 }
 
 TEST_F(RushInfoTest, TheRecordRoundTripsAndRefusesOtherRushTypes) {
