@@ -1,10 +1,25 @@
 #pragma once
 
-#include "userdata/EmptyRecord.h"
+#include "userdata/EventPass.h"
+#include "userdata/LevelPass.h"
+#include "userdata/UserData.h"
 
 namespace UserData {
 
-// The player's passes and the event clock.
-class Pass : public EmptyRecord<Pass> {};
+// The player's passes: the level pass, the event pass with the event clock, and the gold-rush pass.
+class Pass : public UserData {
+public:
+    LevelPass levelPass;
+    EventPass eventPass;
+    LevelPass rushPass;
+
+    void Init() override;
+    void SetStartData() override { Init(); }
+    void SetEmptyData() override { Init(); }
+    // Deep copies of the other's passes; fresh passes for another type (or none).
+    void Copy(const IUserData* other) override;
+    void WriteJson(nlohmann::ordered_json& out, JsonTarget target) const override;
+    void ReadJson(const nlohmann::ordered_json& in) override;
+};
 
 }  // namespace UserData

@@ -1,5 +1,8 @@
 #include "userdata/User.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "Tessary/Config/GameConfig.h"
@@ -17,8 +20,14 @@
 #include "userdata/IRecordLog.h"
 #include "userdata/IRecordTables.h"
 #include "userdata/ManagerInfo.h"
+#include "userdata/Pass.h"
 #include "userdata/PetInfo.h"
+#include "userdata/PlayInfo.h"
+#include "userdata/Quests.h"
+#include "userdata/LaboratoryInfo.h"
 #include "userdata/RecordNeighbours.h"
+#include "userdata/RewardEtc.h"
+#include "userdata/Shop.h"
 #include "userdata/UserConfig.h"
 #include "userdata/UserDataCore.h"
 #include "userdata/UserInfo.h"
@@ -108,14 +117,22 @@ void User::DataLoadMigration() {
     VersionMatchProcess(platform::Application::version());
 }
 
-void User::OnOpenProcess() { Core().asset()->OnOpenProcess(); }
+void User::OnOpenProcess() {
+    UserData::UserDataCore& core = Core();
+    core.shop()->DeleteLegacy();
+    core.shop()->packDiscount.OnOpenProcess(core.shop()->GetLastPaymentTime());
+    core.asset()->OnOpenProcess();
+}
 
 void User::VersionMatchProcess(std::string_view current) {
     UserData::UserDataCore& core = Core();
     const std::string stored = core.userConfig()->version;
     if (stored == current) return;
     const std::string now(current);
+    core.quests()->eventData.OnChangedAppVersion();
+    core.quests()->main.OnChangedAppVersion();
     core.facInfo()->OnVersionChanged(now);
+    core.labInfo()->OnVersionChanged(now);
     core.world()->OnVersionChanged(stored, now);
     core.userConfig()->version = now;
 }
@@ -124,6 +141,7 @@ void User::NewWorld(const std::string& worldKey) {
     UserData::UserDataCore& core = Core();
     core.world()->OnNewWorld(worldKey);
     core.facInfo()->OnNewWorld(worldKey);
+    core.quests()->OnNewWorld(worldKey);
     core.asset()->OnNewWorld(worldKey);
     core.bigset()->OnNewWorld(worldKey);
     core.userInfo()->OnNewWorld(worldKey);
@@ -131,7 +149,10 @@ void User::NewWorld(const std::string& worldKey) {
     SetDirtyProperty();
 }
 
-void User::OnArrivedNewWorld(const std::string& worldKey) { Core().world()->OnArrivedNewWorld(worldKey); }
+void User::OnArrivedNewWorld(const std::string& worldKey) {
+    Core().world()->OnArrivedNewWorld(worldKey);
+    Core().quests()->OnArrivedNeWorld(worldKey);
+}
 
 void User::OnEnterMiniGame(const std::string& worldKey) {
     AddAsset(AssetKind::MissingGoldNut, RecordNeighbours::Tables().GetRewardAmountMiniGame(worldKey),
@@ -142,6 +163,9 @@ void User::ClearEventMode(int64_t now) {
     UserData::UserDataCore& core = Core();
     const WorldType wType = static_cast<WorldType>(core.world()->eventNo);
     if (IRecordLog* log = RecordNeighbours::log()) log->SendEventEnd();
+    core.pass()->eventPass.ClearEventMode();
+    core.shop()->ClearEventMode(wType);
+    core.rewardEtc()->ClearEventMode();
     core.asset()->ClearEventMode();
     core.bigset()->ClearEventMode();
     // An event number that names no event world (a damaged save) must not take the main world's cards.
@@ -150,6 +174,8 @@ void User::ClearEventMode(int64_t now) {
     } else {
         for (const std::string& key : core.manInfo()->ClearEventMode(wType)) TakeOffEverySlot(core, key);
     }
+    core.playInfo()->ClearEventMode();
+    core.quests()->ClearEventMode();
     core.world()->ClearEventMode(now);
 }
 
@@ -175,9 +201,16 @@ void User::AddPets(const UserData::HashDictionary<std::string, int>& pets, Conte
     for (const auto& [key, count] : pets) AddPet(key, contents);
 }
 
+void User::AddEtc(const std::string& key, const Tessary::BigNum& amount, Contents) {
+    // Taken whole, as the perk record keeps integers; an amount beyond their range holds the range's end.
+    const double whole = std::clamp(std::trunc(static_cast<double>(amount)), -2147483648.0, 2147483647.0);
+    Core().rewardEtc()->AddVal(key, static_cast<int32_t>(whole));
+}
+
 void User::AddAsset(AssetKind kind, int amount, Contents contents) {
     const auto asset = Core().asset();
     const int32_t balance = asset->AddVal(kind, amount);
+    Core().playInfo()->AddTotalAsset(kind, amount);
     const std::string name = UserData::Asset::Key(kind);
     RaiseBalance(CondiCategory::Asset, name, CondiAction::Get, amount, balance);
     if (IsLogPropertyRefreshableAsset(kind)) SetDirtyProperty();

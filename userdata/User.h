@@ -51,6 +51,8 @@ public:
     static void AddPet(const std::string& key, Contents contents);
     // The counts are not used: a pet is owned once.
     static void AddPets(const UserData::HashDictionary<std::string, int>& pets, Contents contents);
+    // A perk: the amount (taken whole) is stored under the key only when the key is not present yet.
+    static void AddEtc(const std::string& key, const Tessary::BigNum& amount, Contents contents);
 
     // Grants and spends that count for conditions and analytics; changing a record directly raises nothing.
     // None checks that the player has enough: callers ask HasEnough first. A name that is no kind is an error.

@@ -10,11 +10,13 @@
 #include "flow/IUserPropertyLog.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/WallClock.h"
+#include "support/FakeProgressTables.h"
 #include "support/FreshEngineTest.h"
 #include "userdata/IRecordConditions.h"
 #include "userdata/IRecordLog.h"
 #include "userdata/IRecordRules.h"
 #include "userdata/IRecordTables.h"
+#include "userdata/ProgressNeighbours.h"
 #include "userdata/RecordNeighbours.h"
 
 namespace testsupport {
@@ -152,6 +154,12 @@ protected:
         RecordNeighbours::conditions(recorder);
         RecordNeighbours::log(recorder);
         FlowNeighbours::userPropertyLog(recorder);
+        // The progress records (quests, shop, passes, perks) answer from their own small tables.
+        progressTables = std::make_shared<FakeProgressTables>();
+        for (const auto& [key, row] : tables->worlds) progressTables->worlds[key] = row.type;
+        progressRules = std::make_shared<FakeProgressRules>();
+        ProgressNeighbours::tables(progressTables);
+        ProgressNeighbours::rules(progressRules);
     }
     void TearDown() override {
         platform::WallClock::Install(nullptr);
@@ -162,6 +170,8 @@ protected:
     std::shared_ptr<FakeRecordTables> tables;
     std::shared_ptr<FakeRecordRules> rules;
     std::shared_ptr<RecordingNeighbours> recorder;
+    std::shared_ptr<FakeProgressTables> progressTables;
+    std::shared_ptr<FakeProgressRules> progressRules;
 };
 
 }  // namespace testsupport

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+#include "userdata/IUserData.h"
+
+namespace UserData {
+
+// The lab-point generator: a fixed output per whole interval since startTs, stored up to a capacity. Nothing
+// ticks; every reading adds the intervals that passed.
+class Experiment {
+public:
+    int64_t startTs = 0;
+    int64_t point = 0;
+
+    Experiment() = default;
+
+    // Starts with the default head start of "EXPERIMENT_DEFAULTTIME" seconds already run.
+    void StartExperiment(int64_t ts);
+    int GetDelay() const;
+    int CalcOutput() const;
+    int CalcMaxCapacity() const;
+    void Refresh(int64_t nowTs, int delay, int output, int max);
+    int GetPoint(int64_t nowTs);
+    int GetLeftSec(int64_t nowTs);
+    bool IsMax(int64_t nowTs);
+    bool HasRcvablePoint();
+    int TakePoint(int64_t nowTs);
+    double GetLeftSecForMax();
+    void Clear() {
+        startTs = 0;
+        point = 0;
+    }
+
+    void WriteJson(nlohmann::ordered_json& out, JsonTarget target) const;
+    void ReadJson(const nlohmann::ordered_json& in);
+};
+
+}  // namespace UserData

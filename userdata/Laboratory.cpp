@@ -1,0 +1,52 @@
+#include "userdata/Laboratory.h"
+
+#include "core/time/TimeMan.h"
+#include "userdata/IProgressRules.h"
+#include "userdata/IProgressTables.h"
+#include "userdata/LeftTime.h"
+#include "userdata/ProgressNeighbours.h"
+#include "userdata/RecordJson.h"
+#include "userdata/ResearchInfo.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
+
+namespace UserData {
+
+void Laboratory::SetResearch(const std::string& rKey, int64_t bTs) {
+    research = rKey;
+    startTs = bTs;
+    manager.reset();
+}
+
+void Laboratory::Clear() {
+    research.reset();
+    manager.reset();
+    startTs = 0;
+}
+
+int32_t Laboratory::GetLeftCoolTime(int64_t nowTs) const {
+    if (!HasResearch()) return 0;
+    const int lv = User::data() ? User::data()->resInfo()->GetLv(*research) : 0;
+    if (lv >= ProgressNeighbours::Tables().GetResearchMaxLv(*research)) return 0;
+    // The delay follows the manager assigned now, so changing the manager changes the time left at once.
+    const int delay = ProgressNeighbours::Rules().GetResearchDelay(GetManager(), *research);
+    return GetLeftSecBounded(nowTs, startTs, delay);
+}
+
+bool Laboratory::IsCompleteResearching() const { return HasResearch() && GetLeftCoolTime(TimeMan::NowJs()) < 1; }
+
+bool Laboratory::IsReseraching() const { return GetLeftCoolTime(TimeMan::NowJs()) > 0; }
+
+void Laboratory::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
+    RecordJson::Write(out, "research", research, t);
+    RecordJson::Write(out, "manager", manager, t);
+    RecordJson::Write(out, "startTs", startTs, t);
+}
+
+void Laboratory::ReadJson(const nlohmann::ordered_json& in) {
+    RecordJson::Read(in, "research", research);
+    RecordJson::Read(in, "manager", manager);
+    RecordJson::Read(in, "startTs", startTs);
+}
+
+}  // namespace UserData

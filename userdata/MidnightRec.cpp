@@ -1,0 +1,24 @@
+#include "userdata/MidnightRec.h"
+
+#include "core/time/TimeMan.h"
+#include "userdata/RecordJson.h"
+
+int32_t MidnightRec::Get(const std::string& id) {
+    if (TimeMan::In()->IsMidnightOver(resetTs)) Reset();
+    return recs.Get(id);
+}
+
+void MidnightRec::Reset() {
+    recs.Clear();
+    resetTs = TimeMan::NowJs();
+}
+
+void MidnightRec::WriteJson(nlohmann::ordered_json& out, UserData::JsonTarget target) const {
+    UserData::RecordJson::Write(out, "recs", recs, target);
+    UserData::RecordJson::Write(out, "resetTs", resetTs, target);
+}
+
+void MidnightRec::ReadJson(const nlohmann::ordered_json& in) {
+    UserData::RecordJson::Read(in, "recs", recs);
+    UserData::RecordJson::Read(in, "resetTs", resetTs);
+}

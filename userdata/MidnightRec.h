@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "userdata/DicInt.h"
+#include "userdata/IUserData.h"
+
+// Counters that start over every day: the first reading after the daily reset empties them.
+class MidnightRec {
+public:
+    static constexpr const char* GOLD_RUSH_DAILY_TRY_COUNT = "GOLD_RUSH_DAILY_TRY_COUNT";
+
+    UserData::DicInt recs;
+    int64_t resetTs = 0;
+
+    int32_t Get(const std::string& id);
+    // Counts one more, without the reset check (the next reading makes it).
+    void Record(const std::string& id) { recs.AddVal(id, 1); }
+    void Reset();
+    void Clear() {
+        recs.Clear();
+        resetTs = 0;
+    }
+
+    void WriteJson(nlohmann::ordered_json& out, UserData::JsonTarget target) const;
+    void ReadJson(const nlohmann::ordered_json& in);
+};

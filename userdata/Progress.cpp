@@ -1,0 +1,20 @@
+#include "userdata/Progress.h"
+
+#include <fmt/format.h>
+
+#include "Tessary/Util/EnumTraits.h"
+#include "userdata/RecordJson.h"
+
+std::string Progress::ConvKey(const CondiInfo& condition) {
+    return ConvKey(condition.category, condition.action, condition.target);
+}
+
+std::string Progress::ConvKey(CondiCategory category, CondiAction action, const std::string& target) {
+    return fmt::format("{}_{}_{}", Tessary::EnumToString(category), Tessary::EnumToString(action), target);
+}
+
+void Progress::WriteJson(nlohmann::ordered_json& out, UserData::JsonTarget target) const {
+    UserData::RecordJson::Write(out, "progress", progress, target);
+}
+
+void Progress::ReadJson(const nlohmann::ordered_json& in) { UserData::RecordJson::Read(in, "progress", progress); }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Tessary/BigNum/BigNum.h"
+#include "rules/CondiInfo.h"
+#include "userdata/DicT.h"
+#include "userdata/IUserData.h"
+
+// The counters of every "add" condition, keyed "{category}_{action}_{target}" by the enumeration names (the
+// check type is not part of the key): the names are part of the save format.
+class Progress {
+public:
+    UserData::DicT<Tessary::BigNum> progress;
+
+    static std::string ConvKey(const CondiInfo& condition);
+    static std::string ConvKey(CondiCategory category, CondiAction action, const std::string& target);
+
+    Tessary::BigNum Get(const std::string& key) const { return progress.Get(key); }
+    Tessary::BigNum Get(const CondiInfo& condition) const { return Get(ConvKey(condition)); }
+    Tessary::BigNum Set(const std::string& key, const Tessary::BigNum& value) { return progress.Set(key, value); }
+    Tessary::BigNum Set(const CondiInfo& condition, const Tessary::BigNum& value) {
+        return Set(ConvKey(condition), value);
+    }
+    Tessary::BigNum Add(const std::string& key, const Tessary::BigNum& value) {
+        return progress.Set(key, progress.Get(key) + value);
+    }
+    Tessary::BigNum Add(const CondiInfo& condition, const Tessary::BigNum& value) {
+        return Add(ConvKey(condition), value);
+    }
+    Tessary::BigNum Sub(const std::string& key, const Tessary::BigNum& value) {
+        return progress.Set(key, progress.Get(key) - value);
+    }
+    Tessary::BigNum Sub(const CondiInfo& condition, const Tessary::BigNum& value) {
+        return Sub(ConvKey(condition), value);
+    }
+    void Clear(const std::string& key) { progress.RemoveSafe(key); }
+    void Clear(const CondiInfo& condition) { Clear(ConvKey(condition)); }
+    void ClearAll() { progress.Clear(); }
+
+    void WriteJson(nlohmann::ordered_json& out, UserData::JsonTarget target) const;
+    void ReadJson(const nlohmann::ordered_json& in);
+};

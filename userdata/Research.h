@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+#include "userdata/IUserData.h"
+
+namespace UserData {
+
+// A discovered research: its level, 0 at discovery and one more with each completed research.
+class Research {
+public:
+    int32_t lv = 0;
+
+    int32_t GetLv() const { return lv; }
+    void AddLv(int32_t adder) { lv += adder; }
+    void Init() { lv = 0; }
+
+    void WriteJson(nlohmann::ordered_json& out, JsonTarget target) const;
+    void ReadJson(const nlohmann::ordered_json& in);
+};
+
+}  // namespace UserData

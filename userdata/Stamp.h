@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "userdata/IUserData.h"
+#include "userdata/StringSet.h"
+
+namespace UserData {
+
+// A set of keys that were stamped once (discovery rewards received, coupons redeemed).
+class Stamp {
+public:
+    StringSet datas;
+
+    // A key stamped already only logs a warning.
+    void Regist(const std::string& key);
+    bool IsRegist(const std::string& key) const { return datas.Contains(key); }
+    int Count() const { return datas.Count(); }
+    void Clear() { datas.Clear(); }
+
+    void WriteJson(nlohmann::ordered_json& out, JsonTarget target) const;
+    void ReadJson(const nlohmann::ordered_json& in);
+};
+
+}  // namespace UserData
