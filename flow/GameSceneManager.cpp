@@ -7,12 +7,15 @@
 #include "Tessary/Event/EventName.h"
 #include "Tessary/Event/EventStateManager.h"
 #include "Tessary/State/GameStateManager.h"
+#include "flow/IntroReadyState.h"
 #include "flow/SceneLoadState.h"
 #include "flow/SoundManager.h"
 #include "flow/UITransition.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "ui/lobby/UIManager.h"
+
+void GameSceneManager::GameStart() { ChangeSceneImmediately<IntroReadyState>(); }
 
 void GameSceneManager::OnSceneLoaded(SceneType sceneType) {
     if (UIManager* ui = UIManager::Instance()) ui->OnChangeScene(sceneType);

@@ -1,0 +1,7 @@
+#include "services/AdsManager.h"
+
+#include "platform/sdk/AdsService.h"
+
+void AdsManager::Initialize() { platform::AdsService::Initialize(nullptr); }
+
+bool AdsManager::IsInitialized() { return platform::AdsService::isInitialized(); }

@@ -1,0 +1,34 @@
+#include "services/InAppManager.h"
+
+#include "Tessary/Singleton/SingletonRegistry.h"
+#include "flow/TitleNeighbours.h"
+#include "platform/sdk/StoreService.h"
+
+namespace {
+
+struct State {
+    bool answered = false;
+    std::vector<std::string> available;
+};
+
+State& S() {
+    static State s;
+    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&InAppManager::Reset), true);
+    (void)enrolled;
+    return s;
+}
+
+}  // namespace
+
+void InAppManager::Initialize() {
+    (void)S();
+    platform::StoreService::Initialize(TitleNeighbours::InAppProductIds(),
+                                       [](const std::vector<std::string>& available) {
+                                           S().answered = true;
+                                           S().available = available;
+                                       });
+}
+
+bool InAppManager::IsInitialized() { return S().answered; }
+const std::vector<std::string>& InAppManager::availableProducts() { return S().available; }
+void InAppManager::Reset() { S() = State{}; }
