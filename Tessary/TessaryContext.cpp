@@ -8,6 +8,37 @@
 
 namespace Tessary {
 
+namespace {
+
+struct Registered {
+    TessaryContext::Localizer core;
+    TessaryContext::Localizer client;
+};
+
+Registered& Contexts() {
+    static Registered registered;
+    return registered;
+}
+
+}  // namespace
+
+void TessaryContext::RegisterUserContext(TessaryUser type, Localizer localizer) {
+    Localizer& slot = type == TessaryUser::User ? Contexts().client : Contexts().core;
+    slot = std::move(localizer);
+    if (TessaryContext* asset = Instance()) {
+        if (type == TessaryUser::User) {
+            asset->Client = slot;
+        } else {
+            asset->Core = slot;
+        }
+    }
+}
+
+void TessaryContext::OnCreated() {
+    if (!Core) Core = Contexts().core;
+    if (!Client) Client = Contexts().client;
+}
+
 void TessaryContext::ResetInstance() {
     platform::Resources::Reset();
     SingletonRegistry::ResetAll();

@@ -45,6 +45,13 @@ public:
     void SetUserContextClient(Localizer localizer);
     void SetUserContextCore(Localizer localizer);
 
+    // The lookup a side starts with whenever the asset loads, as the asset's authored context would name it: the
+    // text tables register theirs once at start. Outlives asset resets, as resource loaders do; also given to the
+    // asset loaded now. An empty function withdraws it.
+    static void RegisterUserContext(TessaryUser type, Localizer localizer);
+
+    void OnCreated() override;
+
     void Initialize() {}
 
     TessaryContext() = default;

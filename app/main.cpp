@@ -21,6 +21,7 @@
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/storage/Preferences.h"
+#include "tables/TableNeighbours.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
 
     platform::Engine engine(std::make_unique<platform::SteadyClock>());
+    TableNeighbours::Register();
     std::unique_ptr<platform::SdlBackend> window;
     if (options.headless) {
         platform::Debug::Log("Running headless, as asked: no window");
