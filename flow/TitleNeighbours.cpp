@@ -15,7 +15,6 @@ struct Held {
     std::shared_ptr<IPlayerStart> playerStart;
     std::array<std::function<void()>, 4> initializers;
     std::function<std::vector<std::string>()> inAppProductIds;
-    std::function<std::optional<std::string>(const std::string&)> localizer;
     std::function<void(TitleNeighbours::Link)> linkOpener;
 };
 
@@ -52,17 +51,6 @@ void TitleNeighbours::inAppProductIds(std::function<std::vector<std::string>()> 
 
 std::vector<std::string> TitleNeighbours::InAppProductIds() {
     return H().inAppProductIds ? H().inAppProductIds() : std::vector<std::string>{};
-}
-
-void TitleNeighbours::localizer(std::function<std::optional<std::string>(const std::string&)> lookup) {
-    H().localizer = std::move(lookup);
-}
-
-std::string TitleNeighbours::Localize(const std::string& key) {
-    if (H().localizer) {
-        if (std::optional<std::string> text = H().localizer(key)) return *text;
-    }
-    return key;
 }
 
 void TitleNeighbours::linkOpener(std::function<void(Link)> opener) { H().linkOpener = std::move(opener); }

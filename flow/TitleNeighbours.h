@@ -2,15 +2,14 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 class IPlayerStart;
 
 // What the title's loading and the first lobby entry reach in rooms of the game that register themselves:
-// the player's start records, the managers initialised at the title, the in-app product ids, text lookup and
-// the policy links. Each is registered by its owner; an absent one is logged and its work skipped. Emptied by
+// the player's start records, the managers initialised at the title, the in-app product ids and the policy
+// links. Each is registered by its owner; an absent one is logged and its work skipped. Emptied by
 // Tessary::SingletonRegistry::ResetAll.
 class TitleNeighbours {
 public:
@@ -27,10 +26,6 @@ public:
     static void inAppProductIds(std::function<std::vector<std::string>()> source);
     // The store ids of every in-app product; none while no product table is registered.
     static std::vector<std::string> InAppProductIds();
-
-    static void localizer(std::function<std::optional<std::string>(const std::string& key)> lookup);
-    // The text of a localisation key in the current language; the key itself when it has none.
-    static std::string Localize(const std::string& key);
 
     static void linkOpener(std::function<void(Link)> opener);
     static void OpenLink(Link link);

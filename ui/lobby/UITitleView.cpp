@@ -8,7 +8,7 @@
 #include "Tessary/Routine/YieldCache.h"
 #include "Tessary/Seq/SeqProc.h"
 #include "Tessary/State/GameStateManager.h"
-#include "flow/TitleNeighbours.h"
+#include "Tessary/Text/StringEx.h"
 #include "platform/engine/Application.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -19,7 +19,7 @@ void UITitleView::OnEnter(Tessary::SeqProc* proc) {
     if (proc != nullptr) proc->Play([this](Tessary::SeqProc&) { OnUpdateProgress(); }, [this] { OnEndProgress(); });
     TogglePlayDots(true);
     if (platform::Label* version = txtVersion.get())
-        version->text(fmt::format("{0} : {1}", TitleNeighbours::Localize("Lo_UI_Version"),
+        version->text(fmt::format("{0} : {1}", StringEx::ToLang("Lo_UI_Version"),
                                   platform::Application::version()));
 }
 
