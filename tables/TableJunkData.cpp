@@ -1,0 +1,17 @@
+#include "tables/TableJunkData.h"
+
+#include "core/ExtentionMethod.h"
+
+namespace Tessary::Table {
+
+std::string TableJunkData::PickScrap() const { return ExtentionMethod::GetRandomValue(scrapDropList()); }
+
+std::vector<std::string> TableJunkData::GenerateScraps(int count) const {
+    std::vector<std::string> scraps;
+    for (int i = 0; i < count; ++i) scraps.push_back(PickScrap());
+    return scraps;
+}
+
+std::vector<std::string> TableJunkData::GenerateScrapsWhenDie() const { return GenerateScraps(scrapDropPerDeath()); }
+
+}  // namespace Tessary::Table
