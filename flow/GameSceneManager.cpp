@@ -18,7 +18,11 @@
 void GameSceneManager::GameStart() { ChangeSceneImmediately<IntroReadyState>(); }
 
 void GameSceneManager::OnSceneLoaded(SceneType sceneType) {
-    if (UIManager* ui = UIManager::Instance()) ui->OnChangeScene(sceneType);
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->OnChangeScene(sceneType);
+    } else {
+        platform::Debug::LogWarning("The first scene carries no UIManager; no UI root is bound");
+    }
 }
 
 void GameSceneManager::SwitchNow(const Tessary::StateClass& type, Tessary::IEventParamPtr param) {

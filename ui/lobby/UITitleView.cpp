@@ -17,6 +17,7 @@ void UITitleView::OnEnter(Tessary::SeqProc* proc) {
     playDotSC = std::make_unique<Tessary::SafeCoroutine>(this);
     _proc = platform::WeakRef<Tessary::SeqProc>(proc);
     if (proc != nullptr) proc->Play([this](Tessary::SeqProc&) { OnUpdateProgress(); }, [this] { OnEndProgress(); });
+    OnUpdateProgress();  // the bar reads 0 until the first step has run
     TogglePlayDots(true);
     if (platform::Label* version = txtVersion.get())
         version->text(fmt::format("{0} : {1}", StringEx::ToLang("Lo_UI_Version"),
