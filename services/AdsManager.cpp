@@ -3,5 +3,3 @@
 #include "platform/sdk/AdsService.h"
 
 void AdsManager::Initialize() { platform::AdsService::Initialize(nullptr); }
-
-bool AdsManager::IsInitialized() { return platform::AdsService::isInitialized(); }

@@ -4,5 +4,4 @@
 class AdsManager {
 public:
     static void Initialize();
-    static bool IsInitialized();
 };

@@ -8,7 +8,6 @@ namespace {
 
 struct State {
     bool answered = false;
-    std::vector<std::string> available;
 };
 
 State& S() {
@@ -23,12 +22,8 @@ State& S() {
 void InAppManager::Initialize() {
     (void)S();
     platform::StoreService::Initialize(TitleNeighbours::InAppProductIds(),
-                                       [](const std::vector<std::string>& available) {
-                                           S().answered = true;
-                                           S().available = available;
-                                       });
+                                       [](const std::vector<std::string>&) { S().answered = true; });
 }
 
 bool InAppManager::IsInitialized() { return S().answered; }
-const std::vector<std::string>& InAppManager::availableProducts() { return S().available; }
 void InAppManager::Reset() { S() = State{}; }

@@ -12,7 +12,6 @@ namespace {
 
 struct State {
     bool dirtyProperty = false;
-    std::vector<std::string> sent;
 };
 
 State& S() {
@@ -41,13 +40,10 @@ void LogManager::SendTermsShow() { _Send("LOG_USERINFLOW_TEMRS_SHOW", "TEMRS", "
 void LogManager::SendTermsAgree() { _Send("LOG_USERINFLOW_TEMRS_CONFIRM", "TEMRS", "CONFIRM"); }
 
 void LogManager::SetDirtyProperty() { S().dirtyProperty = true; }
-bool LogManager::isDirtyProperty() { return S().dirtyProperty; }
-const std::vector<std::string>& LogManager::sentEvents() { return S().sent; }
 
 void LogManager::_Send(const std::string& eventKey, const std::string& category, const std::string& value) {
     const GameConfig* config = GameConfig::Instance();
     if (config == nullptr || !config->EnableLogEvent) return;
-    S().sent.push_back(eventKey);
     LogEx::L(Log::LogEvent, "{0} {1}={2}", eventKey, category, value);
 }
 

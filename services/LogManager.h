@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 // The game's analytics events. This build has no analytics service: an event is written to the log (only while
 // the configuration allows logging) and sent nowhere.
@@ -14,10 +13,6 @@ public:
     static void SendTermsAgree();
     // The user properties go out again at the next refresh.
     static void SetDirtyProperty();
-    static bool isDirtyProperty();
-
-    // The events logged so far in this process, by key.
-    static const std::vector<std::string>& sentEvents();
 
     static void Reset();
 

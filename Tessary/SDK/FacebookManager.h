@@ -8,8 +8,6 @@ namespace Tessary {
 class FacebookManager : public MonoSingletonWithCreateDontDestory<FacebookManager> {
 public:
     void Initialize();
-    bool IsInitialized() const { return initialized_; }
-    bool IsActivated() const { return activated_; }
 
 private:
     bool initialized_ = false;

@@ -16,7 +16,6 @@ public:
     void LogIn(std::function<void(bool)> callback);
     // Starts a synchronisation of the cloud store.
     void InitializeCloud();
-    bool IsCloudSynchronised() const { return cloudSynchronised_; }
 
 private:
     bool cloudSynchronised_ = false;

@@ -11,11 +11,13 @@
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/GameServices.h"
 #include "platform/sdk/NotificationService.h"
 #include "platform/sdk/StoreService.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
 #include "scene/GameStartFixture.h"
+#include "services/GlobalData.h"
 #include "services/UIPopInternetCheckState.h"
 #include "services/UIPopTermsState.h"
 
@@ -119,6 +121,7 @@ TEST_F(TitleTest, AReturningPlayerMeetsNoPopupAndPassesTermsAndSignInInTheirStar
 }
 
 TEST_F(TitleTest, TheTermsCloseOnlyByTheirConfirmButtonAndThatIsTheAgreement) {
+    platform::LogCapture log;
     ReachTitle();
     ConnectWhenAsked();
     ASSERT_TRUE(RunUntil([] { return TopPopup<UIPopTermsState>() != nullptr; }));
@@ -134,6 +137,23 @@ TEST_F(TitleTest, TheTermsCloseOnlyByTheirConfirmButtonAndThatIsTheAgreement) {
     EXPECT_EQ(TopPopup<UIPopTermsState>(), nullptr);
     engine->StepFrame(FRAME);  // the step sees the closing in its next look
     EXPECT_TRUE(player->terms);
+    EXPECT_TRUE(log.Contains("LOG_USERINFLOW_TEMRS_SHOW"));
+    EXPECT_TRUE(log.Contains("LOG_USERINFLOW_TEMRS_CONFIRM"));
+    EXPECT_TRUE(RunUntil(&InLobby));
+}
+
+TEST_F(TitleTest, AChosenSignInThatAnswersFalseEndsItsStepOnceWithoutARetry) {
+    player->terms = true;
+    platform::Preferences::Shared().SetInt(GlobalData::SERVICE_LOGIN_PREF, 1);
+    platform::GameServices::service().readiness(platform::SdkReadiness::AfterFrames(40));
+    ReachTitle();
+    ConnectWhenAsked();
+    ASSERT_TRUE(RunUntil([] { return Step() == SIGN_IN; }));
+    engine->StepFrames(30, FRAME);
+    EXPECT_EQ(Step(), SIGN_IN);
+    ASSERT_TRUE(RunUntil([] { return Step() > SIGN_IN; }));
+    EXPECT_EQ(platform::GameServices::signInCount(), 1);
+    EXPECT_EQ(platform::Preferences::Shared().GetInt(GlobalData::SERVICE_LOGIN_PREF, -1), 0);
     EXPECT_TRUE(RunUntil(&InLobby));
 }
 
