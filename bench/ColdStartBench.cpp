@@ -7,6 +7,7 @@
 
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/State/GameStateManager.h"
+#include "Tessary/State/UIStateManager.h"
 #include "flow/GameScenes.h"
 #include "flow/LobbyRunState.h"
 #include "platform/engine/Application.h"
@@ -17,12 +18,13 @@
 #include "platform/sdk/Reachability.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SaveFile.h"
+#include "services/UIPopTermsState.h"
 #include "tables/TableNeighbours.h"
 
 namespace {
 
-// A cold start, headless on a manual clock with every outside service ready at once: from loading "Intro" to
-// the lobby's Run state, the title's loading and the scene change behind the transition included.
+// A first cold start, headless on a manual clock with every outside service ready at once: from loading "Intro"
+// to the lobby's Run state, the title's loading (terms confirmed at once) and the change behind the transition.
 void BM_ColdStartToLobby(benchmark::State& state) {
     const std::filesystem::path home =
         std::filesystem::temp_directory_path() / ("scrapline-bench-start-" + std::to_string(::getpid()));
@@ -38,11 +40,18 @@ void BM_ColdStartToLobby(benchmark::State& state) {
         TableNeighbours::Register();
         GameScenes::Register();
         (void)platform::SceneManager::LoadScene("Intro");
-        bool answered = false;
-        while (!Tessary::GameStateManager::Instance()->IsState<LobbyRunState>()) {
-            if (!answered && platform::Reachability::verificationCount() > 0) {
+        for (int guard = 0; !Tessary::GameStateManager::Instance()->IsState<LobbyRunState>(); ++guard) {
+            if (guard == 60 * 60) {
+                state.SkipWithError("the lobby was not reached within a minute of game time");
+                break;
+            }
+            // The network answers every check at once (an answer with no check running is ignored).
+            if (platform::Reachability::status() != platform::ReachabilityStatus::Verified)
                 platform::Reachability::Answer(platform::ReachabilityStatus::Verified);
-                answered = true;
+            // A first start: the player confirms the terms as soon as they show.
+            const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
+            if (auto* terms = screen != nullptr ? dynamic_cast<UIPopTermsState*>(screen->CurPopup) : nullptr) {
+                if (terms->View() != nullptr) terms->View()->OnBtnConfirm();
             }
             engine->StepFrame(1.0 / 60.0);
             ++frames;
