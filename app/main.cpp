@@ -20,6 +20,8 @@
 #include "platform/engine/Time.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlOffscreen.h"
+#include "platform/sdl/SdlSceneRenderer.h"
 #include "platform/storage/Preferences.h"
 #include "tables/TableNeighbours.h"
 
@@ -33,6 +35,7 @@ struct Options {
     long long frames = -1;  // run this many frames, then quit; -1 runs until closed
     bool headless = false;
     bool help = false;
+    std::string screenshot;  // write the last frame to this PNG file
     std::string error;
 };
 
@@ -44,6 +47,8 @@ Options Parse(int argc, char** argv) {
             o.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--screenshot" && i + 1 < argc) {
+            o.screenshot = argv[++i];
         } else if (arg == "--frames" && i + 1 < argc) {
             const std::string_view value = argv[++i];
             long long n = 0;
@@ -72,7 +77,7 @@ int main(int argc, char** argv) {
     const Options options = Parse(argc, argv);
     if (options.help || !options.error.empty()) {
         if (!options.error.empty()) std::fprintf(stderr, "scrapline: %s\n", options.error.c_str());
-        std::fprintf(stderr, "usage: scrapline [--headless] [--frames N]\n");
+        std::fprintf(stderr, "usage: scrapline [--headless] [--frames N] [--screenshot FILE]\n");
         return options.error.empty() ? 0 : 2;
     }
     std::signal(SIGINT, OnStopSignal);
@@ -98,6 +103,27 @@ int main(int argc, char** argv) {
         } else {
             platform::Debug::LogWarning("No audio output (" + whyNot + "); playing silently");
         }
+    }
+
+    // The window shows the game; a screenshot is drawn into a picture of the logical screen's size as well, so it
+    // is the same with or without a display.
+    std::unique_ptr<platform::SdlSceneRenderer> windowDrawing;
+    if (window) {
+        windowDrawing = std::make_unique<platform::SdlSceneRenderer>(window->renderer(), nullptr);
+        windowDrawing->Attach();
+    }
+    std::unique_ptr<platform::SdlOffscreen> picture;
+    std::unique_ptr<platform::SdlSceneRenderer> pictureDrawing;
+    if (!options.screenshot.empty()) {
+        std::string whyNot;
+        picture = platform::SdlOffscreen::Create(platform::SdlBackend::LOGICAL_WIDTH,
+                                                 platform::SdlBackend::LOGICAL_HEIGHT, whyNot);
+        if (!picture) {
+            std::fprintf(stderr, "scrapline: no screenshot can be drawn (%s)\n", whyNot.c_str());
+            return 1;
+        }
+        pictureDrawing = std::make_unique<platform::SdlSceneRenderer>(picture->renderer(), nullptr);
+        pictureDrawing->Attach();
     }
 
     // The game starts in its first scene; its mode takes it on from there.
@@ -132,9 +158,20 @@ int main(int argc, char** argv) {
             nextFrame = now;  // fell far behind (a stall): do not race to catch up
         }
     }
+    int status = 0;
+    if (picture) {
+        std::string whyNot;
+        if (picture->SavePng(options.screenshot, whyNot)) {
+            platform::Debug::Log("Screenshot written to " + options.screenshot);
+        } else {
+            std::fprintf(stderr, "scrapline: the screenshot could not be written to %s (%s)\n",
+                         options.screenshot.c_str(), whyNot.c_str());
+            status = 1;
+        }
+    }
     engine.SendApplicationQuit();
     platform::AudioSystem::SetBackend(nullptr);
     // Values set during the quit notices (or without a save of their own) still reach the file on a normal exit.
     platform::Preferences::Shared().Save();
-    return 0;
+    return status;
 }

@@ -11,6 +11,7 @@
 #include "core/Rands.h"
 #include "core/time/ConvertJsTime.h"
 #include "platform/time/WallClock.h"
+#include "tables/EventCycleInfo.h"
 #include "tables/TableDefineData.h"
 #include "tables/generated/TableKeys.h"
 
@@ -44,75 +45,6 @@ void CheckWorldType(WorldType worldType) {
 bool IsMain(WorldType worldType) {
     CheckWorldType(worldType);
     return worldType == WorldType::Main;
-}
-
-// Reads a whole number of at most `digits` digits at `pos`, moving past it.
-std::optional<int> Number(std::string_view text, size_t& pos, size_t minDigits, size_t maxDigits) {
-    size_t end = pos;
-    while (end < text.size() && end - pos < maxDigits && text[end] >= '0' && text[end] <= '9') ++end;
-    if (end - pos < minDigits) return std::nullopt;
-    int value = 0;
-    std::from_chars(text.data() + pos, text.data() + end, value);
-    pos = end;
-    return value;
-}
-
-bool Skip(std::string_view text, size_t& pos, char c) {
-    if (pos < text.size() && text[pos] == c) {
-        ++pos;
-        return true;
-    }
-    return false;
-}
-
-// A calendar date and time without zone, as the invariant culture writes it: "2024-01-01 00:00:00" (also with
-// "/" between the date parts, a "T" before the time, or no seconds or no time at all) or "01/31/2024 00:00:00".
-std::optional<platform::DateTime> ParseDateTime(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    size_t pos = 0;
-    int year = 0, month = 0, day = 0;
-    const auto first = Number(text, pos, 1, 4);
-    if (!first) return std::nullopt;
-    if (pos == 4) {  // year first
-        year = *first;
-        const char sep = pos < text.size() ? text[pos] : '\0';
-        if (sep != '-' && sep != '/') return std::nullopt;
-        ++pos;
-        const auto m = Number(text, pos, 1, 2);
-        if (!m || !Skip(text, pos, sep)) return std::nullopt;
-        const auto d = Number(text, pos, 1, 2);
-        if (!d) return std::nullopt;
-        month = *m;
-        day = *d;
-    } else {  // month/day/year
-        month = *first;
-        if (!Skip(text, pos, '/')) return std::nullopt;
-        const auto d = Number(text, pos, 1, 2);
-        if (!d || !Skip(text, pos, '/')) return std::nullopt;
-        const auto y = Number(text, pos, 4, 4);
-        if (!y) return std::nullopt;
-        day = *d;
-        year = *y;
-    }
-    int hour = 0, minute = 0, second = 0;
-    if (pos < text.size()) {
-        if (!Skip(text, pos, ' ') && !Skip(text, pos, 'T')) return std::nullopt;
-        const auto h = Number(text, pos, 1, 2);
-        if (!h || !Skip(text, pos, ':')) return std::nullopt;
-        const auto mi = Number(text, pos, 2, 2);
-        if (!mi) return std::nullopt;
-        hour = *h;
-        minute = *mi;
-        if (Skip(text, pos, ':')) {
-            const auto s = Number(text, pos, 2, 2);
-            if (!s) return std::nullopt;
-            second = *s;
-        }
-        if (pos != text.size()) return std::nullopt;
-    }
-    if (!platform::DateTime::IsValid(year, month, day, hour, minute, second)) return std::nullopt;
-    return platform::DateTime(year, month, day, hour, minute, second);
 }
 
 }  // namespace
@@ -180,17 +112,11 @@ int GetQuestAdBonusRate(WorldType worldType) {
 
 int64_t GetEventCycleBaseTs() {
     const std::string text = GetText(Keys::EVENT_CYCLE_BASETIME);
-    const std::optional<platform::DateTime> written = ParseDateTime(text);
-    if (!written) {
-        LogEx::E(Log::Table, "EVENT_CYCLE_BASETIME is not a date and time: \"" + text + "\"");
-        return 0;
-    }
-    // Adding the present offset and then reading the sum as local time cancel out, except for a daylight-saving
-    // difference between now and the written date.
-    const platform::TimeSpan offsetNow = platform::WallClock::Current().CurrentUtcOffset();
-    const platform::DateTime local = platform::DateTime::SpecifyKind(
-        *written + offsetNow + platform::TimeSpan::FromHours(9), platform::DateTimeKind::Local);
-    return ConvertJsTime::Convert(local);
+    // The schedule and the game clock read the base with one offset rule, so a summer-time change while the game
+    // runs moves neither.
+    if (const std::optional<int64_t> base = EventCycleInfo::ToBaseTs(text)) return *base;
+    LogEx::E(Log::Table, "EVENT_CYCLE_BASETIME is not a date and time: \"" + text + "\"");
+    return 0;
 }
 
 int GetEventCycleVersion() { return GetWhole(Keys::EVENT_CYCLE_VERSION); }

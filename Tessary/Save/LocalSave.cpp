@@ -31,7 +31,8 @@ void AppendString(std::string& out, std::string_view text) {
 // Reads the strings of a file one after another, as they were written.
 class StringReader {
 public:
-    StringReader(std::string bytes, const std::string& path) : bytes_(std::move(bytes)), path_(path) {}
+    // Reads the caller's bytes in place; they outlive the reader.
+    StringReader(std::string_view bytes, const std::string& path) : bytes_(bytes), path_(path) {}
 
     std::string Next() {
         // At most five groups of seven bits make a 32-bit length.
@@ -45,7 +46,7 @@ public:
         }
         if (length > 0x7FFFFFFFu) Fail("a string's length is negative");
         if (bytes_.size() - at_ < length) Fail("the file ends inside a string");
-        std::string text = bytes_.substr(at_, length);
+        std::string text(bytes_.substr(at_, length));
         at_ += length;
         return text;
     }
@@ -55,7 +56,7 @@ private:
         throw LocalSave::FileError(std::string(LocalSave::LOG_PREFIX) + " " + path_ + ": " + what);
     }
 
-    std::string bytes_;
+    std::string_view bytes_;
     const std::string& path_;
     size_t at_ = 0;
 };

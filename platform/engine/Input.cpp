@@ -22,6 +22,8 @@ struct InputState {
     Vector2 pointer;
     Vector2 pointerAtFrameStart;
     std::vector<PendingEvent> pending;
+    Vector2 pendingScroll;
+    Vector2 scroll;
 };
 
 InputState& S() {
@@ -72,9 +74,34 @@ bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseKey(button))
 bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseKey(button)); }
 Vector3 Input::mousePosition() { return Vector3(S().pointer.x, S().pointer.y, 0.0f); }
 
-int Input::touchCount() { return GetMouseButton(0) || GetMouseButtonUp(0) ? 1 : 0; }
+Vector2 Input::mouseScrollDelta() { return S().scroll; }
+
+namespace {
+
+// Half the fingers' distance before the wheel's pinch.
+constexpr float PINCH_HALF_SPAN = 100.0f;
+
+Touch PinchTouch(int index) {
+    const InputState& s = S();
+    const float spread = s.scroll.y * Input::PINCH_PIXELS_PER_NOTCH * 0.5f;
+    const float side = index == 0 ? -1.0f : 1.0f;
+    Touch t;
+    t.fingerId = index;
+    t.position = s.pointer + Vector2(side * (PINCH_HALF_SPAN + spread), 0.0f);
+    t.deltaPosition = Vector2(side * spread, 0.0f);
+    t.phase = TouchPhase::Moved;
+    return t;
+}
+
+}  // namespace
+
+int Input::touchCount() {
+    if (S().scroll.y != 0.0f) return 2;
+    return GetMouseButton(0) || GetMouseButtonUp(0) ? 1 : 0;
+}
 
 Touch Input::GetTouch(int index) {
+    if (S().scroll.y != 0.0f) return index == 0 || index == 1 ? PinchTouch(index) : Touch{};
     Touch t;
     if (index != 0 || touchCount() == 0) return t;
     const InputState& s = S();
@@ -101,8 +128,12 @@ void Input::FeedPointerPosition(Vector2 position) {
     S().pending.push_back({PendingEvent::Kind::Move, KeyCode::None, false, position});
 }
 
+void Input::FeedScroll(Vector2 delta) { S().pendingScroll = S().pendingScroll + delta; }
+
 void Input::BeginFrame() {
     InputState& s = S();
+    s.scroll = s.pendingScroll;
+    s.pendingScroll = Vector2();
     s.downThisFrame.fill(false);
     s.upThisFrame.fill(false);
     s.pointerAtFrameStart = s.pointer;

@@ -35,7 +35,13 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
 
-    // Touches of this frame: the primary pointer while it is pressed, or on the frame it was released.
+    // The wheel's turn this frame (y: away from the player is positive).
+    static Vector2 mouseScrollDelta();
+
+    // Touches of this frame: the primary pointer while it is pressed, or on the frame it was released. In a
+    // frame in which the wheel turned they are instead two fingers around the pointer that spread apart (away)
+    // or close in (towards) by PINCH_PIXELS_PER_NOTCH per notch, so touch-driven zoom answers the wheel.
+    static constexpr float PINCH_PIXELS_PER_NOTCH = 50.0f;
     static int touchCount();
     static Touch GetTouch(int index);  // a default touch when out of range
 
@@ -43,6 +49,7 @@ public:
     static void FeedKey(KeyCode key, bool down);
     static void FeedPointerButton(int button, bool down, Vector2 position);
     static void FeedPointerPosition(Vector2 position);
+    static void FeedScroll(Vector2 delta);
 
     // Applies what was fed since the last frame. The engine calls this at the input stage.
     static void BeginFrame();

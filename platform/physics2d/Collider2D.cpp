@@ -35,4 +35,20 @@ Bounds BoxCollider2D::bounds() const {
     return Bounds((lo + hi) * 0.5f, hi - lo);
 }
 
+bool CircleCollider2D::OverlapPoint(Vector2 worldPoint) const {
+    const Bounds b = bounds();
+    const float dx = worldPoint.x - b.center.x;
+    const float dy = worldPoint.y - b.center.y;
+    return dx * dx + dy * dy <= b.extents.x * b.extents.x;
+}
+
+bool BoxCollider2D::OverlapPoint(Vector2 worldPoint) const {
+    // In the box's own frame, so a turned box is tested by its true outline.
+    const Transform* t = transform();
+    const Vector3 world(worldPoint.x, worldPoint.y, t ? t->position().z : 0.0f);
+    const Vector3 local = t ? t->InverseTransformPoint(world) : world;
+    const Vector2 half = size_ * 0.5f;
+    return std::fabs(local.x - offset().x) <= half.x && std::fabs(local.y - offset().y) <= half.y;
+}
+
 }  // namespace platform

@@ -15,6 +15,8 @@ public:
 
     // The axis-aligned world box around the shape.
     virtual Bounds bounds() const = 0;
+    // Whether the world point (its x and y) lies on or inside the shape.
+    virtual bool OverlapPoint(Vector2 worldPoint) const = 0;
 
 private:
     Vector2 offset_;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "platform/engine/Vector2.h"
 #include "platform/render/Rect.h"
+#include "platform/render/SpriteLook.h"
 
 namespace platform {
 
@@ -23,6 +25,10 @@ public:
     // Normalised within the rect: (0.5, 0.5) is the centre.
     Vector2 pivot() const { return pivot_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // The placeholder drawing of a manifest entry; none for a sprite the manifest does not know, which the
+    // backend draws as a magenta box with its name.
+    const std::optional<SpriteLook>& look() const { return look_; }
+    void look(SpriteLook value) { look_ = std::move(value); }
 
 private:
     std::string name_;
@@ -30,6 +36,7 @@ private:
     Rect rect_;
     Vector2 pivot_;
     float pixelsPerUnit_;
+    std::optional<SpriteLook> look_;
 };
 
 }  // namespace platform

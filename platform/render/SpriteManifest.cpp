@@ -71,6 +71,48 @@ std::unique_ptr<Texture2D> LoadTexture(const std::string& path) {
     return nullptr;
 }
 
+// "#RRGGBB" or "#RRGGBBAA"; anything else is refused.
+std::optional<Color> ParseColor(const std::string& text) {
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    for (size_t i = 0; i + 1 < text.size(); i += 2) {
+        unsigned value = 0;
+        for (size_t k = 1; k <= 2; ++k) {
+            const char c = text[i + k];
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0) return std::nullopt;
+            value = value * 16 + static_cast<unsigned>(digit);
+        }
+        channels[i / 2] = static_cast<float>(value) / 255.0f;
+    }
+    return Color(channels[0], channels[1], channels[2], channels[3]);
+}
+
+// The placeholder drawing: "shape" ("box" or "circle"), "color" and "label", each optional. A bad value is
+// logged and left at its default, so the sprite still draws.
+SpriteLook ReadLook(const Json& entry, const std::string& path) {
+    SpriteLook look;
+    const std::string shape = entry.value("shape", std::string("box"));
+    if (shape == "circle") {
+        look.shape = SpriteLook::Shape::Circle;
+    } else if (shape != "box") {
+        Debug::LogError(fmt::format("SpriteManifest: sprite '{}' has the unknown shape '{}'", path, shape));
+    }
+    if (const auto c = entry.find("color"); c != entry.end()) {
+        const auto color = c->is_string() ? ParseColor(c->get<std::string>()) : std::nullopt;
+        if (color) {
+            look.color = *color;
+        } else {
+            Debug::LogError(fmt::format("SpriteManifest: sprite '{}' has a colour that is not #RRGGBB(AA)", path));
+        }
+    }
+    look.label = entry.value("label", std::string());
+    return look;
+}
+
 std::unique_ptr<Sprite> LoadSpriteEntry(const std::string& path) {
     const auto manifest = ReadManifest();
     if (!manifest) return nullptr;
@@ -93,8 +135,10 @@ std::unique_ptr<Sprite> LoadSpriteEntry(const std::string& path) {
             pivot = {p->at(0).get<float>(), p->at(1).get<float>()};
         const float ppu = entry->value("pixelsPerUnit", 100.0f);
         const auto slash = path.find_last_of('/');
-        return std::make_unique<Sprite>(slash == std::string::npos ? path : path.substr(slash + 1), texture, rect,
-                                        pivot, ppu);
+        auto sprite = std::make_unique<Sprite>(slash == std::string::npos ? path : path.substr(slash + 1), texture,
+                                               rect, pivot, ppu);
+        sprite->look(ReadLook(*entry, path));
+        return sprite;
     } catch (const Json::exception& e) {
         Debug::LogError(fmt::format("SpriteManifest: sprite '{}' is broken: {}", path, e.what()));
         return nullptr;

@@ -13,6 +13,8 @@ class Texture2D;
 //      "sprites":  {"UI/Icon_Gem": {"texture": "Atlas/UI", "rect": [0, 0, 64, 64], "pivot": [0.5, 0.5]},
 //                   "UI/Panel":    {"width": 300, "height": 120}}}
 // A sprite without a texture gets one of its own size, under the sprite's path. "pixelsPerUnit" defaults to 100.
+// The placeholder look is part of the entry: "shape" ("box", the default, or "circle"), "color" ("#RRGGBB" or
+// "#RRGGBBAA", white by default) and an optional "label" written over it.
 // Install puts the loaders into Resources, so Resources::Load<Sprite>(path) and Load<Texture2D>(path) answer
 // manifest entries; a broken manifest or entry is logged and answers nothing.
 class SpriteManifest {

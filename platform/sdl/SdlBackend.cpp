@@ -154,6 +154,12 @@ bool SdlBackend::PumpEvents() {
                 }
                 break;
             }
+            case SDL_MOUSEWHEEL: {
+                // Turning away from the player zooms in, as fingers spreading apart do.
+                const float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Input::FeedScroll(Vector2(e.wheel.preciseX * sign, e.wheel.preciseY * sign));
+                break;
+            }
             case SDL_MOUSEMOTION:
                 Input::FeedPointerPosition(ToScreen(e.motion.x, e.motion.y));
                 break;
@@ -201,12 +207,9 @@ bool SdlBackend::PumpEvents() {
 void SdlBackend::WaitForEvent(int timeoutMs) { SDL_WaitEventTimeout(nullptr, timeoutMs); }
 
 void SdlBackend::BeginFrame() {
-    // Outside the logical screen stays black; the screen itself gets the game's background.
+    // Outside the logical screen stays black; the drawing at the render stage fills the screen itself.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect screen{0, 0, LOGICAL_WIDTH, LOGICAL_HEIGHT};
-    SDL_SetRenderDrawColor(renderer_, 32, 36, 44, 255);
-    SDL_RenderFillRect(renderer_, &screen);
 }
 
 void SdlBackend::Present() { SDL_RenderPresent(renderer_); }

@@ -136,11 +136,11 @@ TEST_F(DefineTest, TheEventCycleStartsAtNineOnTheGameClockInAZoneWithoutSummerTi
     }
 }
 
-TEST_F(DefineTest, SummerTimeBetweenNowAndTheWrittenDateShiftsTheBaseByTheDifference) {
+TEST_F(DefineTest, SummerTimeNeverMovesTheBaseOfTheSchedule) {
     platform::WallClock::Install(std::make_unique<SummerTimeClock>(DateTime(2024, 1, 20, 12, 0, 0, DateTimeKind::Utc)));
     EXPECT_EQ(Tables::Define::GetEventCycleBaseTs(), GameClock(2024, 1, 1, 9));
     platform::WallClock::Install(std::make_unique<SummerTimeClock>(DateTime(2024, 7, 20, 12, 0, 0, DateTimeKind::Utc)));
-    EXPECT_EQ(Tables::Define::GetEventCycleBaseTs(), GameClock(2024, 1, 1, 10));
+    EXPECT_EQ(Tables::Define::GetEventCycleBaseTs(), GameClock(2024, 1, 1, 9));
 }
 
 TEST_F(DefineTest, TheBaseTimeTextIsReadInTheInvariantForms) {

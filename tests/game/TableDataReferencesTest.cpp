@@ -238,7 +238,11 @@ TEST_F(TableDataReferencesTest, WorldsJunkAndFactories) {
 TEST_F(TableDataReferencesTest, StaffManagersAndPets) {
     ExpectRefs("Staff", "spineKey", "Spine");
     ExpectRefs("Staff", "sfxKey", "Sound");
-    for (const char* c : {"statMain", "statSub", "statThird"}) ExpectRefs("Managers", c, "Stat", "stat");
+    // "None" says the manager has no such stat.
+    for (const char* c : {"statMain", "statSub", "statThird"}) {
+        ExpectRefs("Managers", c, "Stat", "stat",
+                   [c](const Sheet& sheet, const auto& row) { return sheet.Cell(row, c) != "None"; });
+    }
     for (const char* c : {"skillKey1", "skillKey2", "skillKey3"}) ExpectRefs("Managers", c, "ManagerSkill");
     ExpectRefs("Managers", "petKey", "Pet");
     ExpectRefs("Managers", "spineKey", "Spine");

@@ -47,6 +47,30 @@ TEST(InputTest, ThePrimaryPointerIsTouchZero) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+TEST(InputTest, TheWheelIsAPinchOfTwoTouchesForOneFrame) {
+    Engine engine;
+    Input::FeedPointerPosition({500, 900});
+    Input::FeedScroll({0, 1});
+    Input::FeedScroll({0, 1});  // two notches before the frame count together
+    engine.StepFrame();
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 2));
+    ASSERT_EQ(Input::touchCount(), 2);
+    const Touch a = Input::GetTouch(0);
+    const Touch b = Input::GetTouch(1);
+    const float now = (a.position - b.position).magnitude();
+    const float before = ((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).magnitude();
+    EXPECT_FLOAT_EQ(now - before, 2 * Input::PINCH_PIXELS_PER_NOTCH);  // spreading apart: zoom in
+    EXPECT_EQ((a.position + b.position) * 0.5f, Vector2(500, 900));
+
+    Input::FeedScroll({0, -1});
+    engine.StepFrame();
+    EXPECT_LT(Input::GetTouch(1).deltaPosition.x, 0.0f);  // closing in: zoom out
+
+    engine.StepFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
+}
+
 TEST(InputTest, AFreshEngineForgetsHeldKeys) {
     {
         Engine engine;

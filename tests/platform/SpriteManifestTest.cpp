@@ -67,6 +67,34 @@ TEST_F(SpriteManifestTest, BrokenEntriesAreLoggedAndAnswerNothing) {
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "UI/Bad"));
 }
 
+TEST_F(SpriteManifestTest, EntriesCarryTheirPlaceholderLook) {
+    Manifest(R"({"sprites": {"Junk/Car": {"width": 200, "height": 100, "shape": "circle", "color": "#ff800080",
+                                          "label": "Car"},
+                             "UI/Plain": {"width": 10, "height": 10},
+                             "UI/Odd": {"width": 10, "height": 10, "shape": "star", "color": "orange"}}})");
+    platform::LogCapture log;
+    const Sprite* car = SpriteManifest::LoadSprite("Junk/Car");
+    ASSERT_NE(car, nullptr);
+    ASSERT_TRUE(car->look());
+    EXPECT_EQ(car->look()->shape, platform::SpriteLook::Shape::Circle);
+    EXPECT_EQ(car->look()->color, platform::Color(1.0f, 128 / 255.0f, 0.0f, 128 / 255.0f));
+    EXPECT_EQ(car->look()->label, "Car");
+
+    const Sprite* plain = SpriteManifest::LoadSprite("UI/Plain");
+    ASSERT_TRUE(plain && plain->look());
+    EXPECT_EQ(plain->look()->shape, platform::SpriteLook::Shape::Box);
+    EXPECT_EQ(plain->look()->color, platform::Color::white());
+    EXPECT_TRUE(log.Lines().empty());
+
+    // Bad look values are logged; the sprite still loads and draws as a white box.
+    const Sprite* odd = SpriteManifest::LoadSprite("UI/Odd");
+    ASSERT_TRUE(odd && odd->look());
+    EXPECT_EQ(odd->look()->shape, platform::SpriteLook::Shape::Box);
+    EXPECT_EQ(odd->look()->color, platform::Color::white());
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "star"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "#RRGGBB"));
+}
+
 TEST(Texture2DTest, PixelsStayClearUntilWrittenAndBlocksStayInside) {
     Texture2D texture("T", 4, 2);
     EXPECT_EQ(texture.GetPixel(1, 1), platform::Color::clear());

@@ -17,6 +17,7 @@
 #include "CodeGen.h"
 #include "CodeNames.h"
 #include "Manifest.h"
+#include "Tessary/Editor/TableGenerationSteps.h"
 #include "Tessary/table/CsvSheetReader.h"
 #include "Tessary/table/SheetHeader.h"
 #include "Tessary/table/TableAssetFormat.h"
@@ -246,13 +247,25 @@ int Run(const Options& opt) {
     }
 
     if (errors.empty()) {
-        for (const auto& [name, text] : CodeGen::Generate(*manifest, sheets, opt.paths)) {
-            WriteIfChanged(opt.out / name, text, errors);
-        }
-        for (const auto& s : sheets) {
-            WriteIfChanged(opt.assets / ("Table" + s.decl->name + ".json"),
-                           Tessary::Table::TableAssetFormat::Write(s.schema), errors);
-        }
+        Tessary::TableGenerationSteps steps;
+        steps.generateScripts = [&] {
+            for (const auto& [name, text] : CodeGen::Generate(*manifest, sheets, opt.paths)) {
+                WriteIfChanged(opt.out / name, text, errors);
+            }
+            return errors.empty();
+        };
+        // Writing a sheet's asset imports its rows too, so the import step has nothing of its own to do.
+        steps.generateAssets = [&] {
+            for (const auto& s : sheets) {
+                WriteIfChanged(opt.assets / ("Table" + s.decl->name + ".json"),
+                               Tessary::Table::TableAssetFormat::Write(s.schema), errors);
+            }
+            return errors.empty();
+        };
+        std::vector<std::string> generated;
+        for (const auto& s : sheets) generated.push_back(s.decl->name);
+        // The build's own run has no game hooks: the tool links no game code.
+        steps.Run(generated, nullptr);
     }
     if (!errors.empty()) {
         for (const auto& e : errors) std::cerr << "tablegen: error: " << e << "\n";

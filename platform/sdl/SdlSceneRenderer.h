@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Vector2.h"
+#include "platform/render/Color.h"
+#include "platform/sdl/SdlFonts.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace platform {
+
+class Camera;
+class Canvas;
+class Component;
+class Graphic;
+class Image;
+class Label;
+class Renderer;
+class SdlTextCache;
+class Sprite;
+class SpriteRenderer;
+
+// Draws the retained models into an SDL renderer whose logical size is the game's screen, at the engine's
+// Render stage: every enabled camera by depth (its world renderers by sorting layer, order in layer, material
+// queue, then creation), then every UI canvas over the world by sorting layer and order, its elements in
+// hierarchy order. Art does not exist, so a sprite draws as its manifest shape; a sprite that the manifest does
+// not know draws as a magenta box with its name (logged once per name).
+class SdlSceneRenderer {
+public:
+    // The game's backdrop where no camera clears.
+    static constexpr Color BACKDROP = {32.0f / 255.0f, 36.0f / 255.0f, 44.0f / 255.0f, 1.0f};
+    static constexpr Color MISSING = {1.0f, 0.0f, 1.0f, 1.0f};
+
+    SdlSceneRenderer(SDL_Renderer* target, std::unique_ptr<SdlFonts> fonts);
+    ~SdlSceneRenderer();
+    SdlSceneRenderer(const SdlSceneRenderer&) = delete;
+    SdlSceneRenderer& operator=(const SdlSceneRenderer&) = delete;
+
+    // Draws at the Render stage of the current engine from now on (again after a new engine is built).
+    void Attach();
+    // One whole picture of the current state, into the target.
+    void DrawFrame();
+
+    SdlTextCache& textCache() { return *text_; }
+    // Shapes drawn by the last frame (sprites, images and texts), for tests and the benchmark.
+    int drawnLastFrame() const { return drawn_; }
+
+private:
+    // A parallelogram on the screen: SDL pixels of its (0, 0) corner and its two sides; (u, v) in 0..1 map into it.
+    struct Quad {
+        Vector2 origin;
+        Vector2 ax;
+        Vector2 ay;
+        Vector2 At(float u, float v) const { return origin + ax * u + ay * v; }
+    };
+    struct WorldItem {
+        int layer;
+        int order;
+        int queue;
+        uint32_t sequence;
+        Renderer* renderer;
+    };
+
+    void DrawCamera(Camera& camera);
+    void DrawSpriteRenderer(const SpriteRenderer& renderer, const Camera& camera);
+    void DrawCanvas(Canvas& canvas);
+    void DrawImage(const Image& image);
+    void DrawLabel(const Label& label);
+    void DrawShape(const Sprite* sprite, const Quad& quad, const Color& tint);
+    void DrawLook(int shape, const Quad& quad, const Color& color);
+    // A round shape from a picture of a disc; false when the quad is not a rectangle (then it is triangles).
+    bool DrawDisc(const Quad& quad, const Color& color);
+    void FillPolygon(const Quad& quad, const Vector2* uv, size_t count, const Color& color);
+    void FillRect(float x, float y, float w, float h, const Color& color);
+    void DrawText(std::string_view text, int pixelSize, float left, float top, float width, float height, int alignment,
+                  const Color& color, bool wrap);
+    void NoteMissing(const std::string& name);
+    Color TintOf(const Graphic& graphic) const;
+
+    SDL_Renderer* target_;
+    std::unique_ptr<SdlFonts> fonts_;
+    std::unique_ptr<SdlTextCache> text_;
+    uint64_t serial_ = 0;
+    Engine::FrameSystemId system_ = 0;
+    std::set<std::string, std::less<>> missingLogged_;
+    int drawn_ = 0;
+    SDL_Texture* disc_ = nullptr;
+
+    // Kept between frames, so a warm frame allocates nothing.
+    std::vector<Component*> found_;
+    std::vector<Camera*> cameras_;
+    std::vector<WorldItem> items_;
+    std::vector<Canvas*> canvases_;
+    std::vector<Graphic*> graphics_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Vector2> polygon_;
+};
+
+}  // namespace platform

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/StaticRegistries.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SortingLayer.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlOffscreen.h"
+#include "platform/sdl/SdlSceneRenderer.h"
+#include "platform/sdl/SdlTextCache.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vector2;
+using platform::Vector3;
+
+namespace {
+
+constexpr unsigned RED = 0xFF0000FFu;
+constexpr unsigned GREEN = 0x00FF00FFu;
+constexpr unsigned BLUE = 0x0000FFFFu;
+constexpr unsigned BACKDROP = 0x20242CFFu;
+
+// Small scenes drawn into a picture of the whole logical screen (1080 x 1920) with the software renderer. The
+// camera shows 19.2 world units over the screen's height, so one unit is 100 pixels and the world's origin is the
+// screen's centre, (540, 960) from the picture's top-left.
+class SdlSceneRendererTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        engine = std::make_unique<platform::Engine>();
+        std::string whyNot;
+        picture = platform::SdlOffscreen::Create(1080, 1920, whyNot);
+        ASSERT_TRUE(picture) << whyNot;
+        drawing = std::make_unique<platform::SdlSceneRenderer>(picture->renderer(), nullptr);
+        drawing->Attach();
+    }
+    void TearDown() override {
+        sprites.clear();
+        drawing.reset();
+        picture.reset();
+        engine.reset();
+        platform::StaticRegistries::ResetAll();
+    }
+
+    platform::Camera* MakeCamera(float depth = 0.0f) {
+        GameObject* go = GameObject::Create("Main Camera");
+        go->tag("MainCamera");
+        go->transform()->position(Vector3(0.0f, 0.0f, -10.0f));
+        auto* camera = go->AddComponent<platform::Camera>();
+        camera->orthographicSize(9.6f);
+        camera->depth(depth);
+        return camera;
+    }
+
+    // A sprite one world unit square (100 pixels) with a box or circle look.
+    const platform::Sprite* MakeSprite(const Color& color,
+                                       platform::SpriteLook::Shape shape = platform::SpriteLook::Shape::Box) {
+        auto sprite = std::make_unique<platform::Sprite>("Square", nullptr, platform::Rect(0, 0, 100, 100));
+        sprite->look({shape, color, ""});
+        sprites.push_back(std::move(sprite));
+        return sprites.back().get();
+    }
+
+    platform::SpriteRenderer* Place(const platform::Sprite* sprite, Vector3 at, int order = 0,
+                                    const char* layer = "Default") {
+        auto* renderer = GameObject::Create("Thing")->AddComponent<platform::SpriteRenderer>();
+        renderer->transform()->position(at);
+        renderer->sprite(sprite);
+        renderer->sortingOrder(order);
+        renderer->sortingLayerName(layer);
+        return renderer;
+    }
+
+    GameObject* MakeCanvas(int order = 0) {
+        GameObject* go = GameObject::CreateWith<platform::RectTransform>("Canvas");
+        go->AddComponent<platform::Canvas>()->sortingOrder(order);
+        return go;
+    }
+
+    // A UI element of the given size, centred on the screen point (from the bottom-left).
+    template <class T>
+    T* Element(GameObject* canvas, Vector2 centre, Vector2 size) {
+        GameObject* go = GameObject::CreateWith<platform::RectTransform>("Element", canvas->transform());
+        auto* rt = static_cast<platform::RectTransform*>(go->transform());
+        rt->anchorMin({0.0f, 0.0f});
+        rt->anchorMax({0.0f, 0.0f});
+        rt->sizeDelta(size);
+        rt->anchoredPosition(centre);
+        return go->AddComponent<T>();
+    }
+
+    // The pixel at (x, y) from the picture's top-left after one frame.
+    unsigned At(int x, int y) const { return picture->Pixel(x, y); }
+
+    std::unique_ptr<platform::Engine> engine;
+    std::unique_ptr<platform::SdlOffscreen> picture;
+    std::unique_ptr<platform::SdlSceneRenderer> drawing;
+    std::vector<std::unique_ptr<platform::Sprite>> sprites;
+};
+
+TEST_F(SdlSceneRendererTest, OneSpriteCoversItsRectangleWhereTheCameraPutsIt) {
+    MakeCamera();
+    auto* renderer = Place(MakeSprite(Color::white()), Vector3(2.0f, 1.0f, 0.0f));
+    renderer->color(Color::red());
+    renderer->transform()->localScale(Vector3(2.0f, 1.0f, 1.0f));
+    engine->StepFrame();
+    // 200 x 100 pixels around (740, 860).
+    EXPECT_EQ(At(740, 860), RED);
+    EXPECT_EQ(At(645, 815), RED);
+    EXPECT_EQ(At(835, 905), RED);
+    EXPECT_EQ(At(630, 860), BACKDROP);
+    EXPECT_EQ(At(740, 920), BACKDROP);
+
+    // Turned a quarter: now 100 wide and 200 high.
+    renderer->transform()->eulerAngles(Vector3(0.0f, 0.0f, 90.0f));
+    engine->StepFrame();
+    EXPECT_EQ(At(740, 775), RED);
+    EXPECT_EQ(At(820, 860), BACKDROP);
+
+    // Half see-through red over the backdrop mixes.
+    renderer->color(Color(1.0f, 0.0f, 0.0f, 0.5f));
+    engine->StepFrame();
+    const unsigned mixed = At(740, 860);
+    EXPECT_NEAR(static_cast<int>(mixed >> 24), (255 + 32) / 2, 2);
+}
+
+TEST_F(SdlSceneRendererTest, DrawOrderFollowsLayerOrderCreationCameraDepthAndCanvasOverWorld) {
+    platform::SortingLayer::SetLayers({"Back", "Default", "Front"});
+    struct Case {
+        const char* name;
+        void (*build)(SdlSceneRendererTest&);
+        unsigned centre;
+    };
+    const Case cases[] = {
+        {"a higher order in the same layer draws over a lower one made later",
+         [](SdlSceneRendererTest& t) {
+             t.MakeCamera();
+             t.Place(t.MakeSprite(Color::red()), {}, 5);
+             t.Place(t.MakeSprite(Color::green()), {}, 1);
+         },
+         RED},
+        {"a later sorting layer draws over any order of an earlier one",
+         [](SdlSceneRendererTest& t) {
+             t.MakeCamera();
+             t.Place(t.MakeSprite(Color::blue()), {}, -100, "Front");
+             t.Place(t.MakeSprite(Color::red()), {}, 100, "Default");
+             t.Place(t.MakeSprite(Color::green()), {}, 500, "Back");
+         },
+         BLUE},
+        {"equal layer and order: the one made later is on top",
+         [](SdlSceneRendererTest& t) {
+             t.MakeCamera();
+             t.Place(t.MakeSprite(Color::red()), {});
+             t.Place(t.MakeSprite(Color::green()), {});
+         },
+         GREEN},
+        {"the camera of greater depth draws after the other",
+         [](SdlSceneRendererTest& t) {
+             platform::Camera* front = t.MakeCamera(1.0f);
+             front->gameObject()->layer(1);
+             front->cullingMask(1 << 1);
+             platform::Camera* back = t.MakeCamera(0.0f);
+             back->cullingMask(1 << 0);
+             t.Place(t.MakeSprite(Color::green()), {}, 0, "Front");
+             platform::SpriteRenderer* onLayer1 = t.Place(t.MakeSprite(Color::red()), {}, 0, "Back");
+             onLayer1->gameObject()->layer(1);
+         },
+         RED},
+        {"a canvas image draws over the world",
+         [](SdlSceneRendererTest& t) {
+             GameObject* canvas = t.MakeCanvas();
+             t.Element<platform::Image>(canvas, {540.0f, 960.0f}, {50.0f, 50.0f})->color(Color::blue());
+             t.MakeCamera();
+             t.Place(t.MakeSprite(Color::red()), {}, 1000, "Front");
+         },
+         BLUE},
+        {"canvases draw by their order, later siblings over earlier ones",
+         [](SdlSceneRendererTest& t) {
+             GameObject* top = t.MakeCanvas(2);
+             t.Element<platform::Image>(top, {540.0f, 960.0f}, {50.0f, 50.0f})->color(Color::green());
+             GameObject* low = t.MakeCanvas(1);
+             t.Element<platform::Image>(low, {540.0f, 960.0f}, {80.0f, 80.0f})->color(Color::red());
+             t.Element<platform::Image>(low, {540.0f, 960.0f}, {80.0f, 80.0f})->color(Color::blue());
+         },
+         GREEN},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        platform::SortingLayer::SetLayers({"Back", "Default", "Front"});
+        c.build(*this);
+        engine->StepFrame();
+        EXPECT_EQ(At(540, 960), c.centre);
+    }
+}
+
+TEST_F(SdlSceneRendererTest, FilledImagesShowOnlyTheirFillAmount) {
+    GameObject* canvas = MakeCanvas();
+    // 400 x 400 pixels, from (340, 760) to (740, 1160) measured from the top-left.
+    auto* image = Element<platform::Image>(canvas, {540.0f, 960.0f}, {400.0f, 400.0f});
+    image->color(Color::red());
+    image->type(platform::Image::Type::Filled);
+    struct Case {
+        platform::Image::FillMethod method;
+        float amount;
+        int x, y;
+        bool filled;
+    };
+    using M = platform::Image::FillMethod;
+    const Case cases[] = {
+        {M::Horizontal, 0.5f, 400, 960, true},   {M::Horizontal, 0.5f, 680, 960, false},
+        {M::Vertical, 0.25f, 540, 1120, true},   {M::Vertical, 0.25f, 540, 1000, false},
+        {M::Radial360, 0.25f, 640, 860, true},   {M::Radial360, 0.25f, 440, 860, false},
+        {M::Radial360, 0.25f, 640, 1060, false}, {M::Radial360, 0.75f, 440, 1060, true},
+        {M::Radial360, 0.75f, 440, 860, false},  {M::Horizontal, 0.0f, 345, 960, false},
+        {M::Radial360, 1.0f, 345, 765, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.method) << " " << c.amount << " at " << c.x << ","
+                                        << c.y);
+        image->fillMethod(c.method);
+        image->fillAmount(c.amount);
+        engine->StepFrame();
+        EXPECT_EQ(At(c.x, c.y), c.filled ? RED : BACKDROP);
+    }
+}
+
+TEST_F(SdlSceneRendererTest, TextsDrawInBothLanguagesAndAreRasterisedOnce) {
+    GameObject* canvas = MakeCanvas();
+    auto* english = Element<platform::Label>(canvas, {540.0f, 1400.0f}, {800.0f, 120.0f});
+    english->text("Collect");
+    english->fontSize(80.0f);
+    auto* korean = Element<platform::Label>(canvas, {540.0f, 600.0f}, {800.0f, 120.0f});
+    korean->text("수집하기");
+    korean->fontSize(80.0f);
+    korean->color(Color::green());
+    engine->StepFrame();
+
+    // Ink inside each label's rectangle, none outside.
+    const auto ink = [&](int top, unsigned colour) {
+        int count = 0;
+        for (int y = top; y < top + 120; y += 2) {
+            for (int x = 140; x < 940; x += 2) count += At(x, y) == colour;
+        }
+        return count;
+    };
+    EXPECT_GT(ink(460, 0xFFFFFFFFu), 100);  // white "Collect" around y = 520 from the top
+    EXPECT_GT(ink(1260, GREEN), 100);       // green Korean around y = 1320
+    EXPECT_EQ(ink(860, 0xFFFFFFFFu) + ink(860, GREEN), 0);
+
+    // Both faces' glyphs are the font's own, not the missing-glyph box.
+    platform::SdlFonts fonts;
+    EXPECT_TRUE(fonts.Provides(U'수'));
+    EXPECT_TRUE(fonts.Provides(U'C'));
+
+    // Unchanged texts are not rasterised again; a changed one is, once.
+    const auto before = drawing->textCache().rasterised();
+    engine->StepFrames(3);
+    EXPECT_EQ(drawing->textCache().rasterised(), before);
+    english->text("Collected");
+    engine->StepFrames(3);
+    EXPECT_EQ(drawing->textCache().rasterised(), before + 1);
+}
+
+TEST_F(SdlSceneRendererTest, RichTextTagsAreNotDrawn) {
+    EXPECT_EQ(platform::SdlTextCache::StripTags("<color=#ff0000>12</color> <b>gold</b> a<b"), "12 gold a<b");
+    EXPECT_EQ(platform::SdlTextCache::StripTags("<size=40>큰</size> <unknown>"), "큰 <unknown>");
+}
+
+TEST_F(SdlSceneRendererTest, ASpriteTheManifestDoesNotKnowIsAMagentaBoxLoggedOnce) {
+    MakeCamera();
+    auto unknown = std::make_unique<platform::Sprite>("Junk_Missing", nullptr, platform::Rect(0, 0, 300, 300));
+    Place(unknown.get(), {});
+    platform::LogCapture log;
+    engine->StepFrames(3);
+    EXPECT_EQ(At(400, 820), 0xFF00FFFFu);
+    int warnings = 0;
+    for (const auto& line : log.Lines()) warnings += line.text.find("Junk_Missing") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(SdlSceneRendererTest, AMissingFontFallsBackToTheOtherWithOneWarning) {
+    platform::LogCapture log;
+    auto files = platform::SdlFonts::DefaultFiles();
+    platform::SdlFonts fonts({"/nonexistent/Missing.ttf", files.back()});
+    EXPECT_EQ(fonts.fileIndex(), 1);
+    EXPECT_NE(fonts.Get(30), nullptr);
+    int warnings = 0;
+    for (const auto& line : log.Lines()) warnings += line.level == platform::LogLevel::Warning;
+    EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
