@@ -1,5 +1,6 @@
-// The desktop program: opens the window (or runs headless when there is no display), then runs the engine's frame
-// loop at the target frame rate until the window is closed, the game asks to quit, or --frames N frames have run.
+// The desktop program: opens the window (or runs headless when there is no display), loads the first scene, then
+// runs the engine's frame loop at the target frame rate until the window is closed, the game asks to quit, or
+// --frames N frames have run.
 #include <charconv>
 #include <chrono>
 #include <csignal>
@@ -9,10 +10,12 @@
 #include <string_view>
 #include <thread>
 
+#include "flow/GameScenes.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/SteadyClock.h"
 #include "platform/engine/Time.h"
 #include "platform/sdl/SdlAudioBackend.h"
@@ -122,6 +125,10 @@ int main(int argc, char** argv) {
         pictureDrawing = std::make_unique<platform::SdlSceneRenderer>(picture->renderer(), nullptr);
         pictureDrawing->Attach();
     }
+
+    // The game starts in its first scene; its mode takes it on from there.
+    GameScenes::Register();
+    (void)platform::SceneManager::LoadScene("Intro");
 
     using Clock = std::chrono::steady_clock;
     auto nextFrame = Clock::now();

@@ -58,7 +58,11 @@ void AppManager::Init() {
 std::optional<platform::SystemLanguage> AppManager::LoadLanguage() {
     platform::Preferences& prefs = platform::Preferences::Shared();
     if (!prefs.HasKey(LANG_PREF)) return std::nullopt;
-    return platform::SystemLanguageFromNumber(prefs.GetInt(LANG_PREF));
+    const int number = prefs.GetInt(LANG_PREF);
+    const std::optional<platform::SystemLanguage> language = platform::SystemLanguageFromNumber(number);
+    // A number from elsewhere (an edited file, a newer build) counts as no choice at all.
+    if (!language) LogEx::W(Log::App, "The saved language {0} is not one this build knows; none counts as saved", number);
+    return language;
 }
 
 void AppManager::SaveLanguage(platform::SystemLanguage language) {

@@ -50,6 +50,7 @@ public:
     // date texts are invariant already, so there is no culture to switch.
     void Init();
 
+    // The saved language; none when none is saved or the number is not a language this build knows (warned).
     static std::optional<platform::SystemLanguage> LoadLanguage();
     // Stored and written to disk at once.
     static void SaveLanguage(platform::SystemLanguage language);

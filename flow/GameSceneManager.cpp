@@ -7,6 +7,7 @@
 #include "Tessary/Event/EventName.h"
 #include "Tessary/Event/EventStateManager.h"
 #include "Tessary/State/GameStateManager.h"
+#include "flow/IntroReadyState.h"
 #include "flow/SceneLoadState.h"
 #include "flow/SoundManager.h"
 #include "flow/UITransition.h"
@@ -14,8 +15,14 @@
 #include "platform/engine/Time.h"
 #include "ui/lobby/UIManager.h"
 
+void GameSceneManager::GameStart() { ChangeSceneImmediately<IntroReadyState>(); }
+
 void GameSceneManager::OnSceneLoaded(SceneType sceneType) {
-    if (UIManager* ui = UIManager::Instance()) ui->OnChangeScene(sceneType);
+    if (UIManager* ui = UIManager::Instance()) {
+        ui->OnChangeScene(sceneType);
+    } else {
+        platform::Debug::LogWarning("The first scene carries no UIManager; no UI root is bound");
+    }
 }
 
 void GameSceneManager::SwitchNow(const Tessary::StateClass& type, Tessary::IEventParamPtr param) {

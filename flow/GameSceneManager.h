@@ -25,6 +25,9 @@ public:
     static constexpr float SWITCH_DELAY = 1.0f;  // after the close animation, before the switch
     static constexpr float OPEN_DELAY = 0.5f;    // after the target last reported not loaded, before opening
 
+    // The start of the game: the game machine switches at once to the Intro mode's Ready state.
+    void GameStart();
+
     // The UI manager binds the new scene's UI root.
     void OnSceneLoaded(SceneType sceneType);
 

@@ -12,13 +12,14 @@
 
 namespace {
 
+// Looked up on every use: an emptied template registry (a new test) frees the one registered before.
 const platform::Prefab& SoundObjectTemplate() {
-    static const platform::Prefab& prefab =
-        platform::Prefab::Register("Prefabs/Pool/Items/SoundObject", [](platform::GameObject& root) {
-            root.AddComponent<platform::AudioSource>();
-            root.AddComponent<Tessary::SoundObject>();
-        });
-    return prefab;
+    static constexpr const char* PATH = "Prefabs/Pool/Items/SoundObject";
+    if (const platform::Prefab* found = platform::Prefab::Find(PATH)) return *found;
+    return platform::Prefab::Register(PATH, [](platform::GameObject& root) {
+        root.AddComponent<platform::AudioSource>();
+        root.AddComponent<Tessary::SoundObject>();
+    });
 }
 
 void RegisterPool(const char* name, int soundObjects) {

@@ -1,0 +1,50 @@
+#include "services/LogManager.h"
+
+#include <memory>
+
+#include "Tessary/Config/GameConfig.h"
+#include "Tessary/Log/LogEx.h"
+#include "Tessary/Singleton/SingletonRegistry.h"
+#include "flow/FlowNeighbours.h"
+#include "flow/IUserPropertyLog.h"
+
+namespace {
+
+struct State {
+    bool dirtyProperty = false;
+};
+
+State& S() {
+    static State s;
+    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&LogManager::Reset), true);
+    (void)enrolled;
+    return s;
+}
+
+// The game manager's log-in and play minutes mark the properties through this.
+class PropertyLog : public IUserPropertyLog {
+public:
+    void SetDirtyProperty() override { LogManager::SetDirtyProperty(); }
+};
+
+}  // namespace
+
+void LogManager::Initialize() {
+    if (FlowNeighbours::userPropertyLog() == nullptr) FlowNeighbours::userPropertyLog(std::make_shared<PropertyLog>());
+    SetDirtyProperty();
+}
+
+void LogManager::SendLoadingStart() { _Send("LOG_USERINFLOW_LOADING_START", "LOADING", "START"); }
+void LogManager::SendLoadingComplete() { _Send("LOG_USERINFLOW_LOADING_END", "LOADING", "END"); }
+void LogManager::SendTermsShow() { _Send("LOG_USERINFLOW_TEMRS_SHOW", "TEMRS", "SHOW"); }
+void LogManager::SendTermsAgree() { _Send("LOG_USERINFLOW_TEMRS_CONFIRM", "TEMRS", "CONFIRM"); }
+
+void LogManager::SetDirtyProperty() { S().dirtyProperty = true; }
+
+void LogManager::_Send(const std::string& eventKey, const std::string& category, const std::string& value) {
+    const GameConfig* config = GameConfig::Instance();
+    if (config == nullptr || !config->EnableLogEvent) return;
+    LogEx::L(Log::LogEvent, "{0} {1}={2}", eventKey, category, value);
+}
+
+void LogManager::Reset() { S() = State{}; }

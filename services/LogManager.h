@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// The game's analytics events. This build has no analytics service: an event is written to the log (only while
+// the configuration allows logging) and sent nowhere.
+class LogManager {
+public:
+    static void Initialize();
+    static void SendLoadingStart();
+    static void SendLoadingComplete();
+    static void SendTermsShow();
+    static void SendTermsAgree();
+    // The user properties go out again at the next refresh.
+    static void SetDirtyProperty();
+
+    static void Reset();
+
+private:
+    static void _Send(const std::string& eventKey, const std::string& category, const std::string& value);
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Tessary/Popup/UIBasePopupParamT.h"
+
+// What the title hands to the "UIPopInternetCheck" popup: the popup root of the current scene and its close callback.
+class UIPopInternetCheckParam : public Tessary::UI::UIBasePopupParamT<UIPopInternetCheckParam> {
+public:
+    static constexpr const char* POPUP_NAME = "UIPopInternetCheck";
+    static constexpr const char* POPUP_PATH = "UI/Popup/";
+
+    void Initialize() override;
+    void OnExit() override;
+    void SetCloseCallback(Tessary::UI::PopupCallback::Handler callback) { onCloseCallback = std::move(callback); }
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Tessary/Popup/UIBasePopupModel.h"
+
+class UIPopTermsModel : public Tessary::UI::UIBasePopupModel {};

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "Tessary/Event/EventName.h"
+#include "flow/AppManager.h"
+#include "flow/Title.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/KeyCode.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/Time.h"
+#include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/GameServices.h"
+#include "platform/sdk/NotificationService.h"
+#include "platform/sdk/StoreService.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/SaveFile.h"
+#include "scene/GameStartFixture.h"
+#include "services/GlobalData.h"
+#include "services/UIPopInternetCheckState.h"
+#include "services/UIPopTermsState.h"
+
+namespace starttest {
+namespace {
+
+// Index of each step in the sequence.
+constexpr int INTERNET = 3, USER_DATA = 4, FIREBASE = 5, TERMS = 9, SIGN_IN = 11;
+
+class TitleTest : public GameStartFixture {
+protected:
+    // Into the title, the network not answered yet.
+    void ReachTitle() {
+        Start();
+        engine->StepFrame(FRAME);
+        ASSERT_TRUE(RunUntil(&InTitle));
+    }
+    void ConnectWhenAsked() {
+        ASSERT_TRUE(RunUntil([] { return platform::Reachability::verificationCount() > 0; }));
+        Online();
+    }
+};
+
+TEST_F(TitleTest, EachFrameShowsItsLastStatusAndTheBarMovesAFourteenthPerStep) {
+    player->terms = true;
+    ReachTitle();
+    ConnectWhenAsked();
+    std::vector<std::string> shown;
+    bool progressRight = true;
+    while (InTitle() && Sequence() != nullptr && !Sequence()->isDone()) {
+        engine->StepFrame(FRAME);
+        if (!InTitle() || Sequence() == nullptr) break;
+        const std::string status = Status();
+        if (shown.empty() || shown.back() != status) shown.push_back(status);
+        const int step = Step();
+        if (step >= 0 && step < GM::Title::STEP_COUNT && Sequence()->isRunning())
+            progressRight &= View()->loadingBar->value() == static_cast<float>(step) / GM::Title::STEP_COUNT;
+    }
+    EXPECT_TRUE(progressRight);
+    const std::vector<std::string> expected = {"GameManager Initialize",
+                                               "Set Language",
+                                               "Sound Initialize",
+                                               "Internet Check",
+                                               "Load User Data",
+                                               "Firebase Initialize",
+                                               "ThirdParty Initialize - Ads",
+                                               "ThirdParty Initialize - InApp",
+                                               "Game Initialize",
+                                               "Configuration Initialize",
+                                               "Terms",
+                                               "IDFA",
+                                               "GameService LogIn",
+                                               "LocalPushAgree",
+                                               "Complete"};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(View()->loadingBar->value(), 1.0f);
+    EXPECT_EQ(View()->txtLoadingValue->text(), "100%");
+}
+
+TEST_F(TitleTest, OfflineThePopupAsksAgainOnCloseAndTheBarHoldsAtThreeFourteenths) {
+    player->terms = true;
+    ReachTitle();
+    ASSERT_TRUE(RunUntil([] { return platform::Reachability::verificationCount() > 0; }));
+    Offline();
+    ASSERT_TRUE(RunUntil([] { return TopPopup<UIPopInternetCheckState>() != nullptr; }));
+    engine->StepFrames(120, FRAME);
+    EXPECT_EQ(Step(), INTERNET);
+    EXPECT_FLOAT_EQ(Progress(), 3.0f / 14.0f);
+
+    // Closing asks again; still offline, so the notice comes back.
+    TopPopup<UIPopInternetCheckState>()->View()->OnBtnClose();
+    EXPECT_EQ(TopPopup<UIPopInternetCheckState>(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return TopPopup<UIPopInternetCheckState>() != nullptr; }));
+    EXPECT_FLOAT_EQ(Progress(), 3.0f / 14.0f);
+
+    // The back key closes this one too; the next query answers yes.
+    platform::Input::FeedKey(platform::KeyCode::Escape, true);
+    engine->StepFrame(FRAME);
+    platform::Input::FeedKey(platform::KeyCode::Escape, false);
+    engine->StepFrame(FRAME);
+    EXPECT_EQ(TopPopup<UIPopInternetCheckState>(), nullptr);
+    ConnectWhenAsked();
+    ASSERT_TRUE(RunUntil([] { return Step() > INTERNET; }));
+    EXPECT_TRUE(RunUntil(&InLobby));
+}
+
+TEST_F(TitleTest, AReturningPlayerMeetsNoPopupAndPassesTermsAndSignInInTheirStartFrames) {
+    player->terms = true;
+    AppManager::SaveLanguage(platform::SystemLanguage::Korean);
+    ReachTitle();
+    ConnectWhenAsked();
+    ASSERT_TRUE(RunUntil([] { return Step() == TERMS; }));
+    EXPECT_EQ(TopPopup<UIPopTermsState>(), nullptr);
+    engine->StepFrame(FRAME);
+    EXPECT_EQ(Step(), TERMS + 1);
+    ASSERT_TRUE(RunUntil([] { return Step() == SIGN_IN; }));
+    engine->StepFrame(FRAME);
+    EXPECT_EQ(Step(), SIGN_IN + 1);
+    EXPECT_EQ(AppManager::LoadLanguage(), platform::SystemLanguage::Korean);
+    EXPECT_TRUE(RunUntil(&InLobby));
+}
+
+TEST_F(TitleTest, TheTermsCloseOnlyByTheirConfirmButtonAndThatIsTheAgreement) {
+    platform::LogCapture log;
+    ReachTitle();
+    ConnectWhenAsked();
+    ASSERT_TRUE(RunUntil([] { return TopPopup<UIPopTermsState>() != nullptr; }));
+    platform::Input::FeedKey(platform::KeyCode::Escape, true);
+    engine->StepFrame(FRAME);
+    platform::Input::FeedKey(platform::KeyCode::Escape, false);
+    engine->StepFrames(30, FRAME);
+    ASSERT_NE(TopPopup<UIPopTermsState>(), nullptr);
+    EXPECT_EQ(Step(), TERMS);
+    EXPECT_FALSE(player->terms);
+
+    TopPopup<UIPopTermsState>()->View()->OnBtnConfirm();
+    EXPECT_EQ(TopPopup<UIPopTermsState>(), nullptr);
+    engine->StepFrame(FRAME);  // the step sees the closing in its next look
+    EXPECT_TRUE(player->terms);
+    EXPECT_TRUE(log.Contains("LOG_USERINFLOW_TEMRS_SHOW"));
+    EXPECT_TRUE(log.Contains("LOG_USERINFLOW_TEMRS_CONFIRM"));
+    EXPECT_TRUE(RunUntil(&InLobby));
+}
+
+TEST_F(TitleTest, AChosenSignInThatAnswersFalseEndsItsStepOnceWithoutARetry) {
+    player->terms = true;
+    platform::Preferences::Shared().SetInt(GlobalData::SERVICE_LOGIN_PREF, 1);
+    platform::GameServices::service().readiness(platform::SdkReadiness::AfterFrames(40));
+    ReachTitle();
+    ConnectWhenAsked();
+    ASSERT_TRUE(RunUntil([] { return Step() == SIGN_IN; }));
+    engine->StepFrames(30, FRAME);
+    EXPECT_EQ(Step(), SIGN_IN);
+    ASSERT_TRUE(RunUntil([] { return Step() > SIGN_IN; }));
+    EXPECT_EQ(platform::GameServices::signInCount(), 1);
+    EXPECT_EQ(platform::Preferences::Shared().GetInt(GlobalData::SERVICE_LOGIN_PREF, -1), 0);
+    EXPECT_TRUE(RunUntil(&InLobby));
+}
+
+TEST_F(TitleTest, AnUnsupportedDeviceLanguageOrAnUnknownSavedOneSavesTheDefault) {
+    player->terms = true;
+    const char* old = std::getenv("LANGUAGE");
+    const std::string kept = old != nullptr ? old : "";
+    ::setenv("LANGUAGE", "th_TH", 1);
+    platform::Preferences::Shared().SetInt(AppManager::LANG_PREF, 999);
+    platform::LogCapture log;
+    ReachTitle();
+    ASSERT_TRUE(RunUntil([] { return Step() > 1; }));
+    if (old != nullptr) ::setenv("LANGUAGE", kept.c_str(), 1); else ::unsetenv("LANGUAGE");
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "999"));
+    EXPECT_EQ(AppManager::LoadLanguage(), platform::SystemLanguage::English);
+}
+
+TEST_F(TitleTest, ResetUserDataRemovesTheSaveBeforeItIsOpened) {
+    GameConfig::Instance()->ResetUserData = true;
+    const std::string name = GameConfig::Instance()->UserDataFileName;
+    const auto path = platform::SaveFile::PathFor(name);
+    ASSERT_TRUE(path.has_value());
+    std::filesystem::create_directories(path->parent_path());
+    { std::ofstream(*path) << "an old player"; }
+    ASSERT_TRUE(platform::SaveFile::Exists(name));
+    ReachTitle();
+    ConnectWhenAsked();
+    ASSERT_TRUE(RunUntil([] { return Step() > USER_DATA; }));
+    std::ifstream in(*path);
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content.find("an old player"), std::string::npos);
+}
+
+TEST_F(TitleTest, AServiceThatNeverGetsReadyEndsItsStepAtTheLimitWithAWarning) {
+    player->terms = true;
+    platform::AnalyticsService::service().readiness(platform::SdkReadiness::Never());
+    platform::LogCapture log;
+    ReachTitle();
+    ConnectWhenAsked();
+    ASSERT_TRUE(RunUntil([] { return Step() == FIREBASE; }));
+    const float began = platform::Time::realtimeSinceStartup();
+    ASSERT_TRUE(RunUntil([] { return Step() > FIREBASE; }, 60 * 20));
+    const float took = platform::Time::realtimeSinceStartup() - began;
+    EXPECT_GE(took, GM::Title::SERVICE_WAIT_LIMIT_SEC);
+    EXPECT_LT(took, GM::Title::SERVICE_WAIT_LIMIT_SEC + 0.2f);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "FirebaseManager"));
+    EXPECT_TRUE(RunUntil(&InLobby));
+}
+
+TEST_F(TitleTest, LateServicesHoldTheirStepsUntilTheyAnswer) {
+    player->terms = true;
+    player->push = true;
+    platform::StoreService::service().readiness(platform::SdkReadiness::AfterFrames(90));
+    platform::NotificationService::service().readiness(platform::SdkReadiness::AfterFrames(30));
+    ReachTitle();
+    ConnectWhenAsked();
+    EXPECT_TRUE(RunUntil(&InLobby));
+    EXPECT_TRUE(platform::StoreService::isAnswered());
+    EXPECT_EQ(platform::NotificationService::requestCount(), 1);
+    EXPECT_FALSE(player->push);  // not granted on this device
+}
+
+}  // namespace
+}  // namespace starttest

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/StaticRegistries.h"
+#include "platform/sdk/GameServices.h"
+#include "platform/sdk/NotificationService.h"
+#include "platform/sdk/StoreService.h"
+
+namespace {
+
+class SdkServiceTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        engine.reset();
+        platform::StaticRegistries::ResetAll();
+    }
+    std::unique_ptr<platform::Engine> engine = std::make_unique<platform::Engine>();
+};
+
+TEST_F(SdkServiceTest, AnswersAtOnceAfterItsFramesOrNeverAndTellTheTruth) {
+    int answers = 0;
+    bool granted = true;
+    platform::NotificationService::RequestPermission([&](bool g) {
+        granted = g;
+        ++answers;
+    });
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(granted);
+
+    platform::StoreService::service().readiness(platform::SdkReadiness::AfterFrames(3));
+    size_t offered = 99;
+    platform::StoreService::Initialize({"gem_pack"}, [&](const std::vector<std::string>& ids) { offered = ids.size(); });
+    engine->StepFrames(2);
+    EXPECT_FALSE(platform::StoreService::isAnswered());
+    engine->StepFrame();
+    EXPECT_TRUE(platform::StoreService::isAnswered());
+    EXPECT_EQ(offered, 0u);
+
+    platform::GameServices::service().readiness(platform::SdkReadiness::Never());
+    bool signedIn = true;
+    platform::GameServices::SignIn([&](bool s) { signedIn = s; });
+    engine->StepFrames(100);
+    EXPECT_TRUE(signedIn);  // still no answer
+    EXPECT_EQ(platform::SdkService::pendingAnswers(), 0u);
+}
+
+TEST_F(SdkServiceTest, ANewEngineDropsWhatAnEarlierOneStillWaitedFor) {
+    platform::GameServices::service().readiness(platform::SdkReadiness::AfterFrames(2));
+    bool answered = false;
+    platform::GameServices::SignIn([&](bool) { answered = true; });
+    engine = std::make_unique<platform::Engine>();
+    engine->StepFrames(5);
+    EXPECT_FALSE(answered);
+}
+
+}  // namespace
