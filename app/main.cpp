@@ -23,7 +23,9 @@
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlSceneRenderer.h"
 #include "platform/storage/Preferences.h"
+#include "flow/TitleNeighbours.h"
 #include "tables/TableNeighbours.h"
+#include "userdata/PlayerStart.h"
 
 namespace {
 
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
 
     platform::Engine engine(std::make_unique<platform::SteadyClock>());
     TableNeighbours::Register();
+    TitleNeighbours::playerStart(std::make_shared<PlayerStart>());
     std::unique_ptr<platform::SdlBackend> window;
     if (options.headless) {
         platform::Debug::Log("Running headless, as asked: no window");
