@@ -28,21 +28,6 @@ Cache& State() {
 
 void Reset() { State() = Cache{}; }
 
-// The popup background of a grade; any other grade is warned about and asks for a sprite of no name.
-const ISprite* PopupBackground(int grade) {
-    switch (grade) {
-        case 3:
-            return ResourceManager::In()->GetSprite("Bg_Manager_Legend");
-        case 2:
-            return ResourceManager::In()->GetSprite("Bg_Manager_Epic");
-        case 1:
-            return ResourceManager::In()->GetSprite("Bg_Manager_Rare");
-        default:
-            LogEx::W(Log::to, "잘못된 등급");
-            return ResourceManager::In()->GetSprite("");
-    }
-}
-
 }  // namespace
 
 const std::vector<std::string>& GetManagers(int grade, FactoryType ftype, WorldType wtype) {
@@ -130,9 +115,24 @@ const ISkeletonAsset* GetSpineData(const std::string& key) {
     return ResourceManager::In()->GetSpineSkeletonAssetData(spine->skeletonAssetDataName(), spine->path());
 }
 
+// The popup background of a grade; any other grade is warned about and asks for a sprite of no name.
+const ISprite* GetPopupBackgroundSprite(int grade) {
+    switch (grade) {
+        case 3:
+            return ResourceManager::In()->GetSprite("Bg_Manager_Legend");
+        case 2:
+            return ResourceManager::In()->GetSprite("Bg_Manager_Epic");
+        case 1:
+            return ResourceManager::In()->GetSprite("Bg_Manager_Rare");
+        default:
+            LogEx::W(Log::to, "잘못된 등급");
+            return ResourceManager::In()->GetSprite("");
+    }
+}
+
 const ISprite* GetManagerPopupBackgroundSprite(const std::string& key) {
     const TableManagersData* row = Get(key);
-    return row ? PopupBackground(row->grade()) : nullptr;
+    return row ? GetPopupBackgroundSprite(row->grade()) : nullptr;
 }
 
 }  // namespace Tables::Managers

@@ -37,6 +37,8 @@ const ISprite* GetManagerSprite(const std::string& key);
 // The skeleton asset of the manager's Spine row, loaded once by the resource caches; null when either is missing.
 const ISkeletonAsset* GetSpineData(const std::string& key);
 // By grade: "Bg_Manager_Legend", "Bg_Manager_Epic" or "Bg_Manager_Rare".
+// The popup background of a card grade (1 to 3), for managers and pets alike.
+const ISprite* GetPopupBackgroundSprite(int grade);
 const ISprite* GetManagerPopupBackgroundSprite(const std::string& key);
 
 }  // namespace Tables::Managers

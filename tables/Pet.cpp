@@ -3,30 +3,12 @@
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Text/StringEx.h"
 #include "flow/ResourceManager.h"
+#include "tables/Managers.h"
 #include "tables/TablePetData.h"
 
 namespace Tables::Pet {
 
 using Tessary::Table::TablePetData;
-
-namespace {
-
-// The popup background of a grade; any other grade is warned about and asks for a sprite of no name.
-const ISprite* PopupBackground(int grade) {
-    switch (grade) {
-        case 3:
-            return ResourceManager::In()->GetSprite("Bg_Manager_Legend");
-        case 2:
-            return ResourceManager::In()->GetSprite("Bg_Manager_Epic");
-        case 1:
-            return ResourceManager::In()->GetSprite("Bg_Manager_Rare");
-        default:
-            LogEx::W(Log::to, "잘못된 등급");
-            return ResourceManager::In()->GetSprite("");
-    }
-}
-
-}  // namespace
 
 STAT GetStatKind(const std::string& key) {
     const TablePetData* row = Get(key);
@@ -78,7 +60,7 @@ const ISprite* GetPetSprite(const std::string& key) {
 
 const ISprite* GetPetPopupBackgroundSprite(const std::string& key) {
     const TablePetData* row = Get(key);
-    return row ? PopupBackground(row->grade()) : nullptr;
+    return row ? Tables::Managers::GetPopupBackgroundSprite(row->grade()) : nullptr;
 }
 
 }  // namespace Tables::Pet
