@@ -9,6 +9,12 @@
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Application.h"
+#include "flow/WorldState.h"
+#include "play/PlayFakes.h"
+#include "rules/AlarmState.h"
+#include "rules/BurningState.h"
+#include "rules/ManagerTalkState.h"
+#include "rules/Timer.h"
 #include "scene/GameStartFixture.h"
 #include "ui/lobby/UILobbyRunState.h"
 #include "ui/lobby/UITitleRunState.h"
@@ -53,6 +59,34 @@ TEST_F(GameModesTest, TheRoadGoesFromIntroThroughTitleIntoTheLobbyAndMakesTheFir
     ASSERT_TRUE(RunUntil([] { return Game()->IsState<LobbyReadyState>(); }));
     ASSERT_TRUE(RunUntil(&InLobby));
     EXPECT_EQ(player->worlds.size(), 1u);
+}
+
+TEST_F(GameModesTest, TheLobbysPlayStatesEnterInOrderInItsFirstFrameAndTheWorldLeavesFirst) {
+    playtest::PlayFakes fakes;
+    fakes.Register();
+    ReachLobby();
+    // The frame that entered the lobby's Run state also entered its five sub-states, in order.
+    std::vector<platform::Type> types;
+    for (const auto* state : Game()->SubFSM->CurrentStates) types.push_back(platform::Type::OfObject(*state));
+    EXPECT_EQ(types, (std::vector<platform::Type>{platform::Type::Of<SubState::Timer>(), platform::Type::Of<WorldState>(),
+                                                  platform::Type::Of<SubState::ManagerTalkState>(),
+                                                  platform::Type::Of<SubState::BurningState>(),
+                                                  platform::Type::Of<SubState::AlarmState>()}));
+    EXPECT_EQ(Game()->GetSubState<SubState::Timer>()->worldType, WorldType::Main);
+    EXPECT_EQ(Game()->GetSubState<WorldState>()->worldKey(), "World_1_1");
+    EXPECT_TRUE(fakes.journal->Has("units:enter"));
+
+    bool othersStillThere = false;
+    fakes.units->onExit = [&othersStillThere] {
+        othersStillThere = Game()->GetSubState<SubState::Timer>() != nullptr &&
+                           Game()->GetSubState<SubState::AlarmState>() != nullptr;
+    };
+    ASSERT_TRUE(RunUntil([] { return !GameSceneManager::Instance()->IsChanging(); }));
+    GameSceneManager::Instance()->ChangeScene<LobbyReadyState>();
+    ASSERT_TRUE(RunUntil([] { return Game()->IsState<LobbyReadyState>(); }));
+    EXPECT_TRUE(othersStillThere);
+    EXPECT_EQ(Game()->GetSubState<SubState::Timer>(), nullptr);
+    EXPECT_EQ(Game()->GetSubState<WorldState>(), nullptr);
 }
 
 TEST_F(GameModesTest, LoadingTheIntroAgainStartsNothing) {
