@@ -6,6 +6,7 @@
 #include "Tessary/Seq/SeqProc.h"
 #include "flow/GameMode.h"
 #include "flow/InternetVerifyer.h"
+#include "flow/MiniGameHolder.h"
 #include "flow/Intro.h"
 #include "flow/SceneType.h"
 #include "flow/SoundManager.h"
@@ -188,10 +189,15 @@ void GameScenes::Register() {
     });
     SceneManager::Register("MiniGame", static_cast<int>(SceneType::MiniGame), [](platform::Scene&) {
         ModeObject<GM::MiniGame>("MiniGame");
+        GameObject* holder = GameObject::Create("MiniGameHolder");
+        holder->AddComponent<MiniGameHolder>()->factoryHolder =
+            platform::WeakRef<Transform>(GameObject::Create("Factory", holder->transform())->transform());
+        (void)GameObject::Create("HUDManager")->AddComponent<HUDManager>();
         (void)BuildRoot<UIRootMiniGame>("UIRootMiniGame");
     });
     SceneManager::Register("Event", static_cast<int>(SceneType::Event), [](platform::Scene&) {
         ModeObject<GM::Event>("Event");
+        BuildWorld();
         (void)BuildRoot<UIRootLobby>("UIRootLobby");
     });
     platform::Prefab::Register(std::string(UIPopTermsParam::POPUP_PATH) + UIPopTermsParam::POPUP_NAME,
