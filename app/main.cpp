@@ -23,9 +23,8 @@
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlSceneRenderer.h"
 #include "platform/storage/Preferences.h"
-#include "flow/TitleNeighbours.h"
 #include "tables/TableNeighbours.h"
-#include "userdata/PlayerStart.h"
+#include "userdata/PlayerRecordNeighbours.h"
 
 namespace {
 
@@ -87,7 +86,7 @@ int main(int argc, char** argv) {
 
     platform::Engine engine(std::make_unique<platform::SteadyClock>());
     TableNeighbours::Register();
-    TitleNeighbours::playerStart(std::make_shared<PlayerStart>());
+    PlayerRecordNeighbours::Register();
     std::unique_ptr<platform::SdlBackend> window;
     if (options.headless) {
         platform::Debug::Log("Running headless, as asked: no window");
