@@ -22,6 +22,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlSceneRenderer.h"
+#include "platform/sdl/SdlScreenCapture.h"
 #include "platform/storage/Preferences.h"
 #include "tables/TableNeighbours.h"
 #include "userdata/PlayerRecordNeighbours.h"
@@ -127,6 +128,9 @@ int main(int argc, char** argv) {
         pictureDrawing = std::make_unique<platform::SdlSceneRenderer>(picture->renderer(), nullptr);
         pictureDrawing->Attach();
     }
+
+    // The developer screenshot draws the scene off screen, so it works with or without a display.
+    platform::SdlScreenCapture::Install();
 
     // The game starts in its first scene; its mode takes it on from there.
     GameScenes::Register();
