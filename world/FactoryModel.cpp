@@ -1,0 +1,62 @@
+#include "world/FactoryModel.h"
+
+#include "tables/Factory.h"
+#include "userdata/FactoryInfo.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
+#include "world/Manager.h"
+#include "world/Staff.h"
+
+namespace {
+
+std::shared_ptr<UserData::Factory> Record(const std::string& key) {
+    UserData::UserDataCore* core = User::data();
+    if (core == nullptr) return nullptr;
+    const auto info = core->facInfo();
+    return info ? info->Get(key) : nullptr;
+}
+
+}  // namespace
+
+FactoryModel::FactoryModel(Unit* owner, std::string factoryKey, std::string world)
+    : UnitModel(owner, std::move(factoryKey), std::move(world)), tblFac(Tables::Factory::Get(key)) {
+    staffs.reserve(static_cast<size_t>(maxStaffSlotCount()));
+}
+
+int FactoryModel::lv() const {
+    const auto record = Record(key);
+    return record ? record->lv : 1;
+}
+
+int FactoryModel::curStaffSlotCount() const {
+    const auto record = Record(key);
+    return record ? record->staffSlotCount : 0;
+}
+
+int FactoryModel::curManagerSlotCount() const {
+    const auto record = Record(key);
+    return record ? record->managerSlotCount : 0;
+}
+
+int FactoryModel::maxStaffSlotCount() const { return Tables::Factory::GetStaffSlotCountMax(key); }
+int FactoryModel::maxManagerSlotCount() const { return Tables::Factory::GetManagerSlotCountMax(key); }
+
+Manager* FactoryModel::GetManager(const std::string& manKey) const {
+    const auto it = managers.find(manKey);
+    return it == managers.end() ? nullptr : it->second.get();
+}
+
+void FactoryModel::Activate() { Deactivate(); }
+
+void FactoryModel::Deactivate() {
+    staffs.clear();
+    managers.clear();
+}
+
+void FactoryModel::OnSpawnStaff(Staff* staff) { staffs.emplace_back(staff); }
+
+void FactoryModel::OnSpawnManager(Manager* manager) {
+    if (manager != nullptr) managers.Set(manager->key(), platform::WeakRef<Manager>(manager));
+}
+
+void FactoryModel::OnRemoveManager(const std::string& manKey) { managers.erase(manKey); }
