@@ -4,8 +4,10 @@
 #include "userdata/FactoryInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
+#include "world/IFactoryStats.h"
 #include "world/Manager.h"
 #include "world/Staff.h"
+#include "world/WorldNeighbours.h"
 
 namespace {
 
@@ -57,6 +59,35 @@ void FactoryModel::OnSpawnStaff(Staff* staff) { staffs.emplace_back(staff); }
 
 void FactoryModel::OnSpawnManager(Manager* manager) {
     if (manager != nullptr) managers.Set(manager->key(), platform::WeakRef<Manager>(manager));
+    IFactoryStats* stats = WorldNeighbours::factoryStats();
+    if (stats == nullptr) return;
+    stats->CalcStats(*this);
+    for (const auto& [manKey, placed] : managers) {
+        if (Manager* m = placed.get()) stats->CalcManagerStats(*m);
+    }
+}
+
+void FactoryModel::SetDirty() {
+    if (IFactoryStats* stats = WorldNeighbours::factoryStats()) stats->SetDirty(*this);
+}
+
+void FactoryModel::GenerateWayInfo(const platform::Transform* holder) { wayInfo = FactoryWayInfo::New(facIndex, holder); }
+
+void FactoryModel::OnSetWorkStaff() {
+    const auto copy = staffs;  // a tap may change the floor
+    for (const auto& ref : copy) {
+        if (Staff* staff = ref.get()) staff->OnTouch();
+    }
+}
+
+Tessary::BigNum FactoryModel::GetStatBig(STAT stat) const {
+    const IFactoryStats* stats = WorldNeighbours::factoryStats();
+    return stats != nullptr ? stats->GetBig(*this, stat) : Tessary::BigNum(0);
+}
+
+float FactoryModel::GetStatFloat(STAT stat) const {
+    const IFactoryStats* stats = WorldNeighbours::factoryStats();
+    return stats != nullptr ? stats->GetFloat(*this, stat) : 0.0f;
 }
 
 void FactoryModel::OnRemoveManager(const std::string& manKey) { managers.erase(manKey); }

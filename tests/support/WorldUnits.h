@@ -10,7 +10,10 @@
 #include "flow/PoolManager.h"
 #include "platform/engine/GameObject.h"
 #include "support/FreshEngineTest.h"
+#include "tables/Factory.h"
+#include "tables/TableFactoryData.h"
 #include "world/FactoryModel.h"
+#include "world/FactoryModelEx.h"
 #include "world/Unit.h"
 #include "world/UnitManager.h"
 #include "world/UnitModel.h"
@@ -60,14 +63,13 @@ protected:
         unit->OnEnter(std::make_unique<UnitModel>(unit, key, WORLD));
         return unit;
     }
-    // A factory of the world at a column index, with a plain factory model.
+    // A factory of the row's world at a column index, with the model of the row's kind.
     template <class T>
     T* EnterFactory(const std::string& key, int index) {
         T* factory = platform::GameObject::Create(key)->AddComponent<T>();
         factory->kind = Unit::Kind::Factory;
-        auto model = std::make_unique<FactoryModel>(factory, key, WORLD);
-        model->facIndex = index;
-        factory->OnEnter(std::move(model));
+        const auto* row = Tables::Factory::Get(key);
+        factory->OnEnter(FactoryModelEx::Generate(factory, index, row->factoryType(), row->worldKey(), key));
         return factory;
     }
 
