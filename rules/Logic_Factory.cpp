@@ -3,6 +3,16 @@
 #include <stdexcept>
 
 #include "Tessary/Text/StringEx.h"
+#include "tables/Factory.h"
+#include "tables/FactoryEvolution.h"
+#include "tables/TableFactoryData.h"
+#include "userdata/Factory.h"
+#include "userdata/FactoryInfo.h"
+#include "userdata/ManagerInfo.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
+#include "world/IFactoryStats.h"
+#include "world/WorldNeighbours.h"
 
 namespace {
 
@@ -38,4 +48,45 @@ std::string Logic_Factory::GetManagerFactoryTypeName(FactoryType type) {
         case FactoryType::Pachinko: return StringEx::ToLang("Lo_UI_Pachinko");
         default: ThrowType(type);
     }
+}
+
+Tessary::BigNum Logic_Factory::GetLvUpCost(const std::string& facKey, int curLv, int lvUpCount) {
+    using Tessary::BigNum;
+    const Tessary::Table::TableFactoryData* row = Tables::Factory::Get(facKey);
+    if (row == nullptr) return BigNum(1);
+    const float m = row->upCostMultiple();
+    const IFactoryStats* stats = WorldNeighbours::factoryStats();
+    const BigNum managers = stats != nullptr ? stats->GetManagersLvUpCost(facKey) : BigNum(1);
+    const float research =
+        row->worldType() == WorldType::Main && stats != nullptr ? stats->GetResearchLvUpCost(facKey) : 1.0f;
+    const BigNum a = row->upCostDefault() * BigNum::Pow(static_cast<double>(m), curLv - 1);
+    const BigNum b = BigNum::Pow(static_cast<double>(m), lvUpCount) - BigNum(1);
+    const BigNum c = a * b;
+    const BigNum d = c / BigNum(m - 1.0f);
+    const BigNum e = d * managers;
+    BigNum f = e * BigNum(research);
+    return BigNum::Max(BigNum(1), f.Truncate());
+}
+
+int Logic_Factory::GetRequireAutoLv(const std::string& facKey) {
+    const Tessary::Table::TableFactoryData* row = Tables::Factory::Get(facKey);
+    if (row == nullptr || row->reqAutoLvs().empty()) return 0;
+    UserData::UserDataCore* core = User::data();
+    const int lv = core != nullptr && core->facInfo() && core->facInfo()->Get(facKey) ? core->facInfo()->GetLv(facKey) : 1;
+    const auto evLv = static_cast<size_t>(std::max(0, Tables::FactoryEvolution::GetEvolutionLv(facKey, lv)));
+    const auto& levels = row->reqAutoLvs();
+    return evLv < levels.size() ? levels[evLv] : levels.back();
+}
+
+bool Logic_Factory::IsFactoryAuto(const std::string& facKey) {
+    UserData::UserDataCore* core = User::data();
+    if (core == nullptr || !core->facInfo() || !core->manInfo()) return false;
+    const auto record = core->facInfo()->Get(facKey);
+    if (!record || record->managers.Count() == 0) return false;
+    const int required = GetRequireAutoLv(facKey);
+    for (const auto& [slot, managerKey] : record->managers) {
+        (void)slot;
+        if (core->manInfo()->GetLv(managerKey) >= required) return true;
+    }
+    return false;
 }

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "Tessary/BigNum/BigNum.h"
+
 #include "world/FactoryType.h"
 #include "world/ManufactureType.h"
 
-// Factory rules. For now the labels of factory kinds that the tables and screens show.
+// Factory rules: the labels of factory kinds, level-up prices and automation.
 struct Logic_Factory {
     // "<kind> <line>", the kind being the tool's name for a manufacture floor; std::out_of_range for a kind outside
     // Dismantle to Pachinko.
@@ -14,4 +16,13 @@ struct Logic_Factory {
     static std::string GetManufactureType(ManufactureType t);
     // The kind's name on manager cards; std::out_of_range for a kind outside Dismantle to Pachinko.
     static std::string GetManagerFactoryTypeName(FactoryType type);
+
+    // The price of lvUpCount levels from curLv: the geometric sum of the single-level prices, times the placed
+    // managers' and the research's factors, truncated, at least 1.
+    static Tessary::BigNum GetLvUpCost(const std::string& facKey, int curLv, int lvUpCount);
+    // The manager level that makes the factory run by itself at its current evolution level (past the row's list,
+    // its last entry; 0 for a row without one).
+    static int GetRequireAutoLv(const std::string& facKey);
+    // A placed manager of at least the required level runs the factory.
+    static bool IsFactoryAuto(const std::string& facKey);
 };
