@@ -3,12 +3,36 @@
 #include <stdexcept>
 
 #include "Tessary/Text/StringEx.h"
+#include "tables/Factory.h"
+#include "tables/TableFactoryData.h"
+#include "tables/World.h"
 
 namespace {
 
 [[noreturn]] void ThrowType(FactoryType type) { throw std::out_of_range("type: " + Tessary::EnumToString(type)); }
 
 }  // namespace
+
+STAT Logic_Factory::GetMainStatKind(const std::string& facKey) {
+    const auto* row = Tables::Factory::Get(facKey);
+    if (row == nullptr) return STAT::None;
+    switch (row->factoryType()) {
+        case FactoryType::Dismantle: return STAT::F_DismantleATK;
+        case FactoryType::Produce:
+        case FactoryType::Manufacture: return STAT::F_UpgradePower;
+        case FactoryType::Sale: return STAT::F_SaleCapacity;
+        case FactoryType::Pachinko: return STAT::F_PachinkoAssetProfit;
+        default: ThrowType(row->factoryType());
+    }
+}
+
+const std::string* Logic_Factory::GetFacKeyFromFacType(const std::string& worldKey, FactoryType type) {
+    for (const auto& key : Tables::World::GetWorldFactories(worldKey)) {
+        const auto* row = Tables::Factory::Get(key);
+        if (row != nullptr && row->factoryType() == type) return &key;
+    }
+    return nullptr;
+}
 
 std::string Logic_Factory::GetFactoryTypeName(FactoryType type, ManufactureType manufactureType) {
     std::string name;
