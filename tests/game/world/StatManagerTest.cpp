@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/world/StatFixture.h"
+#include "platform/engine/LogCapture.h"
 #include "world/StatCalcManager.h"
 #include "world/StatCalcManagerSkill.h"
 #include "world/StatFactory.h"
@@ -100,6 +101,19 @@ TEST_F(StatManagerTest, AnEventManagerGetsNoResearch) {
     EXPECT_NEAR(static_cast<double>(StatCalcManager::GetManagerAtkSpd("Man_Dig", 1, "F_Dig")), 2 / 2.0, 1e-6);
     EXPECT_NEAR(static_cast<double>(StatCalcManager::GetManagerCritDmg("Man_Event", 1, "F_EDig", BigNum(10))), 20,
                 1e-4);
+}
+
+TEST_F(StatManagerTest, AMissingRowIsLoggedAndItsFactorIsNeutral) {
+    platform::LogCapture log;
+    Own("Man_Gone", 1);
+    dig.Place(0, "Man_Gone");
+    EXPECT_EQ(StatCalcManager::GetManagerMainStat("Man_Gone", 3, STAT::M_Atk), BigNum(1));
+    EXPECT_FLOAT_EQ(StatCalcManagerSkill::GetFacMSValue("F_Dig", STAT::MS_Atk), 1.0f);
+    EXPECT_FLOAT_EQ(StatCalcManagerSkill::GetFacMSValue("F_Dig", STAT::MS_Crit), 0.0f);
+    // A stat without a row: 1 in a product, 0 where it is added.
+    EXPECT_FLOAT_EQ(StatCalcManagerSkill::CalcValues({}, STAT::MS_CubeProfit), 1.0f);
+    EXPECT_FLOAT_EQ(StatCalcManagerSkill::CalcValues({}, STAT::MS_CubeProfit, true), 0.0f);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Man_Gone"));
 }
 
 }  // namespace
