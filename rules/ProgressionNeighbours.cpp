@@ -1,0 +1,54 @@
+#include "rules/ProgressionNeighbours.h"
+
+#include <array>
+
+#include "Tessary/Singleton/SingletonRegistry.h"
+#include "rules/ICondiConsumer.h"
+#include "rules/IConditionRegistry.h"
+#include "rules/IRewardGrant.h"
+#include "rules/UnlockManager.h"
+
+namespace {
+
+struct Held {
+    std::array<std::shared_ptr<ICondiConsumer>, ProgressionNeighbours::STAGE_COUNT> consumers;
+    std::shared_ptr<IConditionRegistry> registry;
+    std::shared_ptr<IRewardGrant> rewardGrant;
+};
+
+Held& H() {
+    static Held held;
+    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&ProgressionNeighbours::Reset), true);
+    (void)enrolled;
+    return held;
+}
+
+// The game's own manager of a stage, made on first access like every manager.
+ICondiConsumer* OwnConsumer(ProgressionNeighbours::Stage stage) {
+    switch (stage) {
+        case ProgressionNeighbours::Stage::Unlock:
+            return UnlockManager::In();
+        case ProgressionNeighbours::Stage::Quest:
+        case ProgressionNeighbours::Stage::Tutorial:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ICondiConsumer* ProgressionNeighbours::consumer(Stage stage) {
+    const auto& held = H().consumers[static_cast<size_t>(stage)];
+    return held ? held.get() : OwnConsumer(stage);
+}
+
+void ProgressionNeighbours::consumer(Stage stage, std::shared_ptr<ICondiConsumer> value) {
+    H().consumers[static_cast<size_t>(stage)] = std::move(value);
+}
+
+IConditionRegistry* ProgressionNeighbours::registry() { return H().registry.get(); }
+void ProgressionNeighbours::registry(std::shared_ptr<IConditionRegistry> value) { H().registry = std::move(value); }
+IRewardGrant* ProgressionNeighbours::rewardGrant() { return H().rewardGrant.get(); }
+void ProgressionNeighbours::rewardGrant(std::shared_ptr<IRewardGrant> value) { H().rewardGrant = std::move(value); }
+
+void ProgressionNeighbours::Reset() { H() = Held{}; }
