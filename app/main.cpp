@@ -24,6 +24,7 @@
 #include "platform/sdl/SdlSceneRenderer.h"
 #include "platform/storage/Preferences.h"
 #include "flow/TitleNeighbours.h"
+#include "rules/ProgressionNeighbours.h"
 #include "tables/TableNeighbours.h"
 #include "userdata/PlayerStart.h"
 
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
 
     platform::Engine engine(std::make_unique<platform::SteadyClock>());
     TableNeighbours::Register();
+    ProgressionNeighbours::RegisterTitleInit();
     TitleNeighbours::playerStart(std::make_shared<PlayerStart>());
     std::unique_ptr<platform::SdlBackend> window;
     if (options.headless) {

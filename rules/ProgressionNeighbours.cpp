@@ -3,6 +3,8 @@
 #include <array>
 
 #include "Tessary/Singleton/SingletonRegistry.h"
+#include "flow/TitleNeighbours.h"
+#include "rules/CondiManager.h"
 #include "rules/ICondiConsumer.h"
 #include "rules/IConditionRegistry.h"
 #include "rules/IRewardGrant.h"
@@ -50,5 +52,14 @@ IConditionRegistry* ProgressionNeighbours::registry() { return H().registry.get(
 void ProgressionNeighbours::registry(std::shared_ptr<IConditionRegistry> value) { H().registry = std::move(value); }
 IRewardGrant* ProgressionNeighbours::rewardGrant() { return H().rewardGrant.get(); }
 void ProgressionNeighbours::rewardGrant(std::shared_ptr<IRewardGrant> value) { H().rewardGrant = std::move(value); }
+
+void ProgressionNeighbours::RegisterTitleInit() {
+    TitleNeighbours::initializer(TitleNeighbours::Manager::CondiManager, [] {
+        if (CondiManager* hub = CondiManager::In()) hub->Init();
+    });
+    TitleNeighbours::initializer(TitleNeighbours::Manager::UnlockManager, [] {
+        if (UnlockManager* unlocks = UnlockManager::In()) unlocks->Init();
+    });
+}
 
 void ProgressionNeighbours::Reset() { H() = Held{}; }

@@ -26,5 +26,8 @@ public:
     static IRewardGrant* rewardGrant();
     static void rewardGrant(std::shared_ptr<IRewardGrant> value);
 
+    // Hands the hub's and the unlocks' Init to the title's game initialisation. Run once at start.
+    static void RegisterTitleInit();
+
     static void Reset();
 };
