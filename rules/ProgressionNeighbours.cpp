@@ -8,6 +8,7 @@
 #include "rules/ICondiConsumer.h"
 #include "rules/IConditionRegistry.h"
 #include "rules/IRewardGrant.h"
+#include "rules/NoticeRecordReads.h"
 #include "rules/UnlockManager.h"
 
 namespace {
@@ -16,6 +17,7 @@ struct Held {
     std::array<std::shared_ptr<ICondiConsumer>, ProgressionNeighbours::STAGE_COUNT> consumers;
     std::shared_ptr<IConditionRegistry> registry;
     std::shared_ptr<IRewardGrant> rewardGrant;
+    std::shared_ptr<INoticeReads> noticeReads;
 };
 
 Held& H() {
@@ -52,6 +54,13 @@ IConditionRegistry* ProgressionNeighbours::registry() { return H().registry.get(
 void ProgressionNeighbours::registry(std::shared_ptr<IConditionRegistry> value) { H().registry = std::move(value); }
 IRewardGrant* ProgressionNeighbours::rewardGrant() { return H().rewardGrant.get(); }
 void ProgressionNeighbours::rewardGrant(std::shared_ptr<IRewardGrant> value) { H().rewardGrant = std::move(value); }
+
+const INoticeReads& ProgressionNeighbours::noticeReads() {
+    static const NoticeRecordReads records;
+    const auto& held = H().noticeReads;
+    return held ? *held : static_cast<const INoticeReads&>(records);
+}
+void ProgressionNeighbours::noticeReads(std::shared_ptr<INoticeReads> value) { H().noticeReads = std::move(value); }
 
 void ProgressionNeighbours::RegisterTitleInit() {
     TitleNeighbours::initializer(TitleNeighbours::Manager::CondiManager, [] {

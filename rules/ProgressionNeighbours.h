@@ -4,6 +4,7 @@
 
 class ICondiConsumer;
 class IConditionRegistry;
+class INoticeReads;
 class IRewardGrant;
 
 // What the progression rules reach beside themselves: the listeners of the condition hub, the world's unit
@@ -25,6 +26,10 @@ public:
 
     static IRewardGrant* rewardGrant();
     static void rewardGrant(std::shared_ptr<IRewardGrant> value);
+
+    // The red dots' reads of rules kept elsewhere; the records' own answers until an owner registers.
+    static const INoticeReads& noticeReads();
+    static void noticeReads(std::shared_ptr<INoticeReads> value);
 
     // Hands the hub's and the unlocks' Init to the title's game initialisation. Run once at start.
     static void RegisterTitleInit();
