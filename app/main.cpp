@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
 
     platform::Engine engine(std::make_unique<platform::SteadyClock>());
     TableNeighbours::Register();
-    ProgressionNeighbours::RegisterTitleInit();
+    ProgressionNeighbours::RegisterGame();
     TitleNeighbours::playerStart(std::make_shared<PlayerStart>());
     std::unique_ptr<platform::SdlBackend> window;
     if (options.headless) {

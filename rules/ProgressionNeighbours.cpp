@@ -3,13 +3,16 @@
 #include <array>
 
 #include "Tessary/Singleton/SingletonRegistry.h"
+#include "flow/PlayNeighbours.h"
 #include "flow/TitleNeighbours.h"
 #include "rules/CondiManager.h"
 #include "rules/ICondiConsumer.h"
 #include "rules/IConditionRegistry.h"
 #include "rules/IRewardGrant.h"
 #include "rules/NoticeRecordReads.h"
+#include "rules/UnlockFlow.h"
 #include "rules/UnlockManager.h"
+#include "rules/WorldRules.h"
 
 namespace {
 
@@ -62,13 +65,15 @@ const INoticeReads& ProgressionNeighbours::noticeReads() {
 }
 void ProgressionNeighbours::noticeReads(std::shared_ptr<INoticeReads> value) { H().noticeReads = std::move(value); }
 
-void ProgressionNeighbours::RegisterTitleInit() {
+void ProgressionNeighbours::RegisterGame() {
     TitleNeighbours::initializer(TitleNeighbours::Manager::CondiManager, [] {
         if (CondiManager* hub = CondiManager::In()) hub->Init();
     });
     TitleNeighbours::initializer(TitleNeighbours::Manager::UnlockManager, [] {
         if (UnlockManager* unlocks = UnlockManager::In()) unlocks->Init();
     });
+    PlayNeighbours::unlocks(std::make_shared<UnlockFlow>());
+    PlayNeighbours::worldRules(std::make_shared<WorldRules>());
 }
 
 void ProgressionNeighbours::Reset() { H() = Held{}; }

@@ -31,8 +31,9 @@ public:
     static const INoticeReads& noticeReads();
     static void noticeReads(std::shared_ptr<INoticeReads> value);
 
-    // Hands the hub's and the unlocks' Init to the title's game initialisation. Run once at start.
-    static void RegisterTitleInit();
+    // Hands the progression rules to the flow: the hub's and the unlocks' Init to the title's game initialisation,
+    // the unlocks and the world rules to the world start. Run once at start.
+    static void RegisterGame();
 
     static void Reset();
 };

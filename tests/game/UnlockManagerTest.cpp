@@ -7,10 +7,13 @@
 
 #include "Tessary/Event/IEventParamExtensions.h"
 #include "core/time/TimeMan.h"
+#include "flow/PlayNeighbours.h"
 #include "flow/TitleNeighbours.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/LogCapture.h"
 #include "rules/CondiManager.h"
+#include "rules/IUnlockFlow.h"
+#include "rules/IWorldRules.h"
 #include "support/ProgressionTest.h"
 #include "support/TableFixtures.h"
 #include "tables/generated/TableUnlock.h"
@@ -208,10 +211,16 @@ TEST_F(UnlockManagerTest, EachWorldTypeHasItsPachinkoContent) {
     EXPECT_EQ(Unlocks().GetUnlockWorldLevel(UnlockType::Shop), 0);  // a quest row: warned
 }
 
-TEST_F(UnlockManagerTest, TheTitlesGameInitialisationStartsTheHubAndTheUnlocks) {
-    ProgressionNeighbours::RegisterTitleInit();
+TEST_F(UnlockManagerTest, TheTitleInitialisesTheHubAndTheUnlocksAndTheWorldStartReachesThem) {
+    ProgressionNeighbours::RegisterGame();
     Unlocks().curUnlocks.push_back(UnlockType::Shop);
     EXPECT_TRUE(TitleNeighbours::Initialize(TitleNeighbours::Manager::CondiManager));
     EXPECT_TRUE(TitleNeighbours::Initialize(TitleNeighbours::Manager::UnlockManager));
     EXPECT_TRUE(Unlocks().curUnlocks.empty());
+
+    ASSERT_NE(PlayNeighbours::unlocks(), nullptr);
+    PlayNeighbours::unlocks()->UnlockAllPassed("World_1_3");
+    EXPECT_TRUE(Unlocks().IsUnlock(UnlockType::Town));  // a row of the world below
+    ASSERT_NE(PlayNeighbours::worldRules(), nullptr);
+    EXPECT_TRUE(PlayNeighbours::worldRules()->IsShowReview("World_1_3"));
 }
