@@ -17,6 +17,8 @@
 #include "support/WorldUnits.h"
 #include "tables/generated/TableFactory.h"
 #include "userdata/FactoryInfo.h"
+#include "userdata/IRecordRules.h"
+#include "userdata/RecordNeighbours.h"
 #include "userdata/ManagerInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
@@ -133,6 +135,13 @@ struct FakeBoard : IPachinkoBoard {
     void RemovePachinkoGame() override { ++removed; }
 };
 
+// New managers start at level 1.
+struct StartLevelOne : IRecordRules {
+    int GetManagerStartLv(const std::string&) const override { return 1; }
+    bool IsUpgradable(const std::string&) const override { return false; }
+    PassState GetEventPassState() const override { return PassState{}; }
+};
+
 // Staff and managers that note when they are set to work and when they arrive.
 class CountingStaff : public Staff {
 public:
@@ -184,6 +193,7 @@ protected:
         UnitManager::In()->OnEnter();
         clock = &platform::WallClock::InstallManual(
             platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc), platform::TimeSpan());
+        RecordNeighbours::rules(std::make_shared<StartLevelOne>());
         User::Init();
         User::Open();
         for (const char* key : {"Fac_D", "Fac_P", "Fac_M1", "Fac_M2", "Fac_M3", "Fac_S", "Fac_K"}) {
