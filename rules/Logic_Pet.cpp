@@ -1,5 +1,7 @@
 #include "rules/Logic_Pet.h"
 
+#include "tables/Managers.h"
+#include "tables/TableManagersData.h"
 #include "tables/Pet.h"
 #include "tables/TablePetData.h"
 #include "userdata/PetInfo.h"
@@ -17,4 +19,11 @@ const std::vector<std::string>& Logic_Pet::GetPetKeysFromFacType(FactoryType fac
         if (row != nullptr && row->factoryType() == facType) _temps.push_back(key);
     }
     return _temps;
+}
+
+bool Logic_Pet::HasPet(const std::string& manKey) {
+    const auto* row = Tables::Managers::Get(manKey);
+    if (row == nullptr || row->petKey().empty()) return false;
+    UserData::UserDataCore* data = User::data();
+    return data != nullptr && data->petInfo() && data->petInfo()->HasPet(row->petKey());
 }

@@ -9,6 +9,8 @@
 struct Logic_Pet {
     // The player's pets, in record order, that serve the factory kind. One list, refilled by every call.
     static const std::vector<std::string>& GetPetKeysFromFacType(FactoryType facType);
+    // The manager's row names a pet and the player owns it.
+    static bool HasPet(const std::string& manKey);
 
 private:
     static std::vector<std::string> _temps;
