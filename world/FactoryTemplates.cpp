@@ -216,6 +216,7 @@ void BuildFactory(GameObject& root, const Spec& spec) {
         produce->scrapBarHolder = Optional(v, "ScrapBar", spec.scrapBarHolder);
         produce->gaugeMask = Optional(v, "GaugeMask", spec.gauge);
         produce->greenLight = Light(v, "GreenLight", spec.greenLight);
+        if (produce->greenLight) produce->greenLight->gameObject()->SetActive(false);  // one light at a time
         produce->redLight = Light(v, "RedLight", spec.redLight);
     }
     if (auto* pachinko = dynamic_cast<PachinkoFactoryView*>(view)) {
