@@ -23,6 +23,7 @@ namespace {
 // Stands in for a factory without a stat set of its own: no dismantle attack to build on.
 class NoFactoryStats : public IFactoryStatHandler {
 public:
+    explicit NoFactoryStats(std::string key) : _key(std::move(key)) {}
     Stat* stat() const override { return nullptr; }
     void stat(std::unique_ptr<Stat>) override {}
     const std::string& key() const override { return _key; }
@@ -37,27 +38,23 @@ private:
     std::vector<std::string> _keys;
 };
 
-IFactoryStatHandler& FactoryStatsOf(const Factory* factory) {
-    (void)factory;
-    static NoFactoryStats none;
-    return none;
-}
-
 }  // namespace
 
 // The manager's stat set reads back through this owner, so the model's own fields keep their names.
 class ManagerModel::StatOwner : public IManagerStatHandler {
 public:
-    explicit StatOwner(const ManagerModel& model) : _model(model) {}
+    explicit StatOwner(const ManagerModel& model)
+        : _model(model), _noFactory(model.factory ? model.factory->key() : std::string()) {}
     Stat* stat() const override { return _stat.get(); }
     void stat(std::unique_ptr<Stat> value) override { _stat = std::move(value); }
     const std::string& key() const override { return _model.key; }
     int lv() const override { return _model.lv(); }
     bool IsBurning() const override { return _model.IsBurning(); }
-    IFactoryStatHandler& factory() const override { return FactoryStatsOf(_model.factory.get()); }
+    IFactoryStatHandler& factory() const override { return _noFactory; }
 
 private:
     const ManagerModel& _model;
+    mutable NoFactoryStats _noFactory;
     std::unique_ptr<Stat> _stat;
 };
 
