@@ -15,6 +15,7 @@
 #include "world/SaleManagerActionBase.h"
 #include "world/ManagerModel.h"
 #include "world/ManagerTalkBox.h"
+#include "world/ManagerView.h"
 
 using Tessary::BigNum;
 
@@ -128,6 +129,16 @@ TEST_F(ManagerTest, AFactoryLevelUpMarksTheManagersStatsDirty) {
     ASSERT_FALSE(manager->Model()->stat()->isDirty());
     Tessary::GameStateManager::Send(EventName::World::FactoryLvUp, std::string("Factory_1_1_3"));
     EXPECT_TRUE(manager->Model()->stat()->isDirty()) << "any factory of the world";
+}
+
+TEST_F(ManagerTest, ADismantleManagerTypesItsLinesFastest) {
+    auto* view = Place()->View();
+    ASSERT_NE(view, nullptr);
+    view->talkBox->OnStartTalk();
+    ASSERT_EQ(hud->talk->played.size(), 1u);
+    EXPECT_EQ(hud->talk->played[0].rfind("Not Find", 0), std::string::npos) << "a localised line";
+    EXPECT_FLOAT_EQ(hud->talk->ratio, 0.4f);
+    EXPECT_FLOAT_EQ(ManagerTalkBox::GetTalkSpdRatio(FactoryType::Sale), 1.0f);
 }
 
 }  // namespace
