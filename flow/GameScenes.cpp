@@ -31,6 +31,7 @@
 #include "ui/lobby/UIRootLobby.h"
 #include "ui/lobby/UIRootMiniGame.h"
 #include "ui/lobby/UITitleView.h"
+#include "world/WorldCameraRig.h"
 
 namespace {
 
@@ -160,6 +161,7 @@ void GameScenes::Register() {
     SceneManager::Register("Title", static_cast<int>(SceneType::Title), &BuildTitle);
     SceneManager::Register("Lobby", static_cast<int>(SceneType::Lobby), [](platform::Scene&) {
         ModeObject<GM::Lobby>("Lobby");
+        (void)WorldCameraRig::Build();
         (void)BuildRoot<UIRootLobby>("UIRootLobby");
     });
     SceneManager::Register("MiniGame", static_cast<int>(SceneType::MiniGame), [](platform::Scene&) {
@@ -168,6 +170,7 @@ void GameScenes::Register() {
     });
     SceneManager::Register("Event", static_cast<int>(SceneType::Event), [](platform::Scene&) {
         ModeObject<GM::Event>("Event");
+        (void)WorldCameraRig::Build();
         (void)BuildRoot<UIRootLobby>("UIRootLobby");
     });
     platform::Prefab::Register(std::string(UIPopTermsParam::POPUP_PATH) + UIPopTermsParam::POPUP_NAME,
