@@ -15,6 +15,9 @@ void ResolutionWatcher::Update() {
     if (w == width_ && h == height_) return;
     width_ = w;
     height_ = h;
-    RaroroduVodize::Broadcaster<>::SendEvent(EventName::OnResolutionChangeStart);
-    RaroroduVodize::Broadcaster<>::SendEvent(EventName::OnResolutionChanged);
+    // Nobody may be listening (no world scene): that is no error.
+    using RaroroduVodize::Broadcaster;
+    using RaroroduVodize::TypeOfMessage;
+    Broadcaster<>::SendEvent(EventName::OnResolutionChangeStart, TypeOfMessage::dontRequireReceiver);
+    Broadcaster<>::SendEvent(EventName::OnResolutionChanged, TypeOfMessage::dontRequireReceiver);
 }
