@@ -188,7 +188,7 @@ void CameraManager::ScrollBottom() {
     SetTrackingPosition(Vector3(0.0f, GetBottomFactoryY() + SCROLL_BOTTOM_OFFSET, 0.0f));
 }
 
-void CameraManager::MoveToTarget(Vector3 position) { SetTrackingPosition(Vector3(0.0f, position.y, 0.0f)); }
+void CameraManager::MoveToTarget(const Vector3& position) { SetTrackingPosition(Vector3(0.0f, position.y, 0.0f)); }
 
 void CameraManager::FocusTruck() {
     const IWorldColumn* column = CameraNeighbours::column();

@@ -9,6 +9,8 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/tween/Tween.h"
+#include "world/ICameraManager.h"
+#include "world/IWorldCamera.h"
 
 namespace platform {
 class Camera;
@@ -24,7 +26,7 @@ class ProductFollowCam;
 // screen, moves the view to floors, the truck or a height, zooms in on a floor while its panel is open, slides
 // the rig between the lobby tabs, blocks dragging while popups are open, switches to the gold-rush and pachinko
 // views and tells the UI when the truck leaves or re-enters the view. The column comes from CameraNeighbours.
-class CameraManager : public SingletonMonoD<CameraManager> {
+class CameraManager : public SingletonMonoD<CameraManager>, public ICameraManager, public IWorldCamera {
 public:
     static constexpr float DEAFULT_TOP_BOUNDARY = 11.0f;
     static constexpr float BOTTOM_OFFSET_SALE = -10.0f;
@@ -44,11 +46,13 @@ public:
     void ChangeTrackingTarget(platform::GameObject* target);
     void ChangeTrackingTargetToPan();
     void RefreshBottomBoundary(bool isPanelOpen);
+    // The column grew or shrank (the panel closed).
+    void RefreshBottomBoundary() override { RefreshBottomBoundary(false); }
     float GetTopFactoryY() const;
     float GetBottomFactoryY() const;
     void ScrollTop();
     void ScrollBottom();
-    void MoveToTarget(platform::Vector3 position);
+    void MoveToTarget(const platform::Vector3& position) override;
     void FocusTruck();
     void FocusFactory(int floor);
     void MoveFactory(int floor);

@@ -1,7 +1,6 @@
 #include "world/FacConfig.h"
 
 #include <stdexcept>
-#include <string>
 
 void FacConfig::FromJson(const nlohmann::ordered_json& json) {
     normalFocusPower = json.value("normalFocusPower", normalFocusPower);
@@ -11,9 +10,18 @@ void FacConfig::FromJson(const nlohmann::ordered_json& json) {
 }
 
 float FacConfig::GetFocusPower(FactoryType type) const {
-    const int value = static_cast<int>(type);
-    if (value >= 0 && value <= 4) return normalFocusPower;
-    if (type == FactoryType::Pachinko) return pachinkoFocusPower;
-    throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'type', value " +
-                            std::to_string(value) + ")");
+    switch (type) {
+        case FactoryType::None:
+        case FactoryType::Dismantle:
+        case FactoryType::Produce:
+        case FactoryType::Manufacture:
+        case FactoryType::Sale: return normalFocusPower;
+        case FactoryType::Pachinko: return pachinkoFocusPower;
+    }
+    throw std::out_of_range("type");
+}
+
+float FacConfig::MoveTerm() {
+    const FacConfig* config = Instance();
+    return config != nullptr ? config->ConveryorMoveTerm : 0.5f;
 }

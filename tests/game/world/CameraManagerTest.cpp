@@ -18,11 +18,14 @@
 #include "platform/render/CameraPan2D.h"
 #include "platform/render/FollowCamera2D.h"
 #include "support/FreshEngineTest.h"
+#include "flow/PlayNeighbours.h"
 #include "world/CameraManager.h"
+#include "world/CameraRegistrations.h"
 #include "world/CameraNeighbours.h"
 #include "world/FacConfig.h"
 #include "world/IWorldColumn.h"
 #include "world/WorldCameraRig.h"
+#include "world/WorldNeighbours.h"
 
 using platform::Vector3;
 
@@ -222,4 +225,16 @@ TEST_F(CameraManagerTest, TabSlidesFollowTheConfiguredCurveAndCamerasSwitch) {
     EXPECT_FLOAT_EQ(manager->GetPachnkoGamePos().z, 0.0f);
 
     EXPECT_THROW((void)FacConfig::Instance()->GetFocusPower(static_cast<FactoryType>(6)), std::out_of_range);
+}
+
+TEST_F(CameraManagerTest, TheColumnAndThePlayStatesReachTheScenesCamera) {
+    CameraRegistrations::Register();
+    CameraNeighbours::column(column);  // the registry's column is replaced by this test's
+    Bounds().bottomBoundary = 0.0f;
+    ASSERT_NE(WorldNeighbours::camera(), nullptr);
+    WorldNeighbours::camera()->RefreshBottomBoundary();
+    EXPECT_FLOAT_EQ(Bounds().bottomBoundary, -40.0f);
+    ASSERT_EQ(PlayNeighbours::cameraManager(), manager);
+    PlayNeighbours::cameraManager()->MoveToTarget({0, -12, 0});
+    EXPECT_FLOAT_EQ(TrackingY(), -12.0f);
 }
