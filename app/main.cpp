@@ -24,6 +24,7 @@
 #include "platform/sdl/SdlSceneRenderer.h"
 #include "platform/sdl/SdlScreenCapture.h"
 #include "platform/storage/Preferences.h"
+#include "rules/ProgressionNeighbours.h"
 #include "tables/TableNeighbours.h"
 #include "userdata/PlayerRecordNeighbours.h"
 #include "world/CameraRegistrations.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     platform::Engine engine(std::make_unique<platform::SteadyClock>());
     TableNeighbours::Register();
     PlayerRecordNeighbours::Register();
+    ProgressionNeighbours::RegisterGame();
     CameraRegistrations::Register();
     std::unique_ptr<platform::SdlBackend> window;
     if (options.headless) {

@@ -115,7 +115,8 @@ platform::Routine WorldState::WorldStartCo() {
         co_yield nullptr;
     }
 
-    // 6: the level-up and the world's entry rewards, each popup granting its own.
+    // 6: the level-up and the world's entry rewards. The popups show the rewards; both are paid, with the mark that
+    // they were, once the last has closed, so a quit in between pays neither twice.
     IWorldRules* rules = PlayNeighbours::worldRules();
     if (rules == nullptr) Missing("world rules");
     if (rules != nullptr && rules->IsRcvableWorldEnterReward(key)) {
@@ -135,9 +136,7 @@ platform::Routine WorldState::WorldStartCo() {
                 co_yield quarter;
             }
         }
-        if (UserData::UserDataCore* core = User::data(); core != nullptr && core->world()) {
-            core->world()->ReceiveWorldReward(key);
-        }
+        rules->ReceiveWorldEnterReward(key);
     }
 
     // 7: a review request on the worlds that ask for one.

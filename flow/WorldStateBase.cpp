@@ -15,7 +15,7 @@
 #include "flow/SoundManager.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Timing.h"
-#include "rules/CondiInfo.h"
+#include "rules/CondiManager.h"
 #include "rules/IOfflineReward.h"
 #include "rules/ITutorialFlow.h"
 #include "rules/IUnlockFlow.h"
@@ -23,9 +23,7 @@
 #include "rules/QuestManager.h"
 #include "ui/hud/IHudRegistry.h"
 #include "ui/lobby/UIManager.h"
-#include "userdata/IRecordConditions.h"
 #include "userdata/Quests.h"
-#include "userdata/RecordNeighbours.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 #include "userdata/World.h"
@@ -134,18 +132,12 @@ void WorldStateBase::ArriveOrRefill(bool isNewWorld) const {
 }
 
 void WorldStateBase::EnterWorldCondition() {
-    IRecordConditions* conditions = RecordNeighbours::conditions();
+    CondiManager* conditions = CondiManager::In();
     if (conditions == nullptr) {
         Missing("condition manager");
         return;
     }
-    CondiInfo enter;
-    enter.category = CondiCategory::World;
-    enter.target = worldKey();
-    enter.action = CondiAction::Enter;
-    enter.checkType = CondiCheckType::Add;
-    enter.value = Tessary::BigNum(1);
-    conditions->Raise(enter);
+    conditions->EnterWorld(worldKey());
 }
 
 platform::Coroutine WorldStateBase::StartUnlockDisplay() {

@@ -10,4 +10,6 @@ public:
     virtual bool IsRcvableWorldEnterReward(const std::string& worldKey) const = 0;
     // Whether arriving in the world asks the player for a review.
     virtual bool IsShowReview(const std::string& worldKey) const = 0;
+    // Pays the world's entry rewards and marks them received, in one step, once the last reward popup closed.
+    virtual void ReceiveWorldEnterReward(const std::string& worldKey) = 0;
 };

@@ -15,13 +15,13 @@
 #include "core/time/TimeMan.h"
 #include "flow/SoundManager.h"
 #include "rules/CondiInfo.h"
+#include "rules/CondiManager.h"
 #include "rules/Contents.h"
 #include "rules/Logic_SortigManager.h"
 #include "tables/Define.h"
 #include "tables/Research.h"
 #include "tables/TableResearchData.h"
 #include "ui/UITool.h"
-#include "userdata/IRecordConditions.h"
 #include "userdata/Laboratory.h"
 #include "userdata/LaboratoryInfo.h"
 #include "userdata/RecordNeighbours.h"
@@ -171,9 +171,9 @@ void Logic_Research::OnStartResearch(const std::string& labKey, const std::strin
     Tessary::UIStateManager::Send("RefreshAsset");
     Tessary::UIStateManager::Send("OnStartResearch");
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("Sound_Sfx_Research_Equip");
-    if (IRecordConditions* conditions = RecordNeighbours::conditions()) {
-        conditions->Raise(CondiInfo{CondiCategory::Research, resKey, CondiAction::Start, CondiCheckType::Add,
-                                    Tessary::BigNum(1)});
+    if (CondiManager* conditions = CondiManager::In()) {
+        conditions->BroadCast(CondiCategory::Research, resKey, CondiAction::Start, CondiCheckType::Add,
+                              Tessary::BigNum(1));
     }
 }
 

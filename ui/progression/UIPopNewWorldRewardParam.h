@@ -5,7 +5,8 @@
 #include "Tessary/BigNum/BigNum.h"
 #include "Tessary/Popup/UIBasePopupParamT.h"
 
-// What a world-entry reward popup is given: the reward, which the popup grants.
+// What a world-entry reward popup is given: the reward it shows. The world start pays the entry rewards together
+// once the last of them has closed (Logic_World.ReceiveWorldEnterReward), so the popup grants nothing itself.
 class UIPopNewWorldRewardParam : public Tessary::UI::UIBasePopupParamT<UIPopNewWorldRewardParam> {
 public:
     static constexpr const char* POPUP_NAME = "UIPopNewWorldReward";

@@ -17,6 +17,9 @@
 #include "rules/IUnlockFlow.h"
 #include "rules/IWorldRules.h"
 #include "services/UIPopReviewParam.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
+#include "userdata/World.h"
 #include "ui/hud/IHudRegistry.h"
 #include "ui/lobby/UIPopPackageParam.h"
 #include "ui/progression/UIPopNewWorldRewardParam.h"
@@ -122,6 +125,12 @@ class FakeWorldRules : public IWorldRules {
 public:
     bool IsRcvableWorldEnterReward(const std::string&) const override { return rewards; }
     bool IsShowReview(const std::string&) const override { return review; }
+    // Keeps the record's mark, as the rules do with the payment.
+    void ReceiveWorldEnterReward(const std::string& key) override {
+        received.push_back(key);
+        if (UserData::UserDataCore* core = User::data()) core->world()->ReceiveWorldReward(key);
+    }
+    std::vector<std::string> received;
     bool rewards = false;
     bool review = false;
 };

@@ -163,6 +163,9 @@ TEST_F(WorldStateTest, ANewWorldShowsItsArrivalPopupsOneAfterAnother) {
         ASSERT_TRUE(RunUntil([world] { return world->state == WorldState::State::run; }));
         EXPECT_TRUE(fakes.offline->closes.empty());
         EXPECT_TRUE(User::data()->world()->GetData(c.world).rcvWorldReward);
+        // Paid once, after the last reward popup.
+        EXPECT_EQ(fakes.worldRules->received.back(), c.world);
+        fakes.worldRules->received.clear();
         Game()->RemoveSubStateImmediately<WorldState>();
         Game()->RemoveSubStateImmediately<SubState::Offline>();
     }
@@ -220,6 +223,7 @@ TEST_F(WorldStateTest, LeavingAtAPopupStopsTheRoutineBeforeItsSaveInTheExitOrder
     EXPECT_TRUE(OpeningScreen::opened.empty());
     EXPECT_FALSE(fakes.journal->Has("tutorial:worldEnter"));
     EXPECT_FALSE(User::data()->world()->GetData("World_1_2").rcvWorldReward);
+    EXPECT_TRUE(fakes.worldRules->received.empty());  // neither reward was paid: both show again next time
 }
 
 TEST_F(WorldStateTest, APopupNoScreenOpensCountsAsClosedOnceWithAWarning) {
