@@ -45,9 +45,9 @@ struct State {
         Vector2 min, max;
         bool trigger = false;
     };
-    std::vector<Placed> placed;          // each live collider's outline, worked out once per pass
-    std::vector<size_t> triggers;        // indices of the live trigger areas
-    std::vector<size_t> order;           // live indices by their low edge along the sweep
+    std::vector<Placed> placed;    // each live collider's outline, worked out once per pass
+    std::vector<size_t> triggers;  // indices of the live trigger areas
+    std::vector<size_t> order;     // live indices by their low edge along the sweep
     std::vector<Pair> previous, kept, ended, begun;
     std::vector<Touching> current;
     std::vector<TriggerListener2D*> listeners;
@@ -82,8 +82,8 @@ void Tell(Collider2D* self, Collider2D* other, bool enter, std::vector<TriggerLi
             Debug::LogError(fmt::format("{} of {} on \"{}\" threw: {}", hook, c->GetType().FullName(),
                                         c->gameObject()->name(), e.what()));
         } catch (...) {
-            Debug::LogError(fmt::format("{} of {} on \"{}\" threw", hook, c->GetType().FullName(),
-                                        c->gameObject()->name()));
+            Debug::LogError(
+                fmt::format("{} of {} on \"{}\" threw", hook, c->GetType().FullName(), c->gameObject()->name()));
         }
     }
 }
