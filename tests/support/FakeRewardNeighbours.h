@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "Tessary/Event/EventMessage.h"
+#include "Tessary/Event/IEventParamExtensions.h"
 #include "Tessary/State/BaseGameState.h"
 #include "Tessary/State/BaseUIState.h"
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
+#include "Tessary/Text/StringEx.h"
+#include "flow/InternetVerifyer.h"
+#include "platform/sdk/Reachability.h"
 #include "rules/IQuestBallBonus.h"
 #include "rules/IQuestCompleteLog.h"
 #include "rules/IRewardFlyIn.h"
@@ -36,11 +40,19 @@ inline std::vector<std::string>& Heard() {
 struct HearingGame : Tessary::BaseGameState {
     void OnEvent(Tessary::EventMessage* msg) override { Heard().push_back("game:" + std::string(msg->Msg)); }
 };
+// The texts of the toasts shown, in order.
+inline std::vector<std::string>& Toasts() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
 struct HearingUI : Tessary::BaseUIState {
     void OnEvent(Tessary::EventMessage* msg) override {
         Tessary::BaseUIState::OnEvent(msg);
         Heard().push_back("ui:" + std::string(msg->Msg));
         lastParams = msg->InParams;
+        std::string text;
+        if (msg->Msg == "OnToast" && Tessary::TryCast(msg->InParams, text)) Toasts().push_back(text);
     }
     inline static Tessary::IEventParamPtr lastParams;
 };
@@ -88,6 +100,7 @@ protected:
     void SetUp() override {
         RecordTest::SetUp();
         Heard().clear();
+        Toasts().clear();
         HearingUI::lastParams = nullptr;
         RecordNeighbours::tables(std::make_shared<GameRecordTables>());
         // The pass records name pets through their reward rows.
@@ -109,6 +122,7 @@ protected:
     void TearDown() override {
         HearingUI::lastParams = nullptr;
         Heard().clear();
+        Toasts().clear();
         RecordTest::TearDown();
     }
     // Both buses heard from now on.
@@ -116,13 +130,44 @@ protected:
         Tessary::GameStateManager::Instance()->SetNextStateImmediately<HearingGame>();
         Tessary::UIStateManager::Instance()->SetNextStateImmediately<HearingUI>();
         Heard().clear();
+        Toasts().clear();
     }
     static UserData::UserDataCore& Core() { return *User::data(); }
+    // The toasts in the language the texts are looked up in.
+    static std::vector<std::string> ToastKeys(std::initializer_list<const char*> keys) {
+        std::vector<std::string> out;
+        for (const char* key : keys) out.push_back(StringEx::ToLang(key));
+        return out;
+    }
 
     std::shared_ptr<FakeIncome> income;
     std::shared_ptr<FakeFlyIn> flyIn;
     std::shared_ptr<FakeBallBonus> ballBonus;
     std::shared_ptr<FakeQuestLog> questLog;
+};
+
+// The same, on a device whose connectivity the test answers, with the verifier of the first scene, both buses
+// heard from the start.
+class PaymentRulesTest : public RewardRulesTest {
+protected:
+    void SetUp() override {
+        platform::Reachability::SetManual(true);
+        RewardRulesTest::SetUp();
+        Place<InternetVerifyer>("First");
+        engine->StepFrame();
+        Listen();
+    }
+    void TearDown() override {
+        RewardRulesTest::TearDown();
+        platform::Reachability::SetManual(false);
+    }
+    void Connect(platform::ReachabilityStatus status) {
+        if (platform::Reachability::status() != platform::ReachabilityStatus::PendingVerification) {
+            platform::Reachability::ForceReverification();
+        }
+        platform::Reachability::Answer(status);
+        engine->StepFrame();
+    }
 };
 
 }  // namespace rewardtest
