@@ -99,10 +99,14 @@ std::optional<CouponData> CouponData::Parse(const std::string& text, std::string
         }
         data.IOSVersion = it->get<std::string>();
     }
-    for (const auto& [name, field] :
-         {std::pair<const char*, int32_t*>{"World", &data.World}, {"Gem", &data.Gem}, {"Hammer", &data.Hammer},
-          {"GoldNut", &data.GoldNut}, {"PremiumTicket", &data.PremiumTicket}, {"SpecialTicket", &data.SpecialTicket},
-          {"PetCoin", &data.PetCoin}, {"PachinkoBall", &data.PachinkoBall}}) {
+    for (const auto& [name, field] : {std::pair<const char*, int32_t*>{"World", &data.World},
+                                      {"Gem", &data.Gem},
+                                      {"Hammer", &data.Hammer},
+                                      {"GoldNut", &data.GoldNut},
+                                      {"PremiumTicket", &data.PremiumTicket},
+                                      {"SpecialTicket", &data.SpecialTicket},
+                                      {"PetCoin", &data.PetCoin},
+                                      {"PachinkoBall", &data.PachinkoBall}}) {
         if (!ReadInt(json, name, *field, reason)) return std::nullopt;
     }
     const auto manager = [](const std::string& key) { return Tables::Managers::datas().ContainsKey(key); };
@@ -136,11 +140,13 @@ void CouponData::ToUserData() const {
     if (World >= 4 && !core->manInfo()->HasCard("Managers_3")) {
         if (const auto* row = Tables::Managers::Get("Managers_3")) box.Add(row->rewardKey(), BigNum(1));
     }
-    for (const auto& [key, amount] :
-         {std::pair<const char*, int32_t>{"Reward_Asset_Gem", Gem}, {"Reward_Asset_GoldHammer", Hammer},
-          {"Reward_Asset_GoldNut", GoldNut}, {"Reward_Asset_PremiumGachaTicket", PremiumTicket},
-          {"Reward_Asset_SpecialGachaTicket", SpecialTicket}, {"Reward_Asset_PetCoin", PetCoin},
-          {"Reward_Asset_PachinkoBall", PachinkoBall}}) {
+    for (const auto& [key, amount] : {std::pair<const char*, int32_t>{"Reward_Asset_Gem", Gem},
+                                      {"Reward_Asset_GoldHammer", Hammer},
+                                      {"Reward_Asset_GoldNut", GoldNut},
+                                      {"Reward_Asset_PremiumGachaTicket", PremiumTicket},
+                                      {"Reward_Asset_SpecialGachaTicket", SpecialTicket},
+                                      {"Reward_Asset_PetCoin", PetCoin},
+                                      {"Reward_Asset_PachinkoBall", PachinkoBall}}) {
         if (amount > 0) box.Add(key, BigNum(amount));
     }
     box.ToUserData(Contents::Coupon);

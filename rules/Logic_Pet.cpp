@@ -56,8 +56,7 @@ bool Logic_Pet::HasPet(const std::string& manKey) {
 
 bool Logic_Pet::HasEnoughPetCoinToLvUp(const std::string& key) {
     UserData::UserDataCore& core = Core();
-    return core.asset()->Get(AssetKind::PetCoin) >=
-           Tables::PetUp::GetNextLevelReqPetCoin(core.petInfo()->GetLv(key));
+    return core.asset()->Get(AssetKind::PetCoin) >= Tables::PetUp::GetNextLevelReqPetCoin(core.petInfo()->GetLv(key));
 }
 
 bool Logic_Pet::PossiblePetReward(const std::string& manKey) {
@@ -81,7 +80,7 @@ const std::vector<std::string>& Logic_Pet::GetNotOwnedPets(const std::vector<std
 }
 
 std::vector<std::string>& Logic_Pet::RemoveTutorialReleasePet(std::vector<std::string>& targets,
-                                                               const std::string& petKey) {
+                                                              const std::string& petKey) {
     const auto it = std::find(targets.begin(), targets.end(), petKey);
     if (it == targets.end()) return targets;
     targets.erase(it);

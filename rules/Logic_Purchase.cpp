@@ -70,8 +70,8 @@ void Logic_Purchase::OnAdsPurchase(const std::string& impression, ResultCallback
 void Logic_Purchase::OnShowAdComplete(eResult result) {
     if (result != eResult::Success) return;
     if (IRecordConditions* conditions = RecordNeighbours::conditions()) {
-        conditions->Raise(CondiInfo{CondiCategory::ADS, std::string(), CondiAction::Watch, CondiCheckType::Add,
-                                    BigNum(1)});
+        conditions->Raise(
+            CondiInfo{CondiCategory::ADS, std::string(), CondiAction::Watch, CondiCheckType::Add, BigNum(1)});
     }
     User::Save();
 }
@@ -88,24 +88,24 @@ void Logic_Purchase::OnCashPurchase(const std::string& shopKey, Contents, const 
                                     std::function<void(eResult, IAP::PurchaseResult)> answered) {
     UILoadingEx::Show(CASH_LOADING_MAX_SEC, nullptr);
     LogManager::Send_IAP_TRY(shopKey);
-    InAppManager::OnPurchase(inappKey, [inappKey, answered = std::move(answered)](IAP::PurchaseResult result,
-                                                                                  const std::string& product) {
-        UILoadingEx::Hide();
-        switch (result) {
-            case IAP::PurchaseResult::Failed:
-                if (answered) answered(eResult::Failure, result);
-                LogManager::Send_IAP_FAIL(inappKey);
-                break;
-            case IAP::PurchaseResult::Restore:
-                if (answered) answered(eResult::Success, result);
-                break;
-            case IAP::PurchaseResult::Purchase:
-                if (answered) answered(eResult::Success, result);
-                LogManager::Send_IAP_SUCCESS(inappKey, product);
-                break;
-        }
-        User::Save();
-    });
+    InAppManager::OnPurchase(
+        inappKey, [inappKey, answered = std::move(answered)](IAP::PurchaseResult result, const std::string& product) {
+            UILoadingEx::Hide();
+            switch (result) {
+                case IAP::PurchaseResult::Failed:
+                    if (answered) answered(eResult::Failure, result);
+                    LogManager::Send_IAP_FAIL(inappKey);
+                    break;
+                case IAP::PurchaseResult::Restore:
+                    if (answered) answered(eResult::Success, result);
+                    break;
+                case IAP::PurchaseResult::Purchase:
+                    if (answered) answered(eResult::Success, result);
+                    LogManager::Send_IAP_SUCCESS(inappKey, product);
+                    break;
+            }
+            User::Save();
+        });
 }
 
 void Logic_Purchase::OnAssetPurchase(const std::string&, Contents contents, CurrencyType currency, int price,
@@ -120,8 +120,8 @@ void Logic_Purchase::OnAssetPurchase(const std::string&, Contents contents, Curr
     ToastNotEnoughAsset(currency);
 }
 
-void Logic_Purchase::OnBigSetPurchase(const std::string&, Contents contents, CurrencyType currency,
-                                      const BigNum& price, ResultCallback resultCallBack) {
+void Logic_Purchase::OnBigSetPurchase(const std::string&, Contents contents, CurrencyType currency, const BigNum& price,
+                                      ResultCallback resultCallBack) {
     const std::string kind = Tessary::EnumToString(currency);
     if (Core().bigset()->HasEnough(kind, price)) {
         User::SubBigset(kind, price, contents);

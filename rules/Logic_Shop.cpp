@@ -39,8 +39,8 @@ std::map<std::string, std::vector<std::string>>& Gachas() {
 
 }  // namespace
 
-void Logic_Shop::Purchase(const std::string& productKey, ResultCallback onResult, bool isShowRewardResult,
-                          int buyCount, Callback onCompleteReceiveReward) {
+void Logic_Shop::Purchase(const std::string& productKey, ResultCallback onResult, bool isShowRewardResult, int buyCount,
+                          Callback onCompleteReceiveReward) {
     const TableShopData* row = Tables::Shop::Get(productKey);
     const Tessary::Table::TableCurrencyData* currency = row ? Tables::Currency::Get(row->currencyType()) : nullptr;
     if (!row || !currency) {
@@ -60,17 +60,17 @@ void Logic_Shop::Purchase(const std::string& productKey, ResultCallback onResult
             Logic_Purchase::OnAdsPurchase(row->ADImpression(), handler);
             return;
         case CurrencyCategory::Cash:
-            Logic_Purchase::OnCashPurchase(
-                productKey, contents, row->inappKey(),
-                [productKey, handler, onResult](eResult r, IAP::PurchaseResult answer) {
-                    // A restore of what the shop record already holds was paid and granted before.
-                    if (r == eResult::Success && answer == IAP::PurchaseResult::Restore &&
-                        ShopRecord().IsBought(productKey)) {
-                        if (onResult) onResult(r);
-                        return;
-                    }
-                    handler(r);
-                });
+            Logic_Purchase::OnCashPurchase(productKey, contents, row->inappKey(),
+                                           [productKey, handler, onResult](eResult r, IAP::PurchaseResult answer) {
+                                               // A restore of what the shop record already holds was paid and granted
+                                               // before.
+                                               if (r == eResult::Success && answer == IAP::PurchaseResult::Restore &&
+                                                   ShopRecord().IsBought(productKey)) {
+                                                   if (onResult) onResult(r);
+                                                   return;
+                                               }
+                                               handler(r);
+                                           });
             return;
         case CurrencyCategory::Asset:
             Logic_Purchase::OnAssetPurchase(std::string(), contents, row->currencyType(),
@@ -165,5 +165,6 @@ std::optional<std::string> Logic_Shop::GetDiscountPackage() {
 }
 
 void Logic_Shop::Fail(const std::string& productKey) {
-    if (const TableShopData* row = Tables::Shop::Get(productKey)) Logic_Purchase::ToastNotEnoughAsset(row->currencyType());
+    if (const TableShopData* row = Tables::Shop::Get(productKey))
+        Logic_Purchase::ToastNotEnoughAsset(row->currencyType());
 }

@@ -20,7 +20,7 @@ public:
     std::vector<std::string> newCards;
     UserData::HashDictionary<std::string, int> managers;
     UserData::HashDictionary<std::string, int> pets;
-    UserData::HashDictionary<std::string, int> asset;  // AssetKind name to amount
+    UserData::HashDictionary<std::string, int> asset;               // AssetKind name to amount
     UserData::HashDictionary<std::string, Tessary::BigNum> bigset;  // BigsetKind name to amount
     UserData::HashDictionary<std::string, int> etcs;
 

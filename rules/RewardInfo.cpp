@@ -35,8 +35,7 @@ bool IsSecondBigset(const std::string& key) {
 }
 
 bool IsSecondAsset(const std::string& key) {
-    return key == "Reward_Asset_SecondPickAxe" || key == "Reward_Asset_SecondDrill" ||
-           key == "Reward_Asset_SecondCube";
+    return key == "Reward_Asset_SecondPickAxe" || key == "Reward_Asset_SecondDrill" || key == "Reward_Asset_SecondCube";
 }
 
 }  // namespace

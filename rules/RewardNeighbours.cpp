@@ -31,9 +31,7 @@ void RewardNeighbours::income(std::shared_ptr<IRewardIncome> value) { H().income
 IRewardFlyIn* RewardNeighbours::flyIn() { return H().flyIn.get(); }
 void RewardNeighbours::flyIn(std::shared_ptr<IRewardFlyIn> value) { H().flyIn = std::move(value); }
 IQuestBallBonus* RewardNeighbours::questBallBonus() { return H().questBallBonus.get(); }
-void RewardNeighbours::questBallBonus(std::shared_ptr<IQuestBallBonus> value) {
-    H().questBallBonus = std::move(value);
-}
+void RewardNeighbours::questBallBonus(std::shared_ptr<IQuestBallBonus> value) { H().questBallBonus = std::move(value); }
 IQuestCompleteLog* RewardNeighbours::questLog() { return H().questLog.get(); }
 void RewardNeighbours::questLog(std::shared_ptr<IQuestCompleteLog> value) { H().questLog = std::move(value); }
 

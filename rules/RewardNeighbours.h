@@ -9,8 +9,8 @@ class IQuestCompleteLog;
 class IWorldMove;
 
 // The neighbours the reward rules reach, each registered by its owner (the world's income cache, the fly-in
-// effect, the quest manager, analytics, the world rules). Without one, the rule that needs it logs and goes on without it.
-// Emptied by Tessary::SingletonRegistry::ResetAll.
+// effect, the quest manager, analytics, the world rules). Without one, the rule that needs it logs and goes on without
+// it. Emptied by Tessary::SingletonRegistry::ResetAll.
 class RewardNeighbours {
 public:
     static IRewardIncome* income();

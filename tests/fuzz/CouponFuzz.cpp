@@ -52,8 +52,8 @@ bool Grantable(const std::string& text) {
     if (record.is_discarded() || !record.is_object()) return false;
     if (record.contains("IOSCoupon") && !record["IOSCoupon"].is_boolean()) return false;
     if (record.contains("IOSVersion") && !record["IOSVersion"].is_string()) return false;
-    for (const char* name : {"World", "Gem", "Hammer", "GoldNut", "PremiumTicket", "SpecialTicket", "PetCoin",
-                             "PachinkoBall"}) {
+    for (const char* name :
+         {"World", "Gem", "Hammer", "GoldNut", "PremiumTicket", "SpecialTicket", "PetCoin", "PachinkoBall"}) {
         if (record.contains(name) && !FitsInt(record[name])) return false;
     }
     if (!KeysOk(record, "Managers", [](const std::string& k) { return Tables::Managers::datas().ContainsKey(k); }) ||

@@ -56,9 +56,11 @@ TEST_F(SdkPaymentsTest, TestsScriptEveryAnswerEvenNone) {
 
     std::vector<Answer> bought;
     platform::StoreService::ScriptPurchaseAnswer(Answer::Restore);
-    platform::StoreService::Purchase("p", [&](Answer a, const std::string&, const std::string&) { bought.push_back(a); });
+    platform::StoreService::Purchase("p",
+                                     [&](Answer a, const std::string&, const std::string&) { bought.push_back(a); });
     platform::StoreService::service().readiness(platform::SdkReadiness::Never());
-    platform::StoreService::Purchase("p", [&](Answer a, const std::string&, const std::string&) { bought.push_back(a); });
+    platform::StoreService::Purchase("p",
+                                     [&](Answer a, const std::string&, const std::string&) { bought.push_back(a); });
     engine->StepFrames(5);
     EXPECT_EQ(bought, (std::vector<Answer>{Answer::Restore}));
 }

@@ -14,8 +14,7 @@ public:
     static constexpr const char* POPUP_PATH = "UI/Popup/";
 
     static UIPopOpenRewardBoxParam* Create(const std::string& gachaKey, const RewardBox& rewardBox,
-                                           const std::string& shopKey,
-                                           Tessary::UI::PopupCallback::Handler onComplete);
+                                           const std::string& shopKey, Tessary::UI::PopupCallback::Handler onComplete);
 
     void Initialize() override;
     void OnExit() override;

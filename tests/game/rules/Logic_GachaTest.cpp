@@ -41,9 +41,9 @@ TEST_F(LogicGachaTest, SharingTheCardsLowersTheKindsNeverTheCards) {
     const std::vector<Case> cases{{1, 10, 1}, {3, 10, 3}, {9, 10, 6}, {3, 3, 2}, {3, 2, 1}, {2, 1, 1}, {2, 0, 0}};
     std::string rows;
     for (const Case& c : cases) {
-        rows += "G_" + std::to_string(c.kinds) + "_" + std::to_string(c.cards) + ",Main,Manager,None,0,0,0,0,0,0,0,0,0,0," +
-                std::to_string(c.kinds) + "," + std::to_string(c.kinds) + "," + std::to_string(c.cards) + "," +
-                std::to_string(c.cards) + ",1.0,,0,0,,0,0\n";
+        rows += "G_" + std::to_string(c.kinds) + "_" + std::to_string(c.cards) +
+                ",Main,Manager,None,0,0,0,0,0,0,0,0,0,0," + std::to_string(c.kinds) + "," + std::to_string(c.kinds) +
+                "," + std::to_string(c.cards) + "," + std::to_string(c.cards) + ",1.0,,0,0,,0,0\n";
     }
     sheets.Use<Tessary::Table::TableGacha>("Gacha", Sheet(rows));
     Rands::SetSeed(9);

@@ -42,7 +42,8 @@ TEST_F(RewardBoxTest, RewardsMergeByKeyForShowingAndByTargetForGranting) {
     box.Add("Reward_Asset_Gem", BigNum(5)).Add("Reward_Asset_Gem", BigNum(7));
     // Two rows of one target: two entries shown, one summed grant.
     box.Add("Reward_Asset_PickAxe", BigNum(3)).Add(RewardInfo("Reward_Asset_SecondPickAxe", BigNum(4)));
-    EXPECT_EQ(Keys(box.rAssets), (Lines{"Reward_Asset_Gem=12", "Reward_Asset_PickAxe=3", "Reward_Asset_SecondPickAxe=4"}));
+    EXPECT_EQ(Keys(box.rAssets),
+              (Lines{"Reward_Asset_Gem=12", "Reward_Asset_PickAxe=3", "Reward_Asset_SecondPickAxe=4"}));
     EXPECT_EQ(box.asset.at("Gem"), 12);
     EXPECT_EQ(box.asset.at("PickAxe"), 7);
 
@@ -137,7 +138,8 @@ protected:
         // Always two cards of one rare manager, and one gem beside them.
         sheets.Use<Tessary::Table::TableGacha>(
             "Gacha",
-            "DB_FIELD_NAMES,worldType,gachaType,target,legendCountMin,legendCountMax,legendMin,legendMax,legendPerValue,"
+            "DB_FIELD_NAMES,worldType,gachaType,target,legendCountMin,legendCountMax,legendMin,legendMax,"
+            "legendPerValue,"
             "epicCountMin,epicCountMax,epicMin,epicMax,epicPerValue,rareCountMin,rareCountMax,rareMin,rareMax,"
             "rarePerValue,rewardKey_1,rewardMin1,rewardMax1,rewardKey_2,rewardMin2,rewardMax2\n"
             "DB_FIELD_TYPES,enum_WorldType,enum_GachaType,string,int,int,int,int,float,int,int,int,int,float,int,int,"
