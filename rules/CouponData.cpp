@@ -7,11 +7,9 @@
 #include "Tessary/State/UIStateManager.h"
 #include "flow/GameSceneManager.h"
 #include "flow/LobbyReadyState.h"
-#include "Tessary/Log/LogEx.h"
-#include "rules/IWorldMove.h"
+#include "rules/Logic_World.h"
 #include "rules/Logic_Shop.h"
 #include "rules/RewardBox.h"
-#include "rules/RewardNeighbours.h"
 #include "tables/TableManagersData.h"
 #include "tables/TablePetData.h"
 #include "tables/World.h"
@@ -161,11 +159,5 @@ void CouponData::ChangeWorld() const {
     const auto mainWorld = core->world()->GetWorldKey(WorldType::Main);
     if (mainWorld && Tables::World::GetWorldLevel(*mainWorld) >= World) return;
     const int idx = World;
-    GameSceneManager::Instance()->ChangeScene<LobbyReadyState>([idx] {
-        if (IWorldMove* move = RewardNeighbours::worldMove()) {
-            move->MoveWorldToIdx(idx);
-        } else {
-            LogEx::E(Log::GD, "no world rules are registered to move the main world to " + std::to_string(idx));
-        }
-    });
+    GameSceneManager::Instance()->ChangeScene<LobbyReadyState>([idx] { Logic_World::MoveWorldToIdx(idx); });
 }

@@ -43,8 +43,12 @@ std::vector<std::string>& Logic_Pet::Pickables() {
 const std::vector<std::string>& Logic_Pet::GetPetKeysFromFacType(FactoryType facType) {
     auto& temps = Temps();
     temps.clear();
-    for (const auto& [key, pet] : Core().petInfo()->pets) {
-        if (Tables::Pet::GetPetFacType(key) == facType) temps.push_back(key);
+    // The stat formulas ask before any records are open: no pets then.
+    UserData::UserDataCore* data = User::data();
+    if (data == nullptr) return temps;
+    for (const auto& [key, pet] : data->petInfo()->pets) {
+        const auto* row = Tables::Pet::Get(key);
+        if (row != nullptr && row->factoryType() == facType) temps.push_back(key);
     }
     return temps;
 }

@@ -5,6 +5,7 @@
 #include "Tessary/Text/StringEx.h"
 #include "flow/InternetVerifyer.h"
 #include "flow/UILoadingEx.h"
+#include "rules/CondiManager.h"
 #include "services/AdsManager.h"
 #include "services/InAppManager.h"
 #include "services/LogManager.h"
@@ -13,8 +14,6 @@
 #include "ui/UITool.h"
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"
-#include "userdata/IRecordConditions.h"
-#include "userdata/RecordNeighbours.h"
 #include "userdata/RewardEtc.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
@@ -69,9 +68,8 @@ void Logic_Purchase::OnAdsPurchase(const std::string& impression, ResultCallback
 
 void Logic_Purchase::OnShowAdComplete(eResult result) {
     if (result != eResult::Success) return;
-    if (IRecordConditions* conditions = RecordNeighbours::conditions()) {
-        conditions->Raise(
-            CondiInfo{CondiCategory::ADS, std::string(), CondiAction::Watch, CondiCheckType::Add, BigNum(1)});
+    if (CondiManager* conditions = CondiManager::In()) {
+        conditions->BroadCast(CondiCategory::ADS, std::string(), CondiAction::Watch, CondiCheckType::Add, BigNum(1));
     }
     User::Save();
 }

@@ -6,6 +6,7 @@
 #include "Tessary/Event/EventStateManager.h"
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/State/UIStateManager.h"
+#include "rules/CondiManager.h"
 #include "rules/IQuestCompleteLog.h"
 #include "rules/IRewardFlyIn.h"
 #include "rules/Logic_Pet.h"
@@ -20,11 +21,9 @@
 #include "tables/generated/TablesReward.h"
 #include "ui/progression/UIPopOpenRewardBoxParam.h"
 #include "ui/progression/UIPopRewardPageParam.h"
-#include "userdata/IRecordConditions.h"
 #include "userdata/Pass.h"
 #include "userdata/PlayInfo.h"
 #include "userdata/Quests.h"
-#include "userdata/RecordNeighbours.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 
@@ -39,8 +38,8 @@ UserData::UserDataCore& Core() {
 }
 
 void Raise(CondiCategory category, const std::string& target) {
-    if (IRecordConditions* conditions = RecordNeighbours::conditions()) {
-        conditions->Raise(CondiInfo{category, target, CondiAction::Clear, CondiCheckType::Add, BigNum(1)});
+    if (CondiManager* conditions = CondiManager::In()) {
+        conditions->BroadCast(category, target, CondiAction::Clear, CondiCheckType::Add, BigNum(1));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "userdata/RewardEtc.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
+#include "world/StatResearch.h"
 
 using Tessary::BigNum;
 using Tessary::Table::TableRewardData;
@@ -133,9 +134,7 @@ BigNum RewardInfo::CalcResearchBonus(const std::string& key, const BigNum& amoun
     } else {
         return amount;
     }
-    IRewardIncome* income = RewardNeighbours::income();
-    if (!income) return amount;
-    const float bonus = income->GetResearchStat(stat);
+    const float bonus = StatResearch::In()->GetStat(stat);
     return amount + BigNum(ToCount(std::isfinite(bonus) ? BigNum(bonus) : BigNum()));
 }
 

@@ -5,7 +5,6 @@
 #include "rules/IQuestCompleteLog.h"
 #include "rules/IRewardFlyIn.h"
 #include "rules/IRewardIncome.h"
-#include "rules/IWorldMove.h"
 
 namespace {
 
@@ -14,7 +13,6 @@ struct Held {
     std::shared_ptr<IRewardFlyIn> flyIn;
     std::shared_ptr<IQuestBallBonus> questBallBonus;
     std::shared_ptr<IQuestCompleteLog> questLog;
-    std::shared_ptr<IWorldMove> worldMove;
 };
 
 Held& H() {
@@ -34,8 +32,5 @@ IQuestBallBonus* RewardNeighbours::questBallBonus() { return H().questBallBonus.
 void RewardNeighbours::questBallBonus(std::shared_ptr<IQuestBallBonus> value) { H().questBallBonus = std::move(value); }
 IQuestCompleteLog* RewardNeighbours::questLog() { return H().questLog.get(); }
 void RewardNeighbours::questLog(std::shared_ptr<IQuestCompleteLog> value) { H().questLog = std::move(value); }
-
-IWorldMove* RewardNeighbours::worldMove() { return H().worldMove.get(); }
-void RewardNeighbours::worldMove(std::shared_ptr<IWorldMove> value) { H().worldMove = std::move(value); }
 
 void RewardNeighbours::Reset() { H() = Held{}; }

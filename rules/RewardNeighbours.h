@@ -6,11 +6,10 @@ class IRewardIncome;
 class IRewardFlyIn;
 class IQuestBallBonus;
 class IQuestCompleteLog;
-class IWorldMove;
 
 // The neighbours the reward rules reach, each registered by its owner (the world's income cache, the fly-in
-// effect, the quest manager, analytics, the world rules). Without one, the rule that needs it logs and goes on without
-// it. Emptied by Tessary::SingletonRegistry::ResetAll.
+// effect, the quest manager, analytics). Without one, the rule that needs it logs and goes on without it.
+// Emptied by Tessary::SingletonRegistry::ResetAll.
 class RewardNeighbours {
 public:
     static IRewardIncome* income();
@@ -21,8 +20,6 @@ public:
     static void questBallBonus(std::shared_ptr<IQuestBallBonus> value);
     static IQuestCompleteLog* questLog();
     static void questLog(std::shared_ptr<IQuestCompleteLog> value);
-    static IWorldMove* worldMove();
-    static void worldMove(std::shared_ptr<IWorldMove> value);
 
     static void Reset();
 };

@@ -60,14 +60,12 @@ struct HearingUI : Tessary::BaseUIState {
 struct FakeIncome : IRewardIncome {
     Tessary::BigNum profit;
     Tessary::BigNum pickAxe;
-    std::map<STAT, float> stats;
     bool broken = false;
     Tessary::BigNum GetProfitPerSec() override {
         if (broken) throw std::overflow_error("not a number");
         return profit;
     }
     Tessary::BigNum GetPickAxeProfitPerSec() override { return pickAxe; }
-    float GetResearchStat(STAT stat) override { return stats.count(stat) ? stats[stat] : 0.0f; }
 };
 
 struct FakeFlyIn : IRewardFlyIn {

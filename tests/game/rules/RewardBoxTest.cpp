@@ -5,7 +5,11 @@
 #include <filesystem>
 #include <limits>
 
+#include "flow/PlayNeighbours.h"
 #include "platform/engine/LogCapture.h"
+#include "rules/IDiscountPackage.h"
+#include "rules/IRewardGrant.h"
+#include "rules/ProgressionNeighbours.h"
 #include "support/FakeRewardNeighbours.h"
 #include "support/SheetTables.h"
 #include "tables/Managers.h"
@@ -87,8 +91,8 @@ TEST_F(RewardBoxTest, GrantsInOrderSendsTheRefreshesOfWhatChangedAndSaves) {
         .Add("Reward_Managers_4", BigNum(1));
     recorder->events.clear();
     box.ToUserData(Contents::Shop);
-    EXPECT_EQ(recorder->events, (Lines{"condi:manager:Managers_4:1", "log:manager:Managers_4:1", "log:pet:Pet_7",
-                                       "dirty", "log:addAsset:Gem:3", "dirty", "log:addBigset:Money"}));
+    EXPECT_EQ(recorder->events, (Lines{"log:manager:Managers_4:1", "log:pet:Pet_7", "dirty", "log:addAsset:Gem:3",
+                                       "dirty", "log:addBigset:Money"}));
     EXPECT_TRUE(Core().rewardEtc()->HasNoAds());
     EXPECT_EQ(rewardtest::Heard(), (Lines{"game:RefreshAsset", "ui:RefreshAsset", "game:RefreshBigset",
                                           "ui:RefreshBigset", "game:RefreshManager", "ui:RefreshManager"}));
@@ -166,6 +170,23 @@ TEST_F(RewardBoxGachaTest, AGachaDrawsOncePerUnitAndAddsItsSideRewardsEachTime) 
     // The drawn managers are listed as manager rewards, each new one marked new.
     EXPECT_EQ(box.rManagers.size(), box.managers.Count());
     EXPECT_EQ(box.newCards.size(), static_cast<size_t>(box.managers.Count()));
+}
+
+}  // namespace
+
+namespace {
+
+class RewardBoxGrantTest : public rewardtest::RewardRulesTest {};
+
+TEST_F(RewardBoxGrantTest, TheGameRegistersTheBoxAsTheRewardGrantAndTheShopAsTheDiscountOffer) {
+    ProgressionNeighbours::RegisterGame();
+    ASSERT_NE(ProgressionNeighbours::rewardGrant(), nullptr);
+    ASSERT_NE(PlayNeighbours::discountPackage(), nullptr);
+    ProgressionNeighbours::rewardGrant()->Grant(
+        {RewardInfo("Reward_Asset_Gem", BigNum(5)), RewardInfo("Reward_Asset_Gem", BigNum(7))}, Contents::WorldReward);
+    EXPECT_EQ(Core().asset()->gem(), 12);
+    EXPECT_EQ(std::count(recorder->events.begin(), recorder->events.end(), "log:addAsset:Gem:12"), 1);
+    EXPECT_FALSE(std::filesystem::is_empty(saveFolder.path()));
 }
 
 }  // namespace

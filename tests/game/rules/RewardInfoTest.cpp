@@ -8,6 +8,8 @@
 #include "userdata/Bigset.h"
 #include "userdata/ManagerInfo.h"
 #include "userdata/RewardEtc.h"
+#include "userdata/ResearchInfo.h"
+#include "world/StatResearch.h"
 #include "Tessary/BigNum/BigNumEx.h"
 #include "Tessary/Text/StringEx.h"
 #include <filesystem>
@@ -48,10 +50,18 @@ TEST_F(RewardInfoTest, QuestBonusesOfBallsAndResearch) {
     EXPECT_EQ(RewardInfo::CalcMarbieBonus("Reward_Asset_PachinkoBall", BigNum(3)), BigNum(5));
     EXPECT_EQ(RewardInfo::CalcMarbieBonus("Reward_Asset_Gem", BigNum(3)), BigNum(3));
 
-    income->stats[STAT::R_QuestRewardIncreaseGem] = 2.9f;
-    income->stats[STAT::R_QuestRewardIncreaseHammer] = 1.0f;
-    EXPECT_EQ(RewardInfo::CalcResearchBonus("Reward_Asset_Gem", BigNum(10)), BigNum(12));
-    EXPECT_EQ(RewardInfo::CalcResearchBonus("Reward_Asset_GoldHammer", BigNum(10)), BigNum(11));
+    // Without research nothing is added; the quest researches add their stat's whole part.
+    EXPECT_EQ(RewardInfo::CalcResearchBonus("Reward_Asset_Gem", BigNum(10)), BigNum(10));
+    for (const char* key : {"Research_Utility_3", "Research_Utility_8"}) {
+        Core().resInfo()->AddNew(key);
+        Core().resInfo()->researches.Get(key)->lv = 3;
+    }
+    StatResearch::In()->SetDirty();
+    const int gem = static_cast<int>(StatResearch::In()->GetStat(STAT::R_QuestRewardIncreaseGem));
+    const int hammer = static_cast<int>(StatResearch::In()->GetStat(STAT::R_QuestRewardIncreaseHammer));
+    EXPECT_GE(gem, 1);
+    EXPECT_EQ(RewardInfo::CalcResearchBonus("Reward_Asset_Gem", BigNum(10)), BigNum(10 + gem));
+    EXPECT_EQ(RewardInfo::CalcResearchBonus("Reward_Asset_GoldHammer", BigNum(10)), BigNum(10 + hammer));
     EXPECT_EQ(RewardInfo::CalcResearchBonus("Reward_Asset_PachinkoBall", BigNum(10)), BigNum(10));
 }
 
