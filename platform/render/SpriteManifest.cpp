@@ -138,6 +138,10 @@ std::unique_ptr<Sprite> LoadSpriteEntry(const std::string& path) {
         auto sprite = std::make_unique<Sprite>(slash == std::string::npos ? path : path.substr(slash + 1), texture,
                                                rect, pivot, ppu);
         sprite->look(ReadLook(*entry, path));
+        if (const auto b = entry->find("border"); b != entry->end()) {
+            sprite->border(
+                {b->at(0).get<float>(), b->at(1).get<float>(), b->at(2).get<float>(), b->at(3).get<float>()});
+        }
         return sprite;
     } catch (const Json::exception& e) {
         Debug::LogError(fmt::format("SpriteManifest: sprite '{}' is broken: {}", path, e.what()));

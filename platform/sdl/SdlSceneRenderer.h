@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Vector2.h"
 #include "platform/render/Color.h"
@@ -24,7 +26,9 @@ class Component;
 class Graphic;
 class Image;
 class Label;
+class RawImage;
 class Renderer;
+class SdlDiscCache;
 class SdlTextCache;
 class Sprite;
 class SpriteRenderer;
@@ -53,6 +57,9 @@ public:
     SdlTextCache& textCache() { return *text_; }
     // Shapes drawn by the last frame (sprites, images and texts), for tests and the benchmark.
     int drawnLastFrame() const { return drawn_; }
+    // Whether fills and shapes wholly under opaque rectangles drawn later are left out (they are by default; the
+    // picture is the same either way).
+    void leaveOutCovered(bool value) { leaveOutCovered_ = value; }
 
 private:
     // A parallelogram on the screen: SDL pixels of its (0, 0) corner and its two sides; (u, v) in 0..1 map into it.
@@ -66,25 +73,60 @@ private:
         int layer;
         int order;
         int queue;
-        uint32_t sequence;
+        uint32_t sequence;  // creation order among the renderers found this frame, then the draw's place
         Renderer* renderer;
+        Quad quad;
+        Color tint;
+        bool hidden;  // off the camera's picture, or wholly under an opaque rectangle drawn later
+    };
+    // One camera's turn: its clip in SDL pixels and its items, a range of items_.
+    struct CameraPass {
+        Camera* camera;
+        SDL_Rect clip;
+        size_t first;
+        size_t end;
+        uint32_t clearSequence;
+    };
+    // Output pixels that an opaque fill drawn at `sequence` surely paints over, whichever renderer draws it.
+    struct Cover {
+        int x0, y0, x1, y1;
+        uint32_t sequence;
+    };
+    struct Span {
+        int y0, y1;
     };
 
-    void DrawCamera(Camera& camera);
-    void DrawSpriteRenderer(const SpriteRenderer& renderer, const Camera& camera);
+    void CollectCamera(Camera& camera);
+    bool PlaceSprite(const SpriteRenderer& renderer, const Camera& camera, const SDL_Rect& clip, Quad& quad) const;
+    void DrawCamera(const CameraPass& pass);
     void DrawCanvas(Canvas& canvas);
     void DrawImage(const Image& image);
+    void DrawSliced(const Image& image, const Quad& quad, const Color& tint);
+    void DrawRawImage(const RawImage& image);
     void DrawLabel(const Label& label);
     void DrawShape(const Sprite* sprite, const Quad& quad, const Color& tint);
+    void DrawShapeLabel(const Sprite* sprite, const Quad& quad, const Color& tint);
     void DrawLook(int shape, const Quad& quad, const Color& color);
     // A round shape from a picture of a disc; false when the quad is not a rectangle (then it is triangles).
     bool DrawDisc(const Quad& quad, const Color& color);
     void FillPolygon(const Quad& quad, const Vector2* uv, size_t count, const Color& color);
+    // The part (u0, v0)-(u1, v1) of the quad.
+    void FillQuadPart(const Quad& quad, float u0, float v0, float u1, float v1, const Color& color);
     void FillRect(float x, float y, float w, float h, const Color& color);
     void DrawText(std::string_view text, int pixelSize, float left, float top, float width, float height, int alignment,
                   const Color& color, bool wrap);
     void NoteMissing(const std::string& name);
     Color TintOf(const Graphic& graphic) const;
+
+    // Where a sprite draws as one opaque upright rectangle, that rectangle (SDL pixels of the logical screen).
+    static bool OpaqueRect(const Sprite* sprite, const Quad& quad, const Color& tint, SDL_FRect& out);
+    void AddCover(const SDL_FRect& rect, const SDL_Rect& clip, uint32_t sequence);
+    // Fills the rectangle (inside `clip`) where no opaque rectangle drawn after `sequence` paints over it: a
+    // full-screen fill under a world that covers the screen is left out, which the software renderer pays for
+    // on every frame.
+    void FillUncovered(const SDL_Rect& rect, uint32_t sequence, const Color& color);
+    // Whether the box (SDL pixels of the logical screen) is wholly under one opaque rectangle drawn after `sequence`.
+    bool Covered(float minX, float minY, float maxX, float maxY, uint32_t sequence) const;
 
     SDL_Renderer* target_;
     std::unique_ptr<SdlFonts> fonts_;
@@ -93,12 +135,19 @@ private:
     Engine::FrameSystemId system_ = 0;
     std::set<std::string, std::less<>> missingLogged_;
     int drawn_ = 0;
-    SDL_Texture* disc_ = nullptr;
+    std::unique_ptr<SdlDiscCache> discs_;
+    float scaleX_ = 1.0f;  // output pixels per logical pixel
+    float scaleY_ = 1.0f;
+    bool leaveOutCovered_ = true;
+    uint32_t sequence_ = 0;  // drawing order within the frame: the backdrop, then each camera's clear and items
 
     // Kept between frames, so a warm frame allocates nothing.
     std::vector<Component*> found_;
     std::vector<Camera*> cameras_;
     std::vector<WorldItem> items_;
+    std::vector<CameraPass> passes_;
+    std::vector<Cover> covers_;
+    std::vector<Span> spans_;
     std::vector<Canvas*> canvases_;
     std::vector<Graphic*> graphics_;
     std::vector<SDL_Vertex> vertices_;

@@ -12,6 +12,7 @@
 #include "platform/render/SortingLayer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture2D.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlSceneRenderer.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 
 using platform::Color;
@@ -302,6 +304,161 @@ TEST_F(SdlSceneRendererTest, AMissingFontFallsBackToTheOtherWithOneWarning) {
     int warnings = 0;
     for (const auto& line : log.Lines()) warnings += line.level == platform::LogLevel::Warning;
     EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Two pictures of one scene: leaving out what is painted over later, and the shapes' kept copies, must not change
+// a pixel, at the screen's own size and at a size that scales every edge by a fraction.
+TEST_F(SdlSceneRendererTest, LeavingOutWhatIsPaintedOverKeepsThePictureTheSame) {
+    using Shape = platform::SpriteLook::Shape;
+    platform::Camera* camera = MakeCamera();
+    camera->backgroundColor(Color(0.1f, 0.2f, 0.3f, 1.0f));
+    const auto* floor = MakeSprite(Color(0.4f, 0.4f, 0.5f));
+    // Floors across the whole width, at fractional places, leaving gaps of the camera's clear between them.
+    for (int i = 0; i < 4; ++i) {
+        auto* r = Place(floor, Vector3(0.0f, 6.37f - 4.13f * static_cast<float>(i), 0.0f), -10);
+        r->transform()->localScale(Vector3(10.8f, 3.71f, 1.0f));
+    }
+    // Under a floor drawn later, on it, half see-through, turned, round, and labelled.
+    Place(MakeSprite(Color::red()), Vector3(1.0f, 6.0f, 0.0f), -20);
+    Place(MakeSprite(Color::green()), Vector3(-2.0f, 2.2f, 0.0f), 0);
+    Place(MakeSprite(Color(0.0f, 0.0f, 1.0f, 0.5f)), Vector3(2.0f, 2.4f, 0.0f), 1);
+    Place(MakeSprite(Color::white()), Vector3(0.5f, -1.9f, 0.0f), 2)->transform()->eulerAngles(Vector3(0, 0, 30));
+    for (int i = 0; i < 5; ++i) {
+        auto* disc = Place(MakeSprite(Color(0.9f, 0.6f, 0.1f), Shape::Circle),
+                           Vector3(-4.0f + 1.7f * static_cast<float>(i), -6.3f, 0.0f), 3);
+        disc->transform()->localScale(Vector3(0.3f + 0.25f * static_cast<float>(i), 0.55f, 1.0f));
+    }
+    auto labelled = std::make_unique<platform::Sprite>("Crate", nullptr, platform::Rect(0, 0, 180, 120));
+    labelled->look({Shape::Box, Color(0.5f, 0.3f, 0.1f), "Crate"});
+    Place(labelled.get(), Vector3(-3.0f, -2.0f, 0.0f), 4);
+    // A second camera over part of the screen, and the UI over both.
+    platform::Camera* inset = MakeCamera(1.0f);
+    inset->rect(platform::Rect(0.13f, 0.07f, 0.41f, 0.23f));
+    inset->backgroundColor(Color(0.3f, 0.1f, 0.1f, 1.0f));
+    GameObject* canvas = MakeCanvas();
+    Element<platform::Image>(canvas, {540.0f, 1840.0f}, {1080.0f, 160.0f})->color(Color(0.1f, 0.1f, 0.1f, 0.9f));
+    Element<platform::Image>(canvas, {300.0f, 400.0f}, {250.0f, 90.0f})->color(Color(0.2f, 0.5f, 0.9f));
+    engine->StepFrame();
+
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        std::string whyNot;
+        auto plainPicture = platform::SdlOffscreen::Create(width, height, whyNot);
+        auto leanPicture = platform::SdlOffscreen::Create(width, height, whyNot);
+        ASSERT_TRUE(plainPicture && leanPicture) << whyNot;
+        platform::SdlSceneRenderer plain(plainPicture->renderer(), nullptr);
+        plain.leaveOutCovered(false);
+        plain.DrawFrame();  // a first frame has no kept copies of shapes yet
+        platform::SdlSceneRenderer lean(leanPicture->renderer(), nullptr);
+        for (int i = 0; i < 3; ++i) lean.DrawFrame();
+        EXPECT_LT(lean.drawnLastFrame(), plain.drawnLastFrame());  // the red box under the floor is left out
+        const auto a = plainPicture->Pixels();
+        const auto b = leanPicture->Pixels();
+        ASSERT_EQ(a.size(), b.size());
+        // A kept copy of a round shape blends its soft edge with SDL's faster rounding: a step in a channel.
+        const auto apart = [](unsigned x, unsigned y) {
+            int most = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                most = std::max(
+                    most, std::abs(static_cast<int>((x >> shift) & 0xFF) - static_cast<int>((y >> shift) & 0xFF)));
+            }
+            return most > 2;
+        };
+        size_t differ = 0;
+        size_t first = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (apart(a[i], b[i]) && differ++ == 0) first = i;
+        }
+        EXPECT_EQ(differ, 0u) << "first at " << first % static_cast<size_t>(width) << ","
+                              << first / static_cast<size_t>(width) << ": " << std::hex << a[first] << " against "
+                              << b[first];
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A round sprite of 128 pixels with 32-pixel margins: sliced, its corners stay quarter circles of 32 pixels however
+// the image stretches (where the plain image is a flat ellipse), and shrink together when the image is smaller than
+// both margins.
+TEST_F(SdlSceneRendererTest, ASlicedImageKeepsItsMarginsAtTheirSize) {
+    GameObject* canvas = MakeCanvas();
+    platform::Sprite round("Panel", nullptr, platform::Rect(0, 0, 128, 128));
+    round.look({platform::SpriteLook::Shape::Circle, Color::red(), ""});
+    round.border({32.0f, 32.0f, 32.0f, 32.0f});
+    // 400 x 100 pixels, from (340, 910) to (740, 1010) measured from the top-left.
+    auto* wide = Element<platform::Image>(canvas, {540.0f, 960.0f}, {400.0f, 100.0f});
+    wide->sprite(&round);
+    // 40 x 40 pixels around (540, 1500) from the top-left.
+    auto* small = Element<platform::Image>(canvas, {540.0f, 420.0f}, {40.0f, 40.0f});
+    small->sprite(&round);
+    struct Case {
+        const char* where;
+        int x, y;
+        unsigned simple, sliced;
+    };
+    const Case cases[] = {
+        {"in the top-left corner, outside its quarter circle", 343, 913, BACKDROP, BACKDROP},
+        {"inside the top-left corner's quarter circle", 360, 930, BACKDROP, RED},
+        {"inside the bottom-right corner's quarter circle", 719, 989, BACKDROP, RED},
+        {"the middle of the top edge", 540, 912, RED, RED},
+        {"the middle", 540, 960, RED, RED},
+        {"the small one's corner: it stays round", 523, 1483, BACKDROP, BACKDROP},
+        {"the small one, inside its shrunk corner", 535, 1495, RED, RED},
+    };
+    for (const auto type : {platform::Image::Type::Simple, platform::Image::Type::Sliced}) {
+        wide->type(type);
+        small->type(type);
+        engine->StepFrame();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << (type == platform::Image::Type::Sliced ? "sliced: " : "simple: ") << c.where);
+            EXPECT_EQ(At(c.x, c.y), type == platform::Image::Type::Sliced ? c.sliced : c.simple);
+        }
+    }
+}
+
+// A texture has no pixels here: a raw image shows it as a checker of 8 x 8 cells, and its UV rectangle picks the
+// part shown, repeating past the edges.
+TEST_F(SdlSceneRendererTest, ARawImageShowsThePartOfItsTextureTheUvRectanglePicks) {
+    GameObject* canvas = MakeCanvas();
+    platform::Texture2D texture("Backgrounds/Sky", 256, 256);
+    // 800 x 800 pixels, from (140, 560) to (940, 1360) from the top-left: a cell is 100 pixels.
+    auto* raw = Element<platform::RawImage>(canvas, {540.0f, 960.0f}, {800.0f, 800.0f});
+    raw->color(Color::green());
+    raw->texture(&texture);
+    engine->StepFrame();
+    const unsigned light = At(190, 1310);  // the bottom-left cell
+    const unsigned dark = At(290, 1310);
+    EXPECT_EQ(light, GREEN);
+    EXPECT_NE(dark, light);
+    EXPECT_EQ(At(290, 1210), light);
+
+    // Half a cell on: the cells' edges move half a cell left; one whole cell on swaps the colours.
+    raw->uvRect(platform::Rect(0.0625f, 0.0f, 1.0f, 1.0f));
+    engine->StepFrame();
+    EXPECT_EQ(At(180, 1310), light);
+    EXPECT_EQ(At(200, 1310), dark);
+    raw->uvRect(platform::Rect(-0.125f, 3.0f, 1.0f, 1.0f));  // past the edge it repeats
+    engine->StepFrame();
+    EXPECT_EQ(At(190, 1310), dark);
+    EXPECT_EQ(At(290, 1310), light);
+
+    // Twice the texture over the same rectangle: cells of 50 pixels.
+    raw->uvRect(platform::Rect(0.0f, 0.0f, 2.0f, 2.0f));
+    engine->StepFrame();
+    EXPECT_EQ(At(165, 1335), light);
+    EXPECT_EQ(At(215, 1335), dark);
+
+    // Without a texture it is a plain box in its colour.
+    raw->texture(nullptr);
+    engine->StepFrame();
+    EXPECT_EQ(At(290, 1310), GREEN);
 }
 
 }  // namespace
