@@ -7,19 +7,20 @@ namespace platform {
 
 class Texture2D;
 
-// A UI picture of a whole texture, tinted by the colour. The UV rectangle is the part of the texture shown, in
-// fractions of it; past 0..1 the texture repeats, so moving the rectangle scrolls a background.
+// A UI picture of a whole texture (no atlas entry), tinted by the colour. `uvRect` is the part of the texture
+// shown, in texture fractions: (0, 0, 1, 1) is all of it once; moving x and y scrolls it, and the texture repeats
+// beyond its edges.
 class RawImage : public Graphic {
 public:
     static constexpr bool COPYABLE = true;
 
-    Texture2D* texture() const { return texture_; }
-    void texture(Texture2D* value) { texture_ = value; }
+    const Texture2D* texture() const { return texture_; }
+    void texture(const Texture2D* value) { texture_ = value; }
     const Rect& uvRect() const { return uvRect_; }
     void uvRect(const Rect& value) { uvRect_ = value; }
 
 private:
-    Texture2D* texture_ = nullptr;
+    const Texture2D* texture_ = nullptr;
     Rect uvRect_ = {0.0f, 0.0f, 1.0f, 1.0f};
 };
 
