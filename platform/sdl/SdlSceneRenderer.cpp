@@ -11,6 +11,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/render/Sprite.h"
@@ -118,13 +119,14 @@ void SdlSceneRenderer::DrawFrame() {
     }
     // Everything the cameras draw is placed first, so that what ends up under an opaque rectangle is known
     // before anything is drawn.
+    EventSystem::CanvasesInOrder(canvases_);
     items_.clear();
     passes_.clear();
     covers_.clear();
     sequence_ = 0;
     for (Camera* camera : cameras_) CollectCamera(*camera);
     for (WorldItem& item : items_) {
-        if (item.hidden) continue;
+        if (item.hidden || item.canvas) continue;
         const auto* sprite = static_cast<const SpriteRenderer*>(item.renderer)->sprite();
         // A label may reach past its shape, so a shape with one is always drawn.
         if (!sprite->look() || !sprite->look()->label.empty()) continue;
@@ -140,8 +142,9 @@ void SdlSceneRenderer::DrawFrame() {
     for (const CameraPass& pass : passes_) DrawCamera(pass);
     SDL_RenderSetClipRect(target_, nullptr);
 
-    EventSystem::CanvasesInOrder(canvases_);
-    for (Canvas* canvas : canvases_) DrawCanvas(*canvas);
+    for (Canvas* canvas : canvases_) {
+        if (canvas->renderMode() != Canvas::RenderMode::WorldSpace) DrawCanvas(*canvas, nullptr);
+    }
     text_->EndFrame();
     discs_->EndFrame();
 }
@@ -171,14 +174,25 @@ void SdlSceneRenderer::CollectCamera(Camera& camera) {
         const int layer = renderer->gameObject()->layer();
         if (!renderer->enabled() || layer < 0 || layer > 31 || !(mask & (1 << layer))) continue;
         if (!dynamic_cast<const SpriteRenderer*>(renderer)) continue;  // nothing else draws yet
-        items_.push_back({SortingLayer::GetLayerValueFromName(renderer->sortingLayerName()),
-                          renderer->sortingOrder(),
-                          renderer->material().renderQueue(),
-                          static_cast<uint32_t>(i),
-                          renderer,
-                          {},
-                          Color(),
-                          false});
+        WorldItem item{};
+        item.layer = SortingLayer::GetLayerValueFromName(renderer->sortingLayerName());
+        item.order = renderer->sortingOrder();
+        item.queue = renderer->material().renderQueue();
+        item.sequence = static_cast<uint32_t>(i);
+        item.renderer = renderer;
+        items_.push_back(item);
+    }
+    // A canvas in the world is drawn by the camera the pointer reaches it through, among its renderers.
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+        Canvas* canvas = canvases_[i];
+        if (canvas->renderMode() != Canvas::RenderMode::WorldSpace || canvas->pointerCamera() != &camera) continue;
+        WorldItem item{};
+        item.layer = SortingLayer::GetLayerValueFromName(canvas->sortingLayerName());
+        item.order = canvas->sortingOrder();
+        item.queue = Material::TRANSPARENT_QUEUE;
+        item.sequence = static_cast<uint32_t>(found_.size() + i);
+        item.canvas = canvas;
+        items_.push_back(item);
     }
     std::sort(items_.begin() + static_cast<std::ptrdiff_t>(pass.first), items_.end(),
               [](const WorldItem& a, const WorldItem& b) {
@@ -190,12 +204,20 @@ void SdlSceneRenderer::CollectCamera(Camera& camera) {
     for (size_t i = pass.first; i < items_.size(); ++i) {
         WorldItem& item = items_[i];
         item.sequence = ++sequence_;
+        if (item.canvas) continue;
         const auto& renderer = *static_cast<const SpriteRenderer*>(item.renderer);
         item.hidden = !PlaceSprite(renderer, camera, clip, item.quad);
         if (item.hidden) continue;
         item.tint = renderer.color() * renderer.material().color();
+        const Material& material = renderer.material();
+        const Vector2 offset = material.mainTextureOffset();
+        const Vector2 scale = material.GetTextureScale(Material::PropertyToID(Material::MAIN_TEXTURE));
+        item.scrolls =
+            material.mainTexture() || offset.x != 0.0f || offset.y != 0.0f || scale.x != 1.0f || scale.y != 1.0f;
         SDL_FRect opaque;
-        if (OpaqueRect(renderer.sprite(), item.quad, item.tint, opaque)) AddCover(opaque, clip, item.sequence);
+        if (!item.scrolls && OpaqueRect(renderer.sprite(), item.quad, item.tint, opaque)) {
+            AddCover(opaque, clip, item.sequence);
+        }
     }
     pass.end = items_.size();
     passes_.push_back(pass);
@@ -211,7 +233,22 @@ void SdlSceneRenderer::DrawCamera(const CameraPass& pass) {
     for (size_t i = pass.first; i < pass.end; ++i) {
         const WorldItem& item = items_[i];
         if (item.hidden) continue;
-        DrawShape(static_cast<const SpriteRenderer*>(item.renderer)->sprite(), item.quad, item.tint);
+        if (item.canvas) {
+            DrawCanvas(*item.canvas, pass.camera);
+            continue;
+        }
+        const auto& renderer = *static_cast<const SpriteRenderer*>(item.renderer);
+        const Sprite* sprite = renderer.sprite();
+        if (item.scrolls && sprite->look() && sprite->look()->shape == SpriteLook::Shape::Box) {
+            // A box whose material moves its texture shows the texture's checker, scrolled by the offset.
+            const Material& material = renderer.material();
+            const Vector2 offset = material.mainTextureOffset();
+            const Vector2 scale = material.GetTextureScale(Material::PropertyToID(Material::MAIN_TEXTURE));
+            DrawChecker(item.quad, Rect(offset.x, offset.y, scale.x, scale.y), sprite->look()->color * item.tint);
+            DrawShapeLabel(sprite, item.quad, item.tint);
+            continue;
+        }
+        DrawShape(sprite, item.quad, item.tint);
     }
 }
 
@@ -442,8 +479,13 @@ void SdlSceneRenderer::FillRect(float x, float y, float w, float h, const Color&
     SDL_RenderFillRectF(target_, &rect);
 }
 
-void SdlSceneRenderer::DrawCanvas(Canvas& canvas) {
+Vector2 SdlSceneRenderer::ToPicture(const Vector3& world) const {
+    return projection_ ? ToSdl(projection_->WorldToScreenPoint(world)) : ToSdl(world);
+}
+
+void SdlSceneRenderer::DrawCanvas(Canvas& canvas, const Camera* camera) {
     canvas.FitScreen();
+    projection_ = camera;
     graphics_.clear();
     EventSystem::GraphicsInOrder(canvas, graphics_);
     for (Graphic* graphic : graphics_) {
@@ -456,6 +498,7 @@ void SdlSceneRenderer::DrawCanvas(Canvas& canvas) {
             DrawLabel(*label);
         }
     }
+    projection_ = nullptr;
 }
 
 Color SdlSceneRenderer::TintOf(const Graphic& graphic) const {
@@ -467,8 +510,8 @@ void SdlSceneRenderer::DrawImage(const Image& image) {
     const auto* rt = dynamic_cast<const RectTransform*>(image.transform());
     if (!rt) return;
     const auto corners = rt->GetWorldCorners();  // bottom left, top left, top right, bottom right
-    const Vector2 c0 = ToSdl(corners[0]);
-    const Quad quad{c0, ToSdl(corners[3]) - c0, ToSdl(corners[1]) - c0};
+    const Vector2 c0 = ToPicture(corners[0]);
+    const Quad quad{c0, ToPicture(corners[3]) - c0, ToPicture(corners[1]) - c0};
     const Color tint = TintOf(image);
     const Sprite* sprite = image.sprite();
     if (image.type() != Image::Type::Filled) {
@@ -571,19 +614,26 @@ void SdlSceneRenderer::DrawRawImage(const RawImage& image) {
     const auto* rt = dynamic_cast<const RectTransform*>(image.transform());
     if (!rt) return;
     const auto corners = rt->GetWorldCorners();
-    const Vector2 c0 = ToSdl(corners[0]);
-    const Quad quad{c0, ToSdl(corners[3]) - c0, ToSdl(corners[1]) - c0};
+    const Vector2 c0 = ToPicture(corners[0]);
+    const Quad quad{c0, ToPicture(corners[3]) - c0, ToPicture(corners[1]) - c0};
     const Color tint = TintOf(image);
-    const Rect& uv = image.uvRect();
-    if (!image.texture() || uv.width == 0.0f || uv.height == 0.0f || !std::isfinite(uv.x) || !std::isfinite(uv.y) ||
-        std::fabs(uv.width) * CHECKER_CELLS > MAX_CHECKER_CELLS ||
-        std::fabs(uv.height) * CHECKER_CELLS > MAX_CHECKER_CELLS) {
+    if (!image.texture()) {
         DrawLook(static_cast<int>(SpriteLook::Shape::Box), quad, tint);
         return;
     }
-    // A texture has no pixels of its own here: it shows as a checker of CHECKER_CELLS cells each way, repeating
-    // past its edges, so the part the UV rectangle picks (and its scrolling) can be seen.
-    const Color shade = tint * Color(0.78f, 0.78f, 0.78f, 1.0f);
+    DrawChecker(quad, image.uvRect(), tint);
+}
+
+void SdlSceneRenderer::DrawChecker(const Quad& quad, const Rect& uv, const Color& color) {
+    if (color.a <= 0.0f) return;
+    if (uv.width == 0.0f || uv.height == 0.0f || !std::isfinite(uv.x) || !std::isfinite(uv.y) ||
+        std::fabs(uv.width) * CHECKER_CELLS > MAX_CHECKER_CELLS ||
+        std::fabs(uv.height) * CHECKER_CELLS > MAX_CHECKER_CELLS) {
+        DrawLook(static_cast<int>(SpriteLook::Shape::Box), quad, color);
+        return;
+    }
+    const Color shade = color * Color(0.78f, 0.78f, 0.78f, 1.0f);
+    const bool upright = quad.ax.y == 0.0f && quad.ay.x == 0.0f;
     const float u0 = std::min(uv.x, uv.x + uv.width), u1 = std::max(uv.x, uv.x + uv.width);
     const float v0 = std::min(uv.y, uv.y + uv.height), v1 = std::max(uv.y, uv.y + uv.height);
     const float step = 1.0f / CHECKER_CELLS;
@@ -597,10 +647,20 @@ void SdlSceneRenderer::DrawRawImage(const RawImage& image) {
             float c = (ty0 - uv.y) / uv.height, d = (ty1 - uv.y) / uv.height;
             if (a > b) std::swap(a, b);
             if (c > d) std::swap(c, d);
-            const bool dark = (static_cast<long long>(cx) + static_cast<long long>(cy)) % 2 != 0;
-            FillQuadPart(quad, a, c, b, d, dark ? shade : tint);
+            const Color& cell = (static_cast<long long>(cx) + static_cast<long long>(cy)) % 2 != 0 ? shade : color;
+            if (upright) {
+                // Whole-pixel edges, shared by neighbouring cells, so no seam opens between them.
+                const Vector2 p = quad.At(a, c);
+                const Vector2 q = quad.At(b, d);
+                const float x0 = std::round(std::min(p.x, q.x)), x1 = std::round(std::max(p.x, q.x));
+                const float y0 = std::round(std::min(p.y, q.y)), y1 = std::round(std::max(p.y, q.y));
+                if (x1 > x0 && y1 > y0) FillRect(x0, y0, x1 - x0, y1 - y0, cell);
+            } else {
+                FillQuadPart(quad, a, c, b, d, cell);
+            }
         }
     }
+    ++drawn_;
 }
 
 void SdlSceneRenderer::DrawLabel(const Label& label) {
@@ -610,13 +670,16 @@ void SdlSceneRenderer::DrawLabel(const Label& label) {
     const auto corners = rt->GetWorldCorners();
     float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
     for (const Vector3& c : corners) {
-        const Vector2 p = ToSdl(c);
+        const Vector2 p = ToPicture(c);
         left = std::min(left, p.x);
         right = std::max(right, p.x);
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
-    const float scale = std::fabs(rt->lossyScale().y);
+    // In the world, the text grows with the picture's pixels per unit.
+    const float scale = projection_ && rt->rect().height > 0.0f
+                            ? Length(ToPicture(corners[1]) - ToPicture(corners[0])) / rt->rect().height
+                            : std::fabs(rt->lossyScale().y);
     const int size = static_cast<int>(std::lround(label.fontSize() * scale));
     if (size <= 0) return;
     DrawText(label.text(), size, left, top, right - left, bottom - top, static_cast<int>(label.alignment()),

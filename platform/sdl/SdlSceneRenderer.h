@@ -11,7 +11,9 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
 #include "platform/render/Color.h"
+#include "platform/render/Rect.h"
 #include "platform/sdl/SdlFonts.h"
 
 struct SDL_Renderer;
@@ -75,9 +77,11 @@ private:
         int queue;
         uint32_t sequence;  // creation order among the renderers found this frame, then the draw's place
         Renderer* renderer;
+        Canvas* canvas;  // instead of a renderer: a canvas in the world
         Quad quad;
         Color tint;
-        bool hidden;  // off the camera's picture, or wholly under an opaque rectangle drawn later
+        bool hidden;   // off the camera's picture, or wholly under an opaque rectangle drawn later
+        bool scrolls;  // its material moves or scales its texture
     };
     // One camera's turn: its clip in SDL pixels and its items, a range of items_.
     struct CameraPass {
@@ -99,10 +103,16 @@ private:
     void CollectCamera(Camera& camera);
     bool PlaceSprite(const SpriteRenderer& renderer, const Camera& camera, const SDL_Rect& clip, Quad& quad) const;
     void DrawCamera(const CameraPass& pass);
-    void DrawCanvas(Canvas& canvas);
+    // A canvas over the screen, or one in the world seen through `camera`.
+    void DrawCanvas(Canvas& canvas, const Camera* camera);
+    // A point of a canvas element in SDL pixels (through the camera of a canvas in the world).
+    Vector2 ToPicture(const Vector3& world) const;
     void DrawImage(const Image& image);
     void DrawSliced(const Image& image, const Quad& quad, const Color& tint);
     void DrawRawImage(const RawImage& image);
+    // A texture has no pixels of its own here: it shows as a checker of 8 x 8 cells in the colour and a darker
+    // shade, repeating past its edges, so the part `uv` picks (and its scrolling) can be seen.
+    void DrawChecker(const Quad& quad, const Rect& uv, const Color& color);
     void DrawLabel(const Label& label);
     void DrawShape(const Sprite* sprite, const Quad& quad, const Color& tint);
     void DrawShapeLabel(const Sprite* sprite, const Quad& quad, const Color& tint);
@@ -139,7 +149,9 @@ private:
     float scaleX_ = 1.0f;  // output pixels per logical pixel
     float scaleY_ = 1.0f;
     bool leaveOutCovered_ = true;
-    uint32_t sequence_ = 0;  // drawing order within the frame: the backdrop, then each camera's clear and items
+    uint32_t sequence_ = 0;
+    const Camera* projection_ = nullptr;  // while a canvas in the world is drawn  // drawing order within the frame:
+                                          // the backdrop, then each camera's clear and items
 
     // Kept between frames, so a warm frame allocates nothing.
     std::vector<Component*> found_;

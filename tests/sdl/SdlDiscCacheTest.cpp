@@ -45,7 +45,7 @@ TEST_F(SdlDiscCacheTest, AShapeThatStaysGetsACopyOnItsSecondFrameAndLosesItWhenU
     discs->EndFrame();
     EXPECT_EQ(discs->Copy(30, 30, ORANGE), copy);
     EXPECT_EQ(discs->Copy(30, 30, SDL_Color{230, 150, 20, 128}), nullptr);  // another colour is another shape
-    EXPECT_EQ(discs->Copy(4000, 30, ORANGE), nullptr);                       // too large to keep a copy of
+    EXPECT_EQ(discs->Copy(4000, 30, ORANGE), nullptr);                      // too large to keep a copy of
     EXPECT_EQ(discs->copies(), 1);
 
     for (int i = 0; i < 130; ++i) discs->EndFrame();

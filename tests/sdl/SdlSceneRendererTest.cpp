@@ -104,6 +104,15 @@ public:
         return go->AddComponent<T>();
     }
 
+    // A canvas in the world, two units square around the origin, with an image of half a unit at its centre.
+    platform::Image* WorldCanvas(int order) {
+        GameObject* world = MakeCanvas(order);
+        world->GetComponent<platform::Canvas>()->renderMode(platform::Canvas::RenderMode::WorldSpace);
+        static_cast<platform::RectTransform*>(world->transform())->sizeDelta({2.0f, 2.0f});
+        world->transform()->position(Vector3(0.0f, 0.0f, 0.0f));  // an overlay had put it at the screen's centre
+        return Element<platform::Image>(world, {1.0f, 1.0f}, {0.5f, 0.5f});
+    }
+
     // The pixel at (x, y) from the picture's top-left after one frame.
     unsigned At(int x, int y) const { return picture->Pixel(x, y); }
 
@@ -189,6 +198,20 @@ TEST_F(SdlSceneRendererTest, DrawOrderFollowsLayerOrderCreationCameraDepthAndCan
              t.Place(t.MakeSprite(Color::red()), {}, 1000, "Front");
          },
          BLUE},
+        {"a canvas in the world draws over its camera's sprites of a lower order",
+         [](SdlSceneRendererTest& t) {
+             t.MakeCamera();
+             t.Place(t.MakeSprite(Color::red()), {}, 1);
+             t.WorldCanvas(5)->color(Color::green());
+         },
+         GREEN},
+        {"and under those of a higher order",
+         [](SdlSceneRendererTest& t) {
+             t.MakeCamera();
+             t.Place(t.MakeSprite(Color::red()), {}, 10);
+             t.WorldCanvas(5)->color(Color::green());
+         },
+         RED},
         {"canvases draw by their order, later siblings over earlier ones",
          [](SdlSceneRendererTest& t) {
              GameObject* top = t.MakeCanvas(2);
@@ -459,6 +482,28 @@ TEST_F(SdlSceneRendererTest, ARawImageShowsThePartOfItsTextureTheUvRectanglePick
     raw->texture(nullptr);
     engine->StepFrame();
     EXPECT_EQ(At(290, 1310), GREEN);
+}
+
+// A sprite's material that moves its texture shows the same checker over the sprite, scrolled by the offset; an
+// unmoved one is its plain look.
+TEST_F(SdlSceneRendererTest, ASpriteWhoseMaterialMovesItsTextureScrollsAChecker) {
+    MakeCamera();
+    // Eight units square (800 pixels) around the centre: from (140, 560) to (940, 1360) from the top-left.
+    auto* renderer = Place(MakeSprite(Color::green()), {});
+    renderer->transform()->localScale(Vector3(8.0f, 8.0f, 1.0f));
+    engine->StepFrame();
+    EXPECT_EQ(At(190, 1310), GREEN);
+    EXPECT_EQ(At(290, 1310), GREEN);
+
+    renderer->material().mainTextureOffset({0.125f, 0.0f});
+    engine->StepFrame();
+    const unsigned first = At(190, 1310);
+    const unsigned second = At(290, 1310);
+    EXPECT_NE(first, second);
+    renderer->material().mainTextureOffset({0.25f, 0.0f});
+    engine->StepFrame();
+    EXPECT_EQ(At(190, 1310), second);
+    EXPECT_EQ(At(290, 1310), first);
 }
 
 }  // namespace
