@@ -12,11 +12,15 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/SdlDiscCache.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/ui/Button.h"
@@ -31,7 +35,8 @@ namespace platform {
 namespace {
 
 constexpr int CIRCLE_SEGMENTS = 32;
-constexpr int RADIAL_STEPS = 64;             // per whole turn; a multiple of 8 so the square's corners fall on steps
+constexpr int RADIAL_STEPS = 64;  // per whole turn; a multiple of 8 so the square's corners fall on steps
+constexpr Color PARTICLE = {1.0f, 0.9f, 0.55f, 0.9f};
 constexpr float CHECKER_CELLS = 8.0f;        // a texture's placeholder checker, cells each way
 constexpr float MAX_CHECKER_CELLS = 512.0f;  // beyond this the checker is too fine to see: a plain box
 
@@ -120,13 +125,21 @@ void SdlSceneRenderer::DrawFrame() {
     // Everything the cameras draw is placed first, so that what ends up under an opaque rectangle is known
     // before anything is drawn.
     EventSystem::CanvasesInOrder(canvases_);
+    found_.clear();
+    engine.FindAllComponents([](const Component* c) { return dynamic_cast<const ParticleSystem*>(c) != nullptr; },
+                             false, found_);
+    particles_.clear();
+    for (Component* c : found_) {
+        if (c->enabled()) particles_.push_back(static_cast<const ParticleSystem*>(c));
+    }
+    groups_.clear();
     items_.clear();
     passes_.clear();
     covers_.clear();
     sequence_ = 0;
     for (Camera* camera : cameras_) CollectCamera(*camera);
     for (WorldItem& item : items_) {
-        if (item.hidden || item.canvas) continue;
+        if (item.hidden || item.kind != WorldItem::Kind::Sprite) continue;
         const auto* sprite = static_cast<const SpriteRenderer*>(item.renderer)->sprite();
         // A label may reach past its shape, so a shape with one is always drawn.
         if (!sprite->look() || !sprite->look()->label.empty()) continue;
@@ -173,13 +186,32 @@ void SdlSceneRenderer::CollectCamera(Camera& camera) {
         auto* renderer = static_cast<Renderer*>(found_[i]);
         const int layer = renderer->gameObject()->layer();
         if (!renderer->enabled() || layer < 0 || layer > 31 || !(mask & (1 << layer))) continue;
-        if (!dynamic_cast<const SpriteRenderer*>(renderer)) continue;  // nothing else draws yet
         WorldItem item{};
+        if (dynamic_cast<const SpriteRenderer*>(renderer)) {
+            item.kind = WorldItem::Kind::Sprite;
+        } else if (dynamic_cast<const SkeletonAnimation*>(renderer)) {
+            item.kind = WorldItem::Kind::Skeleton;
+        } else {
+            continue;  // nothing else draws
+        }
         item.layer = SortingLayer::GetLayerValueFromName(renderer->sortingLayerName());
         item.order = renderer->sortingOrder();
         item.queue = renderer->material().renderQueue();
         item.sequence = static_cast<uint32_t>(i);
         item.renderer = renderer;
+        item.unitLayer = item.layer;
+        item.unitOrder = item.order;
+        // Under a sorting group, the group's layer and order place it, next to the group's other renderers.
+        for (const Transform* t = renderer->transform(); t; t = t->parent()) {
+            const SortingGroup* group = t->gameObject()->GetComponent<SortingGroup>();
+            if (!group || !group->enabled()) continue;
+            const auto known = std::find(groups_.begin(), groups_.end(), group);
+            item.unit = static_cast<uint32_t>(known - groups_.begin()) + 1;
+            if (known == groups_.end()) groups_.push_back(group);
+            item.unitLayer = SortingLayer::GetLayerValueFromName(group->sortingLayerName());
+            item.unitOrder = group->sortingOrder();
+            break;
+        }
         items_.push_back(item);
     }
     // A canvas in the world is drawn by the camera the pointer reaches it through, among its renderers.
@@ -192,10 +224,16 @@ void SdlSceneRenderer::CollectCamera(Camera& camera) {
         item.queue = Material::TRANSPARENT_QUEUE;
         item.sequence = static_cast<uint32_t>(found_.size() + i);
         item.canvas = canvas;
+        item.kind = WorldItem::Kind::Canvas;
+        item.unitLayer = item.layer;
+        item.unitOrder = item.order;
         items_.push_back(item);
     }
     std::sort(items_.begin() + static_cast<std::ptrdiff_t>(pass.first), items_.end(),
               [](const WorldItem& a, const WorldItem& b) {
+                  if (a.unitLayer != b.unitLayer) return a.unitLayer < b.unitLayer;
+                  if (a.unitOrder != b.unitOrder) return a.unitOrder < b.unitOrder;
+                  if (a.unit != b.unit) return a.unit < b.unit;
                   if (a.layer != b.layer) return a.layer < b.layer;
                   if (a.order != b.order) return a.order < b.order;
                   if (a.queue != b.queue) return a.queue < b.queue;
@@ -204,7 +242,13 @@ void SdlSceneRenderer::CollectCamera(Camera& camera) {
     for (size_t i = pass.first; i < items_.size(); ++i) {
         WorldItem& item = items_[i];
         item.sequence = ++sequence_;
-        if (item.canvas) continue;
+        if (item.kind == WorldItem::Kind::Canvas) continue;
+        if (item.kind == WorldItem::Kind::Skeleton) {
+            const auto& skeleton = *static_cast<const SkeletonAnimation*>(item.renderer);
+            item.hidden = !PlaceSkeleton(skeleton, camera, clip, item.quad);
+            item.tint = skeleton.color() * skeleton.material().color();
+            continue;
+        }
         const auto& renderer = *static_cast<const SpriteRenderer*>(item.renderer);
         item.hidden = !PlaceSprite(renderer, camera, clip, item.quad);
         if (item.hidden) continue;
@@ -233,8 +277,12 @@ void SdlSceneRenderer::DrawCamera(const CameraPass& pass) {
     for (size_t i = pass.first; i < pass.end; ++i) {
         const WorldItem& item = items_[i];
         if (item.hidden) continue;
-        if (item.canvas) {
+        if (item.kind == WorldItem::Kind::Canvas) {
             DrawCanvas(*item.canvas, pass.camera);
+            continue;
+        }
+        if (item.kind == WorldItem::Kind::Skeleton) {
+            DrawSkeleton(*static_cast<const SkeletonAnimation*>(item.renderer), item.quad, item.tint);
             continue;
         }
         const auto& renderer = *static_cast<const SpriteRenderer*>(item.renderer);
@@ -249,6 +297,82 @@ void SdlSceneRenderer::DrawCamera(const CameraPass& pass) {
             continue;
         }
         DrawShape(sprite, item.quad, item.tint);
+    }
+    DrawParticles(*pass.camera);
+}
+
+bool SdlSceneRenderer::PlaceSkeleton(const SkeletonAnimation& skeleton, const Camera& camera, const SDL_Rect& clip,
+                                     Quad& quad) const {
+    const Transform* t = skeleton.transform();
+    if (!t) return false;
+    const SkeletonData* data = skeleton.skeletonDataAsset();
+    const Vector2 size = data ? data->size() / 100.0f : Vector2(1.0f, 1.0f);
+    const Vector2 pivot = data ? data->pivot() : Vector2(0.5f, 0.0f);
+    // Its horizontal scale stretches and, below 0, mirrors it about its origin.
+    const float sx = skeleton.scaleX();
+    const Vector3 corner(-pivot.x * size.x * sx, -pivot.y * size.y, 0.0f);
+    const Vector2 p0 = ToSdl(camera.WorldToScreenPoint(t->TransformPoint(corner)));
+    const Vector2 p1 = ToSdl(camera.WorldToScreenPoint(t->TransformPoint(corner + Vector3(size.x * sx, 0.0f, 0.0f))));
+    const Vector2 p2 = ToSdl(camera.WorldToScreenPoint(t->TransformPoint(corner + Vector3(0.0f, size.y, 0.0f))));
+    quad = Quad{p0, p1 - p0, p2 - p0};
+    return Visible(quad, clip);
+}
+
+void SdlSceneRenderer::DrawSkeleton(const SkeletonAnimation& skeleton, const Quad& quad, const Color& tint) {
+    const SkeletonData* data = skeleton.skeletonDataAsset();
+    if (!data) {
+        const std::string& name = skeleton.gameObject()->name();
+        NoteMissing(name, "skeleton");
+        DrawLook(static_cast<int>(SpriteLook::Shape::Box), quad, MISSING * Color(1, 1, 1, tint.a));
+        DrawLabels(name, {}, quad, Color::white());
+        return;
+    }
+    DrawLook(static_cast<int>(data->look().shape), quad, data->look().color * tint);
+    // The animation playing on the first track is written under the name, so its changes can be followed.
+    const SkeletonAnimationState* state = skeleton.AnimationState();
+    const TrackEntry* track = state ? state->GetCurrent(0) : nullptr;
+    const std::string_view playing = track && track->animation ? std::string_view(track->animation->name) : "";
+    DrawLabels(data->look().label.empty() ? data->name() : data->look().label, playing, quad, Color(1, 1, 1, tint.a));
+}
+
+void SdlSceneRenderer::DrawLabels(std::string_view label, std::string_view below, const Quad& quad,
+                                  const Color& color) {
+    const float width = Length(quad.ax);
+    const float height = Length(quad.ay);
+    const int size = std::clamp(static_cast<int>(std::lround(height * 0.22f)), 10, 40);
+    const Vector2 centre = quad.At(0.5f, 0.5f);
+    if (!label.empty()) {
+        DrawText(label, size, centre.x - width * 0.5f, centre.y - height * 0.5f, width, height, 1, color, false);
+    }
+    if (!below.empty()) {
+        const float top = centre.y + static_cast<float>(size) * 0.6f;
+        DrawText(below, std::max(10, size * 3 / 4), centre.x - width * 0.5f, top, width, static_cast<float>(size), 1,
+                 color, false);
+    }
+}
+
+void SdlSceneRenderer::DrawParticles(const Camera& camera) {
+    // A playing system shows a ring of dots round its place that widens over each cycle.
+    constexpr int DOTS = 6;
+    constexpr float DOT = 0.12f;  // world units across
+    const int mask = camera.cullingMask();
+    for (const ParticleSystem* system : particles_) {
+        const int layer = system->gameObject()->layer();
+        if (!system->isEmitting() || layer < 0 || layer > 31 || !(mask & (1 << layer))) continue;
+        const Transform* t = system->transform();
+        const float cycle = system->main.duration > 0.0f ? system->main.duration : 1.0f;
+        const float phase = std::fmod(system->time(), cycle) / cycle;
+        const float radius = 0.15f + 0.35f * phase;
+        const Vector3 centre = t->position();
+        for (int i = 0; i < DOTS; ++i) {
+            const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / DOTS + phase;
+            const Vector3 at =
+                centre + Vector3(std::cos(a) * radius - DOT * 0.5f, std::sin(a) * radius - DOT * 0.5f, 0);
+            const Vector2 p0 = ToSdl(camera.WorldToScreenPoint(at));
+            const Vector2 p1 = ToSdl(camera.WorldToScreenPoint(at + Vector3(DOT, 0.0f, 0.0f)));
+            const Vector2 p2 = ToSdl(camera.WorldToScreenPoint(at + Vector3(0.0f, DOT, 0.0f)));
+            DrawLook(static_cast<int>(SpriteLook::Shape::Circle), Quad{p0, p1 - p0, p2 - p0}, PARTICLE);
+        }
     }
 }
 
@@ -275,7 +399,14 @@ bool SdlSceneRenderer::PlaceSprite(const SpriteRenderer& renderer, const Camera&
     const Vector2 p1 = ToSdl(camera.WorldToScreenPoint(t->TransformPoint(corner + side)));
     const Vector2 p2 = ToSdl(camera.WorldToScreenPoint(t->TransformPoint(corner + up)));
     quad = Quad{p0, p1 - p0, p2 - p0};
+    return Visible(quad, clip);
+}
+
+bool SdlSceneRenderer::Visible(const Quad& quad, const SDL_Rect& clip) {
     // Off the camera's picture: nothing to draw.
+    const Vector2 p0 = quad.origin;
+    const Vector2 p1 = quad.origin + quad.ax;
+    const Vector2 p2 = quad.origin + quad.ay;
     const Vector2 p3 = quad.At(1.0f, 1.0f);
     const float minX = std::min({p0.x, p1.x, p2.x, p3.x});
     const float maxX = std::max({p0.x, p1.x, p2.x, p3.x});
@@ -494,6 +625,8 @@ void SdlSceneRenderer::DrawCanvas(Canvas& canvas, const Camera* camera) {
             DrawImage(*image);
         } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
             DrawRawImage(*raw);
+        } else if (const auto* skeleton = dynamic_cast<const SkeletonGraphic*>(graphic)) {
+            DrawSkeletonGraphic(*skeleton);
         } else if (const auto* label = dynamic_cast<const Label*>(graphic)) {
             DrawLabel(*label);
         }
@@ -610,6 +743,28 @@ void SdlSceneRenderer::DrawSliced(const Image& image, const Quad& quad, const Co
     DrawShapeLabel(&sprite, quad, tint);
 }
 
+void SdlSceneRenderer::DrawSkeletonGraphic(const SkeletonGraphic& skeleton) {
+    const auto* rt = dynamic_cast<const RectTransform*>(skeleton.transform());
+    if (!rt) return;
+    const auto corners = rt->GetWorldCorners();
+    const Vector2 c0 = ToPicture(corners[0]);
+    const Quad quad{c0, ToPicture(corners[3]) - c0, ToPicture(corners[1]) - c0};
+    const Color tint = TintOf(skeleton);
+    const SkeletonData* data = skeleton.skeletonDataAsset();
+    if (!data) {
+        const std::string& name = skeleton.gameObject()->name();
+        NoteMissing(name, "skeleton");
+        DrawLook(static_cast<int>(SpriteLook::Shape::Box), quad, MISSING * Color(1, 1, 1, tint.a));
+        DrawLabels(name, {}, quad, Color::white());
+        return;
+    }
+    DrawLook(static_cast<int>(data->look().shape), quad, data->look().color * tint);
+    const SkeletonAnimationState* state = skeleton.AnimationState();
+    const TrackEntry* track = state ? state->GetCurrent(0) : nullptr;
+    const std::string_view playing = track && track->animation ? std::string_view(track->animation->name) : "";
+    DrawLabels(data->look().label.empty() ? data->name() : data->look().label, playing, quad, Color(1, 1, 1, tint.a));
+}
+
 void SdlSceneRenderer::DrawRawImage(const RawImage& image) {
     const auto* rt = dynamic_cast<const RectTransform*>(image.transform());
     if (!rt) return;
@@ -706,10 +861,11 @@ void SdlSceneRenderer::DrawText(std::string_view text, int pixelSize, float left
     ++drawn_;
 }
 
-void SdlSceneRenderer::NoteMissing(const std::string& name) {
+void SdlSceneRenderer::NoteMissing(const std::string& name, std::string_view kind) {
     if (missingLogged_.contains(name)) return;
     missingLogged_.insert(name);
-    Debug::LogWarning("The sprite '" + name + "' has no manifest entry; it is drawn as a magenta box");
+    Debug::LogWarning("The " + std::string(kind) + " '" + name +
+                      "' has no manifest entry; it is drawn as a magenta box");
 }
 
 }  // namespace platform

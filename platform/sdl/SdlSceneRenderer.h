@@ -28,7 +28,11 @@ class Component;
 class Graphic;
 class Image;
 class Label;
+class ParticleSystem;
 class RawImage;
+class SkeletonAnimation;
+class SkeletonGraphic;
+class SortingGroup;
 class Renderer;
 class SdlDiscCache;
 class SdlTextCache;
@@ -72,6 +76,12 @@ private:
         Vector2 At(float u, float v) const { return origin + ax * u + ay * v; }
     };
     struct WorldItem {
+        enum class Kind : uint8_t { Sprite, Skeleton, Canvas };
+        // Where its sorting group (or, without one, itself) sorts; a group's renderers keep together, after the
+        // renderers of no group at the same layer and order.
+        int unitLayer;
+        int unitOrder;
+        uint32_t unit;  // 0: no group; else the group's number + 1
         int layer;
         int order;
         int queue;
@@ -82,6 +92,7 @@ private:
         Color tint;
         bool hidden;   // off the camera's picture, or wholly under an opaque rectangle drawn later
         bool scrolls;  // its material moves or scales its texture
+        Kind kind;
     };
     // One camera's turn: its clip in SDL pixels and its items, a range of items_.
     struct CameraPass {
@@ -102,6 +113,14 @@ private:
 
     void CollectCamera(Camera& camera);
     bool PlaceSprite(const SpriteRenderer& renderer, const Camera& camera, const SDL_Rect& clip, Quad& quad) const;
+    bool PlaceSkeleton(const SkeletonAnimation& skeleton, const Camera& camera, const SDL_Rect& clip, Quad& quad) const;
+    static bool Visible(const Quad& quad, const SDL_Rect& clip);
+    // A skeleton is its manifest shape with its name, and under it the animation its first track plays.
+    void DrawSkeleton(const SkeletonAnimation& skeleton, const Quad& quad, const Color& tint);
+    void DrawSkeletonGraphic(const SkeletonGraphic& skeleton);
+    void DrawLabels(std::string_view label, std::string_view below, const Quad& quad, const Color& color);
+    // Playing particle systems of the camera's culling mask, over its renderers (they have no sorting of their own).
+    void DrawParticles(const Camera& camera);
     void DrawCamera(const CameraPass& pass);
     // A canvas over the screen, or one in the world seen through `camera`.
     void DrawCanvas(Canvas& canvas, const Camera* camera);
@@ -125,7 +144,7 @@ private:
     void FillRect(float x, float y, float w, float h, const Color& color);
     void DrawText(std::string_view text, int pixelSize, float left, float top, float width, float height, int alignment,
                   const Color& color, bool wrap);
-    void NoteMissing(const std::string& name);
+    void NoteMissing(const std::string& name, std::string_view kind = "sprite");
     Color TintOf(const Graphic& graphic) const;
 
     // Where a sprite draws as one opaque upright rectangle, that rectangle (SDL pixels of the logical screen).
@@ -158,6 +177,8 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<WorldItem> items_;
     std::vector<CameraPass> passes_;
+    std::vector<const SortingGroup*> groups_;
+    std::vector<const ParticleSystem*> particles_;
     std::vector<Cover> covers_;
     std::vector<Span> spans_;
     std::vector<Canvas*> canvases_;

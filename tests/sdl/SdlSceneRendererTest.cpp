@@ -3,12 +3,15 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/StaticRegistries.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
@@ -17,6 +20,8 @@
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlSceneRenderer.h"
 #include "platform/sdl/SdlTextCache.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -176,6 +181,18 @@ TEST_F(SdlSceneRendererTest, DrawOrderFollowsLayerOrderCreationCameraDepthAndCan
              t.MakeCamera();
              t.Place(t.MakeSprite(Color::red()), {});
              t.Place(t.MakeSprite(Color::green()), {});
+         },
+         GREEN},
+        {"a sorting group's renderers sort at the group's order, whatever their own",
+         [](SdlSceneRendererTest& t) {
+             t.MakeCamera();
+             for (const auto& [order, color, own] :
+                  {std::tuple{10, Color::green(), -100}, std::tuple{5, Color::red(), 100}}) {
+                 GameObject* group = GameObject::Create("Group");
+                 group->AddComponent<platform::SortingGroup>()->sortingOrder(order);
+                 t.Place(t.MakeSprite(color), {}, own)->transform()->SetParent(group->transform(), false);
+             }
+             t.Place(t.MakeSprite(Color::blue()), {}, 7);  // between the two groups
          },
          GREEN},
         {"the camera of greater depth draws after the other",
@@ -504,6 +521,74 @@ TEST_F(SdlSceneRendererTest, ASpriteWhoseMaterialMovesItsTextureScrollsAChecker)
     engine->StepFrame();
     EXPECT_EQ(At(190, 1310), second);
     EXPECT_EQ(At(290, 1310), first);
+}
+
+}  // namespace
+
+namespace {
+
+// A skeleton is its manifest shape standing on its origin (mirrored by a negative horizontal scale) among the
+// sprites by its order; one without data is a magenta box with its object's name, logged once.
+TEST_F(SdlSceneRendererTest, ASkeletonDrawsAsItsManifestShapeWhereItStands) {
+    MakeCamera();
+    platform::SkeletonData data("Junk_Car", {{"idle", 1.0f}});
+    data.look({platform::SpriteLook::Shape::Box, Color::blue(), ""});
+    data.size({200.0f, 100.0f});
+    data.pivot({0.25f, 0.0f});  // a quarter in from its left end, at its foot
+    GameObject* go = GameObject::Create("Car");
+    auto* skeleton = go->AddComponent<platform::SkeletonAnimation>();
+    skeleton->skeletonDataAsset(&data);
+    skeleton->Initialize(false);
+    (void)skeleton->AnimationState()->SetAnimation(0, "idle", true);
+    Place(MakeSprite(Color::red()), {2.0f, 0.5f, 0.0f}, 1);  // over its right end
+    engine->StepFrame();
+    // 200 x 100 pixels from (490, 860) to (690, 960) from the top-left.
+    EXPECT_EQ(At(500, 950), BLUE);
+    EXPECT_EQ(At(680, 870), BLUE);
+    EXPECT_EQ(At(540, 970), BACKDROP);  // below its foot
+    EXPECT_EQ(At(470, 950), BACKDROP);
+
+    skeleton->sortingOrder(2);
+    skeleton->scaleX(-1.0f);  // now from (390, 860) to (590, 960)
+    engine->StepFrame();
+    EXPECT_EQ(At(400, 950), BLUE);
+    EXPECT_EQ(At(680, 870), BACKDROP);
+
+    // Over the red box now that its order is higher.
+    skeleton->scaleX(1.0f);
+    engine->StepFrame();
+    EXPECT_EQ(At(680, 870), BLUE);
+
+    platform::LogCapture log;
+    skeleton->skeletonDataAsset(nullptr);
+    engine->StepFrames(2);
+    EXPECT_EQ(At(500, 950), 0xFF00FFFFu);
+    int warnings = 0;
+    for (const auto& line : log.Lines()) warnings += line.text.find("'Car'") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
+// A playing particle system shows dots round its place; a stopped or cleared one shows nothing.
+TEST_F(SdlSceneRendererTest, APlayingParticleSystemShowsDotsRoundItsPlace) {
+    MakeCamera();
+    GameObject* go = GameObject::Create("Sparks");
+    go->transform()->position(Vector3(1.0f, 1.0f, 0.0f));  // (640, 860) from the top-left
+    auto* sparks = go->AddComponent<platform::ParticleSystem>();
+    const auto lit = [&] {
+        int count = 0;
+        for (int y = 790; y < 930; y += 2) {
+            for (int x = 570; x < 710; x += 2) count += At(x, y) != BACKDROP;
+        }
+        return count;
+    };
+    engine->StepFrame();
+    EXPECT_EQ(lit(), 0);
+    sparks->Play();
+    engine->StepFrame();
+    EXPECT_GT(lit(), 20);
+    sparks->Stop();
+    engine->StepFrame();
+    EXPECT_EQ(lit(), 0);
 }
 
 }  // namespace
