@@ -23,3 +23,26 @@ public:
 };
 
 }  // namespace testsupport
+
+#include "Tessary/State/BaseUISubState.h"
+#include "Tessary/State/UIStateManager.h"
+
+namespace testsupport {
+
+// The same on the UI bus.
+class RuleUIBusLog : public Tessary::BaseUISubState {
+public:
+    void OnEvent(Tessary::EventMessage* msg) override {
+        Tessary::BaseUISubState::OnEvent(msg);
+        names.push_back(msg->Msg);
+        params.push_back(msg->InParams);
+    }
+    std::vector<std::string> names;
+    std::vector<Tessary::IEventParamPtr> params;
+
+    static RuleUIBusLog* Add() {
+        return Tessary::UIStateManager::Instance()->AddSubStateImmediately<RuleUIBusLog>();
+    }
+};
+
+}  // namespace testsupport
