@@ -3,10 +3,10 @@
 #include <map>
 
 #include "Tessary/Log/LogEx.h"
-#include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/Util/EnumTraits.h"
 #include "core/Rands.h"
 #include "tables/ADSType.h"
+#include "tables/ResettableCache.h"
 #include "tables/TableADSData.h"
 
 namespace Tables::ADS {
@@ -19,17 +19,7 @@ struct Caches {
     std::vector<int> ratios;
 };
 
-Caches& Cache() {
-    static Caches caches;
-    return caches;
-}
-
-void Reset() { Cache() = Caches{}; }
-
-Caches& Use() {
-    ::Tessary::SingletonRegistry::Enrol(&Reset);
-    return Cache();
-}
+Caches& Use() { return ResettableCache<Caches>(); }
 
 std::string NameOf(WorldType type) { return std::string(::Tessary::EnumTraits<WorldType>::Name(type)); }
 

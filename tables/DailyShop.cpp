@@ -3,10 +3,10 @@
 #include <map>
 
 #include "Tessary/Log/LogEx.h"
-#include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/Util/EnumTraits.h"
 #include "core/Rands.h"
 #include "tables/Managers.h"
+#include "tables/ResettableCache.h"
 #include "tables/TableDailyShopData.h"
 #include "tables/TableManagersData.h"
 
@@ -22,17 +22,7 @@ struct Caches {
     std::map<WorldType, std::vector<int>> rates;
 };
 
-Caches& Cache() {
-    static Caches caches;
-    return caches;
-}
-
-void Reset() { Cache() = Caches{}; }
-
-Caches& Use() {
-    ::Tessary::SingletonRegistry::Enrol(&Reset);
-    return Cache();
-}
+Caches& Use() { return ResettableCache<Caches>(); }
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "tables/ManagerUp.h"
 
-#include "Tessary/Singleton/SingletonRegistry.h"
+#include "tables/LevelRows.h"
 #include "tables/TableManagerUpData.h"
 
 namespace Tables::ManagerUp {
@@ -8,27 +8,12 @@ namespace Tables::ManagerUp {
 using Tessary::Table::TableManagerUpData;
 namespace {
 
-std::vector<const TableManagerUpData*>& Rows() {
-    static std::vector<const TableManagerUpData*> rows;
-    return rows;
-}
-
-void Reset() { Rows().clear(); }
-
 std::size_t Position(int lv) { return static_cast<std::size_t>(lv - 1); }
 std::size_t GradeIndex(int grade) { return static_cast<std::size_t>(grade - 1); }
 
 }  // namespace
 
-const std::vector<const TableManagerUpData*>& GetList() {
-    auto& rows = Rows();
-    if (rows.empty()) {
-        Tessary::SingletonRegistry::Enrol(&Reset);
-        rows.reserve(datas().size());
-        for (const auto& [key, row] : datas()) rows.push_back(&row);
-    }
-    return rows;
-}
+const std::vector<const TableManagerUpData*>& GetList() { return LevelRows<TableManagerUpData>(datas()); }
 
 const TableManagerUpData* GetDataWithLv(int lv) { return GetList().at(Position(lv)); }
 

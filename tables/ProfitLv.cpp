@@ -1,33 +1,14 @@
 #include "tables/ProfitLv.h"
 
 #include "Tessary/Log/LogEx.h"
-#include "Tessary/Singleton/SingletonRegistry.h"
+#include "tables/LevelRows.h"
 #include "tables/TableProfitLvData.h"
 
 namespace Tables::ProfitLv {
 
 using Tessary::BigNum;
 using Tessary::Table::TableProfitLvData;
-namespace {
-
-std::vector<const TableProfitLvData*>& Rows() {
-    static std::vector<const TableProfitLvData*> rows;
-    return rows;
-}
-
-void Reset() { Rows().clear(); }
-
-}  // namespace
-
-const std::vector<const TableProfitLvData*>& GetList() {
-    auto& rows = Rows();
-    if (rows.empty()) {
-        Tessary::SingletonRegistry::Enrol(&Reset);
-        rows.reserve(datas().size());
-        for (const auto& [key, row] : datas()) rows.push_back(&row);
-    }
-    return rows;
-}
+const std::vector<const TableProfitLvData*>& GetList() { return LevelRows<TableProfitLvData>(datas()); }
 
 const TableProfitLvData* _GetProfitLv(int profitLv) {
     const auto& rows = GetList();

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "Tessary/Log/LogEx.h"
-#include "Tessary/Singleton/SingletonRegistry.h"
+#include "tables/ResettableCache.h"
 #include "tables/TableShopData.h"
 
 namespace Tables::Shop {
@@ -20,17 +20,7 @@ struct Caches {
     std::map<WorldType, std::vector<TableShopData*>> notiProducts;
 };
 
-Caches& Cache() {
-    static Caches caches;
-    return caches;
-}
-
-void Reset() { Cache() = Caches{}; }
-
-Caches& Use() {
-    ::Tessary::SingletonRegistry::Enrol(&Reset);
-    return Cache();
-}
+Caches& Use() { return ResettableCache<Caches>(); }
 
 template <typename Match>
 std::vector<std::string> Keys(Match match) {

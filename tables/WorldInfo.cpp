@@ -7,8 +7,11 @@
 #include "Tessary/Util/EnumTraits.h"
 #include "core/time/TimeBase.h"
 #include "tables/TableWorldInfoData.h"
+#include "userdata/Bigset.h"
 
 namespace Tables::WorldInfo {
+
+using ::Tessary::Table::TableWorldInfoData;
 
 namespace {
 
@@ -38,6 +41,13 @@ int64_t SlotTerm(int eventNo) {
     return row != nullptr ? static_cast<int64_t>(row->openTerm()) + row->closeTerm() : 0;
 }
 
+// One field of a world's row, or the fallback for a world without a row.
+template <class Getter, class Value>
+Value Field(WorldType wType, Getter field, Value fallback) {
+    const auto* row = GetWorldInfo(wType);
+    return row != nullptr ? (row->*field)() : fallback;
+}
+
 }  // namespace
 
 const ::Tessary::Table::TableWorldInfoData* Get(WorldType worldType) {
@@ -58,29 +68,20 @@ const ::Tessary::Table::TableWorldInfoData* GetWorldInfo(WorldType wType) {
     return it != wInfos.end() ? it->second : nullptr;
 }
 
-BigsetKind GetMainBigset(WorldType wType) {
-    const auto* row = GetWorldInfo(wType);
-    return row != nullptr ? row->money() : BigsetKind::NONE;
-}
+BigsetKind GetMainBigset(WorldType wType) { return Field(wType, &TableWorldInfoData::money, BigsetKind::NONE); }
 
-BigsetKind GetBigsetPacker(WorldType wType) {
-    const auto* row = GetWorldInfo(wType);
-    return row != nullptr ? row->packer() : BigsetKind::NONE;
-}
+BigsetKind GetBigsetPacker(WorldType wType) { return Field(wType, &TableWorldInfoData::packer, BigsetKind::NONE); }
 
 CurrencyType GetMainCurrency(WorldType wType) {
-    const auto* row = GetWorldInfo(wType);
-    return row != nullptr ? row->mainCurrency() : CurrencyType::Free;
+    return Field(wType, &TableWorldInfoData::mainCurrency, CurrencyType::Free);
 }
 
 CurrencyType GetManagerCurrency(WorldType wType) {
-    const auto* row = GetWorldInfo(wType);
-    return row != nullptr ? row->manLvUpCurrency() : CurrencyType::Free;
+    return Field(wType, &TableWorldInfoData::manLvUpCurrency, CurrencyType::Free);
 }
 
 CurrencyType GetScrapCurrencyType(WorldType wType) {
-    const auto* row = GetWorldInfo(wType);
-    return row != nullptr ? row->scrap() : CurrencyType::Free;
+    return Field(wType, &TableWorldInfoData::scrap, CurrencyType::Free);
 }
 
 AssetKind GetScrapAssetKind(WorldType wType) {
@@ -88,26 +89,9 @@ AssetKind GetScrapAssetKind(WorldType wType) {
     return Tessary::EnumTraits<AssetKind>::FromName(name).value_or(AssetKind::NONE);
 }
 
+// A wallet and its packer pay out under the same reward.
 std::string GetMoneyRewardKey(WorldType wType) {
-    // A wallet and its packer pay out under the same reward.
-    switch (GetMainBigset(wType)) {
-        case BigsetKind::Money:
-        case BigsetKind::PackerMoney:
-            return "Reward_Bigset_Money";
-        case BigsetKind::Gold:
-        case BigsetKind::PackerGold:
-            return "Reward_Bigset_Gold";
-        case BigsetKind::Diamond:
-        case BigsetKind::PackerDia:
-            return "Reward_Bigset_Diamond";
-        case BigsetKind::Star:
-        case BigsetKind::PackerStar:
-            return "Reward_Bigset_Star";
-        default:
-            break;
-    }
-    LogEx::W(Log::to, "No reward for the money of {0}", Tessary::EnumToString(wType));
-    return std::string();
+    return UserData::BigsetEx::ToReward(GetMainBigset(wType)).value_or(std::string());
 }
 
 const ::Tessary::Table::TableWorldInfoData* Get(int eventNo) {

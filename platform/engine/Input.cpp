@@ -1,5 +1,6 @@
 #include "platform/engine/Input.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -15,6 +16,19 @@ struct PendingEvent {
     Vector2 position;
 };
 
+struct PendingFinger {
+    int id = 0;
+    Input::FingerEvent event = Input::FingerEvent::Move;
+    Vector2 position;
+};
+
+struct Finger {
+    int id = 0;
+    Vector2 position;
+    Vector2 positionAtFrameStart;
+    TouchPhase phase = TouchPhase::Began;
+};
+
 struct InputState {
     std::array<bool, KEY_COUNT> held{};
     std::array<bool, KEY_COUNT> downThisFrame{};
@@ -24,6 +38,10 @@ struct InputState {
     std::vector<PendingEvent> pending;
     Vector2 pendingScroll;
     Vector2 scroll;
+    std::vector<PendingFinger> pendingFingers;
+    std::vector<Finger> fingers;  // oldest first
+    std::vector<int> fedDown;     // fingers down as fed so far (ahead of the frames)
+    int primaryFinger = -1;       // the fed finger that drives the mouse, -1 when none
 };
 
 InputState& S() {
@@ -96,11 +114,17 @@ Touch PinchTouch(int index) {
 }  // namespace
 
 int Input::touchCount() {
+    if (!S().fingers.empty()) return static_cast<int>(S().fingers.size());
     if (S().scroll.y != 0.0f) return 2;
     return GetMouseButton(0) || GetMouseButtonUp(0) ? 1 : 0;
 }
 
 Touch Input::GetTouch(int index) {
+    if (const auto& fingers = S().fingers; !fingers.empty()) {
+        if (index < 0 || index >= static_cast<int>(fingers.size())) return Touch{};
+        const Finger& f = fingers[static_cast<size_t>(index)];
+        return Touch{f.id, f.position, f.position - f.positionAtFrameStart, f.phase};
+    }
     if (S().scroll.y != 0.0f) return index == 0 || index == 1 ? PinchTouch(index) : Touch{};
     Touch t;
     if (index != 0 || touchCount() == 0) return t;
@@ -130,6 +154,62 @@ void Input::FeedPointerPosition(Vector2 position) {
 
 void Input::FeedScroll(Vector2 delta) { S().pendingScroll = S().pendingScroll + delta; }
 
+void Input::FeedTouch(int fingerId, FingerEvent event, Vector2 position) {
+    InputState& s = S();
+    const bool wasDown = std::find(s.fedDown.begin(), s.fedDown.end(), fingerId) != s.fedDown.end();
+    if (event == FingerEvent::Down && wasDown) event = FingerEvent::Move;  // a repeated down is a move
+    if (event != FingerEvent::Down && !wasDown) return;                    // nothing to move or lift
+    s.pendingFingers.push_back({fingerId, event, position});
+    if (event == FingerEvent::Down) {
+        s.fedDown.push_back(fingerId);
+        if (s.primaryFinger < 0) {
+            s.primaryFinger = fingerId;
+            FeedPointerButton(0, true, position);
+        }
+    } else if (event == FingerEvent::Up) {
+        std::erase(s.fedDown, fingerId);
+        if (s.primaryFinger == fingerId) {
+            s.primaryFinger = -1;
+            FeedPointerButton(0, false, position);
+        }
+    } else if (s.primaryFinger == fingerId) {
+        FeedPointerPosition(position);
+    }
+}
+
+namespace {
+
+void ApplyFingers(InputState& s) {
+    std::erase_if(s.fingers, [](const Finger& f) { return f.phase == TouchPhase::Ended; });
+    for (Finger& f : s.fingers) {
+        f.positionAtFrameStart = f.position;
+        f.phase = TouchPhase::Stationary;
+    }
+    size_t applied = 0;
+    for (; applied < s.pendingFingers.size(); ++applied) {
+        const PendingFinger& e = s.pendingFingers[applied];
+        auto it = std::find_if(s.fingers.begin(), s.fingers.end(), [&](const Finger& f) { return f.id == e.id; });
+        const bool changedThisFrame =
+            it != s.fingers.end() && (it->phase == TouchPhase::Began || it->phase == TouchPhase::Ended);
+        // A second change of one finger waits for the next frame, and so does everything fed after it.
+        if (e.event == Input::FingerEvent::Up && changedThisFrame) break;
+        if (e.event == Input::FingerEvent::Down && it != s.fingers.end()) break;
+        if (e.event == Input::FingerEvent::Move && it != s.fingers.end() && it->phase == TouchPhase::Ended) break;
+        if (e.event == Input::FingerEvent::Down) {
+            s.fingers.push_back({e.id, e.position, e.position, TouchPhase::Began});
+        } else if (it != s.fingers.end()) {
+            it->position = e.position;
+            if (e.event == Input::FingerEvent::Up) it->phase = TouchPhase::Ended;
+        }
+    }
+    s.pendingFingers.erase(s.pendingFingers.begin(), s.pendingFingers.begin() + static_cast<std::ptrdiff_t>(applied));
+    for (Finger& f : s.fingers) {
+        if (f.phase == TouchPhase::Stationary && f.position != f.positionAtFrameStart) f.phase = TouchPhase::Moved;
+    }
+}
+
+}  // namespace
+
 void Input::BeginFrame() {
     InputState& s = S();
     s.scroll = s.pendingScroll;
@@ -155,6 +235,7 @@ void Input::BeginFrame() {
         }
     }
     s.pending.erase(s.pending.begin(), s.pending.begin() + static_cast<std::ptrdiff_t>(applied));
+    ApplyFingers(s);
 }
 
 void Input::Reset() {

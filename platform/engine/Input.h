@@ -38,9 +38,11 @@ public:
     // The wheel's turn this frame (y: away from the player is positive).
     static Vector2 mouseScrollDelta();
 
-    // Touches of this frame: the primary pointer while it is pressed, or on the frame it was released. In a
-    // frame in which the wheel turned they are instead two fingers around the pointer that spread apart (away)
-    // or close in (towards) by PINCH_PIXELS_PER_NOTCH per notch, so touch-driven zoom answers the wheel.
+    // Touches of this frame. Fed fingers (FeedTouch), when there are any: each from the frame it went down
+    // (Began) to the frame it came up (Ended), oldest first, its delta the movement since the last frame.
+    // Otherwise the primary pointer while it is pressed, or on the frame it was released; and in a frame in
+    // which the wheel turned, two fingers around the pointer that spread apart (away) or close in (towards) by
+    // PINCH_PIXELS_PER_NOTCH per notch, so touch-driven zoom answers the wheel.
     static constexpr float PINCH_PIXELS_PER_NOTCH = 50.0f;
     static int touchCount();
     static Touch GetTouch(int index);  // a default touch when out of range
@@ -50,6 +52,11 @@ public:
     static void FeedPointerButton(int button, bool down, Vector2 position);
     static void FeedPointerPosition(Vector2 position);
     static void FeedScroll(Vector2 delta);
+    // A finger went down, moved or came up. The first finger down while no other is (the primary) also drives
+    // mouse button 0 and the pointer's position, as a phone's first touch does. Like keys, a finger changes at
+    // most once per frame: down and up fed between two frames show as Began, then Ended in the next frame.
+    enum class FingerEvent { Down, Move, Up };
+    static void FeedTouch(int fingerId, FingerEvent event, Vector2 position);
 
     // Applies what was fed since the last frame. The engine calls this at the input stage.
     static void BeginFrame();

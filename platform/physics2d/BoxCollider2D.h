@@ -13,6 +13,7 @@ public:
     // The box around the rectangle's four corners once placed in the world (rotation included).
     Bounds bounds() const override;
     bool OverlapPoint(Vector2 worldPoint) const override;
+    WorldShape2D worldShape() const override;
 
 private:
     Vector2 size_ = Vector2::one();

@@ -13,6 +13,7 @@ public:
     // The world radius is the local one times the larger of the object's world x and y scales.
     Bounds bounds() const override;
     bool OverlapPoint(Vector2 worldPoint) const override;
+    WorldShape2D worldShape() const override;
 
 private:
     float radius_ = 0.5f;

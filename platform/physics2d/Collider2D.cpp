@@ -6,8 +6,108 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
+#include "platform/physics2d/Physics2DWorld.h"
 
 namespace platform {
+namespace {
+
+uint64_t nextCreationOrder = 1;
+
+float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+
+bool InsideQuad(const Vector2 (&q)[4], Vector2 p) {
+    bool anyPositive = false, anyNegative = false;
+    for (int i = 0; i < 4; ++i) {
+        const float c = Cross(q[(i + 1) % 4] - q[i], p - q[i]);
+        anyPositive |= c > 0.0f;
+        anyNegative |= c < 0.0f;
+    }
+    return !(anyPositive && anyNegative);
+}
+
+float SquaredDistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
+    const Vector2 ab = b - a;
+    const float len = Dot(ab, ab);
+    const float t = len > 0.0f ? std::clamp(Dot(p - a, ab) / len, 0.0f, 1.0f) : 0.0f;
+    const Vector2 d = p - (a + ab * t);
+    return Dot(d, d);
+}
+
+// Separating axes: the edge normals of both quadrilaterals.
+bool QuadsOverlap(const Vector2 (&a)[4], const Vector2 (&b)[4]) {
+    const Vector2(*quads[2])[4] = {&a, &b};
+    for (const auto* q : quads) {
+        for (int i = 0; i < 4; ++i) {
+            const Vector2 edge = (*q)[(i + 1) % 4] - (*q)[i];
+            const Vector2 axis(-edge.y, edge.x);
+            if (Dot(axis, axis) <= 0.0f) continue;
+            float minA = Dot(axis, a[0]), maxA = minA, minB = Dot(axis, b[0]), maxB = minB;
+            for (int k = 1; k < 4; ++k) {
+                minA = std::min(minA, Dot(axis, a[k]));
+                maxA = std::max(maxA, Dot(axis, a[k]));
+                minB = std::min(minB, Dot(axis, b[k]));
+                maxB = std::max(maxB, Dot(axis, b[k]));
+            }
+            if (maxA < minB || maxB < minA) return false;
+        }
+    }
+    return true;
+}
+
+bool CircleQuadOverlap(Vector2 center, float radius, const Vector2 (&q)[4]) {
+    if (InsideQuad(q, center)) return true;
+    for (int i = 0; i < 4; ++i) {
+        if (SquaredDistanceToSegment(center, q[i], q[(i + 1) % 4]) <= radius * radius) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Collider2D::Collider2D() : creationOrder_(nextCreationOrder++) {}
+
+Collider2D::Collider2D(const Collider2D& other)
+    : Component(other), offset_(other.offset_), isTrigger_(other.isTrigger_), creationOrder_(nextCreationOrder++) {}
+
+void Collider2D::Awake() { Physics2DWorld::Enrol(this); }
+
+void Collider2D::OnDestroy() { Physics2DWorld::Leave(this); }
+
+bool Collider2D::Overlaps(const Collider2D& other) const {
+    const WorldShape2D a = worldShape();
+    const WorldShape2D b = other.worldShape();
+    if (a.isCircle && b.isCircle) {
+        const Vector2 d = a.center - b.center;
+        const float r = a.radius + b.radius;
+        return Dot(d, d) <= r * r;
+    }
+    if (a.isCircle) return CircleQuadOverlap(a.center, a.radius, b.corners);
+    if (b.isCircle) return CircleQuadOverlap(b.center, b.radius, a.corners);
+    return QuadsOverlap(a.corners, b.corners);
+}
+
+WorldShape2D CircleCollider2D::worldShape() const {
+    const Bounds b = bounds();
+    WorldShape2D shape;
+    shape.isCircle = true;
+    shape.center = Vector2(b.center.x, b.center.y);
+    shape.radius = b.extents.x;
+    return shape;
+}
+
+WorldShape2D BoxCollider2D::worldShape() const {
+    const Vector2 half = size_ * 0.5f;
+    const Vector2 local[4] = {offset() + Vector2(-half.x, -half.y), offset() + Vector2(half.x, -half.y),
+                              offset() + Vector2(half.x, half.y), offset() + Vector2(-half.x, half.y)};
+    const Transform* t = transform();
+    WorldShape2D shape;
+    for (int i = 0; i < 4; ++i) {
+        const Vector3 p = t ? t->TransformPoint(Vector3(local[i])) : Vector3(local[i]);
+        shape.corners[i] = Vector2(p.x, p.y);
+    }
+    return shape;
+}
 
 Bounds CircleCollider2D::bounds() const {
     const Transform* t = transform();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/render/Color.h"
 #include "platform/render/Rect.h"
@@ -49,6 +50,16 @@ public:
     Vector3 ScreenToViewportPoint(const Vector3& screen) const;
     Vector3 WorldToScreenPoint(const Vector3& world) const;
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    // Whether a world point is inside the view: within the picture and between the near and far planes.
+    bool IsPointInView(const Vector3& world) const {
+        const Vector3 v = WorldToViewportPoint(world);
+        return v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f && v.z >= nearClipPlane_ &&
+               v.z <= farClipPlane_;
+    }
+    // Where a screen point lies on the near clip plane, in world space (what a tap touches first).
+    Vector3 ScreenToWorldPointAtNearClip(Vector2 screen) const {
+        return ScreenToWorldPoint(Vector3(screen.x, screen.y, nearClipPlane_));
+    }
 
 private:
     float orthographicSize_ = 5.0f;

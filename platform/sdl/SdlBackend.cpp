@@ -148,6 +148,7 @@ bool SdlBackend::PumpEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;  // fingers arrive as fingers below
                 const int button = ToButton(e.button.button);
                 if (button >= 0) {
                     Input::FeedPointerButton(button, e.type == SDL_MOUSEBUTTONDOWN, ToScreen(e.button.x, e.button.y));
@@ -161,8 +162,24 @@ bool SdlBackend::PumpEvents() {
                 break;
             }
             case SDL_MOUSEMOTION:
-                Input::FeedPointerPosition(ToScreen(e.motion.x, e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID) Input::FeedPointerPosition(ToScreen(e.motion.x, e.motion.y));
                 break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                // Finger places are fractions of the window; the letterbox maps them to logical pixels.
+                int w = 0, h = 0;
+                SDL_GetWindowSize(window_, &w, &h);
+                float lx = 0.0f, ly = 0.0f;
+                SDL_RenderWindowToLogical(renderer_, static_cast<int>(e.tfinger.x * static_cast<float>(w)),
+                                          static_cast<int>(e.tfinger.y * static_cast<float>(h)), &lx, &ly);
+                const auto event = e.type == SDL_FINGERDOWN ? Input::FingerEvent::Down
+                                   : e.type == SDL_FINGERUP ? Input::FingerEvent::Up
+                                                            : Input::FingerEvent::Move;
+                Input::FeedTouch(static_cast<int>(e.tfinger.fingerId), event,
+                                 Vector2(lx, static_cast<float>(LOGICAL_HEIGHT) - ly));
+                break;
+            }
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:

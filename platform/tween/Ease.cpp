@@ -1,5 +1,6 @@
 #include "platform/tween/Ease.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -31,6 +32,48 @@ float EvaluateEase(Ease ease, float t) {
         }
         case Ease::InOutCubic:
             return t < 0.5f ? 4.0f * t * t * t : (t - 1.0f) * (2.0f * t - 2.0f) * (2.0f * t - 2.0f) + 1.0f;
+        case Ease::InQuart:
+            return t * t * t * t;
+        case Ease::OutQuart: {
+            const float u = t - 1.0f;
+            return 1.0f - u * u * u * u;
+        }
+        case Ease::InOutQuart: {
+            if (t < 0.5f) return 8.0f * t * t * t * t;
+            const float u = t - 1.0f;
+            return 1.0f - 8.0f * u * u * u * u;
+        }
+        case Ease::InQuint:
+            return t * t * t * t * t;
+        case Ease::OutQuint: {
+            const float u = t - 1.0f;
+            return 1.0f + u * u * u * u * u;
+        }
+        case Ease::InOutQuint: {
+            if (t < 0.5f) return 16.0f * t * t * t * t * t;
+            const float u = t - 1.0f;
+            return 1.0f + 16.0f * u * u * u * u * u;
+        }
+        case Ease::InExpo:
+            return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));
+        case Ease::OutExpo:
+            return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
+        case Ease::InOutExpo:
+            if (t <= 0.0f) return 0.0f;
+            if (t >= 1.0f) return 1.0f;
+            return t < 0.5f ? 0.5f * std::pow(2.0f, 20.0f * t - 10.0f) : 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
+        case Ease::InCirc:
+            return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
+        case Ease::OutCirc: {
+            const float u = t - 1.0f;
+            return std::sqrt(std::max(0.0f, 1.0f - u * u));
+        }
+        case Ease::InOutCirc: {
+            const float u = t * 2.0f;
+            if (u < 1.0f) return -0.5f * (std::sqrt(std::max(0.0f, 1.0f - u * u)) - 1.0f);
+            const float v = u - 2.0f;
+            return 0.5f * (std::sqrt(std::max(0.0f, 1.0f - v * v)) + 1.0f);
+        }
         case Ease::InBack:
             return t * t * ((back + 1.0f) * t - back);
         case Ease::OutBack: {

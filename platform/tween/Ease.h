@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// How a tween's progress maps onto its value: t in 0..1 to a fraction of the way (which may overshoot).
+// How a tween's progress maps onto its value: t in 0..1 to a fraction of the way (which may overshoot). The
+// usual easing equations; a tween that is given none eases OutQuad, a sequence Linear.
 enum class Ease {
     Linear,
     InSine,
@@ -16,6 +17,18 @@ enum class Ease {
     InCubic,
     OutCubic,
     InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
     InBack,
     OutBack,
     InOutBack,

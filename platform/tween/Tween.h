@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/tween/AnimationCurve.h"
 #include "platform/tween/Ease.h"
 
 namespace platform {
@@ -40,6 +41,10 @@ public:
     void Complete() const;
     void Pause() const;
     void Play() const;
+    // Back to its start, delay included unless told otherwise, and playing: a tween kept after completion
+    // (SetAutoKill(false)) runs again. It moves from the next tween stage; its start value is the one it read
+    // when it first started, or the one a Change... call gave it. Does nothing once the tween is killed.
+    void Restart(bool includeDelay = true) const;
 
 protected:
     explicit Tween(uint64_t id) : id_(id) {}
@@ -58,6 +63,14 @@ protected:
     void ApplyOnUpdate(std::function<void()> callback) const;
     void ApplyOnComplete(std::function<void()> callback) const;
     void ApplyOnKill(std::function<void()> callback) const;
+    void ApplySpeedBased(bool speedBased) const;
+    // The typed start and end values of a tween made by TweenRegistry::To<T>; null (logged) for another type.
+    void* ValuesFor(const void* typeTag) const;
+    // The start becomes what the getter answers now.
+    void ApplySnapStart() const;
+    // New start and end values were written: a new duration when given (>= 0), then back to the start without
+    // changing whether it is paused.
+    void Rewind(float duration) const;
 
     uint64_t id_ = 0;
 };
@@ -79,6 +92,11 @@ public:
     }
     Self& SetEase(EaseCurve curve) {
         ApplyEaseCurve(std::move(curve));
+        return static_cast<Self&>(*this);
+    }
+    // An authored curve: the fraction of the way is the curve's value at t (0..1).
+    Self& SetEase(AnimationCurve curve) {
+        ApplyEaseCurve([curve = std::move(curve)](float t) { return curve.Evaluate(t); });
         return static_cast<Self&>(*this);
     }
     // -1 loops for ever.
@@ -124,10 +142,63 @@ public:
     }
 };
 
+// The start and end of a tween of a T (TweenRegistry::To<T>), kept with the tween so they can be changed.
+template <class T>
+struct TweenValues {
+    T start{};
+    T end{};
+    bool startKnown = false;  // false until the tween first starts and reads its getter, or a change sets it
+};
+
+// Each value type's tag: the address is unique to T across the program.
+template <class T>
+inline constexpr char TWEEN_VALUE_TAG = 0;
+
 // A tween of one value from where it stands when the tween starts to an end value.
 class Tweener final : public TweenT<Tweener> {
 public:
     Tweener() = default;
+
+    // True: the duration given when it was made (and any given to a change) is a speed in units per second, and
+    // the duration becomes the distance between start and end over it each time the tween starts.
+    Tweener& SetSpeedBased(bool speedBased = true) {
+        ApplySpeedBased(speedBased);
+        return *this;
+    }
+
+    // The changes below rewind the tween to its start without pausing or playing it (Play or Restart runs it).
+    // T must be the tween's own value type; a tween of another type is left alone and the mismatch is logged.
+    // A duration below 0 keeps the current one.
+    template <class T>
+    Tweener& ChangeStartValue(T start, float duration = -1.0f) {
+        if (auto* v = static_cast<TweenValues<T>*>(ValuesFor(&TWEEN_VALUE_TAG<T>))) {
+            v->start = start;
+            v->startKnown = true;
+            Rewind(duration);
+        }
+        return *this;
+    }
+    // With `snapStartValue` the start becomes the value the getter answers now (the tween goes on from where
+    // its target stands); without it the start stays (read at the next start when never read yet).
+    template <class T>
+    Tweener& ChangeEndValue(T end, float duration = -1.0f, bool snapStartValue = false) {
+        if (auto* v = static_cast<TweenValues<T>*>(ValuesFor(&TWEEN_VALUE_TAG<T>))) {
+            v->end = end;
+            if (snapStartValue) ApplySnapStart();
+            Rewind(duration);
+        }
+        return *this;
+    }
+    template <class T>
+    Tweener& ChangeValues(T start, T end, float duration = -1.0f) {
+        if (auto* v = static_cast<TweenValues<T>*>(ValuesFor(&TWEEN_VALUE_TAG<T>))) {
+            v->start = start;
+            v->end = end;
+            v->startKnown = true;
+            Rewind(duration);
+        }
+        return *this;
+    }
 
 private:
     friend class TweenRegistry;

@@ -47,8 +47,9 @@ struct TweenRegistry::Data {
     bool killed = false;
     float position = 0.0f;  // time run past the delay
 
-    std::function<void()> capture;
-    std::function<void(float)> apply;
+    Hooks hooks;
+    bool speedBased = false;
+    float speed = 0.0f;  // units per second when speed-based
     std::function<void()> onStart, onUpdate, onComplete, onKill;
 
     std::vector<Item> items;
@@ -106,13 +107,22 @@ public:
         all.erase(keep, all.end());
     }
 
-    static void Goto(Data& d, float p) {
-        if (!d.started) {
-            d.started = true;
-            if (d.capture) d.capture();
-            if (d.onStart) d.onStart();
-            if (d.killed) return;
+    // Reads the start value and, for a tween run by speed, works out its duration; then OnStart. False when the
+    // start killed the tween.
+    static bool StartIfNeeded(Data& d) {
+        if (d.started) return true;
+        d.started = true;
+        if (d.hooks.capture) d.hooks.capture(false);
+        if (d.speedBased) {
+            const float distance = d.hooks.distance ? d.hooks.distance() : 0.0f;
+            d.duration = d.speed > 0.0f ? distance / d.speed : 0.0f;
         }
+        if (d.onStart) d.onStart();
+        return !d.killed;
+    }
+
+    static void Goto(Data& d, float p) {
+        if (!StartIfNeeded(d)) return;
         const float span = d.Span();
         const bool done = p >= span;
         if (done) p = span;
@@ -145,8 +155,8 @@ private:
         const float fraction = Fraction(d, reversed ? 1.0f - local : local);
         if (d.isSequence) {
             RenderSequence(d, loop, fraction * d.duration, reversed);
-        } else if (d.apply) {
-            d.apply(fraction);
+        } else if (d.hooks.apply) {
+            d.hooks.apply(fraction);
         }
     }
 
@@ -234,7 +244,7 @@ TweenRegistry::Data* TweenRegistry::Find(uint64_t id) {
     return it == s.byId.end() ? nullptr : it->second;
 }
 
-Tweener TweenRegistry::Make(float duration, std::function<void()> capture, std::function<void(float)> apply) {
+Tweener TweenRegistry::Make(float duration, Hooks hooks) {
     State& s = state();
     std::unique_ptr<Data> data;
     if (!s.pool.empty()) {
@@ -246,8 +256,7 @@ Tweener TweenRegistry::Make(float duration, std::function<void()> capture, std::
     }
     data->id = s.nextId++;
     data->duration = std::max(0.0f, duration);
-    data->capture = std::move(capture);
-    data->apply = std::move(apply);
+    data->hooks = std::move(hooks);
     Data* raw = data.get();
     s.all.push_back(std::move(data));
     s.byId.emplace(raw->id, raw);
@@ -255,7 +264,7 @@ Tweener TweenRegistry::Make(float duration, std::function<void()> capture, std::
 }
 
 Sequence TweenRegistry::NewSequence() {
-    const Tweener made = Make(0.0f, nullptr, nullptr);
+    const Tweener made = Make(0.0f, Hooks{});
     Data* data = Find(made.id());
     data->isSequence = true;
     data->ease = Ease::Linear;
@@ -293,6 +302,7 @@ void TweenRegistry::CompleteData(Data& data) {
         data.loops = static_cast<int>(std::floor(data.position / data.duration)) + 1;
     }
     data.delayLeft = 0.0f;
+    if (!TweenRunner::StartIfNeeded(data)) return;
     data.position = data.Span();
     TweenRunner::Goto(data, data.position);
 }
@@ -303,7 +313,8 @@ void TweenRegistry::Step() {
     const size_t count = s.all.size();  // tweens made during this pass wait for the next frame
     for (size_t i = 0; i < count; ++i) {
         Data& d = *s.all[i];
-        if (d.killed || d.owner || d.paused || d.complete) continue;
+        if (d.killed || d.owner) continue;
+        // Paused and finished tweens kept for reuse go with their target too.
         if (d.hasObjectTarget && !d.targetRef) {
             if (!s.settings.useSafeMode) {
                 Debug::LogWarning(fmt::format("A tween's target was destroyed; the tween is killed (id {})", d.id));
@@ -311,6 +322,7 @@ void TweenRegistry::Step() {
             KillData(d, false);
             continue;
         }
+        if (d.paused || d.complete) continue;
         float dt = d.ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
         if (d.delayLeft > 0.0f) {
             d.delayLeft -= dt;
@@ -416,6 +428,64 @@ void Tween::Pause() const {
 }
 void Tween::Play() const {
     if (auto* d = TweenRegistry::Find(id_)) d->paused = false;
+}
+
+void Tween::Restart(bool includeDelay) const {
+    auto* d = TweenRegistry::Find(id_);
+    if (!d) return;
+    if (d->owner) {
+        Debug::LogWarning("A tween inside a sequence restarts with its sequence only");
+        return;
+    }
+    Rewind(-1.0f);
+    if (!includeDelay) d->delayLeft = 0.0f;
+    d->paused = false;
+}
+
+void Tween::Rewind(float duration) const {
+    auto* d = TweenRegistry::Find(id_);
+    if (!d) return;
+    if (duration >= 0.0f) {
+        if (d->speedBased) {
+            d->speed = duration;
+        } else if (!d->isSequence) {
+            d->duration = duration;
+        }
+    }
+    d->position = 0.0f;
+    d->delayLeft = d->delay;
+    d->complete = false;
+    d->started = false;
+    d->lastLoop = -1;
+    d->lastTime = -1.0f;
+    for (const auto& item : d->items) {
+        if (item.tween) item.tween->complete = false;
+    }
+}
+
+void* Tween::ValuesFor(const void* typeTag) const {
+    auto* d = TweenRegistry::Find(id_);
+    if (!d) return nullptr;
+    if (!d->hooks.values || d->hooks.valueTag != typeTag) {
+        Debug::LogWarning(fmt::format("A tween's values were changed with a value of another type (id {})", id_));
+        return nullptr;
+    }
+    return d->hooks.values.get();
+}
+
+void Tween::ApplySnapStart() const {
+    if (auto* d = TweenRegistry::Find(id_); d && d->hooks.capture) d->hooks.capture(true);
+}
+
+void Tween::ApplySpeedBased(bool speedBased) const {
+    auto* d = TweenRegistry::Find(id_);
+    if (!d || d->isSequence || d->started || d->speedBased == speedBased) return;
+    d->speedBased = speedBased;
+    if (speedBased) {
+        d->speed = d->duration;  // what was given as the duration is the speed
+    } else {
+        d->duration = d->speed;
+    }
 }
 
 void Tween::ApplyDelay(float seconds) const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
@@ -26,6 +27,11 @@ public:
     // through the setter. T is anything with +, - and * by a float (float, Vector2, Vector3, Color).
     template <class T>
     static Tweener To(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration);
+    // The same with a path of its own: `shape(start, end, fraction)` answers the value at the eased fraction
+    // (a jump arc, say), so the start and end can still be changed and the tween can run by speed.
+    template <class T>
+    static Tweener To(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration,
+                      std::function<T(const T&, const T&, float)> shape);
     // An empty sequence to fill.
     static Sequence NewSequence();
 
@@ -48,23 +54,57 @@ private:
     struct State;
     static State& state();
     static Data* Find(uint64_t id);
-    static Tweener Make(float duration, std::function<void()> capture, std::function<void(float)> apply);
+    struct Hooks {
+        std::shared_ptr<void> values;  // the TweenValues<T>
+        const void* valueTag = nullptr;
+        std::function<void(bool force)> capture;  // reads the start from the getter (when not known, or forced)
+        std::function<void(float)> apply;
+        std::function<float()> distance;  // from start to end, for speed-based tweens
+    };
+    static Tweener Make(float duration, Hooks hooks);
     static void Step();
     static void KillData(Data& data, bool complete);
     static size_t KillWhere(const std::function<bool(const Data&)>& matches, bool complete);
     static void CompleteData(Data& data);
 };
 
+// How far apart two values are, for tweens run by speed: a length for vectors, the difference for numbers.
+template <class T>
+float TweenDistance(const T& a, const T& b) {
+    if constexpr (std::is_arithmetic_v<T>) {
+        return static_cast<float>(a > b ? a - b : b - a);
+    } else if constexpr (requires { (b - a).magnitude(); }) {
+        return (b - a).magnitude();
+    } else {
+        return 0.0f;
+    }
+}
+
 template <class T>
 Tweener TweenRegistry::To(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration) {
-    auto start = std::make_shared<T>();
-    auto capture = [getter = std::move(getter), start] {
-        if (getter) *start = getter();
+    return To<T>(std::move(getter), std::move(setter), endValue, duration,
+                 [](const T& start, const T& end, float fraction) { return start + (end - start) * fraction; });
+}
+
+template <class T>
+Tweener TweenRegistry::To(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration,
+                          std::function<T(const T&, const T&, float)> shape) {
+    auto values = std::make_shared<TweenValues<T>>();
+    values->end = endValue;
+    TweenValues<T>* v = values.get();  // lives as long as the hooks that hold `values`
+    Hooks hooks;
+    hooks.valueTag = &TWEEN_VALUE_TAG<T>;
+    hooks.capture = [getter = std::move(getter), v](bool force) {
+        if (v->startKnown && !force) return;
+        if (getter) v->start = getter();
+        v->startKnown = true;
     };
-    auto apply = [setter = std::move(setter), start, endValue](float fraction) {
-        if (setter) setter(*start + (endValue - *start) * fraction);
+    hooks.apply = [setter = std::move(setter), shape = std::move(shape), v](float fraction) {
+        if (setter) setter(shape ? shape(v->start, v->end, fraction) : v->end);
     };
-    return Make(duration, std::move(capture), std::move(apply));
+    hooks.distance = [v] { return TweenDistance(v->start, v->end); };
+    hooks.values = std::move(values);
+    return Make(duration, std::move(hooks));
 }
 
 }  // namespace platform

@@ -12,7 +12,14 @@ void Canvas::Awake() {
     EventSystem::Attach();
 }
 
+Camera* Canvas::pointerCamera() const {
+    if (renderMode_ != RenderMode::WorldSpace) return nullptr;
+    if (Camera* own = worldCamera_.get()) return own;
+    return Camera::main();
+}
+
 void Canvas::FitScreen() {
+    if (renderMode_ == RenderMode::WorldSpace) return;
     auto* rt = dynamic_cast<RectTransform*>(transform());
     // A canvas inside another keeps the place its parent gives it.
     if (!rt || dynamic_cast<RectTransform*>(rt->parent())) return;

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/WeakRef.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -98,10 +99,18 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits) {
     std::vector<Graphic*> drawn;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         (*it)->FitScreen();
+        // A world-space canvas is met where the pointer's ray through its camera reaches the world.
+        Vector2 point = screenPoint;
+        if ((*it)->renderMode() == Canvas::RenderMode::WorldSpace) {
+            const Camera* camera = (*it)->pointerCamera();
+            if (!camera) continue;
+            const Vector3 world = camera->ScreenToWorldPoint(Vector3(screenPoint.x, screenPoint.y, 0.0f));
+            point = Vector2(world.x, world.y);
+        }
         drawn.clear();
         GraphicsInOrder(**it, drawn);
         for (auto g = drawn.rbegin(); g != drawn.rend(); ++g) {
-            if ((*g)->isActiveAndEnabled() && (*g)->raycastTarget() && Holds(**g, screenPoint)) hits.push_back(*g);
+            if ((*g)->isActiveAndEnabled() && (*g)->raycastTarget() && Holds(**g, point)) hits.push_back(*g);
         }
     }
 }

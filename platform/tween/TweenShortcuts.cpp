@@ -1,0 +1,92 @@
+#include "platform/tween/TweenShortcuts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/WeakRef.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/TweenRegistry.h"
+
+namespace platform {
+
+Tweener TweenShortcuts::Move(Transform* transform, Vector3 end, float duration) {
+    WeakRef<Transform> t = transform;
+    return TweenRegistry::To<Vector3>([t] { return t ? t->position() : Vector3::zero(); },
+                                      [t](Vector3 v) {
+                                          if (t) t->position(v);
+                                      },
+                                      end, duration)
+        .SetTarget(transform);
+}
+
+Tweener TweenShortcuts::LocalMove(Transform* transform, Vector3 end, float duration) {
+    WeakRef<Transform> t = transform;
+    return TweenRegistry::To<Vector3>([t] { return t ? t->localPosition() : Vector3::zero(); },
+                                      [t](Vector3 v) {
+                                          if (t) t->localPosition(v);
+                                      },
+                                      end, duration)
+        .SetTarget(transform);
+}
+
+Tweener TweenShortcuts::Scale(Transform* transform, Vector3 end, float duration) {
+    WeakRef<Transform> t = transform;
+    return TweenRegistry::To<Vector3>([t] { return t ? t->localScale() : Vector3::one(); },
+                                      [t](Vector3 v) {
+                                          if (t) t->localScale(v);
+                                      },
+                                      end, duration)
+        .SetTarget(transform);
+}
+
+Tweener TweenShortcuts::Fade(SpriteRenderer* renderer, float endAlpha, float duration) {
+    WeakRef<SpriteRenderer> r = renderer;
+    return TweenRegistry::To<float>([r] { return r ? r->color().a : 1.0f; },
+                                    [r](float a) {
+                                        if (!r) return;
+                                        Color c = r->color();
+                                        c.a = a;
+                                        r->color(c);
+                                    },
+                                    endAlpha, duration)
+        .SetTarget(renderer);
+}
+
+Tweener TweenShortcuts::LocalJump(Transform* transform, Vector3 end, float power, int jumps, float duration) {
+    WeakRef<Transform> t = transform;
+    const int arcs = std::max(jumps, 1);
+    auto shape = [power, arcs](const Vector3& a, const Vector3& b, float f) {
+        const float across = f * static_cast<float>(arcs);
+        const float u = f >= 1.0f ? 1.0f : across - std::floor(across);
+        Vector3 p = a + (b - a) * f;
+        p.y += power * 4.0f * u * (1.0f - u);
+        return p;
+    };
+    return TweenRegistry::To<Vector3>([t] { return t ? t->localPosition() : Vector3::zero(); },
+                                      [t](Vector3 v) {
+                                          if (t) t->localPosition(v);
+                                      },
+                                      end, duration, shape)
+        .SetTarget(transform);
+}
+
+Tweener TweenShortcuts::OrthoSize(Camera* camera, float end, float duration) {
+    WeakRef<Camera> c = camera;
+    return TweenRegistry::To<float>([c] { return c ? c->orthographicSize() : 0.0f; },
+                                    [c](float v) {
+                                        if (c) c->orthographicSize(v);
+                                    },
+                                    end, duration)
+        .SetTarget(camera);
+}
+
+Tweener TweenShortcuts::TimeScale(float end, float duration) {
+    return TweenRegistry::To<float>([] { return Time::timeScale(); }, [](float v) { Time::timeScale(v); }, end,
+                                    duration)
+        .SetUpdate(true);
+}
+
+}  // namespace platform

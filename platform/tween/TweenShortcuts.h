@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/engine/Vector3.h"
+#include "platform/tween/Tween.h"
+
+namespace platform {
+
+class Camera;
+class SpriteRenderer;
+class Transform;
+
+// Ready-made tweens of the things the game moves. Each targets what it moves (so TweenRegistry::Kill(thing)
+// ends it, and destroying the thing does too), reads its start when it first starts, and runs on game time
+// unless SetUpdate(true) is asked, except the time-scale tween, which runs on real time. Each answers a Tweener
+// whose values can be changed (ChangeEndValue<Vector3> for the moves, <float> for the others).
+class TweenShortcuts {
+public:
+    // The world position.
+    static Tweener Move(Transform* transform, Vector3 end, float duration);
+    static Tweener LocalMove(Transform* transform, Vector3 end, float duration);
+    static Tweener Scale(Transform* transform, Vector3 end, float duration);
+    // The renderer's alpha; its colour stays.
+    static Tweener Fade(SpriteRenderer* renderer, float endAlpha, float duration);
+    // To a local point along `jumps` arcs that rise `power` units above the straight way (the eased fraction
+    // drives the whole path: across it evenly, each arc 4u(1 - u) of the power over its share).
+    static Tweener LocalJump(Transform* transform, Vector3 end, float power, int jumps, float duration);
+    static Tweener OrthoSize(Camera* camera, float end, float duration);
+    // The engine's time scale, on real time (a scaled clock would slow down with the tween itself).
+    static Tweener TimeScale(float end, float duration);
+};
+
+}  // namespace platform

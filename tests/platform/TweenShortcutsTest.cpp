@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/TweenRegistry.h"
+#include "platform/tween/TweenShortcuts.h"
+
+using platform::Ease;
+using platform::LoopType;
+using platform::TweenRegistry;
+using platform::TweenShortcuts;
+using platform::Vector3;
+
+namespace {
+
+class TweenShortcutsTest : public ::testing::Test {
+protected:
+    platform::Engine engine;  // frames of 0.25 s below
+    platform::GameObject* go = platform::GameObject::Create("Arrow");
+    platform::Transform* t = go->transform();
+};
+
+void ExpectNear(const Vector3& a, const Vector3& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+}  // namespace
+
+TEST_F(TweenShortcutsTest, AReusableMoveMadePausedRunsFromWhereItStandsEachTimeAndOutlivesItsEnd) {
+    auto move = TweenShortcuts::LocalMove(t, Vector3::zero(), 1.0f).SetEase(Ease::Linear).SetAutoKill(false);
+    move.Pause();
+    engine.StepFrames(4, 0.25);
+    ExpectNear(t->localPosition(), Vector3::zero());
+
+    t->localPosition({1, 0, 0});
+    move.ChangeEndValue(Vector3(3, 0, 0), -1.0f, true);
+    engine.StepFrame(0.25);  // a change rewinds but does not play
+    ExpectNear(t->localPosition(), {1, 0, 0});
+    move.Play();
+    engine.StepFrames(2, 0.25);
+    ExpectNear(t->localPosition(), {2, 0, 0});
+    engine.StepFrames(3, 0.25);
+    ExpectNear(t->localPosition(), {3, 0, 0});
+    EXPECT_TRUE(move.IsComplete());
+    EXPECT_TRUE(move.IsActive());  // kept for the next use
+
+    // The next use goes on from the end of the last one, with a new duration.
+    move.ChangeEndValue(Vector3(3, 2, 0), 0.5f, true).Play();
+    engine.StepFrame(0.25);
+    ExpectNear(t->localPosition(), {3, 1, 0});
+    engine.StepFrame(0.25);
+    ExpectNear(t->localPosition(), {3, 2, 0});
+
+    // A restart replays the last way from its start; a pause holds it where it is.
+    move.Restart();
+    engine.StepFrame(0.25);
+    ExpectNear(t->localPosition(), {3, 1, 0});
+    move.Pause();
+    engine.StepFrame(0.25);
+    ExpectNear(t->localPosition(), {3, 1, 0});
+    EXPECT_EQ(TweenRegistry::Kill(t), 1u);
+    EXPECT_FALSE(move.IsActive());
+}
+
+TEST_F(TweenShortcutsTest, ChangedStartEndAndDurationRestartWithTheirDelay) {
+    auto drop = TweenShortcuts::Move(t, Vector3::zero(), 1.0f).SetEase(Ease::Linear).SetAutoKill(false).SetDelay(0.25f);
+    drop.Pause();
+    drop.ChangeValues(Vector3(0, 4, 0), Vector3(0, 0, 0), 0.5f);
+    drop.Restart();
+    engine.StepFrame(0.25);  // the delay runs out: at the start
+    ExpectNear(t->position(), {0, 4, 0});
+    engine.StepFrame(0.25);
+    ExpectNear(t->position(), {0, 2, 0});
+    drop.ChangeStartValue(Vector3(0, 8, 0));
+    drop.Restart(false);
+    engine.StepFrame(0.25);
+    ExpectNear(t->position(), {0, 4, 0});
+
+    platform::LogCapture log;
+    drop.ChangeEndValue(1.0f);  // a float for a move: refused
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "another type"));
+    engine.StepFrame(0.25);
+    ExpectNear(t->position(), {0, 0, 0});
+}
+
+TEST_F(TweenShortcutsTest, ASpeedBasedMoveTakesItsDurationFromTheDistanceAtEachStart) {
+    int arrived = 0;
+    auto flight = TweenShortcuts::Move(t, {4, 0, 0}, 8.0f)
+                      .SetSpeedBased()
+                      .SetEase(Ease::InCirc)
+                      .SetDelay(0.5f)
+                      .SetAutoKill(false)
+                      .OnComplete([&] { ++arrived; });
+    flight.Pause();
+    flight.ChangeEndValue(Vector3(4, 0, 0), -1.0f, true).Restart();
+    engine.StepFrames(2, 0.25);  // the wait
+    ExpectNear(t->position(), Vector3::zero());
+    engine.StepFrame(0.25);  // half of 4 units at 8 per second: InCirc(0.5)
+    EXPECT_NEAR(t->position().x, 4.0f * (1.0f - std::sqrt(0.75f)), 1e-4f);
+    engine.StepFrame(0.25);
+    ExpectNear(t->position(), {4, 0, 0});
+    EXPECT_EQ(arrived, 1);
+
+    // Twice the way next time: twice the time, the wait again first.
+    t->position({-4, 0, 0});
+    flight.ChangeEndValue(Vector3(4, 0, 0), -1.0f, true).Restart();
+    engine.StepFrames(2, 0.25);
+    ExpectNear(t->position(), {-4, 0, 0});
+    engine.StepFrames(3, 0.25);
+    EXPECT_EQ(arrived, 0 + 1);
+    engine.StepFrame(0.25);
+    ExpectNear(t->position(), {4, 0, 0});
+    EXPECT_EQ(arrived, 2);
+}
+
+TEST_F(TweenShortcutsTest, AFadeYoyosForEverUntilItsRendererKillsIt) {
+    auto* renderer = go->AddComponent<platform::SpriteRenderer>();
+    renderer->color({1, 0, 0, 1});
+    TweenShortcuts::Fade(renderer, 0.0f, 1.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    engine.StepFrames(2, 0.25);
+    EXPECT_FLOAT_EQ(renderer->color().a, 0.5f);
+    EXPECT_FLOAT_EQ(renderer->color().r, 1.0f);  // only the alpha moves
+    engine.StepFrames(4, 0.25);                  // back up in the second loop
+    EXPECT_FLOAT_EQ(renderer->color().a, 0.5f);
+    engine.StepFrames(40, 0.25);
+    EXPECT_TRUE(TweenRegistry::IsTweening(renderer));
+    // Killed completing, it ends with the loop it is in (an odd loop, counted from 0: back at full alpha).
+    engine.StepFrame(0.25);
+    EXPECT_EQ(TweenRegistry::Kill(renderer, true), 1u);
+    EXPECT_FLOAT_EQ(renderer->color().a, 1.0f);
+    EXPECT_FALSE(TweenRegistry::IsTweening(renderer));
+}
+
+TEST_F(TweenShortcutsTest, AJumpArcsOverTheStraightWayToALocalPoint) {
+    auto* parent = platform::GameObject::Create("Holder");
+    parent->transform()->position({10, 0, 0});
+    t->SetParent(parent->transform(), false);
+    auto jump = TweenShortcuts::LocalJump(t, {2, -1, 0}, 1.5f, 1, 1.0f).SetEase(Ease::Linear).SetAutoKill(false);
+    engine.StepFrames(2, 0.25);
+    ExpectNear(t->localPosition(), {1, -0.5f + 1.5f, 0});  // the top of the arc halfway
+    engine.StepFrames(2, 0.25);
+    ExpectNear(t->localPosition(), {2, -1, 0});
+    ExpectNear(t->position(), {12, -1, 0});
+
+    // From wherever it stands next time.
+    t->localPosition({0, 1, 0});
+    jump.ChangeEndValue(Vector3(2, -1, 0), -1.0f, true).Restart();
+    engine.StepFrames(2, 0.25);
+    ExpectNear(t->localPosition(), {1, 0 + 1.5f, 0});
+}
+
+TEST_F(TweenShortcutsTest, RealTimeTweensRunWhileTheGameIsSlowedOrStopped) {
+    auto* camera = go->AddComponent<platform::Camera>();
+    camera->orthographicSize(10.0f);
+    platform::Time::timeScale(0.2f);
+    TweenShortcuts::TimeScale(1.0f, 0.5f).SetEase(Ease::Linear);
+    TweenShortcuts::OrthoSize(camera, 6.0f, 1.0f).SetEase(Ease::Linear);  // game time
+    engine.StepFrame(0.25);
+    EXPECT_NEAR(platform::Time::timeScale(), 0.6f, 1e-5f);
+    EXPECT_NEAR(camera->orthographicSize(), 10.0f - 4.0f * 0.25f * 0.2f, 1e-4f);
+    engine.StepFrame(0.25);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
+
+    platform::Time::timeScale(0.0f);
+    const float size = camera->orthographicSize();
+    TweenRegistry::Kill(camera);
+    TweenShortcuts::OrthoSize(camera, 2.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
+    engine.StepFrames(2, 0.25);
+    EXPECT_NEAR(camera->orthographicSize(), size + (2.0f - size) * 0.5f, 1e-4f);
+}
+
+TEST_F(TweenShortcutsTest, AMoveEasedByAnAuthoredCurveAndAScaleRetargeted) {
+    // The curve reaches the whole way at half time and holds there.
+    TweenShortcuts::Move(t, {0, 4, 0}, 1.0f).SetEase(platform::AnimationCurve::Linear(0.0f, 0.0f, 0.5f, 1.0f));
+    engine.StepFrame(0.25);
+    ExpectNear(t->position(), {0, 2, 0});
+    engine.StepFrame(0.5);
+    ExpectNear(t->position(), {0, 4, 0});
+
+    auto* shadow = platform::GameObject::Create("Shadow")->transform();
+    shadow->localScale({0.5f, 0.5f, 1.0f});
+    auto grow = TweenShortcuts::Scale(shadow, Vector3::one(), 1.0f).SetEase(Ease::Linear).SetAutoKill(false);
+    grow.Pause();
+    grow.ChangeEndValue(Vector3(1.5f, 1.5f, 1.5f), 0.5f).Restart();
+    engine.StepFrames(2, 0.25);
+    ExpectNear(shadow->localScale(), {1.5f, 1.5f, 1.5f});
+    platform::Object::Destroy(shadow->gameObject());
+    engine.StepFrame(0.25);
+    EXPECT_FALSE(grow.IsActive());  // its target went, so did it
+}
+
+TEST(EaseTest, NamedEasesStartAtZeroEndAtOneAndBendAsNamed) {
+    for (int e = 0; e <= static_cast<int>(Ease::InOutBack); ++e) {
+        EXPECT_NEAR(platform::EvaluateEase(static_cast<Ease>(e), 0.0f), 0.0f, 1e-5f) << e;
+        EXPECT_NEAR(platform::EvaluateEase(static_cast<Ease>(e), 1.0f), 1.0f, 1e-5f) << e;
+    }
+    const struct {
+        Ease ease;
+        float at, expected;
+    } cases[] = {
+        {Ease::InSine, 0.5f, 1.0f - std::cos(0.25f * 3.14159265f)},
+        {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::OutQuart, 0.5f, 0.9375f},
+        {Ease::InCirc, 0.5f, 1.0f - std::sqrt(0.75f)},
+        {Ease::OutCirc, 0.5f, std::sqrt(0.75f)},
+        {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::InExpo, 0.5f, 0.03125f},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(platform::EvaluateEase(c.ease, c.at), c.expected, 1e-5f);
+}

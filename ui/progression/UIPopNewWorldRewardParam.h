@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "Tessary/BigNum/BigNum.h"
+#include "Tessary/Popup/UIBasePopupParamT.h"
+
+// What a world-entry reward popup is given: the reward, which the popup grants.
+class UIPopNewWorldRewardParam : public Tessary::UI::UIBasePopupParamT<UIPopNewWorldRewardParam> {
+public:
+    static constexpr const char* POPUP_NAME = "UIPopNewWorldReward";
+    static constexpr const char* POPUP_PATH = "UI/Popup/";
+
+    static UIPopNewWorldRewardParam* Create(const std::string& rewardKey, const Tessary::BigNum& amount);
+
+    std::string rewardKey;
+    Tessary::BigNum amount;
+
+    void Initialize() override;
+    void OnExit() override;
+};
