@@ -188,6 +188,7 @@ std::function<void()> Logic_Research::GetResearchCompleteAction(const std::strin
 }
 
 void Logic_Research::SetAllResearchAlarms() {
+    if (User::data() == nullptr) return;  // no player open: no laboratory runs
     const auto labInfo = Data().labInfo();
     const auto resInfo = Data().resInfo();
     const int64_t now = TimeMan::NowJs();

@@ -141,7 +141,7 @@ inline constexpr const char* RESEARCH =
     "R_Atk,,,Dismantle,R_FactoryATK,IncMul,,Dismantle,,10,0.2,1,10,5,30,0,\"R_Junk,Research_Dismantle_3\",\"60,120\"\n"
     "R_Junk,,,Dismantle,R_ReduceJunkHp,DecMul,,Dismantle,,10,0.5,0,0,0,0,1,,60\n"
     "R_Cost,,,Dismantle,R_LvUpCost,DecMul,,Dismantle,,10,0.5,0,0,0,0,0,,60\n"
-    "Research_Dismantle_3,,,Dismantle,R_Burning_Rate,Sum,,Dismantle,,10,0.25,0,0,0,0,0,,60\n"
+    "Research_Dismantle_3,,,Dismantle,R_Burning_Rate,Sum,,Dismantle,,10,0.25,0.25,0,0,0,0,,60\n"
     "Research_Dismantle_4,,,Dismantle,R_Burning_IncTime,Sum,,Dismantle,,10,5,1,0,0,0,0,,60\n"
     "R_Pow,,,Manufacture,R_UpgradePower,IncMul,,Manufacture,,10,0.5,0,0,0,0,0,,60\n"
     "R_Slot2,,,Manufacture,R_ReduceSlotCost_Staff_2,DecMul,,Manufacture,,10,0.5,0,0,0,0,0,,60\n"
