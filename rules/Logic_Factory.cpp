@@ -57,17 +57,19 @@ int ReqAutoLvAt(const Tessary::Table::TableFactoryData& row, int lv) {
 
 std::vector<std::string> Logic_Factory::_temps;
 
-BigNum Logic_Factory::GetLvUpCost(const std::string& facKey, int curLv, int lvUpCount) {
-    const auto* row = Tables::Factory::Get(facKey);
-    if (row == nullptr) return BigNum();
-    const float m = row->upCostMultiple();
-    const BigNum managers = StatCalcFactory::GetManagersLvUpCost(facKey);
+namespace {
+
+BigNum LvUpCost(const Tessary::Table::TableFactoryData& row, const std::string& facKey, int curLv, int lvUpCount) {
+    const float m = row.upCostMultiple();
+    const BigNum managers = StatCalcFactory::GetManagersLvUpCost(row, facKey);
     float research = 1.0f;
-    if (row->worldType() == WorldType::Main) {
+    if (row.worldType() == WorldType::Main) {
         auto& stats = *StatResearch::In();
-        if (const auto key = stats._GetResearchKey(facKey, STAT::R_LvUpCost)) research = stats._GetValue(*key);
+        if (const std::string* key = stats._GetResearchKey(row.factoryType(), STAT::R_LvUpCost)) {
+            research = stats._GetValue(*key);
+        }
     }
-    const BigNum a = row->upCostDefault() * BigNum::Pow(static_cast<double>(m), curLv - 1);
+    const BigNum a = row.upCostDefault() * BigNum::Pow(static_cast<double>(m), curLv - 1);
     BigNum d;
     if (m == 1.0f) {
         // A ratio of 1 prices every level alike: the limit of the sum is n equal prices.
@@ -78,6 +80,13 @@ BigNum Logic_Factory::GetLvUpCost(const std::string& facKey, int curLv, int lvUp
     }
     BigNum f = d * managers * BigNum(research);
     return BigNum::Max(BigNum(1), f.Truncate());
+}
+
+}  // namespace
+
+BigNum Logic_Factory::GetLvUpCost(const std::string& facKey, int curLv, int lvUpCount) {
+    const auto* row = Tables::Factory::Get(facKey);
+    return row != nullptr ? LvUpCost(*row, facKey, curLv, lvUpCount) : BigNum();
 }
 
 int Logic_Factory::GetMaxLvUpCount(const std::string& facKey, int curLv, BigsetKind costType) {
@@ -92,8 +101,9 @@ int Logic_Factory::GetMaxLvUpCount(const std::string& facKey, int curLv, BigsetK
 }
 
 bool Logic_Factory::IsLvUpPossible(const std::string& facKey, int curLv, int tryLvUpCount, BigsetKind costType) {
-    if (Tables::Factory::Get(facKey) == nullptr) return false;
-    return Data().bigset()->Get(costType) >= GetLvUpCost(facKey, curLv, tryLvUpCount);
+    const auto* row = Tables::Factory::Get(facKey);
+    if (row == nullptr) return false;
+    return Data().bigset()->Get(costType) >= LvUpCost(*row, facKey, curLv, tryLvUpCount);
 }
 
 int Logic_Factory::GetNextPossibleLv(const std::string& facKey, int curLv, BigsetKind costType) {
