@@ -135,7 +135,8 @@ TEST_F(Logic_ResearchTest, AlarmsCarryTheTimeLeftWithinTheDelayWhateverTheClockD
     };
     EXPECT_EQ(leftNow(), 60);
     ASSERT_EQ(banner->shown.size(), 1u);
-    EXPECT_EQ(banner->shown[0], " " + StringEx::ToLang("Lo_Laboratory_ResearchCompletion")) << "a row without a name";
+    EXPECT_EQ(banner->shown[0], StringEx::ToLang("Lo_Research_Dismantle_1_Name") + " " +
+                                    StringEx::ToLang("Lo_Laboratory_ResearchCompletion"));
 
     clock->Advance(platform::TimeSpan::FromDays(-3));
     const int back = leftNow();

@@ -138,7 +138,7 @@ inline constexpr const char* PET =
 inline constexpr const char* RESEARCH =
     "DB_FIELD_NAMES,nameKey,descKey,LabTarget,stat,statCalcType,spriteName,researchType,researchTypeIcon,maxLv,effectVal,effectIncVal,costVal,costIncVal,costMaxVal,unlockLv,unlockResearchs,times\n"
     "DB_FIELD_TYPES,string,string,enum_LabTarget,enum_STAT,enum_StatCalcType,string,enum_ResearchType,string,int,float,float,int,int,int,int,list_string,list_int\n"
-    "R_Atk,,,Dismantle,R_FactoryATK,IncMul,,Dismantle,,10,0.2,1,10,5,30,0,\"R_Junk,Research_Dismantle_3\",\"60,120\"\n"
+    "R_Atk,Lo_Research_Dismantle_1_Name,,Dismantle,R_FactoryATK,IncMul,,Dismantle,,10,0.2,1,10,5,30,0,\"R_Junk,Research_Dismantle_3\",\"60,120\"\n"
     "R_Junk,,,Dismantle,R_ReduceJunkHp,DecMul,,Dismantle,,10,0.5,0,0,0,0,1,,60\n"
     "R_Cost,,,Dismantle,R_LvUpCost,DecMul,,Dismantle,,10,0.5,0,0,0,0,0,,60\n"
     "Research_Dismantle_3,,,Dismantle,R_Burning_Rate,Sum,,Dismantle,,10,0.25,0.25,0,0,0,0,,60\n"
