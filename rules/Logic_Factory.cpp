@@ -107,18 +107,18 @@ bool Logic_Factory::IsLvUpPossible(const std::string& facKey, int curLv, int try
 }
 
 int Logic_Factory::GetNextPossibleLv(const std::string& facKey, int curLv, BigsetKind costType) {
-    const UserData::LvUpType mode = Data().userConfig()->lvUpState;
-    switch (mode) {
-        case UserData::LvUpType::x1: return IsLvUpPossible(facKey, curLv, 1, costType) ? 1 : 0;
-        case UserData::LvUpType::xMax: {
-            const auto* row = Tables::Factory::Get(facKey);
-            if (row == nullptr) return 0;
-            const int d = Tables::FactoryEvolution::GetNextRequireLv(row->evLvUpType(), curLv) - curLv;
-            if (d > 0 && IsLvUpPossible(facKey, curLv, d, costType)) return d;
-            return GetMaxLvUpCount(facKey, curLv, costType);
-        }
+    auto& data = Data();
+    const UserData::LvUpType mode = data.userConfig()->lvUpState;
+    if (mode != UserData::LvUpType::x1 && mode != UserData::LvUpType::xMax) {
+        throw std::out_of_range("lvUpState: " + Tessary::EnumToString(mode));
     }
-    throw std::out_of_range("lvUpState: " + Tessary::EnumToString(mode));
+    const auto* row = Tables::Factory::Get(facKey);
+    if (row == nullptr) return 0;
+    const BigNum wallet = data.bigset()->Get(costType);
+    if (mode == UserData::LvUpType::x1) return wallet >= LvUpCost(*row, facKey, curLv, 1) ? 1 : 0;
+    const int d = Tables::FactoryEvolution::GetNextRequireLv(row->evLvUpType(), curLv) - curLv;
+    if (d > 0 && wallet >= LvUpCost(*row, facKey, curLv, d)) return d;
+    return GetMaxLvUpCount(facKey, curLv, costType);
 }
 
 int Logic_Factory::GetRequireAutoLv(const std::string& facKey) {
