@@ -146,3 +146,17 @@ TEST_F(FactoryTest, AlternateFloorsAreMirrored) {
         EXPECT_FLOAT_EQ(view->localScale().x, c.x) << c.index << " " << c.isEven;
     }
 }
+
+TEST_F(FactoryTest, TheInfoHudIsSpawnedOnceAndRefreshedEachTimeItIsTurnedOn) {
+    Generate();
+    const int spawned = hud->infoSpawns;
+    Factory* floor = Registry().GetFactory("Fac_M1");
+    floor->ToggleFactoryInfo(true);
+    floor->ToggleFactoryInfo(true);
+    EXPECT_EQ(hud->infoSpawns, spawned);
+    EXPECT_EQ(InfoRefreshes("Fac_M1"), 3);
+    floor->ToggleFactoryInfo(false);
+    EXPECT_TRUE(hud->infos["Fac_M1"]->exited);
+    floor->ToggleFactoryInfo(true);
+    EXPECT_EQ(hud->infoSpawns, spawned + 1);
+}
