@@ -25,7 +25,7 @@ void BM_UnitRegistryPasses(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) {
         auto* unit = platform::GameObject::Create("Unit")->AddComponent<BenchUnit>();
         unit->kind = Unit::Kind::Scrap;
-        unit->OnEnter(std::make_unique<UnitModel>(unit, "Scrap", ""));
+        unit->OnEnter(std::make_unique<UnitModel>(unit, "Scrap", "World_1_1"));
     }
     Tessary::EventMessage msg;
     msg.Msg = "MoveContainer";
