@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCount.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
@@ -25,6 +26,7 @@
 namespace {
 size_t allocations = 0;
 }
+std::size_t AllocationCount() { return allocations; }
 void* operator new(size_t size) {
     ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;

@@ -6,12 +6,15 @@
 #include "Tessary/Seq/SeqProc.h"
 #include "flow/GameMode.h"
 #include "flow/InternetVerifyer.h"
+#include "flow/MiniGameHolder.h"
 #include "flow/Intro.h"
 #include "flow/SceneType.h"
 #include "flow/SoundManager.h"
 #include "flow/Title.h"
 #include "flow/UILoading.h"
 #include "flow/UITransition.h"
+#include "flow/WorldHolder.h"
+#include "flow/WorldView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/SceneManager.h"
@@ -26,6 +29,7 @@
 #include "services/UIPopTermsParam.h"
 #include "services/UIPopTermsView.h"
 #include "services/UIPopInternetCheckParam.h"
+#include "ui/hud/HUDManager.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/lobby/UIRootBase.h"
 #include "ui/lobby/UIRootLobby.h"
@@ -75,6 +79,26 @@ TRoot* BuildRoot(const std::string& name) {
 template <class TMode>
 void ModeObject(const std::string& name) {
     (void)GameObject::Create(name)->AddComponent<TMode>();
+}
+
+// The world of the lobby and the event scenes: its view, the parents of its objects and the HUD registry.
+void BuildWorld() {
+    GameObject* world = GameObject::Create("World");
+    (void)world->AddComponent<WorldView>();
+    auto* holder = world->AddComponent<WorldHolder>();
+    const auto parent = [world](const char* name) {
+        return platform::WeakRef<Transform>(GameObject::Create(name, world->transform())->transform());
+    };
+    holder->background = parent("Background");
+    holder->junk = parent("Junk");
+    holder->scrap = parent("Scrap");
+    holder->product = parent("Product");
+    holder->Factory = parent("Factory");
+    holder->manager = parent("Manager");
+    holder->fx = parent("Fx");
+    holder->worldHud = parent("WorldHud");
+    holder->rush = parent("Rush");
+    (void)GameObject::Create("HUDManager")->AddComponent<HUDManager>();
 }
 
 // The first scene: the game's start and the persistent managers every later scene relies on.
@@ -160,14 +184,20 @@ void GameScenes::Register() {
     SceneManager::Register("Title", static_cast<int>(SceneType::Title), &BuildTitle);
     SceneManager::Register("Lobby", static_cast<int>(SceneType::Lobby), [](platform::Scene&) {
         ModeObject<GM::Lobby>("Lobby");
+        BuildWorld();
         (void)BuildRoot<UIRootLobby>("UIRootLobby");
     });
     SceneManager::Register("MiniGame", static_cast<int>(SceneType::MiniGame), [](platform::Scene&) {
         ModeObject<GM::MiniGame>("MiniGame");
+        GameObject* holder = GameObject::Create("MiniGameHolder");
+        holder->AddComponent<MiniGameHolder>()->factoryHolder =
+            platform::WeakRef<Transform>(GameObject::Create("Factory", holder->transform())->transform());
+        (void)GameObject::Create("HUDManager")->AddComponent<HUDManager>();
         (void)BuildRoot<UIRootMiniGame>("UIRootMiniGame");
     });
     SceneManager::Register("Event", static_cast<int>(SceneType::Event), [](platform::Scene&) {
         ModeObject<GM::Event>("Event");
+        BuildWorld();
         (void)BuildRoot<UIRootLobby>("UIRootLobby");
     });
     platform::Prefab::Register(std::string(UIPopTermsParam::POPUP_PATH) + UIPopTermsParam::POPUP_NAME,

@@ -14,4 +14,6 @@ public:
     // True while the player has no main world yet.
     virtual bool IsFirstMainWorld() const = 0;
     virtual void NewWorld(const std::string& worldKey) = 0;
+    // The player's current main world; empty while there is none.
+    virtual std::string GetMainWorldKey() const = 0;
 };

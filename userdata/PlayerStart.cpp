@@ -42,3 +42,9 @@ bool PlayerStart::IsFirstMainWorld() const {
 }
 
 void PlayerStart::NewWorld(const std::string& worldKey) { User::NewWorld(worldKey); }
+
+std::string PlayerStart::GetMainWorldKey() const {
+    UserData::UserDataCore* core = User::data();
+    const auto world = core != nullptr ? core->world() : nullptr;
+    return world ? world->GetWorldKey(WorldType::Main).value_or(std::string()) : std::string();
+}

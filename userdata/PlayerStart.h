@@ -13,4 +13,5 @@ public:
     void pushNoti(bool value) override;
     bool IsFirstMainWorld() const override;
     void NewWorld(const std::string& worldKey) override;
+    std::string GetMainWorldKey() const override;
 };

@@ -4,7 +4,6 @@
 
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "userdata/GameRecordTables.h"
-#include "userdata/IRecordConditions.h"
 #include "userdata/IRecordLog.h"
 #include "userdata/IRecordRules.h"
 #include "userdata/IRecordTables.h"
@@ -14,7 +13,6 @@ namespace {
 struct Held {
     std::shared_ptr<IRecordTables> tables;
     std::shared_ptr<IRecordRules> rules;
-    std::shared_ptr<IRecordConditions> conditions;
     std::shared_ptr<IRecordLog> log;
 };
 
@@ -35,8 +33,6 @@ IRecordTables* RecordNeighbours::tables() {
 void RecordNeighbours::tables(std::shared_ptr<IRecordTables> value) { H().tables = std::move(value); }
 IRecordRules* RecordNeighbours::rules() { return H().rules.get(); }
 void RecordNeighbours::rules(std::shared_ptr<IRecordRules> value) { H().rules = std::move(value); }
-IRecordConditions* RecordNeighbours::conditions() { return H().conditions.get(); }
-void RecordNeighbours::conditions(std::shared_ptr<IRecordConditions> value) { H().conditions = std::move(value); }
 IRecordLog* RecordNeighbours::log() { return H().log.get(); }
 void RecordNeighbours::log(std::shared_ptr<IRecordLog> value) { H().log = std::move(value); }
 

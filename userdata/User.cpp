@@ -12,11 +12,10 @@
 #include "flow/FlowNeighbours.h"
 #include "flow/IUserPropertyLog.h"
 #include "flow/RuntimeDataManager.h"
-#include "rules/CondiInfo.h"
+#include "rules/CondiManager.h"
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"
 #include "userdata/FactoryInfo.h"
-#include "userdata/IRecordConditions.h"
 #include "userdata/IRecordLog.h"
 #include "userdata/IRecordTables.h"
 #include "userdata/ManagerInfo.h"
@@ -39,14 +38,8 @@ void SetDirtyProperty() {
     if (IUserPropertyLog* log = FlowNeighbours::userPropertyLog()) log->SetDirtyProperty();
 }
 
-// The two conditions of a change of balance: what changed by how much, then what is held now.
-void RaiseBalance(CondiCategory category, const std::string& target, CondiAction action, const Tessary::BigNum& amount,
-                  const Tessary::BigNum& balance) {
-    IRecordConditions* conditions = RecordNeighbours::conditions();
-    if (!conditions) return;
-    conditions->Raise(CondiInfo{category, target, action, CondiCheckType::Add, amount});
-    conditions->Raise(CondiInfo{category, target, CondiAction::Have, CondiCheckType::Current, balance});
-}
+// The condition hub, unless the application is quitting.
+CondiManager* Conditions() { return CondiManager::In(); }
 
 template <typename Kind>
 Kind KindOf(const std::string& name) {
@@ -183,7 +176,7 @@ void User::AddManager(const std::string& key, int count, Contents contents) {
     const auto manInfo = Core().manInfo();
     const bool owned = manInfo->HasCard(key);
     manInfo->AddManager(key, count);
-    if (IRecordConditions* conditions = RecordNeighbours::conditions()) conditions->OnGetManager(key, count);
+    if (CondiManager* conditions = Conditions()) conditions->OnGetManager(key, count);
     if (owned) SetDirtyProperty();
     if (IRecordLog* log = RecordNeighbours::log()) log->SendGetManager(key, count, contents);
 }
@@ -209,10 +202,9 @@ void User::AddEtc(const std::string& key, const Tessary::BigNum& amount, Content
 
 void User::AddAsset(AssetKind kind, int amount, Contents contents) {
     const auto asset = Core().asset();
-    const int32_t balance = asset->AddVal(kind, amount);
+    asset->AddVal(kind, amount);
     Core().playInfo()->AddTotalAsset(kind, amount);
-    const std::string name = UserData::Asset::Key(kind);
-    RaiseBalance(CondiCategory::Asset, name, CondiAction::Get, amount, balance);
+    if (CondiManager* conditions = Conditions()) conditions->AddAsset(kind, amount);
     if (IsLogPropertyRefreshableAsset(kind)) SetDirtyProperty();
     if (IRecordLog* log = RecordNeighbours::log()) log->SendAddAsset(kind, amount, contents);
 }
@@ -223,8 +215,8 @@ void User::AddAsset(const std::string& kind, int amount, Contents contents) {
 
 void User::SubAsset(AssetKind kind, int amount, Contents contents) {
     const auto asset = Core().asset();
-    const int32_t balance = asset->SubVal(kind, amount);
-    RaiseBalance(CondiCategory::Asset, UserData::Asset::Key(kind), CondiAction::Use, amount, balance);
+    asset->SubVal(kind, amount);
+    if (CondiManager* conditions = Conditions()) conditions->SubAsset(kind, amount);
     if (IsLogPropertyRefreshableAsset(kind)) SetDirtyProperty();
     if (IRecordLog* log = RecordNeighbours::log()) log->SendSubAsset(kind, amount, contents);
 }
@@ -235,8 +227,8 @@ void User::SubAsset(const std::string& kind, int amount, Contents contents) {
 
 void User::AddBigset(BigsetKind kind, const Tessary::BigNum& amount, Contents contents) {
     const auto bigset = Core().bigset();
-    const Tessary::BigNum balance = bigset->AddVal(kind, amount);
-    RaiseBalance(CondiCategory::Bigset, UserData::DicBig::Key(kind), CondiAction::Get, amount, balance);
+    bigset->AddVal(kind, amount);
+    if (CondiManager* conditions = Conditions()) conditions->AddBigSet(kind, amount);
     if (kind == BigsetKind::Money) SetDirtyProperty();
     if (IRecordLog* log = RecordNeighbours::log()) log->SendAddBigset(kind, amount, contents);
 }
@@ -247,8 +239,8 @@ void User::AddBigset(const std::string& kind, const Tessary::BigNum& amount, Con
 
 void User::SubBigset(BigsetKind kind, const Tessary::BigNum& amount, Contents) {
     const auto bigset = Core().bigset();
-    const Tessary::BigNum balance = bigset->SubVal(kind, amount);
-    RaiseBalance(CondiCategory::Bigset, UserData::DicBig::Key(kind), CondiAction::Use, amount, balance);
+    bigset->SubVal(kind, amount);
+    if (CondiManager* conditions = Conditions()) conditions->SubBigset(kind, amount);
     if (kind == BigsetKind::Money) SetDirtyProperty();
 }
 

@@ -16,6 +16,7 @@ const std::string& EmptyText() {
 void UIBasePopupModel::OnEnter(platform::Type popupStateType, UIBasePopupParam* param) {
     BaseParam = param;
     stateType = popupStateType;
+    if (param != nullptr) param->isOpened = true;
 }
 
 void UIBasePopupModel::OnExit() {

@@ -7,6 +7,7 @@ void UIBasePopupParam::Initialize() {
     onCancelCallback.Clear();
     onCloseCallback.Clear();
     isLockClose = false;
+    isOpened = false;
 }
 
 void UIBasePopupParam::OnExit() {

@@ -41,6 +41,9 @@ public:
     PopupCallback onCancelCallback;
     PopupCallback onCloseCallback;
     bool isLockClose = false;
+    // Set when a popup's model took this parameter, so a requester can tell an opened request from one that no
+    // screen took; cleared by Initialize.
+    bool isOpened = false;
 };
 
 }  // namespace Tessary::UI

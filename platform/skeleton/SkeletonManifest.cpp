@@ -1,7 +1,6 @@
 #include "platform/skeleton/SkeletonManifest.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,21 +16,40 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The "skeletons" object of the manifest, or nothing (logged when the manifest is there but broken).
-std::optional<Json> ReadSkeletons() {
+// The parsed "skeletons" object, kept while the manifest's text stays the same: loading every skeleton of a folder
+// would otherwise parse the whole manifest once per entry. It holds a copy checked against the text at every use,
+// so a reset of the resources cannot leave it stale and it needs no reset of its own.
+struct Parsed {
+    std::string text;
+    Json skeletons;
+    bool valid = false;
+};
+
+Parsed& Cache() {
+    static Parsed parsed;
+    return parsed;
+}
+
+// The "skeletons" object of the manifest, or null (logged when the manifest is there but broken).
+const Json* ReadSkeletons() {
     const TextAsset* asset = Resources::Load<TextAsset>(SkeletonManifest::ASSET);
-    if (!asset) return std::nullopt;
+    if (!asset) return nullptr;
+    Parsed& cache = Cache();
+    if (cache.valid && cache.text == asset->text()) return &cache.skeletons;
     Json json = Json::parse(asset->text(), nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         Debug::LogError("SkeletonManifest: the manifest is not a JSON object");
-        return std::nullopt;
+        return nullptr;
     }
     const auto it = json.find("skeletons");
     if (it == json.end() || !it->is_object()) {
         Debug::LogError("SkeletonManifest: the manifest has no \"skeletons\" object");
-        return std::nullopt;
+        return nullptr;
     }
-    return *it;
+    cache.text = asset->text();
+    cache.skeletons = std::move(*it);
+    cache.valid = true;
+    return &cache.skeletons;
 }
 
 // An animation is its length, or {"duration": seconds, "events": {"name": seconds, ...}}; events lie within it.
@@ -55,7 +73,7 @@ SkeletonData::Animation ReadAnimation(const std::string& name, const Json& value
 }
 
 std::unique_ptr<SkeletonData> LoadEntry(const std::string& path) {
-    const auto skeletons = ReadSkeletons();
+    const Json* skeletons = ReadSkeletons();
     if (!skeletons) return nullptr;
     const auto entry = skeletons->find(path);
     if (entry == skeletons->end()) return nullptr;
@@ -93,7 +111,7 @@ std::unique_ptr<SkeletonData> LoadEntry(const std::string& path) {
 
 std::vector<std::string> List(const std::string& folder) {
     std::vector<std::string> out;
-    const auto skeletons = ReadSkeletons();
+    const Json* skeletons = ReadSkeletons();
     if (!skeletons) return out;
     for (const auto& [path, entry] : skeletons->items()) {
         (void)entry;

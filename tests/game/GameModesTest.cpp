@@ -9,8 +9,22 @@
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Application.h"
+#include "flow/EventReadyState.h"
+#include "flow/EventRunState.h"
+#include "flow/MiniGameReadyState.h"
+#include "flow/MiniGameRunState.h"
+#include "flow/WorldState.h"
+#include "play/PlayFakes.h"
+#include "rules/AlarmState.h"
+#include "rules/BurningState.h"
+#include "rules/ManagerTalkState.h"
+#include "rules/Timer.h"
 #include "scene/GameStartFixture.h"
+#include "support/FakeProgressTables.h"
+#include "userdata/ProgressNeighbours.h"
+#include "ui/lobby/UIEventRunState.h"
 #include "ui/lobby/UILobbyRunState.h"
+#include "ui/lobby/UIMiniGameRunState.h"
 #include "ui/lobby/UITitleRunState.h"
 
 namespace starttest {
@@ -53,6 +67,59 @@ TEST_F(GameModesTest, TheRoadGoesFromIntroThroughTitleIntoTheLobbyAndMakesTheFir
     ASSERT_TRUE(RunUntil([] { return Game()->IsState<LobbyReadyState>(); }));
     ASSERT_TRUE(RunUntil(&InLobby));
     EXPECT_EQ(player->worlds.size(), 1u);
+}
+
+TEST_F(GameModesTest, TheLobbysPlayStatesEnterInOrderInItsFirstFrameAndTheWorldLeavesFirst) {
+    playtest::PlayFakes fakes;
+    fakes.Register();
+    ReachLobby();
+    // The frame that entered the lobby's Run state also entered its five sub-states, in order.
+    std::vector<platform::Type> types;
+    for (const auto* state : Game()->SubFSM->CurrentStates) types.push_back(platform::Type::OfObject(*state));
+    EXPECT_EQ(types, (std::vector<platform::Type>{platform::Type::Of<SubState::Timer>(), platform::Type::Of<WorldState>(),
+                                                  platform::Type::Of<SubState::ManagerTalkState>(),
+                                                  platform::Type::Of<SubState::BurningState>(),
+                                                  platform::Type::Of<SubState::AlarmState>()}));
+    EXPECT_EQ(Game()->GetSubState<SubState::Timer>()->worldType, WorldType::Main);
+    EXPECT_EQ(Game()->GetSubState<WorldState>()->worldKey(), "World_1_1");
+    EXPECT_TRUE(fakes.journal->Has("units:enter"));
+
+    bool othersStillThere = false;
+    fakes.units->onExit = [&othersStillThere] {
+        othersStillThere = Game()->GetSubState<SubState::Timer>() != nullptr &&
+                           Game()->GetSubState<SubState::AlarmState>() != nullptr;
+    };
+    ASSERT_TRUE(RunUntil([] { return !GameSceneManager::Instance()->IsChanging(); }));
+    GameSceneManager::Instance()->ChangeScene<LobbyReadyState>();
+    ASSERT_TRUE(RunUntil([] { return Game()->IsState<LobbyReadyState>(); }));
+    EXPECT_TRUE(othersStillThere);
+    EXPECT_EQ(Game()->GetSubState<SubState::Timer>(), nullptr);
+    EXPECT_EQ(Game()->GetSubState<WorldState>(), nullptr);
+}
+
+TEST_F(GameModesTest, SideModesLoadTheirScenesTheMiniGameWithItsWorldAndTheEventWithoutParameters) {
+    // The quests of the worlds entered answer from a small table.
+    auto quests = std::make_shared<testsupport::FakeProgressTables>();
+    quests->worlds = {{"World_1_1", WorldType::Main}, {"World_1_2", WorldType::Main},
+                      {"World_1000_1", WorldType::GoldMine}};
+    ProgressNeighbours::tables(quests);
+    ProgressNeighbours::rules(std::make_shared<testsupport::FakeProgressRules>());
+    ReachLobby();
+    ASSERT_TRUE(RunUntil([] { return !GameSceneManager::Instance()->IsChanging(); }));
+    GameSceneManager::Instance()->ChangeScene<MiniGameReadyState>(
+        nullptr, Tessary::EventParam<>::Share(Tessary::EventParam<>::Create(std::string("World_1_2"))));
+    ASSERT_TRUE(RunUntil([] { return Game()->IsState<MiniGameRunState>(); }));
+    EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "MiniGame");
+    EXPECT_EQ(Game()->GetSubState<WorldState>(), nullptr);
+    auto* screen = dynamic_cast<UIMiniGameRunState*>(Tessary::UIStateManager::Instance()->GetCurState());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->_worldKey, "World_1_2");
+
+    ASSERT_TRUE(RunUntil([] { return !GameSceneManager::Instance()->IsChanging(); }));
+    GameSceneManager::Instance()->ChangeScene<EventReadyState>();
+    ASSERT_TRUE(RunUntil([] { return Game()->IsState<EventRunState>(); }));
+    EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "Event");
+    EXPECT_NE(dynamic_cast<UIEventRunState*>(Tessary::UIStateManager::Instance()->GetCurState()), nullptr);
 }
 
 TEST_F(GameModesTest, LoadingTheIntroAgainStartsNothing) {

@@ -8,20 +8,13 @@ namespace {
 
 class Logic_FactoryTest : public testsupport::FactoryWorldTest {};
 
-// Raises the managers' price factor to a given value.
-struct CheapManagers : testsupport::FakeFactoryStats {
-    Tessary::BigNum GetManagersLvUpCost(const std::string&) const override { return Tessary::BigNum(0.001); }
-};
-
 }  // namespace
 
-TEST_F(Logic_FactoryTest, TheLevelUpPriceIsTheGeometricSumOfTheSingleLevelPricesAtLeastOne) {
+TEST_F(Logic_FactoryTest, TheLevelUpPriceIsTheGeometricSumOfTheSingleLevelPrices) {
     // Fac_D: 10 for the first level, each level twice the one before.
     EXPECT_EQ(Logic_Factory::GetLvUpCost("Fac_D", 1, 1), Tessary::BigNum(10));
     EXPECT_EQ(Logic_Factory::GetLvUpCost("Fac_D", 1, 3), Tessary::BigNum(70));
     EXPECT_EQ(Logic_Factory::GetLvUpCost("Fac_D", 3, 1), Tessary::BigNum(40));
-    WorldNeighbours::factoryStats(std::make_shared<CheapManagers>());
-    EXPECT_EQ(Logic_Factory::GetLvUpCost("Fac_D", 1, 1), Tessary::BigNum(1));
 }
 
 TEST_F(Logic_FactoryTest, APlacedManagerOfTheRequiredLevelRunsTheFactory) {

@@ -147,14 +147,14 @@ TEST_F(UserTest, AnEventNumberThatNamesNoEventWorldTakesNoCards) {
 
 TEST_F(UserTest, ACardAlreadyOwnedMarksThePropertiesAFirstOneDoesNot) {
     User::AddManager("Man_E", 2, Contents::ShopNormalBox);
-    EXPECT_EQ(recorder->events, (std::vector<std::string>{"condi:manager:Man_E:2", "log:manager:Man_E:2"}));
+    EXPECT_EQ(recorder->events, (std::vector<std::string>{"log:manager:Man_E:2"}));
     recorder->events.clear();
     UserData::HashDictionary<std::string, int> cards;
     cards.Add("Man_E", 1);
     cards.Add("Man_R", 3);
     User::AddManagers(cards, Contents::Coupon);
-    EXPECT_EQ(recorder->events, (std::vector<std::string>{"condi:manager:Man_E:1", "dirty", "log:manager:Man_E:1",
-                                                          "condi:manager:Man_R:3", "log:manager:Man_R:3"}));
+    EXPECT_EQ(recorder->events,
+              (std::vector<std::string>{"dirty", "log:manager:Man_E:1", "log:manager:Man_R:3"}));
     EXPECT_EQ(Data().manInfo()->GetCount("Man_E"), 3);
     EXPECT_EQ(Data().manInfo()->GetLv("Man_E"), 3);
 

@@ -10,9 +10,10 @@
 #include "flow/IUserPropertyLog.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/WallClock.h"
+#include "rules/ICondiConsumer.h"
+#include "rules/ProgressionNeighbours.h"
 #include "support/FakeProgressTables.h"
 #include "support/FreshEngineTest.h"
-#include "userdata/IRecordConditions.h"
 #include "userdata/IRecordLog.h"
 #include "userdata/IRecordRules.h"
 #include "userdata/IRecordTables.h"
@@ -106,17 +107,14 @@ public:
     PassState GetEventPassState() const override { return passState; }
 };
 
-// Records, in order, what the facade raised and sent.
-class RecordingNeighbours : public IRecordConditions, public IRecordLog, public IUserPropertyLog {
+// Records, in order, what the facade sent and what reached the condition hub's listeners (it listens first).
+class RecordingNeighbours : public ICondiConsumer, public IRecordLog, public IUserPropertyLog {
 public:
     std::vector<CondiInfo> conditions;
     std::vector<std::string> events;
     int dirtyMarks = 0;
 
-    void Raise(const CondiInfo& c) override { conditions.push_back(c); }
-    void OnGetManager(const std::string& key, int count) override {
-        events.push_back("condi:manager:" + key + ":" + std::to_string(count));
-    }
+    void OnCondiChanged(const CondiInfo& c) override { conditions.push_back(c); }
     void SendAddAsset(AssetKind kind, int amount, Contents) override {
         events.push_back("log:addAsset:" + Tessary::EnumToString(kind) + ":" + std::to_string(amount));
     }
@@ -151,7 +149,7 @@ protected:
         recorder = std::make_shared<RecordingNeighbours>();
         RecordNeighbours::tables(tables);
         RecordNeighbours::rules(rules);
-        RecordNeighbours::conditions(recorder);
+        ProgressionNeighbours::consumer(ProgressionNeighbours::Stage::Quest, recorder);
         RecordNeighbours::log(recorder);
         FlowNeighbours::userPropertyLog(recorder);
         // The progress records (quests, shop, passes, perks) answer from their own small tables.

@@ -36,6 +36,7 @@ public:
     void pushNoti(bool value) override { push = value; }
     bool IsFirstMainWorld() const override { return worlds.empty(); }
     void NewWorld(const std::string& worldKey) override { worlds.push_back(worldKey); }
+    std::string GetMainWorldKey() const override { return worlds.empty() ? std::string() : worlds.back(); }
 
     bool terms = false;
     bool push = false;

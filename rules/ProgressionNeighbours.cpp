@@ -1,0 +1,79 @@
+#include "rules/ProgressionNeighbours.h"
+
+#include <array>
+
+#include "Tessary/Singleton/SingletonRegistry.h"
+#include "flow/PlayNeighbours.h"
+#include "flow/TitleNeighbours.h"
+#include "rules/CondiManager.h"
+#include "rules/ICondiConsumer.h"
+#include "rules/IConditionRegistry.h"
+#include "rules/IRewardGrant.h"
+#include "rules/NoticeRecordReads.h"
+#include "rules/UnlockFlow.h"
+#include "rules/UnlockManager.h"
+#include "rules/WorldRules.h"
+
+namespace {
+
+struct Held {
+    std::array<std::shared_ptr<ICondiConsumer>, ProgressionNeighbours::STAGE_COUNT> consumers;
+    std::shared_ptr<IConditionRegistry> registry;
+    std::shared_ptr<IRewardGrant> rewardGrant;
+    std::shared_ptr<INoticeReads> noticeReads;
+};
+
+Held& H() {
+    static Held held;
+    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&ProgressionNeighbours::Reset), true);
+    (void)enrolled;
+    return held;
+}
+
+// The game's own manager of a stage, made on first access like every manager.
+ICondiConsumer* OwnConsumer(ProgressionNeighbours::Stage stage) {
+    switch (stage) {
+        case ProgressionNeighbours::Stage::Unlock:
+            return UnlockManager::In();
+        case ProgressionNeighbours::Stage::Quest:
+        case ProgressionNeighbours::Stage::Tutorial:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ICondiConsumer* ProgressionNeighbours::consumer(Stage stage) {
+    const auto& held = H().consumers[static_cast<size_t>(stage)];
+    return held ? held.get() : OwnConsumer(stage);
+}
+
+void ProgressionNeighbours::consumer(Stage stage, std::shared_ptr<ICondiConsumer> value) {
+    H().consumers[static_cast<size_t>(stage)] = std::move(value);
+}
+
+IConditionRegistry* ProgressionNeighbours::registry() { return H().registry.get(); }
+void ProgressionNeighbours::registry(std::shared_ptr<IConditionRegistry> value) { H().registry = std::move(value); }
+IRewardGrant* ProgressionNeighbours::rewardGrant() { return H().rewardGrant.get(); }
+void ProgressionNeighbours::rewardGrant(std::shared_ptr<IRewardGrant> value) { H().rewardGrant = std::move(value); }
+
+const INoticeReads& ProgressionNeighbours::noticeReads() {
+    static const NoticeRecordReads records;
+    const auto& held = H().noticeReads;
+    return held ? *held : static_cast<const INoticeReads&>(records);
+}
+void ProgressionNeighbours::noticeReads(std::shared_ptr<INoticeReads> value) { H().noticeReads = std::move(value); }
+
+void ProgressionNeighbours::RegisterGame() {
+    TitleNeighbours::initializer(TitleNeighbours::Manager::CondiManager, [] {
+        if (CondiManager* hub = CondiManager::In()) hub->Init();
+    });
+    TitleNeighbours::initializer(TitleNeighbours::Manager::UnlockManager, [] {
+        if (UnlockManager* unlocks = UnlockManager::In()) unlocks->Init();
+    });
+    PlayNeighbours::unlocks(std::make_shared<UnlockFlow>());
+    PlayNeighbours::worldRules(std::make_shared<WorldRules>());
+}
+
+void ProgressionNeighbours::Reset() { H() = Held{}; }

@@ -1,0 +1,23 @@
+#include "services/UIPopReviewParam.h"
+
+#include "ui/lobby/UIManager.h"
+
+UIPopReviewParam* UIPopReviewParam::Create(const std::string& worldKey) {
+    UIPopReviewParam* param = UIBasePopupParamT::Create();
+    param->worldKey = worldKey;
+    return param;
+}
+
+void UIPopReviewParam::Initialize() {
+    UIBasePopupParamT::Initialize();
+    UIManager* ui = UIManager::Instance();
+    popupRoot = platform::WeakRef<platform::Transform>(ui != nullptr ? ui->UIPopupRoot() : nullptr);
+    popupName = POPUP_NAME;
+    popupPath = POPUP_PATH;
+    worldKey.clear();
+}
+
+void UIPopReviewParam::OnExit() {
+    UIBasePopupParamT::OnExit();
+    Dispose(this);
+}

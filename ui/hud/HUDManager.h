@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/SingletonMonoD.h"
+#include "ui/hud/IHudRegistry.h"
+
+class IHudElement;
+
+// The scene's registry of world HUD elements: the lobby, event and mini-game scenes carry one. Elements register
+// on their entry and unregister on their exit; the manager steps them, last registered first, so an element may
+// end itself inside its own step.
+class HUDManager : public SingletonMonoD<HUDManager>, public IHudRegistry {
+public:
+    void OnEnter() override;
+    void OnExit() override;
+    void Process() override;
+
+    void Add(IHudElement* hud);
+    void Remove(IHudElement* hud);
+
+    std::map<int, std::vector<IHudElement*>> hudKinds;
+    std::vector<IHudElement*> huds;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+// The registry of the world's HUD elements as the world states and the mini-game drive it. HUDManager implements
+// it.
+class IHudRegistry {
+public:
+    virtual ~IHudRegistry() = default;
+    // Starts an empty registry for a new screen.
+    virtual void OnEnter() = 0;
+    // Ends every registered element and empties the registry.
+    virtual void OnExit() = 0;
+    // The per-frame step of every registered element.
+    virtual void Process() = 0;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Tessary/State/BaseUIState.h"
+
+// The event world's screen while it runs; it closes its popups when the event mode is left.
+class UIEventRunState : public Tessary::BaseUIState {};

@@ -1,0 +1,26 @@
+#include "ui/progression/UIPopOpenNewContentsParam.h"
+
+#include "tables/Unlock.h"
+#include "ui/lobby/UIManager.h"
+
+UIPopOpenNewContentsParam* UIPopOpenNewContentsParam::Create(UnlockType unlockType) {
+    UIPopOpenNewContentsParam* param = UIBasePopupParamT::Create();
+    param->unlockType = unlockType;
+    param->unlockData = Tables::Unlock::Get(unlockType);
+    return param;
+}
+
+void UIPopOpenNewContentsParam::Initialize() {
+    UIBasePopupParamT::Initialize();
+    UIManager* ui = UIManager::Instance();
+    popupRoot = platform::WeakRef<platform::Transform>(ui != nullptr ? ui->UIPopupRoot() : nullptr);
+    popupName = POPUP_NAME;
+    popupPath = POPUP_PATH;
+    unlockType = UnlockType::None;
+    unlockData = nullptr;
+}
+
+void UIPopOpenNewContentsParam::OnExit() {
+    UIBasePopupParamT::OnExit();
+    Dispose(this);
+}

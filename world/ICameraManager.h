@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/engine/Vector3.h"
+
+// The world camera as the mini-game reaches it. The factory-world layer's CameraManager implements it.
+class ICameraManager {
+public:
+    virtual ~ICameraManager() = default;
+    // Moves the camera's tracking target to the height of the position.
+    virtual void MoveToTarget(const platform::Vector3& position) = 0;
+};
