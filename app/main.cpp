@@ -27,6 +27,7 @@
 #include "rules/ProgressionNeighbours.h"
 #include "tables/TableNeighbours.h"
 #include "userdata/PlayerRecordNeighbours.h"
+#include "world/WorldLayer.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     TableNeighbours::Register();
     PlayerRecordNeighbours::Register();
     ProgressionNeighbours::RegisterGame();
+    WorldLayer::RegisterGame();
     std::unique_ptr<platform::SdlBackend> window;
     if (options.headless) {
         platform::Debug::Log("Running headless, as asked: no window");

@@ -13,6 +13,7 @@
 #include "world/FactoryController.h"
 #include "world/FactoryView.h"
 #include "world/ManufactureFactory.h"
+#include "world/Stat.h"
 #include "world/StaffModel.h"
 
 using testsupport::CountingStaff;
@@ -47,7 +48,7 @@ TEST_F(FactoryTest, StaffComeBeforeManagersAndAManagerWhoRunsTheFloorSetsThemWor
     for (const auto& staff : floor->factoryModel()->staffs) {
         EXPECT_EQ(dynamic_cast<CountingStaff*>(staff.get())->touches, 1);
     }
-    EXPECT_EQ(stats->calcs, 1);  // the factory's stats at once on the placement
+    EXPECT_FALSE(floor->factoryModel()->stat()->isDirty());  // recomputed at once on the placement
 
     // Another staff member goes on the next holder with the next slot index.
     Send("SpawnStaff", std::string("Fac_M1"));

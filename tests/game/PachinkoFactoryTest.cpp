@@ -15,6 +15,7 @@
 #include "world/FactoryController.h"
 #include "world/PachinkoFactoryModel.h"
 #include "world/PachinkoFactoryView.h"
+#include "world/Stat.h"
 
 using Tessary::BigNum;
 
@@ -22,13 +23,18 @@ namespace {
 
 class PachinkoFactoryTest : public testsupport::FactoryWorldTest {
 protected:
-    void SetUp() override {
-        FactoryWorldTest::SetUp();
-        stats->values = {{STAT::F_PachinkoAssetDelay, 2.0f}, {STAT::F_PachinkoAssetProfit, 3.0f}};
-    }
     void Generate() {
         controller = std::make_unique<FactoryController>(holder);
         controller->GenerateFactories(EVENT_WORLD);
+    }
+    // Without managers, the sheet's pachinko row makes 3 every 2 s at level 1.
+    void ExpectBaseStats() {
+        ASSERT_FLOAT_EQ(Model().GetSubStat(), 2.0f);
+        ASSERT_EQ(Model().GetMainStat(), BigNum(3));
+    }
+    // What `seconds` away earn at the factory's current rate.
+    BigNum Earned(int seconds) const {
+        return Model().GetMainStat() / BigNum(Model().GetSubStat()) * BigNum(static_cast<float>(seconds));
     }
     PachinkoFactory* Pachinko() const { return Registry().pachinkoFactory.get(); }
     PachinkoFactoryModel& Model() const { return *Pachinko()->Model; }
@@ -64,6 +70,7 @@ protected:
 
 TEST_F(PachinkoFactoryTest, WithoutAManagerItProducesOneCycleThenWaitsUntilTheRewardIsTaken) {
     Generate();
+    ExpectBaseStats();
     EXPECT_EQ(board->added, 1);
     EXPECT_EQ(Facs().GetRewardInfo("Fac_K").key, PachinkoFactoryModel::GetRewardKey());
     Run(1);  // a frame in Idle first
@@ -91,14 +98,16 @@ TEST_F(PachinkoFactoryTest, WithoutAManagerItProducesOneCycleThenWaitsUntilTheRe
 
 TEST_F(PachinkoFactoryTest, AManagerWhoRunsItRestartsAWaitingFactory) {
     Generate();
+    ExpectBaseStats();
     Run(9);
     ASSERT_EQ(Model().state, PachinkoState::WaitTakeReward);
     User::data()->manInfo()->AddManager("Managers_E_4", 1);
     Facs().PlaceManager("Fac_K", 0, "Managers_E_4");
     Pachinko()->SpawnManager("Managers_E_4", 0);
     EXPECT_EQ(Model().state, PachinkoState::Idle);
+    const BigNum second = Model().GetMainStat();  // the manager raises the profit
     Run(9);
-    EXPECT_EQ(Stacked(), BigNum(6));
+    EXPECT_EQ(Stacked(), BigNum(3) + second);
     EXPECT_EQ(Model().state, PachinkoState::Idle);  // auto: back to Idle, and on with the next frame
     Run(1);
     EXPECT_EQ(Model().state, PachinkoState::Processing);
@@ -109,16 +118,17 @@ TEST_F(PachinkoFactoryTest, AnAutoFactoryStacksTheTimeAwayUpToTheCapOnce) {
     offline->cap = 100;
     User::data()->world()->GetOfflineTime(WorldType::GoldMine)->offTs(TimeMan::NowJs() - 300 * 1000LL);
     Generate();
-    EXPECT_EQ(Stacked(), BigNum(150));  // 3 per 2 s for min(100, 300) s
+    const BigNum first = Earned(100);  // min(100, 300) s at profit / delay
+    EXPECT_EQ(Stacked(), first);
 
     // The same absence is not paid again, and a return within 5 s stacks nothing.
     Pachinko()->StackOfflineReward();
     Pachinko()->OnActivatedApp(Slept(3));
-    EXPECT_EQ(Stacked(), BigNum(150));
+    EXPECT_EQ(Stacked(), first);
     // Time after what was paid is new.
     clock->Advance(platform::TimeSpan::FromSeconds(60));
     Pachinko()->OnActivatedApp(Slept(60));
-    EXPECT_EQ(Stacked(), BigNum(240));
+    EXPECT_EQ(Stacked(), first + Earned(60));
 }
 
 TEST_F(PachinkoFactoryTest, OfflineTimeIsStackedOnlyWhenTheFactoryRunsByItself) {
@@ -131,9 +141,9 @@ TEST_F(PachinkoFactoryTest, OfflineTimeIsStackedOnlyWhenTheFactoryRunsByItself) 
 }
 
 TEST_F(PachinkoFactoryTest, ADelayOfZeroIsLoggedOnceAndProducesNothing) {
-    stats->values[STAT::F_PachinkoAssetDelay] = 0.0f;
     platform::LogCapture log;
     Generate();
+    Model().stat()->Set(STAT::F_PachinkoAssetDelay, BigNum(0));
     Run(10);
     EXPECT_EQ(Stacked(), BigNum(0));
     size_t reports = 0;
