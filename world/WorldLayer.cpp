@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "flow/PlayNeighbours.h"
+#include "rules/UnlockManager.h"
 #include "world/BackgroundController.h"
 #include "world/FactoryController.h"
 #include "world/IUnitRegistry.h"
+#include "world/IWorldUnlocks.h"
 #include "world/UnitManager.h"
+#include "world/WorldNeighbours.h"
 
 namespace {
 
@@ -27,9 +30,20 @@ public:
     }
 };
 
+// The factories ask the unlock manager.
+class UnlockLink : public IWorldUnlocks {
+public:
+    bool IsUnlock(UnlockType type) const override {
+        UnlockManager* unlocks = UnlockManager::In();
+        return unlocks != nullptr && unlocks->IsUnlock(type);
+    }
+    UnlockType GetPachinkoType(WorldType worldType) const override { return UnlockManager::GetPachinkoType(worldType); }
+};
+
 }  // namespace
 
 void WorldLayer::RegisterGame() {
+    WorldNeighbours::unlocks(std::make_shared<UnlockLink>());
     PlayNeighbours::unitRegistry(std::make_shared<UnitRegistryLink>());
     PlayNeighbours::factoryControllerMaker([] { return std::make_unique<FactoryController>(); });
     PlayNeighbours::backgroundControllerMaker([] { return std::make_unique<BackgroundController>(); });
