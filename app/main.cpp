@@ -27,6 +27,7 @@
 #include "rules/ProgressionNeighbours.h"
 #include "tables/TableNeighbours.h"
 #include "userdata/PlayerRecordNeighbours.h"
+#include "world/CameraRegistrations.h"
 #include "world/WorldLayer.h"
 
 namespace {
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     TableNeighbours::Register();
     PlayerRecordNeighbours::Register();
     ProgressionNeighbours::RegisterGame();
+    CameraRegistrations::Register();
     WorldLayer::RegisterGame();
     std::unique_ptr<platform::SdlBackend> window;
     if (options.headless) {
