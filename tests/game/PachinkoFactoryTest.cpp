@@ -7,6 +7,8 @@
 
 #include "Tessary/Event/EventMessage.h"
 #include "Tessary/Event/EventParam.h"
+#include "Tessary/State/BaseGameState.h"
+#include "Tessary/State/GameStateManager.h"
 #include "core/time/TimeMan.h"
 #include "platform/engine/LogCapture.h"
 #include "support/FactoryWorld.h"
@@ -20,6 +22,12 @@
 using Tessary::BigNum;
 
 namespace {
+
+// Counts the board's opening requests on the game bus.
+struct BoardRequests : Tessary::BaseGameState {
+    static inline int count = 0;
+    void OnEvent(Tessary::EventMessage* msg) override { count += msg->Msg == "PachinkoGameStart"; }
+};
 
 class PachinkoFactoryTest : public testsupport::FactoryWorldTest {
 protected:
@@ -161,4 +169,15 @@ TEST_F(PachinkoFactoryTest, AnOddFloorMirrorsTheFactoryAndItsPlace) {
     controller->AddNewFactory(EVENT_WORLD);  // pushed to floor 6
     EXPECT_FLOAT_EQ(Pachinko()->View->localScale().x, 1.0f);
     EXPECT_FLOAT_EQ(Pachinko()->position().x, -2.8f);
+}
+
+TEST_F(PachinkoFactoryTest, ATapOpensTheBoardOnceItIsUnlocked) {
+    Generate();
+    Tessary::GameStateManager::Instance()->SetNextStateImmediately<BoardRequests>();
+    BoardRequests::count = 0;
+    Pachinko()->View->OnClick(platform::Vector3());
+    EXPECT_EQ(BoardRequests::count, 0);
+    unlocks->open = {UnlockType::Pachinko};
+    Pachinko()->View->OnClick(platform::Vector3());
+    EXPECT_EQ(BoardRequests::count, 1);
 }
