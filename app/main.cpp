@@ -27,6 +27,8 @@
 #include "rules/ProgressionNeighbours.h"
 #include "tables/TableNeighbours.h"
 #include "userdata/PlayerRecordNeighbours.h"
+#include "world/CameraRegistrations.h"
+#include "world/WorldLayer.h"
 
 namespace {
 
@@ -90,6 +92,8 @@ int main(int argc, char** argv) {
     TableNeighbours::Register();
     PlayerRecordNeighbours::Register();
     ProgressionNeighbours::RegisterGame();
+    CameraRegistrations::Register();
+    WorldLayer::RegisterGame();
     std::unique_ptr<platform::SdlBackend> window;
     if (options.headless) {
         platform::Debug::Log("Running headless, as asked: no window");

@@ -160,8 +160,8 @@ void Manager::RemovePet() {
 
 void Manager::OnSpawnManagerAnimComplete() {
     if (ManagerView* view = View()) {
-        Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk, view->talkBox.get(),
-                                         SubState::ManagerTalkType::Appear);
+        Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk, ManagerTalkBox::Talk(view->talkBox.get()),
+                                         ManagerTalkType::Appear);
     }
 }
 

@@ -14,16 +14,18 @@
 #include "userdata/UserDataCore.h"
 #include "world/Burner.h"
 #include "world/Factory.h"
+#include "world/FactoryModel.h"
+#include "world/FactoryStatOwner.h"
 #include "world/IFactoryStatHandler.h"
 #include "world/IManagerStatHandler.h"
 #include "world/StatManager.h"
 
+
 namespace {
 
-// Stands in for a factory without a stat set of its own: no dismantle attack to build on.
+// Answers for a manager whose factory is gone: no dismantle attack to build on.
 class NoFactoryStats : public IFactoryStatHandler {
 public:
-    explicit NoFactoryStats(std::string key) : _key(std::move(key)) {}
     Stat* stat() const override { return nullptr; }
     void stat(std::unique_ptr<Stat>) override {}
     const std::string& key() const override { return _key; }
@@ -43,18 +45,22 @@ private:
 // The manager's stat set reads back through this owner, so the model's own fields keep their names.
 class ManagerModel::StatOwner : public IManagerStatHandler {
 public:
-    explicit StatOwner(const ManagerModel& model)
-        : _model(model), _noFactory(model.factory ? model.factory->key() : std::string()) {}
+    explicit StatOwner(const ManagerModel& model) : _model(model) {}
     Stat* stat() const override { return _stat.get(); }
     void stat(std::unique_ptr<Stat> value) override { _stat = std::move(value); }
     const std::string& key() const override { return _model.key; }
     int lv() const override { return _model.lv(); }
     bool IsBurning() const override { return _model.IsBurning(); }
-    IFactoryStatHandler& factory() const override { return _noFactory; }
+    // The factory's own stat owner, read through the weak handle each time.
+    IFactoryStatHandler& factory() const override {
+        static NoFactoryStats none;
+        const Factory* floor = _model.factory.get();
+        FactoryModel* model = floor != nullptr ? floor->factoryModel() : nullptr;
+        return model != nullptr ? static_cast<IFactoryStatHandler&>(model->statOwner()) : none;
+    }
 
 private:
     const ManagerModel& _model;
-    mutable NoFactoryStats _noFactory;
     std::unique_ptr<Stat> _stat;
 };
 

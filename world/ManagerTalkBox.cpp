@@ -12,8 +12,8 @@
 #include "world/IUnitHud.h"
 #include "world/UnitNeighbours.h"
 
-void ManagerTalkBox::TryTalk(SubState::ManagerTalkType talkType) {
-    Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk, this, talkType);
+void ManagerTalkBox::TryTalk(ManagerTalkType talkType) {
+    Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk, static_cast<IManagerTalkBox*>(this), talkType);
 }
 
 void ManagerTalkBox::OnStartTalk() {

@@ -7,6 +7,7 @@
 #include "rules/ManagerTalkType.h"
 #include "world/Actor.h"
 #include "world/FactoryType.h"
+#include "world/IManagerTalkBox.h"
 
 namespace platform {
 class Transform;
@@ -14,7 +15,7 @@ class Transform;
 class IHUDTalkBox;
 
 // A manager's speech bubble. The manager-talk sub-state decides when it speaks; this picks the line and shows it.
-class ManagerTalkBox : public Actor {
+class ManagerTalkBox : public Actor, public IManagerTalkBox {
 public:
     platform::WeakRef<platform::Transform> talkBoxHolder;  // set on the template
     std::shared_ptr<IHUDTalkBox> _talkBox;
@@ -22,11 +23,13 @@ public:
 
     void OnEnter(const std::string& manKey) { _manKey = manKey; }
     void OnExit() { RecyleTalkBox(); }
-    void TryTalk(SubState::ManagerTalkType talkType);
-    void OnStartTalk();
-    void OnStopTalk() { RecyleTalkBox(); }
+    void TryTalk(ManagerTalkType talkType);
+    void OnStartTalk() override;
+    void OnStopTalk() override { RecyleTalkBox(); }
     // A smaller ratio types faster: the dismantle managers talk quickest.
     static float GetTalkSpdRatio(FactoryType facType);
     void OnExitTalkBox() { _talkBox.reset(); }
     void RecyleTalkBox();
+    // What "OnStartManagerTalk" carries: the bubble as the talk arbitration sees it.
+    static IManagerTalkBox* Talk(ManagerTalkBox* box) { return box; }
 };

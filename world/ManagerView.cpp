@@ -52,14 +52,14 @@ void ManagerView::OnEnterState(Manager::State state) {
         case Manager::State::Idle:
         case Manager::State::ActionTimeReady: PlayAnim(AnimKind::idle, true); return;
         case Manager::State::Attack:
-            Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk, talkBox.get(),
-                                             SubState::ManagerTalkType::Attack);
+            Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk, ManagerTalkBox::Talk(talkBox.get()),
+                                             ManagerTalkType::Attack);
             PlayAnim(AnimKind::attack, false, backToIdle);
             return;
         case Manager::State::Attack_Critical: PlayAnim(AnimKind::attack_critical, false, backToIdle); return;
         case Manager::State::Action:
-            Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk, talkBox.get(),
-                                             SubState::ManagerTalkType::Action);
+            Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk, ManagerTalkBox::Talk(talkBox.get()),
+                                             ManagerTalkType::Action);
             PlayAnim(AnimKind::action, false, backToIdle);
             return;
         default: throw std::out_of_range("state");

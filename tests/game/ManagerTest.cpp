@@ -26,8 +26,8 @@ class TalkEar : public Tessary::BaseGameSubState {
 public:
     static inline std::vector<std::string> heard;
     void OnEvent(Tessary::EventMessage* msg) override {
-        ManagerTalkBox* box = nullptr;
-        SubState::ManagerTalkType type{};
+        IManagerTalkBox* box = nullptr;
+        ManagerTalkType type{};
         if (msg->Msg == EventName::World::OnStartManagerTalk && Tessary::TryCast(msg->InParams, box, type)) {
             heard.push_back(Tessary::EnumToString(type));
         }

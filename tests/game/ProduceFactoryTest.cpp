@@ -66,7 +66,7 @@ TEST_F(ProduceFactoryTest, AShorterTermClampsTheTimerAtOnce) {
     SetScrap(10);
     Frames(15);
     EXPECT_TRUE(products->made.empty());
-    stats->values[STAT::F_ProduceDelay] = 1.0f;
+    SetStat(dismantle, STAT::F_ProduceDelay, 1);
     Frames(1);
     EXPECT_EQ(products->made.size(), 1u);
 }

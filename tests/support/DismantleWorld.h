@@ -115,7 +115,7 @@ struct FakeProducts : IProductSpawner {
 };
 
 // The top floor of the first main world (the shipped factory rows Factory_1_1_1 and _2), with junk rows of the
-// test's own and the actor templates in the pool. Factory stats are given per stat id; every frame is 0.1 s.
+// test's own and the actor templates in the pool. The factories' stats are set per stat id; every frame is 0.1 s.
 class DismantleWorldTest : public WorldTest {
 protected:
     static constexpr const char* DISMANTLE = "Factory_1_1_1";
@@ -142,12 +142,8 @@ protected:
         User::Open();
         for (const char* key : {DISMANTLE, PRODUCE}) User::data()->facInfo()->AddFactory(key, true);
         playerState = &FakeTablePlayerState::Install();
-        WorldNeighbours::factoryStats(stats);
         UnitNeighbours::hud(hud);
         UnitNeighbours::productSpawner(products);
-        stats->values[STAT::F_TouchATK] = 10.0f;
-        stats->values[STAT::F_ProduceDelay] = 2.0f;
-        stats->values[STAT::F_UpgradePower] = 5.0f;
         Rands::SetSeed(7);
         ActorTemplates::Register();
         ActorTemplates::EnsureInPool();
@@ -167,6 +163,9 @@ protected:
         factory->Activate(platform::Vector3(0, 0, 0));
         if (withProduce) produce = dynamic_cast<ProduceFactory*>(factory->GenerateProduceFactory(1, FactoryType::Produce, WORLD, PRODUCE));
         dismantle = factory;
+        SetStat(factory, STAT::F_TouchATK, 10);
+        SetStat(factory, STAT::F_ProduceDelay, 2);
+        if (produce != nullptr) SetStat(produce, STAT::F_UpgradePower, 5);
         return factory;
     }
     // Frames of 0.1 s.
@@ -178,6 +177,10 @@ protected:
         Junk* junk = CurJunk();
         SetHp(junk, maxHp, maxHp);
         return junk;
+    }
+    // Kept until the factory's stats are next marked dirty.
+    static void SetStat(Factory* factory, STAT kind, double value) {
+        factory->factoryModel()->stat()->Set(kind, Tessary::BigNum(value));
     }
     static void SetHp(Junk* junk, double hp, double maxHp) {
         junk->Model()->stat()->Set(STAT::MaxHp, Tessary::BigNum(maxHp));
@@ -197,7 +200,6 @@ protected:
     SheetTables sheets;
     platform::ManualWallClock* clock = nullptr;
     FakeTablePlayerState* playerState = nullptr;
-    std::shared_ptr<FakeFactoryStats> stats = std::make_shared<FakeFactoryStats>();
     std::shared_ptr<FakeUnitHud> hud = std::make_shared<FakeUnitHud>();
     std::shared_ptr<FakeProducts> products = std::make_shared<FakeProducts>();
     DismantleFactory* dismantle = nullptr;
