@@ -9,7 +9,9 @@
 #include "rules/ICondiConsumer.h"
 #include "rules/IConditionRegistry.h"
 #include "rules/IRewardGrant.h"
+#include "rules/ITutorialReads.h"
 #include "rules/NoticeRecordReads.h"
+#include "rules/QuestManager.h"
 #include "rules/UnlockFlow.h"
 #include "rules/UnlockManager.h"
 #include "rules/WorldRules.h"
@@ -21,6 +23,7 @@ struct Held {
     std::shared_ptr<IConditionRegistry> registry;
     std::shared_ptr<IRewardGrant> rewardGrant;
     std::shared_ptr<INoticeReads> noticeReads;
+    std::shared_ptr<ITutorialReads> tutorialReads;
 };
 
 Held& H() {
@@ -36,6 +39,7 @@ ICondiConsumer* OwnConsumer(ProgressionNeighbours::Stage stage) {
         case ProgressionNeighbours::Stage::Unlock:
             return UnlockManager::In();
         case ProgressionNeighbours::Stage::Quest:
+            return QuestManager::In();
         case ProgressionNeighbours::Stage::Tutorial:
             return nullptr;
     }
@@ -64,6 +68,11 @@ const INoticeReads& ProgressionNeighbours::noticeReads() {
     return held ? *held : static_cast<const INoticeReads&>(records);
 }
 void ProgressionNeighbours::noticeReads(std::shared_ptr<INoticeReads> value) { H().noticeReads = std::move(value); }
+
+const ITutorialReads* ProgressionNeighbours::tutorialReads() { return H().tutorialReads.get(); }
+void ProgressionNeighbours::tutorialReads(std::shared_ptr<ITutorialReads> value) {
+    H().tutorialReads = std::move(value);
+}
 
 void ProgressionNeighbours::RegisterGame() {
     TitleNeighbours::initializer(TitleNeighbours::Manager::CondiManager, [] {

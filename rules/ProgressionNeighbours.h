@@ -6,6 +6,7 @@ class ICondiConsumer;
 class IConditionRegistry;
 class INoticeReads;
 class IRewardGrant;
+class ITutorialReads;
 
 // What the progression rules reach beside themselves: the listeners of the condition hub, the world's unit
 // registry and the reward grant. Each is registered by its owner. A hub stage without a registration falls back to
@@ -30,6 +31,10 @@ public:
     // The red dots' reads of rules kept elsewhere; the records' own answers until an owner registers.
     static const INoticeReads& noticeReads();
     static void noticeReads(std::shared_ptr<INoticeReads> value);
+
+    // The tutorial manager's answers; none until it is registered (then nothing plays and nothing waits).
+    static const ITutorialReads* tutorialReads();
+    static void tutorialReads(std::shared_ptr<ITutorialReads> value);
 
     // Hands the progression rules to the flow: the hub's and the unlocks' Init to the title's game initialisation,
     // the unlocks and the world rules to the world start. Run once at start.
