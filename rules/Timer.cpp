@@ -7,7 +7,10 @@
 #include "Tessary/State/UIStateManager.h"
 #include "core/broadcast/Broadcaster.h"
 #include "platform/engine/Timing.h"
+#include "Tessary/Log/LogEx.h"
 #include "rules/CondiManager.h"
+#include "userdata/ProgressNeighbours.h"
+#include "userdata/RecordNeighbours.h"
 #include "userdata/Pass.h"
 #include "userdata/RushInfo.h"
 #include "userdata/Shop.h"
@@ -22,6 +25,14 @@ namespace {
 constexpr float TICK_SECONDS = 1.0f;
 constexpr const char* BOOSTER_TARGET = "Booster";
 
+// The event pass, the discount and the rush cards answer through the records' rules and tables (an event that ran
+// out ends in the records as its clock is read); until those are registered the clocks are left alone rather than
+// stopping every tick.
+bool ProgressClocksAnswer() {
+    return ProgressNeighbours::rules() != nullptr && ProgressNeighbours::tables() != nullptr &&
+           RecordNeighbours::rules() != nullptr;
+}
+
 }  // namespace
 
 void Timer::SetParams(Tessary::IEventParamPtr stateParams) {
@@ -34,8 +45,12 @@ void Timer::OnEnter() {
     BaseGameSubState::OnEnter();
     if (UserData::UserDataCore* core = User::data()) {
         _hasBooster = core->world()->GetBoosterLeftSec(worldType) > 0;
-        _passState = core->pass()->eventPass.GetState();
-        _discountState = core->shop()->packDiscount.GetState();
+        if (ProgressClocksAnswer()) {
+            _passState = core->pass()->eventPass.GetState();
+            _discountState = core->shop()->packDiscount.GetState();
+        } else {
+            LogEx::W(Log::Time, "the progress records cannot answer; the event, discount and rush clocks wait");
+        }
     }
     timeCoHandler = platform::Timing::RunCoroutine(TimeCheckCo(this), platform::Segment::Update);
 }
@@ -57,12 +72,13 @@ platform::Routine Timer::TimeCheckCo(Timer* self) {
 
 void Timer::Tick() {
     if (!User::data()) return;
+    const bool clocks = ProgressClocksAnswer();
     RefreshBoosterTimer();
     RefreshAllTabNoti();
-    RefreshEventState();
+    if (clocks) RefreshEventState();
     RefreshExperimentPoint();
-    RefreshGoldRush();
-    RefreshPackageDiscount();
+    if (clocks) RefreshGoldRush();
+    if (clocks) RefreshPackageDiscount();
 }
 
 void Timer::RefreshBoosterTimer() {
