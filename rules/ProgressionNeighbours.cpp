@@ -8,9 +8,12 @@
 #include "rules/CondiManager.h"
 #include "rules/ICondiConsumer.h"
 #include "rules/IConditionRegistry.h"
+#include "rules/IProfitPerSec.h"
+#include "rules/IRewardFlyIn.h"
 #include "rules/IRewardGrant.h"
 #include "rules/ITutorialReads.h"
 #include "rules/NoticeRecordReads.h"
+#include "rules/OfflineReward.h"
 #include "rules/QuestManager.h"
 #include "rules/UnlockFlow.h"
 #include "rules/UnlockManager.h"
@@ -24,6 +27,8 @@ struct Held {
     std::shared_ptr<IRewardGrant> rewardGrant;
     std::shared_ptr<INoticeReads> noticeReads;
     std::shared_ptr<ITutorialReads> tutorialReads;
+    std::shared_ptr<IProfitPerSec> profitPerSec;
+    std::shared_ptr<IRewardFlyIn> rewardFlyIn;
 };
 
 Held& H() {
@@ -74,6 +79,11 @@ void ProgressionNeighbours::tutorialReads(std::shared_ptr<ITutorialReads> value)
     H().tutorialReads = std::move(value);
 }
 
+const IProfitPerSec* ProgressionNeighbours::profitPerSec() { return H().profitPerSec.get(); }
+void ProgressionNeighbours::profitPerSec(std::shared_ptr<IProfitPerSec> value) { H().profitPerSec = std::move(value); }
+IRewardFlyIn* ProgressionNeighbours::rewardFlyIn() { return H().rewardFlyIn.get(); }
+void ProgressionNeighbours::rewardFlyIn(std::shared_ptr<IRewardFlyIn> value) { H().rewardFlyIn = std::move(value); }
+
 void ProgressionNeighbours::RegisterGame() {
     TitleNeighbours::initializer(TitleNeighbours::Manager::CondiManager, [] {
         if (CondiManager* hub = CondiManager::In()) hub->Init();
@@ -83,6 +93,7 @@ void ProgressionNeighbours::RegisterGame() {
     });
     PlayNeighbours::unlocks(std::make_shared<UnlockFlow>());
     PlayNeighbours::worldRules(std::make_shared<WorldRules>());
+    PlayNeighbours::offlineReward(std::make_shared<OfflineReward>());
 }
 
 void ProgressionNeighbours::Reset() { H() = Held{}; }

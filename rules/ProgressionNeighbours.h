@@ -5,6 +5,8 @@
 class ICondiConsumer;
 class IConditionRegistry;
 class INoticeReads;
+class IProfitPerSec;
+class IRewardFlyIn;
 class IRewardGrant;
 class ITutorialReads;
 
@@ -36,8 +38,15 @@ public:
     static const ITutorialReads* tutorialReads();
     static void tutorialReads(std::shared_ptr<ITutorialReads> value);
 
+    // The loaded world's income estimate and the reward fly-in; without them an offline reward is 0, and shown
+    // without its effect.
+    static const IProfitPerSec* profitPerSec();
+    static void profitPerSec(std::shared_ptr<IProfitPerSec> value);
+    static IRewardFlyIn* rewardFlyIn();
+    static void rewardFlyIn(std::shared_ptr<IRewardFlyIn> value);
+
     // Hands the progression rules to the flow: the hub's and the unlocks' Init to the title's game initialisation,
-    // the unlocks and the world rules to the world start. Run once at start.
+    // the unlocks, the world rules and the offline reward to the world start. Run once at start.
     static void RegisterGame();
 
     static void Reset();

@@ -126,31 +126,49 @@ void ScrollToFactory(const std::optional<std::string>& facKey) {
 
 }  // namespace
 
+namespace {
+
+// The open quests of a world's set, found by the world table's type (the main set, or the event worlds' one).
+UserData::QuestData* SetOf(const std::string& worldKey) {
+    UserData::UserDataCore* core = User::data();
+    if (!core || worldKey.empty()) return nullptr;
+    return &core->quests()->GetData(Tables::World::GetWorldType(worldKey));
+}
+
+UserData::QuestData* SetOfQuest(const std::string& questKey) {
+    const auto* row = Tables::Quest::Get(questKey);
+    return row ? SetOf(row->worldKey()) : nullptr;
+}
+
+}  // namespace
+
 void QuestManager::OnCondiChanged(const CondiInfo& info) {
     if (curWorld.empty()) return;
-    UserData::UserDataCore* core = User::data();
-    if (!core) return;
+    const UserData::QuestData* open = SetOf(curWorld);
+    if (!open) return;
     const std::string world = curWorld;
-    for (const std::string& key : core->quests()->GetQuestKeys(world)) {
+    for (const std::string& key : open->GetQuestKeys()) {
         const auto* row = Tables::Quest::Get(key);
         if (!row) continue;
         if (row->condiCategory() != info.category) continue;
         if (!row->condiTarget().empty() && row->condiTarget() != info.target) continue;
         if (row->condiAction() != info.action || row->condiCheckType() != info.checkType) continue;
         // Read now: an earlier quest's refresh may have handed out, received or completed quests meanwhile.
-        core = User::data();
-        if (!core || !core->quests()->Get(key) || core->quests()->IsComplete(key)) continue;
+        const UserData::QuestData* data = SetOf(world);
+        if (!data || !data->Get(key) || data->IsComplete(key)) continue;
         UpdateQuestProgress(key, info);
     }
 }
 
 void QuestManager::UpdateQuestProgress(const std::string& questKey, const CondiInfo& info) {
+    UserData::QuestData* data = SetOfQuest(questKey);
+    if (!data) return;
     switch (info.checkType) {
         case CondiCheckType::Current:
             ApplyProgress(questKey, info.value);
             break;
         case CondiCheckType::Add: {
-            const BigNum old = User::data()->quests()->GetProgress(questKey);
+            const BigNum old = data->GetProgress(questKey);
             const BigNum next = old + info.value;
             if (old < next) ApplyProgress(questKey, next);
             break;
@@ -159,7 +177,7 @@ void QuestManager::UpdateQuestProgress(const std::string& questKey, const CondiI
 }
 
 void QuestManager::ApplyProgress(const std::string& questKey, const BigNum& value) {
-    User::data()->quests()->SetProgress(questKey, value);
+    if (UserData::QuestData* data = SetOfQuest(questKey)) data->SetProgress(questKey, value);
     Tessary::UIStateManager::Send(EventName::UI::RefreshQuestProgress, questKey);
 }
 
