@@ -22,11 +22,12 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlSceneRenderer.h"
+#include "platform/sdl/SdlScreenCapture.h"
 #include "platform/storage/Preferences.h"
-#include "flow/TitleNeighbours.h"
 #include "rules/ProgressionNeighbours.h"
 #include "tables/TableNeighbours.h"
-#include "userdata/PlayerStart.h"
+#include "userdata/PlayerRecordNeighbours.h"
+#include "world/CameraRegistrations.h"
 
 namespace {
 
@@ -88,8 +89,9 @@ int main(int argc, char** argv) {
 
     platform::Engine engine(std::make_unique<platform::SteadyClock>());
     TableNeighbours::Register();
+    PlayerRecordNeighbours::Register();
     ProgressionNeighbours::RegisterGame();
-    TitleNeighbours::playerStart(std::make_shared<PlayerStart>());
+    CameraRegistrations::Register();
     std::unique_ptr<platform::SdlBackend> window;
     if (options.headless) {
         platform::Debug::Log("Running headless, as asked: no window");
@@ -130,6 +132,9 @@ int main(int argc, char** argv) {
         pictureDrawing = std::make_unique<platform::SdlSceneRenderer>(picture->renderer(), nullptr);
         pictureDrawing->Attach();
     }
+
+    // The developer screenshot draws the scene off screen, so it works with or without a display.
+    platform::SdlScreenCapture::Install();
 
     // The game starts in its first scene; its mode takes it on from there.
     GameScenes::Register();

@@ -20,6 +20,7 @@
 #include "platform/storage/SaveFile.h"
 #include "services/UIPopTermsState.h"
 #include "tables/TableNeighbours.h"
+#include "userdata/PlayerRecordNeighbours.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void BM_ColdStartToLobby(benchmark::State& state) {
         Tessary::SingletonRegistry::ResetAll();
         platform::Reachability::SetManual(true);
         TableNeighbours::Register();
+        PlayerRecordNeighbours::Register();
         GameScenes::Register();
         (void)platform::SceneManager::LoadScene("Intro");
         for (int guard = 0; !Tessary::GameStateManager::Instance()->IsState<LobbyRunState>(); ++guard) {

@@ -1,5 +1,10 @@
 #include "flow/GameManager.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include <fmt/format.h>
+
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Routine/YieldCache.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
@@ -10,9 +15,13 @@
 #include "flow/IPlayerState.h"
 #include "flow/IUserPropertyLog.h"
 #include "flow/RuntimeDataManager.h"
-#include "rules/Offline.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/ScreenCapture.h"
+#include "platform/time/WallClock.h"
 #include "platform/tween/TweenRegistry.h"
 #include "platform/tween/TweenSettings.h"
+#include "rules/Offline.h"
 
 namespace {
 
@@ -74,6 +83,22 @@ platform::Routine GameManager::PlayTimeRoutine() {
         if (IPlayerState* player = FlowNeighbours::playerState()) player->AddPlayTimeMinute();
         MarkUserProperties();
     }
+}
+
+void GameManager::CaptureScreenShot() {
+    if (!platform::Input::GetKeyDown(platform::KeyCode::S) || !platform::Input::GetKey(platform::KeyCode::LeftAlt)) {
+        return;
+    }
+    (void)platform::ScreenCapture::CaptureScreenshot(
+        ScreenShotPath(platform::WallClock::Current().UtcNow().ToLocalTime()));
+}
+
+std::string GameManager::ScreenShotPath(const platform::DateTime& localNow) {
+    std::error_code ec;
+    const std::filesystem::path cwd = std::filesystem::current_path(ec);
+    return fmt::format("{}/../Screenshots/{}_{:04}{:02}{:02}-{:02}{:02}{:02}.png", cwd.string(),
+                       platform::Application::productName(), localNow.Year(), localNow.Month(), localNow.Day(),
+                       localNow.Hour(), localNow.Minute(), localNow.Second());
 }
 
 void GameManager::OnApplicationFocus(bool focused) {

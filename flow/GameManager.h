@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Tessary/Singleton/MonoSingletonWithCreateDontDestory.h"
 #include "platform/engine/Routine.h"
 #include "platform/events/EventChannel.h"
+#include "platform/time/DateTime.h"
 
 enum class ChangeLangEvent { OnChangeLang = 0 };
 
@@ -25,6 +27,11 @@ public:
     void LogIn();
     // Whether lastLogInTs lies before the start of the current local day.
     static bool IsNextDay(int64_t lastLogInTs);
+    // A developer screenshot: only when S went down in this frame while the left Alt key is held, the screen is
+    // written to ScreenShotPath of the local time now. Nothing in the game calls it.
+    void CaptureScreenShot();
+    // "<working folder>/../Screenshots/<product name>_<yyyyMMdd-HHmmss>.png".
+    static std::string ScreenShotPath(const platform::DateTime& localNow);
 
 protected:
     void OnApplicationFocus(bool focused) override;

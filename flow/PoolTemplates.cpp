@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
+#include "world/FxTemplates.h"
 
 namespace {
 
@@ -29,12 +30,19 @@ void RegisterPool(const char* name, int soundObjects) {
         auto* pool = root.AddComponent<Tessary::Pool>();
         pool->Name = name;
         if (soundObjects > 0) pool->AddSpawner(&SoundObjectTemplate(), soundObjects);
+        // The effect pool lists the world's effect templates, as registered when the pool is built.
+        if (std::string(name) == PoolName::FX) {
+            for (const std::string& path : platform::Prefab::PathsUnder(FxTemplates::FOLDER)) {
+                pool->AddSpawner(platform::Prefab::Find(path));
+            }
+        }
     });
 }
 
 }  // namespace
 
 void PoolTemplates::EnsureRegistered() {
+    FxTemplates::EnsureRegistered();
     for (const char* name :
          {PoolName::UI, PoolName::Actor, PoolName::FX, PoolName::SeqObject, PoolName::HUD, PoolName::UISlot}) {
         RegisterPool(name, 0);

@@ -3,7 +3,12 @@
 #include "Tessary/Log/LogEx.h"
 #include "flow/FlowNeighbours.h"
 #include "flow/ISpriteAtlas.h"
+#include "flow/ManifestSkeletonAsset.h"
 #include "platform/engine/Resources.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonManifest.h"
+#include "tables/TableSpineData.h"
+#include "tables/generated/TablesSpine.h"
 
 namespace {
 
@@ -38,6 +43,17 @@ void ResourceManager::LoadAll() {
     if (const IPresentationAssets* assets = FlowNeighbours::presentationAssets()) {
         AddAll(assets->LoadAllAtlases("Atlas"), "Atlas", _atlas);
         AddAll(assets->LoadAllSkeletons("Spine"), "Spine", _skeletons);
+    } else {
+        platform::SkeletonManifest::Install();
+        std::vector<const ISkeletonAsset*> found;
+        for (const platform::SkeletonData* data : platform::Resources::LoadAll<platform::SkeletonData>("Spine")) {
+            if (data == nullptr) {
+                found.push_back(nullptr);
+                continue;
+            }
+            found.push_back(_manifestSkeletons.emplace_back(std::make_unique<ManifestSkeletonAsset>(*data)).get());
+        }
+        AddAll(found, "Spine", _skeletons);
     }
     LoadSpriteFromAtlas();
 }
@@ -86,7 +102,8 @@ size_t ResourceManager::GetResouceCountPrefab(const std::string& folder) const {
 const ISkeletonAsset* ResourceManager::GetSpineSkeletonAssetData(const std::string& name, const std::string& path) {
     if (const auto it = _skeletons.find(name); it != _skeletons.end()) return it->second;
     const IPresentationAssets* assets = FlowNeighbours::presentationAssets();
-    const ISkeletonAsset* loaded = assets != nullptr ? assets->LoadSkeleton(AddSlash(path) + name) : nullptr;
+    const ISkeletonAsset* loaded =
+        assets != nullptr ? assets->LoadSkeleton(AddSlash(path) + name) : FromManifest(AddSlash(path) + name);
     if (loaded == nullptr) {
         LogEx::E(Log::to, "ResourceLoad Fail! " + name);
         return nullptr;
@@ -98,4 +115,19 @@ const ISkeletonAsset* ResourceManager::GetSpineSkeletonAssetData(const std::stri
 const ISkeletonAsset* ResourceManager::GetSpineSkeletonAssetData(const std::string& name) const {
     const auto it = _skeletons.find(name);
     return it == _skeletons.end() ? nullptr : it->second;
+}
+
+const ISkeletonAsset* ResourceManager::GetSpineAssetWithSpineTableKey(const std::string& key) {
+    const Tessary::Table::TableSpineData* row = Tables::Spine::Get(key);
+    return row != nullptr ? GetSpineAssetWithSpineTable(*row) : nullptr;
+}
+
+const ISkeletonAsset* ResourceManager::GetSpineAssetWithSpineTable(const Tessary::Table::TableSpineData& row) {
+    return GetSpineSkeletonAssetData(row.skeletonAssetDataName(), row.path());
+}
+
+const ISkeletonAsset* ResourceManager::FromManifest(const std::string& path) {
+    const platform::SkeletonData* data = platform::SkeletonManifest::LoadSkeleton(path);
+    if (data == nullptr) return nullptr;
+    return _manifestSkeletons.emplace_back(std::make_unique<ManifestSkeletonAsset>(*data)).get();
 }

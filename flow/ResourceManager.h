@@ -1,10 +1,13 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Tessary/Pool/Pool.h"
 #include "core/SingletonMono.h"
+#include "flow/ManifestSkeletonAsset.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
 
@@ -12,9 +15,14 @@ class ISprite;
 class ISpriteAtlas;
 class ISkeletonAsset;
 
+namespace Tessary::Table {
+class TableSpineData;
+}
+
 // Everything the game shows, loaded once at the title into name-keyed caches: object templates, sprite atlases
 // (with every sprite indexed by name) and skeletal-animation data; lookups during play are map reads. A missing
-// template or skeleton can still be loaded from a given folder on demand. The caches only grow.
+// template or skeleton can still be loaded from a given folder on demand. The caches only grow. Skeletons come from
+// the registered presentation assets, or, while none are registered, from the engine's skeleton manifest.
 class ResourceManager : public SingletonMono<ResourceManager> {
 public:
     static constexpr const char* PATH_PREFAB = "Prefabs/";
@@ -46,6 +54,10 @@ public:
 
     const ISkeletonAsset* GetSpineSkeletonAssetData(const std::string& name, const std::string& path);
     const ISkeletonAsset* GetSpineSkeletonAssetData(const std::string& name) const;
+    // The skeleton a Spine table row names: its skeletonAssetDataName under its path, loaded once and cached. A key
+    // without a row answers none (the table has logged the miss).
+    const ISkeletonAsset* GetSpineAssetWithSpineTableKey(const std::string& key);
+    const ISkeletonAsset* GetSpineAssetWithSpineTable(const Tessary::Table::TableSpineData& row);
 
     const std::map<std::string, const platform::Prefab*>& prefabs() const { return _prefabs; }
     const std::map<std::string, const ISprite*>& sprites() const { return _sprites; }
@@ -55,4 +67,8 @@ private:
     std::map<std::string, const ISpriteAtlas*> _atlas;
     std::map<std::string, const ISkeletonAsset*> _skeletons;
     std::map<std::string, const ISprite*> _sprites;
+    // The manifest's skeletons as the cache holds them (the engine's resources own their data).
+    std::vector<std::unique_ptr<ManifestSkeletonAsset>> _manifestSkeletons;
+
+    const ISkeletonAsset* FromManifest(const std::string& path);
 };

@@ -5,9 +5,10 @@
 #include "Tessary/BigNum/BigNum.h"
 #include "platform/engine/Vector3.h"
 
-// The fly-in effect of a granted reward, from where it was earned to its counter.
+// The reward fly-in: currency icons flying from a point of the screen to their counter.
 class IRewardFlyIn {
 public:
     virtual ~IRewardFlyIn() = default;
-    virtual void Play(const platform::Vector3& start, const std::string& rewardKey, const Tessary::BigNum& amount) = 0;
+    virtual void Play(const platform::Vector3& startPos, const std::string& rewardKey,
+                      const Tessary::BigNum& amount) = 0;
 };

@@ -14,10 +14,12 @@
 #include "core/time/TimeMan.h"
 #include "flow/AppManager.h"
 #include "flow/PopupRequest.h"
-#include "rules/IProfitPerSec.h"
+#include "rules/IRewardIncome.h"
 #include "rules/IRewardFlyIn.h"
 #include "rules/ITutorialReads.h"
 #include "rules/ProgressionNeighbours.h"
+#include "rules/RewardInfo.h"
+#include "rules/RewardNeighbours.h"
 #include "tables/Define.h"
 #include "tables/World.h"
 #include "tables/WorldInfo.h"
@@ -136,7 +138,7 @@ int Offline::GetOfflineSeconds(const std::string& worldKey, int64_t openTs, int6
 
 Tessary::BigNum Offline::GetOfflineReward(const std::string& worldKey, int64_t openTs, int64_t offTs) {
     const int seconds = GetOfflineSeconds(worldKey, openTs, offTs);
-    const IProfitPerSec* profit = ProgressionNeighbours::profitPerSec();
+    IRewardIncome* profit = RewardNeighbours::income();
     if (!profit) {
         LogEx::W(Log::to, "no profit per second is registered; the offline reward of {0} is 0", worldKey);
         return Tessary::BigNum();
@@ -149,12 +151,10 @@ void Offline::ReceiveOfflineReward(const std::string& worldKey, int64_t openTs, 
     if (!User::data()) return;
     const WorldType type = Tables::World::GetWorldType(worldKey);
     const Tessary::BigNum amount = GetOfflineReward(worldKey, openTs, offTs) * Tessary::BigNum(ratio);
-    // The single-reward grant of a wallet reward: the wallet, then its refresh; the caller's flow saves.
-    User::AddBigset(Tables::WorldInfo::GetMainBigset(type), amount, Contents::Offline);
-    Tessary::EventStateManager::Send(EventName::UI::RefreshBigset);
-    if (IRewardFlyIn* flyIn = ProgressionNeighbours::rewardFlyIn()) {
-        flyIn->Play(rewardStartpos, Tables::WorldInfo::GetMoneyRewardKey(type), amount);
-    }
+    // The single-reward path: the wallet and its refresh message, no save (the popup's flow saves).
+    const std::string rewardKey = Tables::WorldInfo::GetMoneyRewardKey(type);
+    RewardInfo::ToUserData(rewardKey, amount, Contents::Offline);
+    if (IRewardFlyIn* flyIn = RewardNeighbours::flyIn()) flyIn->Play(rewardStartpos, rewardKey, amount);
     // What was paid is paid: the next absence counts from the moment this one was offered.
     SaveTimeOff(worldKey, openTs);
 }

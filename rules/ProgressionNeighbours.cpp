@@ -8,13 +8,15 @@
 #include "rules/CondiManager.h"
 #include "rules/ICondiConsumer.h"
 #include "rules/IConditionRegistry.h"
-#include "rules/IProfitPerSec.h"
-#include "rules/IRewardFlyIn.h"
+#include "rules/DiscountPackageOffer.h"
 #include "rules/IRewardGrant.h"
 #include "rules/ITutorialReads.h"
+#include "rules/RewardBoxGrant.h"
 #include "rules/NoticeRecordReads.h"
 #include "rules/OfflineReward.h"
+#include "rules/QuestBallBonus.h"
 #include "rules/QuestManager.h"
+#include "rules/RewardNeighbours.h"
 #include "rules/UnlockFlow.h"
 #include "rules/UnlockManager.h"
 #include "rules/WorldRules.h"
@@ -27,8 +29,6 @@ struct Held {
     std::shared_ptr<IRewardGrant> rewardGrant;
     std::shared_ptr<INoticeReads> noticeReads;
     std::shared_ptr<ITutorialReads> tutorialReads;
-    std::shared_ptr<IProfitPerSec> profitPerSec;
-    std::shared_ptr<IRewardFlyIn> rewardFlyIn;
 };
 
 Held& H() {
@@ -79,10 +79,6 @@ void ProgressionNeighbours::tutorialReads(std::shared_ptr<ITutorialReads> value)
     H().tutorialReads = std::move(value);
 }
 
-const IProfitPerSec* ProgressionNeighbours::profitPerSec() { return H().profitPerSec.get(); }
-void ProgressionNeighbours::profitPerSec(std::shared_ptr<IProfitPerSec> value) { H().profitPerSec = std::move(value); }
-IRewardFlyIn* ProgressionNeighbours::rewardFlyIn() { return H().rewardFlyIn.get(); }
-void ProgressionNeighbours::rewardFlyIn(std::shared_ptr<IRewardFlyIn> value) { H().rewardFlyIn = std::move(value); }
 
 void ProgressionNeighbours::RegisterGame() {
     TitleNeighbours::initializer(TitleNeighbours::Manager::CondiManager, [] {
@@ -93,7 +89,10 @@ void ProgressionNeighbours::RegisterGame() {
     });
     PlayNeighbours::unlocks(std::make_shared<UnlockFlow>());
     PlayNeighbours::worldRules(std::make_shared<WorldRules>());
+    PlayNeighbours::discountPackage(std::make_shared<DiscountPackageOffer>());
     PlayNeighbours::offlineReward(std::make_shared<OfflineReward>());
+    if (!rewardGrant()) rewardGrant(std::make_shared<RewardBoxGrant>());
+    RewardNeighbours::questBallBonus(std::make_shared<QuestBallBonus>());
 }
 
 void ProgressionNeighbours::Reset() { H() = Held{}; }

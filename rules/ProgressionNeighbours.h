@@ -5,8 +5,6 @@
 class ICondiConsumer;
 class IConditionRegistry;
 class INoticeReads;
-class IProfitPerSec;
-class IRewardFlyIn;
 class IRewardGrant;
 class ITutorialReads;
 
@@ -38,15 +36,9 @@ public:
     static const ITutorialReads* tutorialReads();
     static void tutorialReads(std::shared_ptr<ITutorialReads> value);
 
-    // The loaded world's income estimate and the reward fly-in; without them an offline reward is 0, and shown
-    // without its effect.
-    static const IProfitPerSec* profitPerSec();
-    static void profitPerSec(std::shared_ptr<IProfitPerSec> value);
-    static IRewardFlyIn* rewardFlyIn();
-    static void rewardFlyIn(std::shared_ptr<IRewardFlyIn> value);
-
     // Hands the progression rules to the flow: the hub's and the unlocks' Init to the title's game initialisation,
-    // the unlocks, the world rules and the offline reward to the world start. Run once at start.
+    // the unlocks, the world rules, the discount offer and the offline reward to the world start; the reward box as
+    // the reward grant unless one is registered; the quests' ball bonus to the reward rules. Run once at start.
     static void RegisterGame();
 
     static void Reset();

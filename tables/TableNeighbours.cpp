@@ -1,10 +1,14 @@
 #include "tables/TableNeighbours.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Tessary/TessaryContext.h"
 #include "flow/FlowNeighbours.h"
+#include "flow/TitleNeighbours.h"
+#include "tables/InApp.h"
 #include "tables/RewardTableSource.h"
 #include "tables/SoundTableSource.h"
 #include "tables/TessaryLocalize.h"
@@ -19,4 +23,10 @@ void TableNeighbours::Register() {
         Tessary::TessaryUser::Core, [framework](std::string_view key) { return framework->Localize(key); });
     FlowNeighbours::soundTable(std::make_shared<SoundTableSource>());
     FlowNeighbours::rewardTable(std::make_shared<RewardTableSource>());
+    // The store knows each product by its in-app row key; the rows are read when the title sets the store up.
+    TitleNeighbours::inAppProductIds([] {
+        std::vector<std::string> ids;
+        for (const auto& product : Tables::InApp::GetStoreProducts()) ids.push_back(product.key);
+        return ids;
+    });
 }

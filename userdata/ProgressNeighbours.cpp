@@ -1,8 +1,8 @@
 #include "userdata/ProgressNeighbours.h"
 
-#include <stdexcept>
-
 #include "Tessary/Singleton/SingletonRegistry.h"
+#include "userdata/GameProgressRules.h"
+#include "userdata/GameProgressTables.h"
 #include "userdata/IProgressRules.h"
 #include "userdata/IProgressTables.h"
 
@@ -22,19 +22,19 @@ Held& H() {
 
 }  // namespace
 
-IProgressTables* ProgressNeighbours::tables() { return H().tables.get(); }
+// Without a registration the records read the game's own tables and the plain-read rules; tests register their own.
+IProgressTables* ProgressNeighbours::tables() {
+    if (!H().tables) H().tables = std::make_shared<GameProgressTables>();
+    return H().tables.get();
+}
 void ProgressNeighbours::tables(std::shared_ptr<IProgressTables> value) { H().tables = std::move(value); }
-IProgressRules* ProgressNeighbours::rules() { return H().rules.get(); }
+IProgressRules* ProgressNeighbours::rules() {
+    if (!H().rules) H().rules = std::make_shared<GameProgressRules>();
+    return H().rules.get();
+}
 void ProgressNeighbours::rules(std::shared_ptr<IProgressRules> value) { H().rules = std::move(value); }
 
-IProgressTables& ProgressNeighbours::Tables() {
-    if (!tables()) throw std::logic_error("the progress records need the tables, and none are registered");
-    return *tables();
-}
-
-IProgressRules& ProgressNeighbours::Rules() {
-    if (!rules()) throw std::logic_error("the progress records need the game rules, and none are registered");
-    return *rules();
-}
+IProgressTables& ProgressNeighbours::Tables() { return *tables(); }
+IProgressRules& ProgressNeighbours::Rules() { return *rules(); }
 
 void ProgressNeighbours::Reset() { H() = Held{}; }

@@ -5,8 +5,9 @@
 class IProgressRules;
 class IProgressTables;
 
-// The tables and rules the progress records reach, each registered by its owner. Without them a record that
-// needs one cannot answer and raises an error. Emptied by Tessary::SingletonRegistry::ResetAll.
+// The tables and rules the progress records reach, each registered by its owner. The tables default to the game's
+// own and the rules to GameProgressRules (the plain reads; the rule rooms above register a fuller answer). Emptied
+// by Tessary::SingletonRegistry::ResetAll.
 class ProgressNeighbours {
 public:
     static IProgressTables* tables();
@@ -14,7 +15,7 @@ public:
     static IProgressRules* rules();
     static void rules(std::shared_ptr<IProgressRules> value);
 
-    // The registered tables or rules; an error when none is registered.
+    // The registered (or default) tables and rules.
     static IProgressTables& Tables();
     static IProgressRules& Rules();
 

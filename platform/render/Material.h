@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,9 +13,10 @@ namespace platform {
 
 class Texture2D;
 
-// How a renderer is drawn: a main colour, its place in the draw order (lower queues draw first), and textures by
+// How a renderer is drawn: a main colour, its place in the draw order (lower queues draw first), textures by
 // property ("_MainTex" is the main one), each with an offset and a scale in texture fractions (the texture
-// repeats, so a growing offset scrolls it). A sprite renderer draws its sprite with the main texture's offset.
+// repeats, so a growing offset scrolls it), the shader by name and its named float and colour properties (unset
+// ones read 0 and clear). A sprite renderer draws its sprite with the main texture's offset.
 class Material {
 public:
     // The queue of see-through things, where sprites draw.
@@ -29,6 +31,19 @@ public:
     void color(const Color& value) { color_ = value; }
     int renderQueue() const { return renderQueue_; }
     void renderQueue(int value) { renderQueue_ = value; }
+    const std::string& shader() const { return shader_; }
+    void shader(std::string value) { shader_ = std::move(value); }
+
+    void SetFloat(std::string_view property, float value) { floats_[std::string(property)] = value; }
+    float GetFloat(std::string_view property) const {
+        const auto it = floats_.find(property);
+        return it == floats_.end() ? 0.0f : it->second;
+    }
+    void SetColor(std::string_view property, const Color& value) { colors_[std::string(property)] = value; }
+    Color GetColor(std::string_view property) const {
+        const auto it = colors_.find(property);
+        return it == colors_.end() ? Color::clear() : it->second;
+    }
 
     static constexpr std::string_view MAIN_TEXTURE = "_MainTex";
     // A property's id (the same for the same name, in every run).
@@ -50,6 +65,9 @@ private:
     std::string name_ = "Sprites-Default";
     Color color_ = Color::white();
     int renderQueue_ = TRANSPARENT_QUEUE;
+    std::string shader_ = "Sprites/Default";
+    std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, Color, std::less<>> colors_;
 
     struct TextureSlot {
         int id = 0;

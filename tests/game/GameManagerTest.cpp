@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,10 @@
 #include "flow/IPlayerState.h"
 #include "flow/IUserPropertyLog.h"
 #include "flow/RuntimeDataManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/LogCapture.h"
+#include "platform/engine/ScreenCapture.h"
 #include "platform/engine/Time.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/WallClock.h"
@@ -126,6 +130,36 @@ TEST_F(GameManagerTest, QuitWithoutAWorldOrWithoutAPlayerWarns) {
     log.Clear();
     engine->SendApplicationQuit();
     EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "앱이 꺼지는데 유저데이터가 null 입니다."));
+}
+
+// The developer screenshot: only Alt+S pressed in this frame takes one, named by the product and the local time.
+TEST_F(GameManagerTest, AltAndSPressedThisFrameWriteAScreenshotNamedByTheLocalTime) {
+    std::vector<std::string> shots;
+    platform::ScreenCapture::Install([&](const std::string& path, std::string&) {
+        shots.push_back(path);
+        return true;
+    });
+    GameManager* manager = GameManager::Instance();
+    const auto press = [&](platform::KeyCode key, bool down) {
+        platform::Input::FeedKey(key, down);
+        engine->StepFrame();
+        manager->CaptureScreenShot();
+    };
+    press(platform::KeyCode::S, true);  // S alone
+    press(platform::KeyCode::S, false);
+    press(platform::KeyCode::LeftAlt, true);
+    EXPECT_TRUE(shots.empty());
+    press(platform::KeyCode::S, true);
+    manager->CaptureScreenShot();  // the same frame again: S still went down in it
+    press(platform::KeyCode::LeftAlt, true);  // a later frame with S held: not pressed in this one
+    ASSERT_EQ(shots.size(), 2u);
+    // 15:00 universal time at +9 hours is midnight of the next day.
+    const std::string expected = std::filesystem::current_path().string() + "/../Screenshots/" +
+                                 std::string(platform::Application::productName()) + "_20240102-000000.png";
+    EXPECT_EQ(shots[0], expected);
+    EXPECT_EQ(GameManager::ScreenShotPath(platform::DateTime(2025, 7, 4, 9, 5, 3, platform::DateTimeKind::Local)),
+              std::filesystem::current_path().string() + "/../Screenshots/" +
+                  std::string(platform::Application::productName()) + "_20250704-090503.png");
 }
 
 }  // namespace

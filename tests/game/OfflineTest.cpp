@@ -6,7 +6,8 @@
 #include "Tessary/Event/IEventParamExtensions.h"
 #include "flow/AppManager.h"
 #include "platform/engine/LogCapture.h"
-#include "rules/IProfitPerSec.h"
+#include "rules/IRewardIncome.h"
+#include "rules/RewardNeighbours.h"
 #include "rules/ITutorialReads.h"
 #include "support/ProgressionTest.h"
 #include "ui/progression/UIPopOfflineRewardParam.h"
@@ -19,9 +20,10 @@ using SubState::Offline;
 
 namespace {
 
-struct FixedProfit : IProfitPerSec {
+struct FixedProfit : IRewardIncome {
     BigNum value = 2;
-    BigNum GetProfitPerSec() const override { return value; }
+    BigNum GetProfitPerSec() override { return value; }
+    BigNum GetPickAxeProfitPerSec() override { return BigNum(); }
 };
 
 struct PlayingTutorial : ITutorialReads {
@@ -35,7 +37,7 @@ class OfflineTest : public testsupport::ProgressionTest {
 protected:
     void SetUp() override {
         ProgressionTest::SetUp();
-        ProgressionNeighbours::profitPerSec(profit);
+        RewardNeighbours::income(profit);
         ProgressionNeighbours::tutorialReads(tutorial);
         offTs = Now();
         core().world()->GetOfflineTime(WorldType::Main)->SaveTimeOff(offTs);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,9 +8,14 @@
 #include "support/FakeProgressNeighbours.h"
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"
+#include "userdata/GameProgressRules.h"
+#include "tables/Define.h"
+#include "tables/World.h"
 #include "userdata/LaboratoryInfo.h"
 #include "userdata/Pass.h"
 #include "userdata/PlayInfo.h"
+#include "userdata/ProgressNeighbours.h"
+#include "userdata/RecordNeighbours.h"
 #include "userdata/Quests.h"
 #include "userdata/ResearchInfo.h"
 #include "userdata/RewardEtc.h"
@@ -203,6 +209,93 @@ TEST_F(PlayerStateScenarioTest, TwoEventCyclesRunOnTheClock) {
     // Each of the six events ended once (the empty start event's end and its restamp fall in one reading).
     EXPECT_EQ(ends, 6);
     EXPECT_EQ(ep.passTime.cycleVersion, 2);
+}
+
+// The same state over the shipped tables: the defaults the game itself runs on.
+class ShippedTablesScenarioTest : public testsupport::ProgressTest {
+protected:
+    // The event-end reward rule belongs to the event rules; here every event ends with nothing left to claim.
+    struct NothingLeftToClaim : GameProgressRules {
+        bool HasRcvableEventEndReward(WorldType) const override { return false; }
+    };
+    void SetUp() override {
+        ProgressTest::SetUp();
+        RecordNeighbours::tables(nullptr);
+        ProgressNeighbours::tables(nullptr);
+        ProgressNeighbours::rules(std::make_shared<NothingLeftToClaim>());
+    }
+};
+
+TEST_F(ShippedTablesScenarioTest, ANewPlayerEntersTheFirstWorldPlaysSavesRestartsAndLoadsTheSameState) {
+    User::Init();
+    EXPECT_FALSE(User::Open());
+    User::DataLoadMigration();
+    UserData::UserDataCore* c = User::data();
+
+    const std::string first = Tables::World::GetFirstWorld();
+    ASSERT_EQ(first, "World_1_1");
+    User::NewWorld(first);
+    User::OnArrivedNewWorld(first);
+    const auto sorted = [&] {
+        auto keys = c->quests()->GetQuestKeys(first);
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    EXPECT_EQ(sorted(), (std::vector<std::string>{"Quest_10101", "Quest_10102", "Quest_10103"}));
+
+    User::AddBigset(BigsetKind::Money, 500.0, Contents::Sale);
+    User::SubBigset(BigsetKind::Money, 120.0, Contents::FactoryLvUp);
+    User::AddAsset(AssetKind::Gem, 50, Contents::Quest);
+    User::SubAsset(AssetKind::Gem, 20, Contents::Laboratory);
+    c->quests()->SetProgress("Quest_10101", 5.0);
+    c->quests()->ReceiveQuest("Quest_10101");
+    EXPECT_EQ(c->quests()->GetClearCount(first), 1);
+    EXPECT_EQ(sorted(), (std::vector<std::string>{"Quest_10102", "Quest_10103", "Quest_10104"}));
+    c->shop()->Buy("Shop_Main_Gem_2");
+    EXPECT_TRUE(c->shop()->IsBought("Shop_Main_Gem_2"));
+
+    const std::string json = User::ToJson();
+    ASSERT_TRUE(User::Save());
+    User::Init();
+    EXPECT_TRUE(User::Open());
+    User::DataLoadMigration();
+    EXPECT_EQ(User::ToJson(), json);
+    EXPECT_EQ(User::data()->asset()->Get(AssetKind::Gem), 30);
+}
+
+// Two whole cycles of the shipped event schedule, read every hour; each event opens, closes and ends once.
+TEST_F(ShippedTablesScenarioTest, TwoCyclesOfTheShippedEventScheduleRunOnTheClock) {
+    UserData::UserDataCore& c = core();
+    c.playInfo()->unlocks.push_back("Unlock_Event_Pass");
+    // Half an hour into the first slot, so that no hourly reading falls on a slot's last second.
+    Pass(static_cast<double>(Tables::Define::GetEventCycleBaseTs() - Now()) / 1000.0 + 1800);
+    UserData::EventPass& ep = c.pass()->eventPass;
+
+    std::vector<std::pair<PassState, int>> phases;
+    int ends = 0;
+    int64_t lastClose = 0;
+    const int hours = 2 * 3 * (259200 + 86400) / 3600;
+    for (int hour = 0; hour <= hours; ++hour) {
+        if (ep.GetState() == PassState::Opened && ep.exp == Tessary::BigNum()) {
+            ep.AddExp(static_cast<WorldType>(ep.passTime.eventNo), 10.0);
+        }
+        const std::pair<PassState, int> phase{ep.GetState(), ep.passTime.eventNo};
+        if (phases.empty() || phases.back() != phase) phases.push_back(phase);
+        if (ep.passTime.closeTs != 0 && ep.passTime.closeTs != lastClose) {
+            ++ends;
+            lastClose = ep.passTime.closeTs;
+            EXPECT_EQ(ep.exp, Tessary::BigNum()) << hour;
+        }
+        Pass(3600);
+    }
+    using S = PassState;
+    const std::vector<std::pair<PassState, int>> expected = {
+        {S::Opened, 1}, {S::Closed, 1}, {S::Opened, 2}, {S::Closed, 2}, {S::Opened, 3}, {S::Closed, 3},
+        {S::Opened, 1}, {S::Closed, 1}, {S::Opened, 2}, {S::Closed, 2}, {S::Opened, 3}, {S::Closed, 3},
+        {S::Opened, 1},
+    };
+    EXPECT_EQ(phases, expected);
+    EXPECT_EQ(ends, 6);
 }
 
 }  // namespace

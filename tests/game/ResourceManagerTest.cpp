@@ -6,9 +6,15 @@
 
 #include "flow/FlowNeighbours.h"
 #include "flow/ISpriteAtlas.h"
+#include "flow/ManifestSkeletonAsset.h"
 #include "flow/ResourceManager.h"
 #include "platform/engine/LogCapture.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "support/FreshEngineTest.h"
+#include "support/SheetTables.h"
+#include "tables/TableSpineData.h"
+#include "tables/generated/TableSpine.h"
+#include "tables/generated/TablesSpine.h"
 
 namespace {
 
@@ -108,6 +114,47 @@ TEST_F(ResourceManagerTest, SkeletonsByNameOnlyNeverLoad) {
     EXPECT_EQ(rm->GetSpineSkeletonAssetData("Drone", "Spine/Units"), &assets->drone);
     EXPECT_EQ(rm->GetSpineSkeletonAssetData("Drone"), &assets->drone);
     EXPECT_EQ(assets->skeletonLoads, 1);
+}
+
+
+// A skeleton named by a Spine row: its asset name under its path, loaded once and cached by that name.
+TEST_F(ResourceManagerTest, ASpineRowsSkeletonIsItsNameUnderItsPathLoadedOnce) {
+    testsupport::SheetTables sheets;
+    sheets.Use<Tessary::Table::TableSpine>(
+        "Spine",
+        "DB_FIELD_NAMES,skeletonAssetDataName,path,spineSkinNames,idle,attack,attack_critical,move,ready,action,hit\n"
+        "DB_FIELD_TYPES,string,string,list_string,string,string,string,string,string,string,string\n"
+        "Spine_Drone,Drone,Spine/Units,default,idle,,,,,,\n"
+        "Spine_Ghost,Ghost,Spine/Units/,default,idle,,,,,,\n");
+    ResourceManager* rm = ResourceManager::In();
+    EXPECT_EQ(rm->GetSpineAssetWithSpineTableKey("Spine_Drone"), &assets->drone);
+    EXPECT_EQ(rm->GetSpineAssetWithSpineTable(*Tables::Spine::Get("Spine_Drone")), &assets->drone);
+    EXPECT_EQ(assets->skeletonLoads, 1);
+
+    platform::LogCapture log;
+    EXPECT_EQ(rm->GetSpineAssetWithSpineTableKey("Spine_Ghost"), nullptr);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "ResourceLoad Fail! Ghost"));
+    EXPECT_EQ(rm->GetSpineAssetWithSpineTableKey("Spine_Nothing"), nullptr);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Spine_Nothing"));
+}
+
+// Without presentation assets the skeletons are the engine's manifest entries: all of "Spine" at the load, and a
+// shipped Spine row's skeleton on demand, with the animations its row names.
+TEST_F(ResourceManagerTest, WithoutPresentationAssetsSkeletonsComeFromTheManifest) {
+    FlowNeighbours::presentationAssets(nullptr);
+    ResourceManager* rm = ResourceManager::In();
+    rm->LoadAll();
+    const ISkeletonAsset* boss = rm->GetSpineSkeletonAssetData("Char_Boss");
+    ASSERT_NE(boss, nullptr);
+
+    const auto* car = dynamic_cast<const ManifestSkeletonAsset*>(rm->GetSpineAssetWithSpineTableKey("Spine_Junk_Car_Blue"));
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->name(), "Junk_Car_Blue");
+    const Tessary::Table::TableSpineData* row = Tables::Spine::Get("Spine_Junk_Car_Blue");
+    for (AnimKind kind : {AnimKind::idle, AnimKind::action, AnimKind::hit}) {
+        EXPECT_NE(car->data().FindAnimation(row->GetAnimName(kind)), nullptr) << row->GetAnimName(kind);
+    }
+    EXPECT_EQ(rm->GetSpineAssetWithSpineTableKey("Spine_Junk_Car_Blue"), car);
 }
 
 }  // namespace

@@ -264,6 +264,41 @@ TEST_F(TableDataReferencesTest, StaffManagersAndPets) {
     }
 }
 
+// The combined skill stats and the research stats, as the stat sets use them.
+TEST_F(TableDataReferencesTest, SkillStatsCombineAsTheyAreUsedAndEachGlobalResearchStatHasOneRow) {
+    ExpectRefs("ManagerSkill", "stat", "Stat", "stat");
+    if (Need({"Stat", "ManagerSkill"})) {
+        const Sheet& stats = *Find("Stat");
+        std::map<std::string, std::string> calcOf;
+        for (const auto& row : stats.schema.rows) {
+            calcOf.emplace(stats.Cell(row, "stat"), stats.Cell(row, "statCalcType"));
+        }
+        // Chances are added up (crit, big deal, the pachinko balls); every other skill multiplies, where a sum of
+        // no skills would be 0 and zero the output.
+        const std::set<std::string> added{"MS_Crit", "MS_BigDealRate", "MS_PachinkoGoldBall", "MS_PachinkoRainbowBall",
+                                          "MS_PachinkoMultiBall_x3", "MS_PachinkoMultiBall_x5"};
+        for (const auto& stat : {"MS_Crit", "MS_BigDealRate"}) EXPECT_EQ(calcOf[stat], "Sum") << stat;
+        for (const auto& stat : Find("ManagerSkill")->Values("stat")) {
+            if (!added.contains(stat)) {
+                EXPECT_NE(calcOf[stat], "Sum") << stat << " multiplies";
+            }
+        }
+    }
+    if (Need({"Research"})) {
+        const Sheet& research = *Find("Research");
+        std::map<std::string, int> rows;
+        for (const auto& row : research.schema.rows) ++rows[research.Cell(row, "stat")];
+        for (const char* stat : {"R_FactoryATK", "R_UpgradePower", "R_SaleCapacity", "R_BigDealRate",
+                                 "R_BigDealProfit", "R_Crit", "R_CritDmg", "R_AtkSpd", "R_ReduceJunkHp",
+                                 "R_ReduceSlotCost_Staff_2", "R_ReduceSlotCost_Staff_3", "R_ReduceResearchDelay",
+                                 "R_ReduceResearchCost", "R_ResearhPointProfit", "R_ResearhPointStorageUp",
+                                 "R_BoosterEffectUp", "R_BoosterMaxTimeUp", "R_QuestRewardIncreaseGem",
+                                 "R_QuestRewardIncreaseHammer"}) {
+            EXPECT_EQ(rows[stat], 1) << stat << ": a missing research reads 0, a second one is ignored";
+        }
+    }
+}
+
 // 4: shop, rewards, gacha.
 TEST_F(TableDataReferencesTest, ShopRewardsAndGacha) {
     ExpectRefs("Shop", "rewardKeys", "Reward");

@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#include "flow/ManifestSkeletonAsset.h"
+#include "flow/ResourceManager.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "support/FreshEngineTest.h"
 #include "support/SheetTables.h"
 #include "tables/TableSpineData.h"
@@ -34,6 +38,26 @@ TEST_F(TableSpineDataTest, EachActionNamesItsOwnColumn) {
     EXPECT_EQ(row->GetAnimName(AnimKind::hit), "h");
     EXPECT_THROW(row->GetAnimName(static_cast<AnimKind>(7)), std::out_of_range);
     EXPECT_EQ(row->spineSkinNames(), (std::vector<std::string>{"default", "burning"}));
+}
+
+// The shipped rows all draw: each names a skeleton of the manifest that has every animation the row names.
+TEST_F(TableSpineDataTest, EveryShippedRowsSkeletonIsInTheManifestWithItsAnimations) {
+    platform::LogCapture log;
+    int rows = 0;
+    for (const auto& [key, row] : Tables::Spine::datas()) {
+        ++rows;
+        const auto* skeleton =
+            dynamic_cast<const ManifestSkeletonAsset*>(ResourceManager::In()->GetSpineAssetWithSpineTable(row));
+        ASSERT_NE(skeleton, nullptr) << key;
+        for (int kind = 0; kind <= static_cast<int>(AnimKind::hit); ++kind) {
+            const std::string& anim = row.GetAnimName(static_cast<AnimKind>(kind));
+            if (!anim.empty()) {
+                EXPECT_NE(skeleton->data().FindAnimation(anim), nullptr) << key << " " << anim;
+            }
+        }
+    }
+    EXPECT_GT(rows, 0);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 0u);
 }
 
 }  // namespace

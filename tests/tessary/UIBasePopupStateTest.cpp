@@ -48,8 +48,11 @@ protected:
 };
 
 TEST_F(UIBasePopupStateTest, EntryMakesTheModelFromTheRequestAndTheViewUnderTheRoot) {
-    TestPopState* popup = Open(TestPopParam::Create("hello"));
+    TestPopParam* param = TestPopParam::Create("hello");
+    EXPECT_FALSE(param->isOpened);
+    TestPopState* popup = Open(param);
     ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(param->isOpened);  // a requester can tell that a popup took it
     ASSERT_NE(popup->Model(), nullptr);
     EXPECT_EQ(popup->Model()->text, "hello");
     EXPECT_EQ(popup->Model()->stateType, platform::Type::Of<TestPopState>());

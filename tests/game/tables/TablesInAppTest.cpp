@@ -3,7 +3,9 @@
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
 #include "support/SheetTables.h"
+#include "flow/TitleNeighbours.h"
 #include "tables/InApp.h"
+#include "tables/TableNeighbours.h"
 #include "tables/TableInAppData.h"
 #include "tables/generated/TableInApp.h"
 
@@ -40,6 +42,20 @@ TEST_F(TablesInAppTest, StoreProductsInSheetOrderLeavingOutRowsWithoutAnId) {
     log.Clear();
     EXPECT_EQ(Tables::InApp::Get("inapp_none"), nullptr);
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "[Table] Table Key Error Or Data was not Bind inapp_none"));
+}
+
+// The title sets the store up with every listed product, by its row key.
+TEST_F(TablesInAppTest, TheTitleRegistersEveryStoreProductByItsRowKey) {
+    platform::LogCapture log;
+    EXPECT_TRUE(TitleNeighbours::InAppProductIds().empty());
+    sheets.Use<TableInApp>("InApp",
+                           "DB_FIELD_NAMES,shopKey,productType,google_id,apple_id\n"
+                           "DB_FIELD_TYPES,string,string,string,string\n"
+                           "inapp_b,Shop_B,NonConsumable,g.b,a.b\n"
+                           "inapp_noid,Shop_C,Consumable,,a.c\n"
+                           "inapp_a,Shop_A,Consumable,g.a,\n");
+    TableNeighbours::Register();
+    EXPECT_EQ(TitleNeighbours::InAppProductIds(), (std::vector<std::string>{"inapp_b", "inapp_a"}));
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#include "platform/skeleton/SkeletonAnimation.h"
+
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/WeakRef.h"
+
+namespace platform {
+
+// Steps every world skeleton of the current engine at the Animation stage, then hands out their notices.
+class SkeletonSystem {
+public:
+    static void Enrol(SkeletonAnimation& skeleton) { state().skeletons.emplace_back(&skeleton); }
+
+private:
+    struct State {
+        uint64_t serial = 0;
+        std::vector<WeakRef<SkeletonAnimation>> skeletons;  // in the order they woke
+    };
+
+    static State& state() {
+        static State s;
+        Engine& engine = Engine::Get();
+        if (s.serial != engine.serial()) {
+            s.skeletons.clear();
+            s.serial = engine.serial();
+            (void)engine.AddFrameSystem(FrameStage::Animation, "Skeletons", &SkeletonSystem::Step);
+        }
+        return s;
+    }
+
+    static void Step() {
+        State& s = state();
+        std::erase_if(s.skeletons, [](const WeakRef<SkeletonAnimation>& a) { return !a; });
+        std::vector<std::shared_ptr<SkeletonAnimationState>> stepped;
+        const float dt = Time::deltaTime();
+        const std::vector<WeakRef<SkeletonAnimation>> snapshot = s.skeletons;
+        for (const WeakRef<SkeletonAnimation>& ref : snapshot) {
+            SkeletonAnimation* skeleton = ref.get();
+            if (!skeleton || !skeleton->isActiveAndEnabled() || !skeleton->state_) continue;
+            skeleton->state_->Update(dt);
+            if (skeleton->state_->HasPendingNotices()) stepped.push_back(skeleton->state_);
+        }
+        for (const auto& animationState : stepped) animationState->DispatchNotices();
+    }
+};
+
+void SkeletonAnimation::Awake() { SkeletonSystem::Enrol(*this); }
+
+void SkeletonAnimation::OnDisable() {
+    if (clearStateOnDisable && state_) state_->ClearTracks();
+}
+
+void SkeletonAnimation::Initialize(bool overwrite) {
+    if (data_ == nullptr) {
+        Debug::LogError("A skeleton was initialised without skeleton data", this);
+        Clear();
+        return;
+    }
+    if (state_ && !overwrite && &state_->data() == data_) return;
+    state_ = std::make_shared<SkeletonAnimationState>(*data_);
+    skin_ = data_->skins().empty() ? nullptr : &data_->skins().front();
+    SetSlotsToSetupPose();
+}
+
+void SkeletonAnimation::Clear() {
+    data_ = nullptr;
+    state_.reset();
+    skin_ = nullptr;
+    attachments_.clear();
+}
+
+void SkeletonAnimation::SetSlotsToSetupPose() {
+    attachments_.clear();
+    if (data_ == nullptr) return;
+    for (const SkeletonData::Slot& slot : data_->slots()) attachments_[slot.name] = slot.attachment;
+}
+
+bool SkeletonAnimation::SetAttachment(std::string_view slotName, std::string_view attachmentName) {
+    const auto it = attachments_.find(slotName);
+    if (it == attachments_.end()) {
+        Debug::LogError(fmt::format("Skeleton '{}' has no slot '{}'", data_ ? data_->name() : std::string(),
+                                    slotName),
+                        this);
+        return false;
+    }
+    it->second = std::string(attachmentName);
+    return true;
+}
+
+const std::string& SkeletonAnimation::GetAttachment(std::string_view slotName) const {
+    static const std::string none;
+    const auto it = attachments_.find(slotName);
+    return it == attachments_.end() ? none : it->second;
+}
+
+const SkeletonData::Bone* SkeletonAnimation::FindBone(std::string_view boneName) const {
+    return data_ != nullptr ? data_->FindBone(boneName) : nullptr;
+}
+
+Vector3 SkeletonAnimation::GetBoneWorldPosition(const SkeletonData::Bone& bone) const {
+    return transform()->TransformPoint(Vector3(bone.offset.x * scaleX_, bone.offset.y, 0.0f));
+}
+
+}  // namespace platform

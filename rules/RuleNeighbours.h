@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+class IUnlockWorldLevels;
+
+// The neighbours the rules reach that other rooms build: the unlock manager's world levels. Each is registered by
+// its owner; emptied by Tessary::SingletonRegistry::ResetAll.
+class RuleNeighbours {
+public:
+    // None until registered.
+    static IUnlockWorldLevels* unlocks();
+    static void unlocks(std::shared_ptr<IUnlockWorldLevels> value);
+
+    static void Reset();
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "world/WorldType.h"
+
+namespace platform {
+class Transform;
+}
+
+// Adds the background object of an event world: the galaxy's "BG_Galaxy" under the world holder's background.
+class BackgroundController {
+public:
+    static constexpr const char* BG_Galaxy = "BG_Galaxy";
+
+    // Where the background goes (the world holder's background node).
+    explicit BackgroundController(platform::Transform* background) : background_(background) {}
+
+    void OnEnter(WorldType wType);
+    // std::out_of_range for a world type outside the enumeration.
+    void GenerateBg();
+    void OnExit() {}
+
+private:
+    WorldType _wType = WorldType::Main;
+    platform::Transform* background_;
+};

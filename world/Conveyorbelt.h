@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector3.h"
+#include "platform/engine/WeakRef.h"
+
+namespace platform {
+class Transform;
+}
+class ConveyorArrow;
+
+// The arrows of a manufacture or sale floor's belt. Their points run from one step before the authored start to
+// one step beyond the end; each tick moves every arrow one point on.
+class Conveyorbelt : public platform::Component {
+public:
+    // Fewer arrows leave no step between the ends (two divide by zero), so such a belt is refused at load.
+    static constexpr int MIN_ARROWS = 3;
+
+    Conveyorbelt() : platform::Component(false) {}
+
+    platform::WeakRef<platform::Transform> startPos;
+    platform::WeakRef<platform::Transform> endPos;
+    std::vector<platform::Vector3> arrowMovePoses;
+    std::vector<platform::WeakRef<ConveyorArrow>> arrows;
+
+    void OnEnter();
+    void OnExit() {}
+    void OnMove();
+    void OnStop();
+    float moveTerm() const;
+    // Built and moving: a refused belt stays still.
+    bool usable() const { return usable_; }
+
+private:
+    void SetStartPosition();
+    bool usable_ = false;
+};

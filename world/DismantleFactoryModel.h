@@ -1,0 +1,11 @@
+#pragma once
+
+#include "world/FactoryModel.h"
+
+// The model of the dismantle factory; its main and sub stats are those its row's kind names.
+class DismantleFactoryModel : public FactoryModel {
+public:
+    using FactoryModel::FactoryModel;
+    Tessary::BigNum GetMainStat() const override;
+    float GetSubStat() const override;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Tessary/BigNum/BigNum.h"
+#include "Tessary/Collections/OrderedMap.h"
+#include "platform/engine/WeakRef.h"
+#include "world/FactoryWayInfo.h"
+#include "world/STAT.h"
+#include "world/UnitModel.h"
+
+namespace platform {
+class Transform;
+}
+namespace Tessary::Table {
+class TableFactoryData;
+}
+class Manager;
+class Staff;
+
+// The state of one factory of the column: its row, its index in the column (0 at the top), the staff and managers
+// spawned into it, and its stats. Levels and slots live in the player's factory record and are read on every
+// access. The stats are the factory stat set's (see IFactoryStats); without one they read 0.
+class FactoryModel : public UnitModel {
+public:
+    FactoryModel(Unit* unit, std::string key, std::string worldKey);
+
+    int facIndex = 0;
+    const Tessary::Table::TableFactoryData* tblFac = nullptr;
+    std::vector<platform::WeakRef<Staff>> staffs;                          // in slot order
+    Tessary::OrderedMap<std::string, platform::WeakRef<Manager>> managers;  // by manager key
+    FactoryWayInfo wayInfo;
+
+    // 1 without a record of the factory.
+    int lv() const;
+    int curStaffSlotCount() const;
+    int maxStaffSlotCount() const;
+    int curStaffCount() const { return static_cast<int>(staffs.size()); }
+    int curManagerSlotCount() const;
+    int maxManagerSlotCount() const;
+    int managerCount() const { return static_cast<int>(managers.size()); }
+
+    // The column index less one, never below 0: the dismantle and produce factories share the top floor.
+    int GetFloorIndex() const { return facIndex - 1 < 0 ? 0 : facIndex - 1; }
+    FactoryModel* SetIndex(int index) {
+        facIndex = index;
+        return this;
+    }
+    Manager* GetManager(const std::string& manKey) const;
+
+    void Activate() override;
+    void Deactivate() override;
+    virtual Tessary::BigNum GetMainStat() const = 0;
+    virtual float GetSubStat() const = 0;
+    virtual void OnSpawnStaff(Staff* staff);
+    // Keeps the manager under its key, then recomputes the factory's stats and every placed manager's at once.
+    virtual void OnSpawnManager(Manager* manager);
+    virtual void OnRemoveManager(const std::string& manKey);
+    virtual void OnBuyFactory() {}
+
+    // Each marks the stats to be recomputed on the next read.
+    void SetDirty();
+    void LvUp() { SetDirty(); }
+    void OnManagerLvUp() { SetDirty(); }
+    void GenerateWayInfo(const platform::Transform* holder);
+    // Every staff member starts working, as if tapped.
+    void OnSetWorkStaff();
+
+    Tessary::BigNum GetStatBig(STAT stat) const;
+    float GetStatFloat(STAT stat) const;
+};

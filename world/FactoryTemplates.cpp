@@ -1,0 +1,240 @@
+#include "world/FactoryTemplates.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Tessary/Log/LogEx.h"
+#include "flow/ResourceManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/TextAsset.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Animator.h"
+#include "platform/render/AnimatorController.h"
+#include "platform/render/SpriteManifest.h"
+#include "platform/render/SpriteRenderer.h"
+#include "world/ConveyorArrow.h"
+#include "world/Conveyorbelt.h"
+#include "world/DismantleFactory.h"
+#include "world/FactoryView.h"
+#include "world/FxBurning.h"
+#include "world/ManufactureFactory.h"
+#include "world/PachinkoFactory.h"
+#include "world/PachinkoFactoryView.h"
+#include "world/ProduceFactory.h"
+#include "world/SaleFactory.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using platform::GameObject;
+using platform::Transform;
+using platform::Vector3;
+
+struct Point {
+    Vector3 at;
+    float scaleX = 1.0f;
+};
+
+struct Spec {
+    FactoryType type = FactoryType::None;
+    std::string background;
+    std::optional<Point> infoHud, focus, evLvUp, productHolder, produceHolder, rewardBubble;
+    std::vector<Point> managerHolders, managerSlotHolders, staffHolders, staffPlusHudHolders, wayPoints;
+    std::optional<Point> beltStart, beltEnd;
+    int beltArrows = 0;
+    int burnings = 0;
+};
+
+Point ReadPoint(const Json& value) {
+    if (!value.is_array() || value.size() < 2 || value.size() > 3) throw std::invalid_argument("a point is [x, y] or [x, y, x scale]");
+    Point p{Vector3(value[0].get<float>(), value[1].get<float>(), 0.0f)};
+    if (value.size() == 3) p.scaleX = value[2].get<float>();
+    return p;
+}
+
+std::optional<Point> ReadOptional(const Json& entry, const char* name) {
+    const auto it = entry.find(name);
+    return it == entry.end() ? std::nullopt : std::optional<Point>(ReadPoint(*it));
+}
+
+std::vector<Point> ReadList(const Json& entry, const char* name) {
+    std::vector<Point> out;
+    if (const auto it = entry.find(name); it != entry.end()) {
+        for (const auto& p : *it) out.push_back(ReadPoint(p));
+    }
+    return out;
+}
+
+Spec ReadSpec(const std::string& name, const Json& entry) {
+    Spec spec;
+    const auto type = Tessary::ParseEnum<FactoryType>(entry.at("type").get<std::string>());
+    if (!type) throw std::invalid_argument("unknown type");
+    spec.type = *type;
+    spec.background = entry.value("background", std::string());
+    spec.infoHud = ReadOptional(entry, "infoHud");
+    spec.focus = ReadOptional(entry, "focus");
+    spec.evLvUp = ReadOptional(entry, "evLvUp");
+    spec.productHolder = ReadOptional(entry, "productHolder");
+    spec.produceHolder = ReadOptional(entry, "produceHolder");
+    spec.rewardBubble = ReadOptional(entry, "rewardBubble");
+    spec.managerHolders = ReadList(entry, "managerHolders");
+    spec.managerSlotHolders = ReadList(entry, "managerSlotHolders");
+    spec.staffHolders = ReadList(entry, "staffHolders");
+    spec.staffPlusHudHolders = ReadList(entry, "staffPlusHudHolders");
+    spec.wayPoints = ReadList(entry, "wayPoints");
+    spec.burnings = entry.value("burnings", 0);
+    if (const auto it = entry.find("belt"); it != entry.end()) {
+        const int arrows = it->at("arrows").get<int>();
+        if (arrows < Conveyorbelt::MIN_ARROWS) {
+            LogEx::E(Log::to, "FactoryTemplates: the belt of {0} has {1} arrows, at least {2} are needed; it stays out",
+                     name, arrows, Conveyorbelt::MIN_ARROWS);
+        } else {
+            spec.beltStart = ReadPoint(it->at("start"));
+            spec.beltEnd = ReadPoint(it->at("end"));
+            spec.beltArrows = arrows;
+        }
+    }
+    return spec;
+}
+
+Transform* Child(Transform* parent, const std::string& name, const Point& point) {
+    GameObject* object = GameObject::Create(name);
+    object->transform()->SetParent(parent, false);
+    object->transform()->localPosition(point.at);
+    object->transform()->localScale(Vector3(point.scaleX, 1.0f, 1.0f));
+    return object->transform();
+}
+
+platform::WeakRef<Transform> Optional(Transform* parent, const std::string& name, const std::optional<Point>& point) {
+    return point ? platform::WeakRef<Transform>(Child(parent, name, *point)) : platform::WeakRef<Transform>();
+}
+
+std::vector<platform::WeakRef<Transform>> Holders(Transform* parent, const std::string& name,
+                                                  const std::vector<Point>& points) {
+    Transform* group = Child(parent, name, Point{});
+    std::vector<platform::WeakRef<Transform>> out;
+    for (size_t i = 0; i < points.size(); ++i) out.emplace_back(Child(group, name + "_" + std::to_string(i), points[i]));
+    return out;
+}
+
+platform::SpriteRenderer* Background(GameObject& object, const std::string& sprite) {
+    auto* renderer = object.AddComponent<platform::SpriteRenderer>();
+    renderer->sprite(platform::SpriteManifest::LoadSprite("Sprites/" + sprite));
+    return renderer;
+}
+
+std::shared_ptr<const platform::AnimatorController> FlameController() {
+    auto controller = std::make_shared<platform::AnimatorController>();
+    controller->name = "FxBurning";
+    controller->states = {{"Idle", 1.0f, true}, {"Burning", 0.6f, true}};
+    controller->transitions = {{"", "Burning", FxBurning::TRIGGER_BURNING}, {"", "Idle", FxBurning::TRIGGER_IDLE}};
+    return controller;
+}
+
+Factory* AddController(GameObject& root, FactoryType type) {
+    switch (type) {
+        case FactoryType::Dismantle: return root.AddComponent<DismantleFactory>();
+        case FactoryType::Produce: return root.AddComponent<ProduceFactory>();
+        case FactoryType::Manufacture: return root.AddComponent<ManufactureFactory>();
+        case FactoryType::Sale: return root.AddComponent<SaleFactory>();
+        case FactoryType::Pachinko: return root.AddComponent<PachinkoFactory>();
+        default: return nullptr;
+    }
+}
+
+void BuildFactory(GameObject& root, const Spec& spec) {
+    Factory* factory = AddController(root, spec.type);
+    factory->kind = Unit::Kind::Factory;
+    factory->type = spec.type;
+    GameObject* viewObject = GameObject::Create("View");
+    viewObject->transform()->SetParent(root.transform(), false);
+    Transform* v = viewObject->transform();
+    FactoryView* view = spec.type == FactoryType::Pachinko ? viewObject->AddComponent<PachinkoFactoryView>()
+                                                            : viewObject->AddComponent<FactoryView>();
+    factory->unitView(view);
+    if (!spec.background.empty()) {
+        GameObject* bg = GameObject::Create("Bg");
+        bg->transform()->SetParent(v, false);
+        view->factoryBg = Background(*bg, spec.background);
+    }
+    view->infoHudHolder = Optional(v, "InfoHud", spec.infoHud);
+    view->focusHolder = Optional(v, "Focus", spec.focus);
+    view->factoryEvLvUpHolder = Optional(v, "EvLvUp", spec.evLvUp);
+    view->productHolder = Optional(v, "Products", spec.productHolder);
+    view->managerHolders = Holders(v, "Manager", spec.managerHolders);
+    view->managerSlotHolders = Holders(v, "ManagerSlot", spec.managerSlotHolders);
+    view->staffHolders = Holders(v, "Staff", spec.staffHolders);
+    view->staffPlusHudHolders = Holders(v, "StaffPlus", spec.staffPlusHudHolders);
+    if (!spec.wayPoints.empty()) {
+        Transform* ways = Child(v, "WayPoints", Point{});
+        for (size_t i = 0; i < spec.wayPoints.size(); ++i) Child(ways, "Way_" + std::to_string(i), spec.wayPoints[i]);
+        view->wayPointHolder = ways;
+    }
+    if (auto* dismantle = dynamic_cast<DismantleFactory*>(factory)) {
+        dismantle->produceFactoryHolder = Optional(v, "ProduceHolder", spec.produceHolder);
+    }
+    if (auto* pachinko = dynamic_cast<PachinkoFactoryView*>(view)) {
+        pachinko->hudRewardBubbleHolder = Optional(v, "RewardBubble", spec.rewardBubble);
+    }
+    if (spec.beltArrows > 0) {
+        Transform* beltObject = Child(v, "Belt", Point{});
+        auto* belt = beltObject->gameObject()->AddComponent<Conveyorbelt>();
+        belt->startPos = Child(beltObject, "Start", *spec.beltStart);
+        belt->endPos = Child(beltObject, "End", *spec.beltEnd);
+        for (int i = 0; i < spec.beltArrows; ++i) {
+            Transform* arrow = Child(beltObject, "Arrow_" + std::to_string(i), Point{});
+            Background(*arrow->gameObject(), "Conveyor_Arrow");
+            belt->arrows.emplace_back(arrow->gameObject()->AddComponent<ConveyorArrow>());
+        }
+    }
+    if (spec.burnings > 0) {
+        Transform* flames = Child(v, "Burnings", Point{});
+        const auto controller = FlameController();
+        for (int i = 0; i < spec.burnings; ++i) {
+            const Point at = static_cast<size_t>(i) < spec.staffHolders.size() ? spec.staffHolders[static_cast<size_t>(i)] : Point{};
+            Transform* flame = Child(flames, "Burning_" + std::to_string(i), at);
+            auto* animator = flame->gameObject()->AddComponent<platform::Animator>();
+            animator->runtimeAnimatorController(controller);
+            flame->gameObject()->AddComponent<FxBurning>()->anim = animator;
+        }
+    }
+}
+
+}  // namespace
+
+void FactoryTemplates::EnsureRegistered() {
+    const platform::TextAsset* asset = platform::Resources::Load<platform::TextAsset>(ASSET);
+    if (asset == nullptr) {
+        LogEx::E(Log::to, "FactoryTemplates: no factory templates");
+        return;
+    }
+    const Json json = Json::parse(asset->text(), nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("templates") || !json["templates"].is_object()) {
+        LogEx::E(Log::to, "FactoryTemplates: the file has no \"templates\" object");
+        return;
+    }
+    for (const auto& [name, entry] : json["templates"].items()) {
+        Spec spec;
+        try {
+            spec = ReadSpec(name, entry);
+        } catch (const std::exception& e) {
+            LogEx::E(Log::to, "FactoryTemplates: template " + name + " is broken: " + e.what());
+            continue;
+        }
+        const std::string folder =
+            spec.type == FactoryType::None ? ResourceManager::PATH_PREFAB : ResourceManager::PATH_PREFAB_Factory;
+        const std::string path = folder + name;
+        if (platform::Prefab::Find(path) != nullptr) continue;
+        if (spec.type == FactoryType::None) {
+            platform::Prefab::Register(path, [spec](GameObject& root) { Background(root, spec.background); });
+        } else {
+            platform::Prefab::Register(path, [spec](GameObject& root) { BuildFactory(root, spec); });
+        }
+    }
+}

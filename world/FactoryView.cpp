@@ -1,0 +1,157 @@
+#include "world/FactoryView.h"
+
+#include <string>
+
+#include "flow/SoundManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/SortingGroup.h"
+#include "platform/render/SpriteManifest.h"
+#include "platform/render/SpriteRenderer.h"
+#include "tables/TableFactoryData.h"
+#include "userdata/Factory.h"
+#include "userdata/FactoryInfo.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
+#include "world/FactoryModel.h"
+#include "world/IHUDFactoryInfo.h"
+#include "world/IHUDSlot.h"
+#include "world/IWorldHud.h"
+#include "world/IWorldUnlocks.h"
+#include "world/WorldNeighbours.h"
+
+namespace {
+
+std::shared_ptr<UserData::Factory> Record(const FactoryModel* model) {
+    UserData::UserDataCore* core = User::data();
+    if (model == nullptr || core == nullptr || !core->facInfo()) return nullptr;
+    return core->facInfo()->Get(model->key);
+}
+
+platform::Transform* At(const std::vector<platform::WeakRef<platform::Transform>>& holders, int index) {
+    return index >= 0 && static_cast<size_t>(index) < holders.size() ? holders[static_cast<size_t>(index)].get()
+                                                                      : nullptr;
+}
+
+}  // namespace
+
+void FactoryView::OnEnter(Unit* owner, UnitModel* model) {
+    UnitView::OnEnter(owner, model);
+    factoryModel = dynamic_cast<FactoryModel*>(model);
+    OnChangeBg();
+    staffPlusSlots.clear();
+    managerSlots.clear();
+}
+
+void FactoryView::Activate() {
+    ToggleFactoryInfo(true);
+    GenerateStaffPlusSlots();
+    GenerateManagerSlots();
+    RefreshStaffSlots();
+    RefreshManagerSlots();
+}
+
+void FactoryView::OnExit() {
+    ClearSlots();
+    ToggleFactoryInfo(false);
+    if (sorting) sorting->sortingOrder(0);
+}
+
+void FactoryView::OnChangeBg() {
+    const Tessary::Table::TableFactoryData* row = factoryModel != nullptr ? factoryModel->tblFac : nullptr;
+    if (row == nullptr || row->bgSpriteName().empty() || !factoryBg) return;
+    if (const platform::Sprite* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + row->bgSpriteName())) {
+        factoryBg->sprite(sprite);
+    }
+}
+
+void FactoryView::ToggleFactoryInfo(bool isOn) {
+    IWorldHud* hud = WorldNeighbours::hud();
+    if (isOn) {
+        if (!facInfo && hud != nullptr && factoryModel != nullptr) facInfo = hud->SpawnFactoryInfo(*factoryModel);
+        if (facInfo) {
+            facInfo->Activate(infoHudHolder.get());
+            facInfo->Refresh();
+        }
+    } else if (facInfo) {
+        const auto info = std::move(facInfo);
+        facInfo.reset();
+        info->OnExit();
+    }
+}
+
+void FactoryView::RefreshInfo() {
+    if (facInfo) facInfo->Refresh();
+}
+
+void FactoryView::GenerateStaffPlusSlots() {
+    IWorldHud* hud = WorldNeighbours::hud();
+    if (hud == nullptr || factoryModel == nullptr) return;
+    for (int slot = 0; slot < factoryModel->maxStaffSlotCount(); ++slot) {
+        auto hudSlot = hud->GenerateFactorySlot(At(staffPlusHudHolders, slot), factoryModel->key, slot,
+                                                IWorldHud::SLOT_STAFF);
+        if (hudSlot) staffPlusSlots.push_back(std::move(hudSlot));
+    }
+}
+
+void FactoryView::GenerateManagerSlots() {
+    IWorldHud* hud = WorldNeighbours::hud();
+    if (hud == nullptr || factoryModel == nullptr) return;
+    for (int slot = 0; slot < factoryModel->maxManagerSlotCount(); ++slot) {
+        auto hudSlot = hud->GenerateManagerSlot(At(managerSlotHolders, slot), factoryModel->key, slot, *factoryModel);
+        if (hudSlot) managerSlots.push_back(std::move(hudSlot));
+    }
+}
+
+void FactoryView::ClearSlots() {
+    for (const auto& slot : staffPlusSlots) slot->OnExit();
+    for (const auto& slot : managerSlots) slot->OnExit();
+}
+
+void FactoryView::RefreshStaffSlots() {
+    const auto record = Record(factoryModel);
+    const int bought = record ? record->staffSlotCount : 0;
+    for (size_t i = 0; i < staffPlusSlots.size(); ++i) staffPlusSlots[i]->Toggle(static_cast<int>(i) == bought);
+}
+
+void FactoryView::RefreshManagerSlots() {
+    const auto record = Record(factoryModel);
+    const IWorldUnlocks* unlocks = WorldNeighbours::unlocks();
+    const bool open = unlocks != nullptr && unlocks->IsUnlock(UnlockType::ManagerSlot) && record && record->isActivate;
+    for (size_t i = 0; i < managerSlots.size(); ++i) {
+        const bool shown = open && record->IsManagerSlotEmpty(static_cast<int32_t>(i));
+        managerSlots[i]->Toggle(shown);
+        if (shown) managerSlots[i]->OnRefresh();
+    }
+}
+
+void FactoryView::OnRemoveManager(const std::string& managerKey) {
+    (void)managerKey;
+    RefreshManagerSlots();
+}
+
+void FactoryView::FlipX(bool isEven) {
+    const int index = factoryModel != nullptr ? factoryModel->facIndex : 0;
+    const bool even = index % 2 == 0;
+    localScale(platform::Vector3(even == isEven ? -1.0f : 1.0f, 1.0f, 1.0f));
+}
+
+void FactoryView::LvUp() {
+    PlaySfx(SOUND_LVUP);
+    RefreshInfo();
+}
+
+void FactoryView::OnFactoryEvLvUp() {
+    if (IWorldHud* hud = WorldNeighbours::hud(); hud != nullptr && factoryModel != nullptr) {
+        hud->SpawnFactoryEvLvUp(*factoryModel, factoryEvLvUpHolder.get());
+    }
+    PlaySfx(SOUND_EVOLUTION);
+}
+
+void FactoryView::ToggleAllSlots(bool isOn) {
+    for (const auto& slot : managerSlots) slot->Toggle(isOn);
+    for (const auto& slot : staffPlusSlots) slot->Toggle(isOn);
+}
+
+void FactoryView::PlaySfx(const char* key) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(key);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/WeakRef.h"
+#include "platform/tween/Ease.h"
+
+namespace platform {
+class SpriteRenderer;
+}
+
+// A light that blinks while enabled: its sprite fades to endValue and back, for ever.
+class GreenLight : public platform::Component {
+public:
+    GreenLight() : platform::Component(false) {}
+
+    float fadeTime = 0.5f;
+    float endValue = 0.0f;  // set on the template
+    platform::Ease ease = platform::Ease::InOutSine;
+    platform::WeakRef<platform::SpriteRenderer> render;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void SetAlpha(float alpha);
+};

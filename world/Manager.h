@@ -1,0 +1,7 @@
+#pragma once
+
+#include "world/Unit.h"
+
+// A manager placed on a factory slot.
+class Manager : public Unit {};
+

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "world/Unit.h"
+
+// The gold-rush building.
+class Rush : public Unit {};
+

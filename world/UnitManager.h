@@ -1,0 +1,119 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Tessary/Collections/OrderedMap.h"
+#include "core/SingletonMono.h"
+#include "platform/engine/WeakRef.h"
+#include "world/FactoryType.h"
+#include "world/ManufactureType.h"
+#include "world/Unit.h"
+
+namespace Tessary {
+class EventMessage;
+}
+namespace GameUnit {
+class Product;
+}
+class DismantleFactory;
+class Factory;
+class Junk;
+class Manager;
+class ManufactureFactory;
+class Package;
+class PachinkoFactory;
+class Pet;
+class ProduceFactory;
+class Rush;
+class RushManager;
+class SaleFactory;
+class Scrap;
+class Staff;
+class Truck;
+
+// The registry of the live units of the world on screen. Every unit joins it on entering and leaves on exiting;
+// it keeps them in one list, in lists by kind and in typed caches that other code reads (only the registry writes
+// them). Each frame the world state has it step every unit and hand every game message to every unit, newest
+// first. Entries are weak handles: a unit destroyed without leaving reads as none and is passed over.
+class UnitManager : public SingletonMono<UnitManager> {
+public:
+    template <class T>
+    using Refs = std::vector<platform::WeakRef<T>>;
+
+    std::map<std::string, Refs<Unit>> dicUnits;  // by the kind's name
+    Refs<Unit> listUnits;                        // in order of registration, each unit once
+    Refs<Junk> junks;
+    Refs<Manager> managers;
+    Refs<RushManager> rushManagers;
+    Refs<Pet> pets;
+    Tessary::OrderedMap<std::string, platform::WeakRef<Factory>> dicFacs;
+    Refs<Factory> factories;
+    platform::WeakRef<ProduceFactory> produceFactory;
+    platform::WeakRef<SaleFactory> saleFactory;
+    platform::WeakRef<DismantleFactory> dismantleFactory;
+    Refs<ManufactureFactory> manufactureFactories;
+    platform::WeakRef<PachinkoFactory> pachinkoFactory;
+    Refs<Scrap> scraps;
+    Refs<GameUnit::Product> products;
+    Refs<Staff> workers;
+    Refs<Package> packages;
+    std::map<int, platform::WeakRef<Factory>> floorFactories;
+    platform::WeakRef<Truck> truck;
+    platform::WeakRef<Rush> rush;
+
+    // A world starts: every container afresh.
+    void OnEnter();
+    // Tears the world down: every unit leaves, newest first, then every container is emptied.
+    void OnExit();
+    void AddUnit(Unit* unit);
+    void RemoveUnit(Unit* unit);
+
+    // Each visits the units of listUnits from the last to the first, over the count taken at the start: units
+    // added during the pass wait for the next one, and indices that removals left past the end are skipped.
+    void Process();
+    void OnEvent(Tessary::EventMessage* msg);
+    void DoAll(const std::function<void(Unit&)>& action);
+
+    // The list of the kind, made on first request; none (logged) for the kind None.
+    Refs<Unit>* GetUnits(Unit::Kind kind);
+    // Factories by the order column of their rows.
+    void SortFactory();
+    // The factory shown on each floor, the first in list order keeping a floor; the produce factory has none.
+    void ResetFloors();
+
+    Junk* junk() const;
+    Factory* GetFactory(const std::string& facKey) const;
+    // std::out_of_range for a type outside None to Pachinko and for a manufacture index past the list.
+    Factory* GetFactory(FactoryType type, int index) const;
+    ManufactureFactory* GetManuFactureFactory(ManufactureType type) const;
+    // -1 without factories.
+    int GetHighestFacFloorIndex() const;
+    // Defined only while a floor exists (std::out_of_range otherwise).
+    Factory* GetTopFactory() const;
+    Factory* GetBottomFactory() const;
+    template <class T>
+    static int GetFacMaxLv(const Refs<T>& facs) {
+        int best = 0;
+        for (const auto& fac : facs) best = std::max(best, FacLv(fac.get()));
+        return best;
+    }
+    template <class T>
+    static int GetTotalManagerPlacedCount(const Refs<T>& facs) {
+        int sum = 0;
+        for (const auto& fac : facs) sum += FacManagerCount(fac.get());
+        return sum;
+    }
+    int GetTotalStaffPlacedCount() const;
+
+private:
+    using Visit = void (*)(Unit&, void*);
+    void Pass(Visit visit, void* context);
+    void AddCache(Unit* unit);
+    void RemoveCache(Unit* unit);
+    static int FacLv(const Factory* factory);
+    static int FacManagerCount(const Factory* factory);
+};

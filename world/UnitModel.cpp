@@ -1,0 +1,27 @@
+#include "world/UnitModel.h"
+
+#include "core/Rands.h"
+#include "tables/World.h"
+#include "world/Unit.h"
+
+UnitModel::UnitModel(Unit* unit, std::string key, std::string worldKey)
+    : key(std::move(key)),
+      worldKey(std::move(worldKey)),
+      Guid(NewGuid()),
+      unit(unit),
+      worldType(Tables::World::GetWorldType(this->worldKey)) {}
+
+// A random (version 4) identifier; every digit comes from Rands, so a seeded world replays its identifiers.
+std::string UnitModel::NewGuid() {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(36);
+    for (int i = 0; i < 32; ++i) {
+        if (i == 8 || i == 12 || i == 16 || i == 20) out.push_back('-');
+        int digit = Rands::RangeEx(0, 16);
+        if (i == 12) digit = 4;
+        if (i == 16) digit = 8 + (digit & 3);
+        out.push_back(HEX[digit]);
+    }
+    return out;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/WeakRef.h"
+#include "world/WorldType.h"
+
+class Unit;
+
+// The state of a world unit: its own table key, its world's key, a fresh random identifier and the world's kind.
+// Its unit owns it.
+class UnitModel {
+public:
+    UnitModel(Unit* unit, std::string key, std::string worldKey);
+    virtual ~UnitModel() = default;
+    UnitModel(const UnitModel&) = delete;
+    UnitModel& operator=(const UnitModel&) = delete;
+
+    std::string key;
+    std::string worldKey;
+    // 128 random bits in the 8-4-4-4-12 hexadecimal form, drawn from the game's seeded generator.
+    std::string Guid;
+    platform::WeakRef<Unit> unit;
+    WorldType worldType = WorldType::Main;
+
+    virtual void OnEnter() {}
+    virtual void Activate() {}
+    virtual void Deactivate() {}
+    virtual void Process() {}
+    virtual void OnExit() {}
+
+    static std::string NewGuid();
+};

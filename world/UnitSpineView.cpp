@@ -1,0 +1,103 @@
+#include "world/UnitSpineView.h"
+
+#include "Tessary/Util/Util.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Timing.h"
+#include "platform/render/Color.h"
+#include "platform/render/SortingGroup.h"
+#include "tables/TableSpineData.h"
+#include "ui/SpineRenderer.h"
+#include "world/Unit.h"
+#include "world/UnitSpineModel.h"
+
+namespace {
+
+bool EndsWith(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+void UnitSpineView::OnCreate() {
+    UnitView::OnCreate();
+    if (!render) render = GetComponent<SpineRenderer>();
+}
+
+void UnitSpineView::OnEnter(Unit* owner, UnitModel* model) {
+    UnitView::OnEnter(owner, model);
+    spineUnitModel = dynamic_cast<UnitSpineModel*>(model);
+    if (!render || spineUnitModel == nullptr) return;
+    render->SetSkeletonData(spineUnitModel->GetSkeletonDataAsset());
+    render->SetSkin(spineUnitModel->GetCurSkinName(true), true);
+    platform::WeakRef<UnitSpineView> self(this);
+    render->OnEnter([self](const std::string& eventName) {
+        if (UnitSpineView* view = self.get()) view->OnSpineEvent(eventName);
+    });
+}
+
+void UnitSpineView::OnExit() {
+    StopAction();
+    if (render) render->OnExit();
+    if (sorting) sorting->sortingOrder(0);
+}
+
+void UnitSpineView::StopAction() {
+    if (actionHandle) platform::Timing::KillCoroutines(actionHandle);
+    actionHandle = {};
+}
+
+void UnitSpineView::OnSpineEvent(const std::string& eventName) {
+    if (eventName.rfind("fx", 0) == 0) {
+        if (EndsWith(eventName, "off")) {
+            OnSpineEventFxOff(eventName);
+        } else {
+            OnSpineEventFx(eventName);
+        }
+    } else if (eventName.rfind("sf", 0) == 0) {
+        if (EndsWith(eventName, "off")) {
+            OnSpineEventSfxOff(eventName);
+        } else {
+            OnSpineEventSfx(eventName);
+        }
+    } else if (Unit* owner = unit.get()) {
+        owner->gameObject()->SendMessage(eventName, {}, false);
+    }
+}
+
+void UnitSpineView::PlayAnim(AnimKind kind, bool isLoop, Action onComplete, float timeScale) {
+    _PlayAnim(KindToName(kind), isLoop, std::move(onComplete), timeScale);
+}
+
+void UnitSpineView::_PlayAnim(const std::string& animName, bool isLoop, Action onComplete, float timeScale) {
+    if (!render) return;
+    render->PlayAnimation(animName, isLoop, nullptr, timeScale);
+    if (!onComplete) return;
+    const float length = render->GetAnimationTime(animName);
+    StopAction();
+    platform::WeakRef<UnitSpineView> self(this);
+    actionHandle = Tessary::Util::WaitSecond(
+        [self, action = std::move(onComplete)] {
+            if (UnitSpineView* view = self.get()) {
+                view->actionHandle = {};
+                action();
+            }
+        },
+        length * 0.95f, platform::Segment::Update);
+}
+
+std::string UnitSpineView::KindToName(AnimKind kind) const {
+    const Tessary::Table::TableSpineData* row = spineUnitModel != nullptr ? spineUnitModel->tblSpine() : nullptr;
+    return row != nullptr ? row->GetAnimName(kind) : std::string();
+}
+
+float UnitSpineView::GetAnimationTime(AnimKind kind) const { return GetAnimationTime(KindToName(kind)); }
+
+float UnitSpineView::GetAnimationTime(const std::string& animName) const {
+    return render ? render->GetAnimationTime(animName) : 0.0f;
+}
+
+void UnitSpineView::ToggleOutline(bool isOn) {
+    if (render) {
+        render->SetOutlineFill(isOn, platform::Color(0, 1, 0, 1), 8.0f, platform::Color(1, 1, 1, 1), 0.0f);
+    }
+}

@@ -1,0 +1,34 @@
+#include "world/UnitView.h"
+
+#include <cmath>
+
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/SortingGroup.h"
+#include "world/Unit.h"
+#include "world/UnitModel.h"
+
+void UnitView::OnCreate() {
+    platform::SortingGroup* group = GetComponent<platform::SortingGroup>();
+    if (group == nullptr) group = gameObject()->AddComponent<platform::SortingGroup>();
+    sorting = group;
+}
+
+void UnitView::OnEnter(Unit* owner, UnitModel* model) {
+    unit = owner;
+    unitModel = model;
+}
+
+void UnitView::OnExit() {
+    if (sorting) sorting->sortingOrder(0);
+}
+
+int UnitView::SortingOrderAt(float y) {
+    // nearbyint rounds halves to even in the default rounding mode.
+    return platform::Screen::height() - static_cast<int>(std::nearbyint(y * 200.0f));
+}
+
+void UnitView::ZSort() {
+    if (!bottom || !sorting) return;
+    sorting->sortingOrder(SortingOrderAt(bottom->position().y));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/engine/Vector3.h"
+#include "platform/engine/WeakRef.h"
+#include "world/Actor.h"
+
+namespace platform {
+class SortingGroup;
+class Transform;
+}  // namespace platform
+class Unit;
+class UnitModel;
+
+// The presentation of a world unit, on a child of the unit's object. It sorts through the sorting group of its
+// own object (added when the template has none).
+class UnitView : public Actor {
+public:
+    platform::WeakRef<Unit> unit;
+    // The unit's model while the unit is in the world; the unit owns it.
+    UnitModel* unitModel = nullptr;
+    platform::WeakRef<platform::SortingGroup> sorting;
+    // The point of the sprite that stands on the ground; set on the template.
+    platform::WeakRef<platform::Transform> bottom;
+
+    virtual void OnEnter(Unit* unit, UnitModel* model);
+    virtual void OnExit();
+    virtual void Activate() {}
+    virtual void Process() {}
+    // Lower objects in front: the order is the screen height in pixels minus 200 × the bottom's world y, rounded
+    // half to even.
+    virtual void ZSort();
+    virtual void OnTouchEnter(const platform::Vector3& hitPoint) { (void)hitPoint; }
+    virtual void OnClick(const platform::Vector3& hitPoint) { (void)hitPoint; }
+
+    // The order ZSort gives for a bottom at world height y.
+    static int SortingOrderAt(float y);
+
+protected:
+    UnitView() = default;
+    explicit UnitView(bool receivesFrameCalls) : Actor(receivesFrameCalls) {}
+
+    void Awake() override { OnCreate(); }
+    virtual void OnCreate();
+};

@@ -1,0 +1,47 @@
+#include "world/WorldNeighbours.h"
+
+#include "Tessary/Singleton/SingletonRegistry.h"
+#include "world/IFactoryStats.h"
+#include "world/IOfflineTime.h"
+#include "world/IPachinkoBoard.h"
+#include "world/IWorldCamera.h"
+#include "world/IWorldHud.h"
+#include "world/IWorldUnlocks.h"
+
+namespace {
+
+struct Held {
+    std::shared_ptr<IWorldHud> hud;
+    std::shared_ptr<IWorldUnlocks> unlocks;
+    std::shared_ptr<IWorldCamera> camera;
+    std::shared_ptr<IOfflineTime> offline;
+    std::shared_ptr<IPachinkoBoard> pachinkoBoard;
+    std::shared_ptr<IFactoryStats> factoryStats;
+};
+
+Held& H() {
+    static Held held;
+    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&WorldNeighbours::Reset), true);
+    (void)enrolled;
+    return held;
+}
+
+}  // namespace
+
+IWorldHud* WorldNeighbours::hud() { return H().hud.get(); }
+void WorldNeighbours::hud(std::shared_ptr<IWorldHud> value) { H().hud = std::move(value); }
+IWorldUnlocks* WorldNeighbours::unlocks() { return H().unlocks.get(); }
+void WorldNeighbours::unlocks(std::shared_ptr<IWorldUnlocks> value) { H().unlocks = std::move(value); }
+IWorldCamera* WorldNeighbours::camera() { return H().camera.get(); }
+void WorldNeighbours::camera(std::shared_ptr<IWorldCamera> value) { H().camera = std::move(value); }
+IOfflineTime* WorldNeighbours::offline() { return H().offline.get(); }
+void WorldNeighbours::offline(std::shared_ptr<IOfflineTime> value) { H().offline = std::move(value); }
+IPachinkoBoard* WorldNeighbours::pachinkoBoard() { return H().pachinkoBoard.get(); }
+void WorldNeighbours::pachinkoBoard(std::shared_ptr<IPachinkoBoard> value) { H().pachinkoBoard = std::move(value); }
+IFactoryStats* WorldNeighbours::factoryStats() { return H().factoryStats.get(); }
+void WorldNeighbours::factoryStats(std::shared_ptr<IFactoryStats> value) { H().factoryStats = std::move(value); }
+
+void WorldNeighbours::Reset() {
+    Held& held = H();
+    held = Held{};
+}

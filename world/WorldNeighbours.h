@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+class IFactoryStats;
+class IOfflineTime;
+class IPachinkoBoard;
+class IWorldCamera;
+class IWorldHud;
+class IWorldUnlocks;
+
+// The world's neighbours that other parts of the game provide: HUD, unlocks, camera, offline time, the pachinko
+// board and the factory stat sets. Each is none until registered; a call that finds none does nothing (a query
+// answers the neutral value). Emptied with the singletons.
+class WorldNeighbours {
+public:
+    static IWorldHud* hud();
+    static void hud(std::shared_ptr<IWorldHud> value);
+    static IWorldUnlocks* unlocks();
+    static void unlocks(std::shared_ptr<IWorldUnlocks> value);
+    static IWorldCamera* camera();
+    static void camera(std::shared_ptr<IWorldCamera> value);
+    static IOfflineTime* offline();
+    static void offline(std::shared_ptr<IOfflineTime> value);
+    static IPachinkoBoard* pachinkoBoard();
+    static void pachinkoBoard(std::shared_ptr<IPachinkoBoard> value);
+    static IFactoryStats* factoryStats();
+    static void factoryStats(std::shared_ptr<IFactoryStats> value);
+
+    static void Reset();
+};
