@@ -154,7 +154,7 @@ void BuildMainWorld(Looks& looks) {
     }
 }
 
-void BM_DrawMainWorldWithHud(benchmark::State& state) {
+void DrawMainWorldWithHud(benchmark::State& state, bool leaveOutCovered) {
     platform::Engine engine;
     std::string whyNot;
     auto picture = platform::SdlOffscreen::Create(1080, 1920, whyNot);
@@ -163,6 +163,7 @@ void BM_DrawMainWorldWithHud(benchmark::State& state) {
         return;
     }
     platform::SdlSceneRenderer drawing(picture->renderer(), nullptr);
+    drawing.leaveOutCovered(leaveOutCovered);
     Looks looks;
     BuildMainWorld(looks);
     engine.StepFrame();
@@ -177,7 +178,12 @@ void BM_DrawMainWorldWithHud(benchmark::State& state) {
         static_cast<double>(allocations - before) / static_cast<double>(state.iterations());
     state.counters["shapes"] = drawing.drawnLastFrame();
 }
+void BM_DrawMainWorldWithHud(benchmark::State& state) { DrawMainWorldWithHud(state, true); }
 BENCHMARK(BM_DrawMainWorldWithHud)->Unit(benchmark::kMillisecond);
+
+// The same frame with every fill and shape drawn, even those painted over later: what leaving them out saves.
+void BM_DrawMainWorldWithHudNothingLeftOut(benchmark::State& state) { DrawMainWorldWithHud(state, false); }
+BENCHMARK(BM_DrawMainWorldWithHudNothingLeftOut)->Unit(benchmark::kMillisecond);
 
 // The floor under the figure above: a frame with nothing but the backdrop over the whole picture.
 void BM_DrawEmptyScreen(benchmark::State& state) {

@@ -35,6 +35,7 @@
 #include "ui/lobby/UIRootLobby.h"
 #include "ui/lobby/UIRootMiniGame.h"
 #include "ui/lobby/UITitleView.h"
+#include "world/WorldCameraRig.h"
 
 namespace {
 
@@ -185,6 +186,7 @@ void GameScenes::Register() {
     SceneManager::Register("Lobby", static_cast<int>(SceneType::Lobby), [](platform::Scene&) {
         ModeObject<GM::Lobby>("Lobby");
         BuildWorld();
+        (void)WorldCameraRig::Build();
         (void)BuildRoot<UIRootLobby>("UIRootLobby");
     });
     SceneManager::Register("MiniGame", static_cast<int>(SceneType::MiniGame), [](platform::Scene&) {
@@ -198,6 +200,7 @@ void GameScenes::Register() {
     SceneManager::Register("Event", static_cast<int>(SceneType::Event), [](platform::Scene&) {
         ModeObject<GM::Event>("Event");
         BuildWorld();
+        (void)WorldCameraRig::Build();
         (void)BuildRoot<UIRootLobby>("UIRootLobby");
     });
     platform::Prefab::Register(std::string(UIPopTermsParam::POPUP_PATH) + UIPopTermsParam::POPUP_NAME,

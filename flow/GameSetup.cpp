@@ -15,6 +15,7 @@
 #include "userdata/PlayerRecordNeighbours.h"
 #include "userdata/RecordNeighbours.h"
 #include "world/BackgroundController.h"
+#include "world/CameraRegistrations.h"
 #include "world/FactoryController.h"
 #include "world/StatResearch.h"
 #include "world/UnitConditionCounts.h"
@@ -38,6 +39,7 @@ void RegisterWorld() {
     PlayNeighbours::unitRegistry(std::make_shared<UnitManagerRegistry>());
     ProgressionNeighbours::registry(std::make_shared<UnitConditionCounts>());
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
+    CameraRegistrations::Register();
 }
 
 // The rules the records, the factory rules and the world read.

@@ -8,7 +8,9 @@
 #include "rules/CondiManager.h"
 #include "rules/ICondiConsumer.h"
 #include "rules/IConditionRegistry.h"
+#include "rules/DiscountPackageOffer.h"
 #include "rules/IRewardGrant.h"
+#include "rules/RewardBoxGrant.h"
 #include "rules/NoticeRecordReads.h"
 #include "rules/UnlockFlow.h"
 #include "rules/UnlockManager.h"
@@ -74,6 +76,8 @@ void ProgressionNeighbours::RegisterGame() {
     });
     PlayNeighbours::unlocks(std::make_shared<UnlockFlow>());
     PlayNeighbours::worldRules(std::make_shared<WorldRules>());
+    PlayNeighbours::discountPackage(std::make_shared<DiscountPackageOffer>());
+    if (!rewardGrant()) rewardGrant(std::make_shared<RewardBoxGrant>());
 }
 
 void ProgressionNeighbours::Reset() { H() = Held{}; }

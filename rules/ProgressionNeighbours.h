@@ -32,7 +32,8 @@ public:
     static void noticeReads(std::shared_ptr<INoticeReads> value);
 
     // Hands the progression rules to the flow: the hub's and the unlocks' Init to the title's game initialisation,
-    // the unlocks and the world rules to the world start. Run once at start.
+    // the unlocks, the world rules and the discount offer to the world start; the reward box as the reward grant
+    // unless one is registered. Run once at start.
     static void RegisterGame();
 
     static void Reset();

@@ -39,6 +39,12 @@ void LogManager::SendLoadingComplete() { _Send("LOG_USERINFLOW_LOADING_END", "LO
 void LogManager::SendTermsShow() { _Send("LOG_USERINFLOW_TEMRS_SHOW", "TEMRS", "SHOW"); }
 void LogManager::SendTermsAgree() { _Send("LOG_USERINFLOW_TEMRS_CONFIRM", "TEMRS", "CONFIRM"); }
 
+void LogManager::Send_IAP_TRY(const std::string& shopKey) { _Send("LOG_IAP_TRY", "SHOP", shopKey); }
+void LogManager::Send_IAP_FAIL(const std::string& inappKey) { _Send("LOG_IAP_FAIL", "INAPP", inappKey); }
+void LogManager::Send_IAP_SUCCESS(const std::string& inappKey, const std::string& product) {
+    _Send("LOG_IAP_SUCCESS", inappKey, product);
+}
+
 void LogManager::SetDirtyProperty() { S().dirtyProperty = true; }
 
 void LogManager::_Send(const std::string& eventKey, const std::string& category, const std::string& value) {

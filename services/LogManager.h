@@ -11,6 +11,10 @@ public:
     static void SendLoadingComplete();
     static void SendTermsShow();
     static void SendTermsAgree();
+    // The purchase events: tried (by shop product), failed and bought (by store product).
+    static void Send_IAP_TRY(const std::string& shopKey);
+    static void Send_IAP_FAIL(const std::string& inappKey);
+    static void Send_IAP_SUCCESS(const std::string& inappKey, const std::string& product);
     // The user properties go out again at the next refresh.
     static void SetDirtyProperty();
 

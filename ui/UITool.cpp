@@ -1,6 +1,8 @@
 #include "ui/UITool.h"
 
+#include "Tessary/Event/EventName.h"
 #include "Tessary/Log/LogEx.h"
+#include "Tessary/State/UIStateManager.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "ui/IAlarmBanner.h"
 
@@ -14,6 +16,8 @@ std::shared_ptr<IAlarmBanner>& Banner() {
 }
 
 }  // namespace
+
+void UITool::Toast(const std::string& text) { Tessary::UIStateManager::Send(EventName::UI::OnToast, text); }
 
 void UITool::Alarm(const std::string& text, const ISprite* sprite) {
     if (IAlarmBanner* banner = Banner().get()) {

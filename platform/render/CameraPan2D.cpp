@@ -18,9 +18,11 @@ namespace platform {
 Transform* CameraPan2D::panTarget() const { return panTarget_.get(); }
 
 void CameraPan2D::Awake() {
+    // A sibling of the camera, so whatever moves the camera's parent (a rig) moves the target with it.
     GameObject* target = GameObject::Create(std::string(PAN_TARGET_NAME));
-    const Vector3 here = transform()->position();
-    target->transform()->position(Vector3(here.x, here.y, 0.0f));
+    target->transform()->SetParent(transform()->parent(), false);
+    const Vector3 here = transform()->localPosition();
+    target->transform()->localPosition(Vector3(here.x, here.y, 0.0f));
     panTarget_ = target->transform();
 }
 

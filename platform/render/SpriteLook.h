@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/render/Color.h"
 
@@ -14,6 +16,9 @@ struct SpriteLook {
     Shape shape = Shape::Box;
     Color color = Color::white();
     std::string label;
+
+    // "#RRGGBB" or "#RRGGBBAA", as the manifests write colours; anything else is refused.
+    static std::optional<Color> ParseColor(std::string_view text);
 };
 
 }  // namespace platform

@@ -71,26 +71,6 @@ std::unique_ptr<Texture2D> LoadTexture(const std::string& path) {
     return nullptr;
 }
 
-// "#RRGGBB" or "#RRGGBBAA"; anything else is refused.
-std::optional<Color> ParseColor(const std::string& text) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (size_t i = 0; i + 1 < text.size(); i += 2) {
-        unsigned value = 0;
-        for (size_t k = 1; k <= 2; ++k) {
-            const char c = text[i + k];
-            const int digit = c >= '0' && c <= '9'   ? c - '0'
-                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                     : -1;
-            if (digit < 0) return std::nullopt;
-            value = value * 16 + static_cast<unsigned>(digit);
-        }
-        channels[i / 2] = static_cast<float>(value) / 255.0f;
-    }
-    return Color(channels[0], channels[1], channels[2], channels[3]);
-}
-
 // The placeholder drawing: "shape" ("box" or "circle"), "color" and "label", each optional. A bad value is
 // logged and left at its default, so the sprite still draws.
 SpriteLook ReadLook(const Json& entry, const std::string& path) {
@@ -102,7 +82,7 @@ SpriteLook ReadLook(const Json& entry, const std::string& path) {
         Debug::LogError(fmt::format("SpriteManifest: sprite '{}' has the unknown shape '{}'", path, shape));
     }
     if (const auto c = entry.find("color"); c != entry.end()) {
-        const auto color = c->is_string() ? ParseColor(c->get<std::string>()) : std::nullopt;
+        const auto color = c->is_string() ? SpriteLook::ParseColor(c->get<std::string>()) : std::nullopt;
         if (color) {
             look.color = *color;
         } else {
@@ -138,6 +118,10 @@ std::unique_ptr<Sprite> LoadSpriteEntry(const std::string& path) {
         auto sprite = std::make_unique<Sprite>(slash == std::string::npos ? path : path.substr(slash + 1), texture,
                                                rect, pivot, ppu);
         sprite->look(ReadLook(*entry, path));
+        if (const auto b = entry->find("border"); b != entry->end()) {
+            sprite->border(
+                {b->at(0).get<float>(), b->at(1).get<float>(), b->at(2).get<float>(), b->at(3).get<float>()});
+        }
         return sprite;
     } catch (const Json::exception& e) {
         Debug::LogError(fmt::format("SpriteManifest: sprite '{}' is broken: {}", path, e.what()));

@@ -14,7 +14,8 @@ class Texture2D;
 //                   "UI/Panel":    {"width": 300, "height": 120}}}
 // A sprite without a texture gets one of its own size, under the sprite's path. "pixelsPerUnit" defaults to 100.
 // The placeholder look is part of the entry: "shape" ("box", the default, or "circle"), "color" ("#RRGGBB" or
-// "#RRGGBBAA", white by default) and an optional "label" written over it.
+// "#RRGGBBAA", white by default) and an optional "label" written over it. "border" ([left, bottom, right, top] in
+// pixels) gives the margins a sliced image keeps at their size.
 // Install puts the loaders into Resources, so Resources::Load<Sprite>(path) and Load<Texture2D>(path) answer
 // manifest entries; a broken manifest or entry is logged and answers nothing.
 class SpriteManifest {

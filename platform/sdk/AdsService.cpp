@@ -6,10 +6,18 @@ namespace platform {
 
 namespace {
 
-bool& Initialized() {
-    static bool initialized = false;
-    StaticRegistries::Enrol("adverts stand-in", &AdsService::Reset, [] { return !Initialized(); });
-    return initialized;
+struct State {
+    bool initialized = false;
+    AdsService::RewardedResult scripted = AdsService::RewardedResult::NoAdvert;
+    std::string lastPlacement;
+};
+
+State& S() {
+    static State s;
+    StaticRegistries::Enrol("adverts stand-in", &AdsService::Reset, [] {
+        return !S().initialized && S().scripted == AdsService::RewardedResult::NoAdvert && S().lastPlacement.empty();
+    });
+    return s;
 }
 
 }  // namespace
@@ -20,14 +28,25 @@ SdkService& AdsService::service() {
 }
 
 void AdsService::Initialize(std::function<void()> done) {
-    (void)Initialized();
+    (void)S();
     service().Answer([done = std::move(done)] {
-        Initialized() = true;
+        S().initialized = true;
         if (done) done();
     });
 }
 
-bool AdsService::isInitialized() { return Initialized(); }
-void AdsService::Reset() { Initialized() = false; }
+bool AdsService::isInitialized() { return S().initialized; }
+
+void AdsService::ShowRewardedVideo(const std::string& placement, std::function<void(RewardedResult)> done) {
+    S().lastPlacement = placement;
+    const RewardedResult result = S().scripted;
+    service().Answer([done = std::move(done), result] {
+        if (done) done(result);
+    });
+}
+
+void AdsService::ScriptRewardedResult(RewardedResult result) { S().scripted = result; }
+const std::string& AdsService::lastPlacement() { return S().lastPlacement; }
+void AdsService::Reset() { S() = State{}; }
 
 }  // namespace platform

@@ -1,14 +1,17 @@
 #include "platform/sdk/AnalyticsService.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/StaticRegistries.h"
+#include "platform/sdk/RemoteConfigSettings.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace platform {
@@ -70,6 +73,26 @@ void AnalyticsService::Start(std::function<void(const std::string& installId)> d
 }
 
 const std::string& AnalyticsService::installId() { return S().installId; }
+std::optional<std::string> AnalyticsService::GetRemoteConfigValue(const std::string& key) {
+    const std::string& name = RemoteConfigSettings::Current().entriesFile;
+    // The settings name a file of the data folder, never a path elsewhere.
+    if (name.empty() || std::filesystem::path(name).filename().string() != name || name == "." || name == "..") {
+        Debug::LogWarning("the remote configuration's entries file is not a plain file name: " + name);
+        return std::nullopt;
+    }
+    std::ifstream in(Application::persistentDataPath() / name);
+    if (!in) return std::nullopt;
+    const nlohmann::ordered_json entries = nlohmann::ordered_json::parse(in, nullptr, false);
+    if (!entries.is_object()) {
+        Debug::LogWarning("the remote configuration's entries file is not a JSON object: " + name);
+        return std::nullopt;
+    }
+    const auto it = entries.find(key);
+    if (it == entries.end()) return std::nullopt;
+    if (it->is_string()) return it->get<std::string>();
+    return it->dump();
+}
+
 bool AnalyticsService::isStarted() { return !S().installId.empty(); }
 void AnalyticsService::Reset() { S().installId.clear(); }
 

@@ -9,12 +9,13 @@ namespace {
 struct State {
     bool answered = false;
     std::vector<std::string> registered;
+    std::optional<StoreService::PurchaseAnswer> scripted;
 };
 
 State& S() {
     static State s;
     StaticRegistries::Enrol("store stand-in", &StoreService::Reset,
-                            [] { return !S().answered && S().registered.empty(); });
+                            [] { return !S().answered && S().registered.empty() && !S().scripted; });
     return s;
 }
 
@@ -36,6 +37,15 @@ void StoreService::Initialize(const std::vector<std::string>& productIds,
 
 bool StoreService::isAnswered() { return S().answered; }
 const std::vector<std::string>& StoreService::registeredIds() { return S().registered; }
+
+void StoreService::Purchase(const std::string& productId, PurchaseDone done) {
+    const PurchaseAnswer answer = S().scripted.value_or(PurchaseAnswer::Failed);
+    service().Answer([done = std::move(done), answer, productId] {
+        if (done) done(answer, productId, answer == PurchaseAnswer::Failed ? NOT_AVAILABLE : "");
+    });
+}
+
+void StoreService::ScriptPurchaseAnswer(PurchaseAnswer answer) { S().scripted = answer; }
 void StoreService::Reset() { S() = State{}; }
 
 }  // namespace platform

@@ -43,6 +43,15 @@ unsigned SdlOffscreen::Pixel(int x, int y) const {
     return (static_cast<unsigned>(r) << 24) | (static_cast<unsigned>(g) << 16) | (static_cast<unsigned>(b) << 8) | a;
 }
 
+std::vector<unsigned> SdlOffscreen::Pixels() const {
+    std::vector<unsigned> out;
+    out.reserve(static_cast<size_t>(surface_->w) * static_cast<size_t>(surface_->h));
+    for (int y = 0; y < surface_->h; ++y) {
+        for (int x = 0; x < surface_->w; ++x) out.push_back(Pixel(x, y));
+    }
+    return out;
+}
+
 bool SdlOffscreen::SavePng(const std::string& path, std::string& whyNot) const {
     SDL_RenderFlush(renderer_);
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {

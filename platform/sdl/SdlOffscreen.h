@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -23,6 +24,8 @@ public:
     int height() const;
     // The pixel at (x, y) of the surface, from its top-left, as 0xRRGGBBAA.
     unsigned Pixel(int x, int y) const;
+    // Every pixel, row by row from the top, as Pixel gives them.
+    std::vector<unsigned> Pixels() const;
     // Writes the surface as a PNG file; false (with `whyNot`) when it could not.
     bool SavePng(const std::string& path, std::string& whyNot) const;
 

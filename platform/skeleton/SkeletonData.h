@@ -2,9 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Vector2.h"
+#include "platform/render/SpriteLook.h"
 
 namespace platform {
 
@@ -49,12 +51,25 @@ public:
     const Slot* FindSlot(std::string_view slotName) const;
     const Bone* FindBone(std::string_view boneName) const;
 
+    // How the backend draws it without art: a shape of `size` pixels (100 make a world unit) placed by `pivot`
+    // (fractions of the size; by default the middle of its feet), in the look's colour, labelled with the look's
+    // label or else the skeleton's name.
+    const SpriteLook& look() const { return look_; }
+    void look(SpriteLook value) { look_ = std::move(value); }
+    Vector2 size() const { return size_; }
+    void size(Vector2 value) { size_ = value; }
+    Vector2 pivot() const { return pivot_; }
+    void pivot(Vector2 value) { pivot_ = value; }
+
 private:
     std::string name_;
     std::vector<Animation> animations_;
     std::vector<Skin> skins_;
     std::vector<Slot> slots_;
     std::vector<Bone> bones_;
+    SpriteLook look_;
+    Vector2 size_ = {100.0f, 100.0f};
+    Vector2 pivot_ = {0.5f, 0.0f};
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/skeleton/SkeletonManifest.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
+#include "platform/render/SpriteLook.h"
 #include "platform/skeleton/SkeletonData.h"
 
 namespace platform {
@@ -72,6 +74,31 @@ SkeletonData::Animation ReadAnimation(const std::string& name, const Json& value
     return animation;
 }
 
+// The placeholder drawing: "width" and "height" in pixels, "pivot", "shape" ("box" or "circle"), "color" and
+// "label", each optional. A bad shape or colour is logged and left at its default, so the skeleton still draws.
+void ReadLook(const Json& entry, const std::string& path, SkeletonData& data) {
+    data.size({entry.value("width", data.size().x), entry.value("height", data.size().y)});
+    if (const auto p = entry.find("pivot"); p != entry.end())
+        data.pivot({p->at(0).get<float>(), p->at(1).get<float>()});
+    SpriteLook look;
+    const std::string shape = entry.value("shape", std::string("box"));
+    if (shape == "circle") {
+        look.shape = SpriteLook::Shape::Circle;
+    } else if (shape != "box") {
+        Debug::LogError(fmt::format("SkeletonManifest: skeleton '{}' has the unknown shape '{}'", path, shape));
+    }
+    if (const auto c = entry.find("color"); c != entry.end()) {
+        const auto color = c->is_string() ? SpriteLook::ParseColor(c->get<std::string>()) : std::nullopt;
+        if (color) {
+            look.color = *color;
+        } else {
+            Debug::LogError(fmt::format("SkeletonManifest: skeleton '{}' has a colour that is not #RRGGBB(AA)", path));
+        }
+    }
+    look.label = entry.value("label", std::string());
+    data.look(std::move(look));
+}
+
 std::unique_ptr<SkeletonData> LoadEntry(const std::string& path) {
     const Json* skeletons = ReadSkeletons();
     if (!skeletons) return nullptr;
@@ -100,9 +127,11 @@ std::unique_ptr<SkeletonData> LoadEntry(const std::string& path) {
             }
         }
         const auto slash = path.find_last_of('/');
-        return std::make_unique<SkeletonData>(slash == std::string::npos ? path : path.substr(slash + 1),
-                                              std::move(animations), std::move(skins), std::move(slots),
-                                              std::move(bones));
+        auto data =
+            std::make_unique<SkeletonData>(slash == std::string::npos ? path : path.substr(slash + 1),
+                                           std::move(animations), std::move(skins), std::move(slots), std::move(bones));
+        ReadLook(*entry, path, *data);
+        return data;
     } catch (const std::exception& e) {
         Debug::LogError(fmt::format("SkeletonManifest: skeleton '{}' is broken: {}", path, e.what()));
         return nullptr;

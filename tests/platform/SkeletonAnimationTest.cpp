@@ -112,7 +112,9 @@ TEST_F(SkeletonAnimationTest, TheManifestGivesEventsSkinsSlotsAndBones) {
         platform::SkeletonManifest::ASSET,
         std::make_unique<platform::TextAsset>("SkeletonManifest", R"({"skeletons": {
             "Spine/Man": {"animations": {"idle": 1, "attack": {"duration": 0.8, "events": {"hit": 0.5, "fx_a": 0.1}}},
-                          "skins": ["default", "burning"], "slots": {"Money_01": ""}, "bones": {"fire": [0.5, 1]}},
+                          "skins": ["default", "burning"], "slots": {"Money_01": ""}, "bones": {"fire": [0.5, 1]},
+                          "width": 80, "height": 130, "shape": "circle", "color": "#FF000080", "label": "Boss"},
+            "Spine/Plain": {"animations": {"idle": 1}, "shape": "star"},
             "Spine/Late": {"animations": {"attack": {"duration": 0.8, "events": {"hit": 0.9}}}}}})"));
     const SkeletonData* man = platform::SkeletonManifest::LoadSkeleton("Spine/Man");
     ASSERT_NE(man, nullptr);
@@ -122,8 +124,20 @@ TEST_F(SkeletonAnimationTest, TheManifestGivesEventsSkinsSlotsAndBones) {
     EXPECT_NE(man->FindSkin("burning"), nullptr);
     EXPECT_NE(man->FindSlot("Money_01"), nullptr);
     EXPECT_FLOAT_EQ(man->FindBone("fire")->offset.x, 0.5f);
+    // Its placeholder look; without one, a white box of 100 pixels standing on its origin (a bad shape is logged).
+    EXPECT_EQ(man->size(), platform::Vector2(80.0f, 130.0f));
+    EXPECT_EQ(man->look().shape, platform::SpriteLook::Shape::Circle);
+    EXPECT_EQ(man->look().color, platform::Color(1.0f, 0.0f, 0.0f, 128 / 255.0f));
+    EXPECT_EQ(man->look().label, "Boss");
 
     platform::LogCapture log;
+    const SkeletonData* plain = platform::SkeletonManifest::LoadSkeleton("Spine/Plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->size(), platform::Vector2(100.0f, 100.0f));
+    EXPECT_EQ(plain->pivot(), platform::Vector2(0.5f, 0.0f));
+    EXPECT_EQ(plain->look().shape, platform::SpriteLook::Shape::Box);
+    EXPECT_EQ(plain->look().color, platform::Color::white());
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "star"));
     EXPECT_EQ(platform::SkeletonManifest::LoadSkeleton("Spine/Late"), nullptr);  // an event past the end
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Spine/Late"));
 }

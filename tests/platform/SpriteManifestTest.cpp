@@ -69,7 +69,7 @@ TEST_F(SpriteManifestTest, BrokenEntriesAreLoggedAndAnswerNothing) {
 
 TEST_F(SpriteManifestTest, EntriesCarryTheirPlaceholderLook) {
     Manifest(R"({"sprites": {"Junk/Car": {"width": 200, "height": 100, "shape": "circle", "color": "#ff800080",
-                                          "label": "Car"},
+                                          "label": "Car", "border": [20, 10, 24, 30]},
                              "UI/Plain": {"width": 10, "height": 10},
                              "UI/Odd": {"width": 10, "height": 10, "shape": "star", "color": "orange"}}})");
     platform::LogCapture log;
@@ -79,11 +79,16 @@ TEST_F(SpriteManifestTest, EntriesCarryTheirPlaceholderLook) {
     EXPECT_EQ(car->look()->shape, platform::SpriteLook::Shape::Circle);
     EXPECT_EQ(car->look()->color, platform::Color(1.0f, 128 / 255.0f, 0.0f, 128 / 255.0f));
     EXPECT_EQ(car->look()->label, "Car");
+    EXPECT_EQ(car->border().left, 20.0f);
+    EXPECT_EQ(car->border().bottom, 10.0f);
+    EXPECT_EQ(car->border().right, 24.0f);
+    EXPECT_EQ(car->border().top, 30.0f);
 
     const Sprite* plain = SpriteManifest::LoadSprite("UI/Plain");
     ASSERT_TRUE(plain && plain->look());
     EXPECT_EQ(plain->look()->shape, platform::SpriteLook::Shape::Box);
     EXPECT_EQ(plain->look()->color, platform::Color::white());
+    EXPECT_TRUE(plain->border().empty());
     EXPECT_TRUE(log.Lines().empty());
 
     // Bad look values are logged; the sprite still loads and draws as a white box.

@@ -3,22 +3,29 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/StaticRegistries.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SortingGroup.h"
 #include "platform/render/SortingLayer.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture2D.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlSceneRenderer.h"
 #include "platform/sdl/SdlTextCache.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 
 using platform::Color;
@@ -102,6 +109,15 @@ public:
         return go->AddComponent<T>();
     }
 
+    // A canvas in the world, two units square around the origin, with an image of half a unit at its centre.
+    platform::Image* WorldCanvas(int order) {
+        GameObject* world = MakeCanvas(order);
+        world->GetComponent<platform::Canvas>()->renderMode(platform::Canvas::RenderMode::WorldSpace);
+        static_cast<platform::RectTransform*>(world->transform())->sizeDelta({2.0f, 2.0f});
+        world->transform()->position(Vector3(0.0f, 0.0f, 0.0f));  // an overlay had put it at the screen's centre
+        return Element<platform::Image>(world, {1.0f, 1.0f}, {0.5f, 0.5f});
+    }
+
     // The pixel at (x, y) from the picture's top-left after one frame.
     unsigned At(int x, int y) const { return picture->Pixel(x, y); }
 
@@ -167,6 +183,18 @@ TEST_F(SdlSceneRendererTest, DrawOrderFollowsLayerOrderCreationCameraDepthAndCan
              t.Place(t.MakeSprite(Color::green()), {});
          },
          GREEN},
+        {"a sorting group's renderers sort at the group's order, whatever their own",
+         [](SdlSceneRendererTest& t) {
+             t.MakeCamera();
+             for (const auto& [order, color, own] :
+                  {std::tuple{10, Color::green(), -100}, std::tuple{5, Color::red(), 100}}) {
+                 GameObject* group = GameObject::Create("Group");
+                 group->AddComponent<platform::SortingGroup>()->sortingOrder(order);
+                 t.Place(t.MakeSprite(color), {}, own)->transform()->SetParent(group->transform(), false);
+             }
+             t.Place(t.MakeSprite(Color::blue()), {}, 7);  // between the two groups
+         },
+         GREEN},
         {"the camera of greater depth draws after the other",
          [](SdlSceneRendererTest& t) {
              platform::Camera* front = t.MakeCamera(1.0f);
@@ -187,6 +215,20 @@ TEST_F(SdlSceneRendererTest, DrawOrderFollowsLayerOrderCreationCameraDepthAndCan
              t.Place(t.MakeSprite(Color::red()), {}, 1000, "Front");
          },
          BLUE},
+        {"a canvas in the world draws over its camera's sprites of a lower order",
+         [](SdlSceneRendererTest& t) {
+             t.MakeCamera();
+             t.Place(t.MakeSprite(Color::red()), {}, 1);
+             t.WorldCanvas(5)->color(Color::green());
+         },
+         GREEN},
+        {"and under those of a higher order",
+         [](SdlSceneRendererTest& t) {
+             t.MakeCamera();
+             t.Place(t.MakeSprite(Color::red()), {}, 10);
+             t.WorldCanvas(5)->color(Color::green());
+         },
+         RED},
         {"canvases draw by their order, later siblings over earlier ones",
          [](SdlSceneRendererTest& t) {
              GameObject* top = t.MakeCanvas(2);
@@ -302,6 +344,251 @@ TEST_F(SdlSceneRendererTest, AMissingFontFallsBackToTheOtherWithOneWarning) {
     int warnings = 0;
     for (const auto& line : log.Lines()) warnings += line.level == platform::LogLevel::Warning;
     EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Two pictures of one scene: leaving out what is painted over later, and the shapes' kept copies, must not change
+// a pixel, at the screen's own size and at a size that scales every edge by a fraction.
+TEST_F(SdlSceneRendererTest, LeavingOutWhatIsPaintedOverKeepsThePictureTheSame) {
+    using Shape = platform::SpriteLook::Shape;
+    platform::Camera* camera = MakeCamera();
+    camera->backgroundColor(Color(0.1f, 0.2f, 0.3f, 1.0f));
+    const auto* floor = MakeSprite(Color(0.4f, 0.4f, 0.5f));
+    // Floors across the whole width, at fractional places, leaving gaps of the camera's clear between them.
+    for (int i = 0; i < 4; ++i) {
+        auto* r = Place(floor, Vector3(0.0f, 6.37f - 4.13f * static_cast<float>(i), 0.0f), -10);
+        r->transform()->localScale(Vector3(10.8f, 3.71f, 1.0f));
+    }
+    // Under a floor drawn later, on it, half see-through, turned, round, and labelled.
+    Place(MakeSprite(Color::red()), Vector3(1.0f, 6.0f, 0.0f), -20);
+    Place(MakeSprite(Color::green()), Vector3(-2.0f, 2.2f, 0.0f), 0);
+    Place(MakeSprite(Color(0.0f, 0.0f, 1.0f, 0.5f)), Vector3(2.0f, 2.4f, 0.0f), 1);
+    Place(MakeSprite(Color::white()), Vector3(0.5f, -1.9f, 0.0f), 2)->transform()->eulerAngles(Vector3(0, 0, 30));
+    for (int i = 0; i < 5; ++i) {
+        auto* disc = Place(MakeSprite(Color(0.9f, 0.6f, 0.1f), Shape::Circle),
+                           Vector3(-4.0f + 1.7f * static_cast<float>(i), -6.3f, 0.0f), 3);
+        disc->transform()->localScale(Vector3(0.3f + 0.25f * static_cast<float>(i), 0.55f, 1.0f));
+    }
+    auto labelled = std::make_unique<platform::Sprite>("Crate", nullptr, platform::Rect(0, 0, 180, 120));
+    labelled->look({Shape::Box, Color(0.5f, 0.3f, 0.1f), "Crate"});
+    Place(labelled.get(), Vector3(-3.0f, -2.0f, 0.0f), 4);
+    // A second camera over part of the screen, and the UI over both.
+    platform::Camera* inset = MakeCamera(1.0f);
+    inset->rect(platform::Rect(0.13f, 0.07f, 0.41f, 0.23f));
+    inset->backgroundColor(Color(0.3f, 0.1f, 0.1f, 1.0f));
+    GameObject* canvas = MakeCanvas();
+    Element<platform::Image>(canvas, {540.0f, 1840.0f}, {1080.0f, 160.0f})->color(Color(0.1f, 0.1f, 0.1f, 0.9f));
+    Element<platform::Image>(canvas, {300.0f, 400.0f}, {250.0f, 90.0f})->color(Color(0.2f, 0.5f, 0.9f));
+    engine->StepFrame();
+
+    for (const auto& [width, height] : {std::pair{1080, 1920}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        std::string whyNot;
+        auto plainPicture = platform::SdlOffscreen::Create(width, height, whyNot);
+        auto leanPicture = platform::SdlOffscreen::Create(width, height, whyNot);
+        ASSERT_TRUE(plainPicture && leanPicture) << whyNot;
+        platform::SdlSceneRenderer plain(plainPicture->renderer(), nullptr);
+        plain.leaveOutCovered(false);
+        plain.DrawFrame();  // a first frame has no kept copies of shapes yet
+        platform::SdlSceneRenderer lean(leanPicture->renderer(), nullptr);
+        for (int i = 0; i < 3; ++i) lean.DrawFrame();
+        EXPECT_LT(lean.drawnLastFrame(), plain.drawnLastFrame());  // the red box under the floor is left out
+        const auto a = plainPicture->Pixels();
+        const auto b = leanPicture->Pixels();
+        ASSERT_EQ(a.size(), b.size());
+        // A kept copy of a round shape blends its soft edge with SDL's faster rounding: a step in a channel.
+        const auto apart = [](unsigned x, unsigned y) {
+            int most = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                most = std::max(
+                    most, std::abs(static_cast<int>((x >> shift) & 0xFF) - static_cast<int>((y >> shift) & 0xFF)));
+            }
+            return most > 2;
+        };
+        size_t differ = 0;
+        size_t first = 0;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (apart(a[i], b[i]) && differ++ == 0) first = i;
+        }
+        EXPECT_EQ(differ, 0u) << "first at " << first % static_cast<size_t>(width) << ","
+                              << first / static_cast<size_t>(width) << ": " << std::hex << a[first] << " against "
+                              << b[first];
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A round sprite of 128 pixels with 32-pixel margins: sliced, its corners stay quarter circles of 32 pixels however
+// the image stretches (where the plain image is a flat ellipse), and shrink together when the image is smaller than
+// both margins.
+TEST_F(SdlSceneRendererTest, ASlicedImageKeepsItsMarginsAtTheirSize) {
+    GameObject* canvas = MakeCanvas();
+    platform::Sprite round("Panel", nullptr, platform::Rect(0, 0, 128, 128));
+    round.look({platform::SpriteLook::Shape::Circle, Color::red(), ""});
+    round.border({32.0f, 32.0f, 32.0f, 32.0f});
+    // 400 x 100 pixels, from (340, 910) to (740, 1010) measured from the top-left.
+    auto* wide = Element<platform::Image>(canvas, {540.0f, 960.0f}, {400.0f, 100.0f});
+    wide->sprite(&round);
+    // 40 x 40 pixels around (540, 1500) from the top-left.
+    auto* small = Element<platform::Image>(canvas, {540.0f, 420.0f}, {40.0f, 40.0f});
+    small->sprite(&round);
+    struct Case {
+        const char* where;
+        int x, y;
+        unsigned simple, sliced;
+    };
+    const Case cases[] = {
+        {"in the top-left corner, outside its quarter circle", 343, 913, BACKDROP, BACKDROP},
+        {"inside the top-left corner's quarter circle", 360, 930, BACKDROP, RED},
+        {"inside the bottom-right corner's quarter circle", 719, 989, BACKDROP, RED},
+        {"the middle of the top edge", 540, 912, RED, RED},
+        {"the middle", 540, 960, RED, RED},
+        {"the small one's corner: it stays round", 523, 1483, BACKDROP, BACKDROP},
+        {"the small one, inside its shrunk corner", 535, 1495, RED, RED},
+    };
+    for (const auto type : {platform::Image::Type::Simple, platform::Image::Type::Sliced}) {
+        wide->type(type);
+        small->type(type);
+        engine->StepFrame();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << (type == platform::Image::Type::Sliced ? "sliced: " : "simple: ") << c.where);
+            EXPECT_EQ(At(c.x, c.y), type == platform::Image::Type::Sliced ? c.sliced : c.simple);
+        }
+    }
+}
+
+// A texture has no pixels here: a raw image shows it as a checker of 8 x 8 cells, and its UV rectangle picks the
+// part shown, repeating past the edges.
+TEST_F(SdlSceneRendererTest, ARawImageShowsThePartOfItsTextureTheUvRectanglePicks) {
+    GameObject* canvas = MakeCanvas();
+    platform::Texture2D texture("Backgrounds/Sky", 256, 256);
+    // 800 x 800 pixels, from (140, 560) to (940, 1360) from the top-left: a cell is 100 pixels.
+    auto* raw = Element<platform::RawImage>(canvas, {540.0f, 960.0f}, {800.0f, 800.0f});
+    raw->color(Color::green());
+    raw->texture(&texture);
+    engine->StepFrame();
+    const unsigned light = At(190, 1310);  // the bottom-left cell
+    const unsigned dark = At(290, 1310);
+    EXPECT_EQ(light, GREEN);
+    EXPECT_NE(dark, light);
+    EXPECT_EQ(At(290, 1210), light);
+
+    // Half a cell on: the cells' edges move half a cell left; one whole cell on swaps the colours.
+    raw->uvRect(platform::Rect(0.0625f, 0.0f, 1.0f, 1.0f));
+    engine->StepFrame();
+    EXPECT_EQ(At(180, 1310), light);
+    EXPECT_EQ(At(200, 1310), dark);
+    raw->uvRect(platform::Rect(-0.125f, 3.0f, 1.0f, 1.0f));  // past the edge it repeats
+    engine->StepFrame();
+    EXPECT_EQ(At(190, 1310), dark);
+    EXPECT_EQ(At(290, 1310), light);
+
+    // Twice the texture over the same rectangle: cells of 50 pixels.
+    raw->uvRect(platform::Rect(0.0f, 0.0f, 2.0f, 2.0f));
+    engine->StepFrame();
+    EXPECT_EQ(At(165, 1335), light);
+    EXPECT_EQ(At(215, 1335), dark);
+
+    // Without a texture it is a plain box in its colour.
+    raw->texture(nullptr);
+    engine->StepFrame();
+    EXPECT_EQ(At(290, 1310), GREEN);
+}
+
+// A sprite's material that moves its texture shows the same checker over the sprite, scrolled by the offset; an
+// unmoved one is its plain look.
+TEST_F(SdlSceneRendererTest, ASpriteWhoseMaterialMovesItsTextureScrollsAChecker) {
+    MakeCamera();
+    // Eight units square (800 pixels) around the centre: from (140, 560) to (940, 1360) from the top-left.
+    auto* renderer = Place(MakeSprite(Color::green()), {});
+    renderer->transform()->localScale(Vector3(8.0f, 8.0f, 1.0f));
+    engine->StepFrame();
+    EXPECT_EQ(At(190, 1310), GREEN);
+    EXPECT_EQ(At(290, 1310), GREEN);
+
+    renderer->material().mainTextureOffset({0.125f, 0.0f});
+    engine->StepFrame();
+    const unsigned first = At(190, 1310);
+    const unsigned second = At(290, 1310);
+    EXPECT_NE(first, second);
+    renderer->material().mainTextureOffset({0.25f, 0.0f});
+    engine->StepFrame();
+    EXPECT_EQ(At(190, 1310), second);
+    EXPECT_EQ(At(290, 1310), first);
+}
+
+}  // namespace
+
+namespace {
+
+// A skeleton is its manifest shape standing on its origin (mirrored by a negative horizontal scale) among the
+// sprites by its order; one without data is a magenta box with its object's name, logged once.
+TEST_F(SdlSceneRendererTest, ASkeletonDrawsAsItsManifestShapeWhereItStands) {
+    MakeCamera();
+    platform::SkeletonData data("Junk_Car", {{"idle", 1.0f}});
+    data.look({platform::SpriteLook::Shape::Box, Color::blue(), ""});
+    data.size({200.0f, 100.0f});
+    data.pivot({0.25f, 0.0f});  // a quarter in from its left end, at its foot
+    GameObject* go = GameObject::Create("Car");
+    auto* skeleton = go->AddComponent<platform::SkeletonAnimation>();
+    skeleton->skeletonDataAsset(&data);
+    skeleton->Initialize(false);
+    (void)skeleton->AnimationState()->SetAnimation(0, "idle", true);
+    Place(MakeSprite(Color::red()), {2.0f, 0.5f, 0.0f}, 1);  // over its right end
+    engine->StepFrame();
+    // 200 x 100 pixels from (490, 860) to (690, 960) from the top-left.
+    EXPECT_EQ(At(500, 950), BLUE);
+    EXPECT_EQ(At(680, 870), BLUE);
+    EXPECT_EQ(At(540, 970), BACKDROP);  // below its foot
+    EXPECT_EQ(At(470, 950), BACKDROP);
+
+    skeleton->sortingOrder(2);
+    skeleton->scaleX(-1.0f);  // now from (390, 860) to (590, 960)
+    engine->StepFrame();
+    EXPECT_EQ(At(400, 950), BLUE);
+    EXPECT_EQ(At(680, 870), BACKDROP);
+
+    // Over the red box now that its order is higher.
+    skeleton->scaleX(1.0f);
+    engine->StepFrame();
+    EXPECT_EQ(At(680, 870), BLUE);
+
+    platform::LogCapture log;
+    skeleton->skeletonDataAsset(nullptr);
+    engine->StepFrames(2);
+    EXPECT_EQ(At(500, 950), 0xFF00FFFFu);
+    int warnings = 0;
+    for (const auto& line : log.Lines()) warnings += line.text.find("'Car'") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
+// A playing particle system shows dots round its place; a stopped or cleared one shows nothing.
+TEST_F(SdlSceneRendererTest, APlayingParticleSystemShowsDotsRoundItsPlace) {
+    MakeCamera();
+    GameObject* go = GameObject::Create("Sparks");
+    go->transform()->position(Vector3(1.0f, 1.0f, 0.0f));  // (640, 860) from the top-left
+    auto* sparks = go->AddComponent<platform::ParticleSystem>();
+    const auto lit = [&] {
+        int count = 0;
+        for (int y = 790; y < 930; y += 2) {
+            for (int x = 570; x < 710; x += 2) count += At(x, y) != BACKDROP;
+        }
+        return count;
+    };
+    engine->StepFrame();
+    EXPECT_EQ(lit(), 0);
+    sparks->Play();
+    engine->StepFrame();
+    EXPECT_GT(lit(), 20);
+    sparks->Stop();
+    engine->StepFrame();
+    EXPECT_EQ(lit(), 0);
 }
 
 }  // namespace

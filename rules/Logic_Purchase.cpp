@@ -1,0 +1,162 @@
+#include "rules/Logic_Purchase.h"
+
+#include <stdexcept>
+
+#include "Tessary/Text/StringEx.h"
+#include "flow/InternetVerifyer.h"
+#include "flow/UILoadingEx.h"
+#include "rules/CondiManager.h"
+#include "services/AdsManager.h"
+#include "services/InAppManager.h"
+#include "services/LogManager.h"
+#include "tables/Currency.h"
+#include "tables/TableCurrencyData.h"
+#include "ui/UITool.h"
+#include "userdata/Asset.h"
+#include "userdata/Bigset.h"
+#include "userdata/RewardEtc.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
+
+using Tessary::BigNum;
+
+namespace {
+
+constexpr float ADS_LOADING_MAX_SEC = 15.0f;
+constexpr float CASH_LOADING_MAX_SEC = 300.0f;
+
+UserData::UserDataCore& Core() {
+    UserData::UserDataCore* core = User::data();
+    if (!core) throw std::logic_error("payments need the player's records, and none are open");
+    return *core;
+}
+
+void ShowAdvert(const std::string& impression, Logic_Purchase::ResultCallback resultCallback) {
+    AdsManager::ShowRewardVideoAds(impression, [resultCallback = std::move(resultCallback)](eResult result) {
+        if (result != eResult::Success) return;
+        Logic_Purchase::OnShowAdComplete(eResult::Success);
+        if (resultCallback) resultCallback(eResult::Success);
+    });
+}
+
+}  // namespace
+
+void Logic_Purchase::OnAdsPurchase(const std::string& impression, ResultCallback resultCallback) {
+    if (Core().rewardEtc()->HasNoAds()) {
+        OnShowAdComplete(eResult::Success);
+        if (resultCallback) resultCallback(eResult::Success);
+        return;
+    }
+    User::Save();
+    UILoadingEx::Show(ADS_LOADING_MAX_SEC, nullptr);
+    auto answered = [impression, resultCallback = std::move(resultCallback)](bool connected) mutable {
+        UILoadingEx::Hide();
+        if (!connected) {
+            UITool::Toast(StringEx::ToLang("Lo_Internet_NotConnected"));
+            return;
+        }
+        ShowAdvert(impression, std::move(resultCallback));
+    };
+    InternetVerifyer* verifyer = InternetVerifyer::In();
+    if (verifyer == nullptr) {
+        // Nothing can tell that the device is online: it counts as offline.
+        answered(false);
+        return;
+    }
+    verifyer->IsConnected(std::move(answered));
+}
+
+void Logic_Purchase::OnShowAdComplete(eResult result) {
+    if (result != eResult::Success) return;
+    if (CondiManager* conditions = CondiManager::In()) {
+        conditions->BroadCast(CondiCategory::ADS, std::string(), CondiAction::Watch, CondiCheckType::Add, BigNum(1));
+    }
+    User::Save();
+}
+
+void Logic_Purchase::OnCashPurchase(const std::string& shopKey, Contents contents, const std::string& inappKey,
+                                    ResultCallback resultCallback) {
+    OnCashPurchase(shopKey, contents, inappKey,
+                   [resultCallback = std::move(resultCallback)](eResult result, IAP::PurchaseResult) {
+                       if (resultCallback) resultCallback(result);
+                   });
+}
+
+void Logic_Purchase::OnCashPurchase(const std::string& shopKey, Contents, const std::string& inappKey,
+                                    std::function<void(eResult, IAP::PurchaseResult)> answered) {
+    UILoadingEx::Show(CASH_LOADING_MAX_SEC, nullptr);
+    LogManager::Send_IAP_TRY(shopKey);
+    InAppManager::OnPurchase(
+        inappKey, [inappKey, answered = std::move(answered)](IAP::PurchaseResult result, const std::string& product) {
+            UILoadingEx::Hide();
+            switch (result) {
+                case IAP::PurchaseResult::Failed:
+                    if (answered) answered(eResult::Failure, result);
+                    LogManager::Send_IAP_FAIL(inappKey);
+                    break;
+                case IAP::PurchaseResult::Restore:
+                    if (answered) answered(eResult::Success, result);
+                    break;
+                case IAP::PurchaseResult::Purchase:
+                    if (answered) answered(eResult::Success, result);
+                    LogManager::Send_IAP_SUCCESS(inappKey, product);
+                    break;
+            }
+            User::Save();
+        });
+}
+
+void Logic_Purchase::OnAssetPurchase(const std::string&, Contents contents, CurrencyType currency, int price,
+                                     ResultCallback resultCallBack) {
+    const std::string kind = Tessary::EnumToString(currency);
+    if (Core().asset()->HasEnough(kind, price)) {
+        User::SubAsset(kind, price, contents);
+        if (resultCallBack) resultCallBack(eResult::Success);
+        return;
+    }
+    if (resultCallBack) resultCallBack(eResult::Failure);
+    ToastNotEnoughAsset(currency);
+}
+
+void Logic_Purchase::OnBigSetPurchase(const std::string&, Contents contents, CurrencyType currency, const BigNum& price,
+                                      ResultCallback resultCallBack) {
+    const std::string kind = Tessary::EnumToString(currency);
+    if (Core().bigset()->HasEnough(kind, price)) {
+        User::SubBigset(kind, price, contents);
+        if (resultCallBack) resultCallBack(eResult::Success);
+        return;
+    }
+    if (resultCallBack) resultCallBack(eResult::Failure);
+    ToastNotEnoughAsset(currency);
+}
+
+bool Logic_Purchase::HasEnoughAsset(const std::string& assetKind, int price) {
+    return Core().asset()->HasEnough(assetKind, price);
+}
+
+bool Logic_Purchase::HasEnoughBigset(const std::string& bigsetKind, const BigNum& price) {
+    return Core().bigset()->HasEnough(bigsetKind, price);
+}
+
+void Logic_Purchase::ToastNotEnoughAsset(CurrencyType type) {
+    const Tessary::Table::TableCurrencyData* row = Tables::Currency::Get(type);
+    if (!row) return;
+    std::string key;
+    switch (row->category()) {
+        case CurrencyCategory::Free:
+        case CurrencyCategory::Ads:
+        case CurrencyCategory::Cash:
+            return;
+        case CurrencyCategory::Asset:
+            key = type == CurrencyType::Gem ? "Lo_Toast_GemLack" : "Lo_Toast_WealthLack";
+            break;
+        case CurrencyCategory::Bigset:
+            if (type == CurrencyType::Money || type == CurrencyType::PackerMoney) key = "Lo_Toast_MoneyLack";
+            if (type == CurrencyType::Gold || type == CurrencyType::PackerGold) key = "Lo_Toast_GoldLack";
+            if (key.empty()) return;
+            break;
+        default:
+            throw std::out_of_range("category: " + std::to_string(static_cast<int>(row->category())));
+    }
+    UITool::Toast(StringEx::ToLang(key));
+}

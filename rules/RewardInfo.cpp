@@ -1,0 +1,182 @@
+#include "rules/RewardInfo.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "Tessary/BigNum/BigNumEx.h"
+#include "Tessary/Event/EventStateManager.h"
+#include "Tessary/Log/LogEx.h"
+#include "Tessary/Text/StringEx.h"
+#include "Tessary/Text/StringFormat.h"
+#include "rules/IRewardIncome.h"
+#include "rules/Logic_Gacha.h"
+#include "rules/RewardNeighbours.h"
+#include "tables/Define.h"
+#include "tables/Reward.h"
+#include "tables/TableGachaData.h"
+#include "tables/TableRewardData.h"
+#include "tables/generated/TablesGacha.h"
+#include "userdata/RewardEtc.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
+#include "world/StatResearch.h"
+
+using Tessary::BigNum;
+using Tessary::Table::TableRewardData;
+
+namespace {
+
+// The row, looked up without the table's error for the empty key that a reward slot may hold.
+const TableRewardData* Row(const std::string& key) { return key.empty() ? nullptr : Tables::Reward::Get(key); }
+
+bool IsSecondBigset(const std::string& key) {
+    return key == "Reward_Bigset_SecondMoney" || key == "Reward_Bigset_SecondGold" ||
+           key == "Reward_Bigset_SecondStar" || key == "Reward_Bigset_SecondDia";
+}
+
+bool IsSecondAsset(const std::string& key) {
+    return key == "Reward_Asset_SecondPickAxe" || key == "Reward_Asset_SecondDrill" || key == "Reward_Asset_SecondCube";
+}
+
+}  // namespace
+
+int32_t RewardInfo::ToCount(const BigNum& amount) {
+    const float value = static_cast<float>(amount);
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<float>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+    if (value <= static_cast<float>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+
+std::string RewardInfo::GetName() const {
+    const TableRewardData* row = Row(key);
+    return row ? StringEx::ToLang(row->nameKey()) : std::string();
+}
+
+std::string RewardInfo::GetCount() const {
+    const TableRewardData* row = Row(key);
+    if (row && row->rewardType() == RewardType::Pet) return {};
+    return Tessary::BigNumEx::ToX(amount);
+}
+
+const ISprite* RewardInfo::GetSprite() const { return key.empty() ? nullptr : Tables::Reward::GetSprite(key); }
+
+std::string RewardInfo::ToX() const {
+    const TableRewardData* row = Row(key);
+    if (row && row->rewardType() == RewardType::Bigset) return Tessary::BigNumEx::ToX(amount);
+    return StringEx::ToX(ToCount(amount));
+}
+
+std::string RewardInfo::ToAmount() const {
+    const TableRewardData* row = Row(key);
+    if (!row) return {};
+    switch (row->rewardType()) {
+        case RewardType::Manager:
+        case RewardType::Gacha:
+        case RewardType::Bigset:
+        case RewardType::Asset:
+            return ToX();
+        case RewardType::ETC:
+            break;
+        default:
+            return {};
+    }
+    if (key == "Reward_ETC_FactoryEffectX3") return StringEx::ToLang("Lo_FactoryEffect_X3");
+    if (key == "Reward_ETC_FactoryEffectX2") return StringEx::ToLang("Lo_FactoryEffect_X2");
+    if (key == "Reward_ETC_LabPointProduce" || key == "Reward_ETC_LabPointMax" || key == "Reward_ETC_RushManagerSlot" ||
+        key == "Reward_ETC_EventPassReward") {
+        return Tessary::BigNumEx::ToX(amount);
+    }
+    if (key == "Reward_ETC_MainOfflieTimeSecond" || key == "Reward_ETC_EventOfflieTimeSecond") {
+        return Tessary::BigNumEx::SecToHour(amount);
+    }
+    if (key == "Reward_ETC_EventQuestBallBonus") {
+        return StringEx::ToPlus(Tables::Define::GetWhole("ADS_ETC_EVENTQUESTBALLBONUS"));
+    }
+    if (key == "Reward_ETC_LabAutoAssign") return StringEx::ToLang("Lo_UI_Auto");
+    if (key == "Reward_ETC_LabExpend") return StringEx::ToLang("Lo_Lab");
+    if (key == "Reward_ETC_NoADS") return StringEx::ToLang("Lo_RemoveAd");
+    return {};
+}
+
+BigNum RewardInfo::CalcProfitRatioAmount(const std::string& key, const BigNum& amount) {
+    const bool bigset = IsSecondBigset(key);
+    if (!bigset && !IsSecondAsset(key)) return amount;
+    IRewardIncome* income = RewardNeighbours::income();
+    if (!income) {
+        LogEx::E(Log::GD, "no income estimate is registered; " + key + " grants 0");
+        return BigNum();
+    }
+    try {
+        const BigNum perSec = bigset ? income->GetProfitPerSec() : income->GetPickAxeProfitPerSec();
+        return perSec * amount;
+    } catch (const std::overflow_error& e) {
+        // An income estimate that is not a number must not reach the wallets.
+        LogEx::E(Log::GD, key + " has no finite income to convert (" + e.what() + "); it grants 0");
+        return BigNum();
+    }
+}
+
+BigNum RewardInfo::CalcMarbieBonus(const std::string& key, const BigNum& amount) {
+    if (key != "Reward_Asset_PachinkoBall") return amount;
+    UserData::UserDataCore* core = User::data();
+    if (!core || !core->rewardEtc()->HasEventQuestBallBonus()) return amount;
+    return amount + BigNum(Tables::Define::GetWhole("ADS_ETC_EVENTQUESTBALLBONUS"));
+}
+
+BigNum RewardInfo::CalcResearchBonus(const std::string& key, const BigNum& amount) {
+    STAT stat;
+    if (key == "Reward_Asset_Gem") {
+        stat = STAT::R_QuestRewardIncreaseGem;
+    } else if (key == "Reward_Asset_GoldHammer") {
+        stat = STAT::R_QuestRewardIncreaseHammer;
+    } else {
+        return amount;
+    }
+    const float bonus = StatResearch::In()->GetStat(stat);
+    return amount + BigNum(ToCount(std::isfinite(bonus) ? BigNum(bonus) : BigNum()));
+}
+
+void RewardInfo::ToUserData(const std::string& rewardKey, const BigNum& amount, Contents contents) {
+    const TableRewardData* row = Row(rewardKey);
+    if (!row) {
+        LogEx::W(Log::GD, "the reward \"" + rewardKey + "\" has no row; nothing is granted");
+        return;
+    }
+    const std::string& target = row->targetKey();
+    switch (row->rewardType()) {
+        case RewardType::Manager:
+            User::AddManager(target, ToCount(amount), contents);
+            break;
+        case RewardType::Gacha: {
+            // One draw whatever the amount. The draw and the side rewards are copied: a side reward may draw again.
+            const UserData::HashDictionary<std::string, int> drawn = Logic_Gacha::PickManagers(target);
+            User::AddManagers(drawn, contents);
+            Tessary::Table::TableGachaData* gacha = Tables::Gacha::Get(target);
+            if (gacha) {
+                const std::vector<RewardInfo> subs = gacha->GetSubRewards();
+                for (const RewardInfo& sub : subs) ToUserData(sub.key, CalcProfitRatioAmount(sub), contents);
+            }
+            break;
+        }
+        case RewardType::Bigset:
+            User::AddBigset(target, amount, contents);
+            Tessary::EventStateManager::Send("RefreshBigset");
+            break;
+        case RewardType::Asset:
+            User::AddAsset(target, ToCount(amount), contents);
+            Tessary::EventStateManager::Send("RefreshAsset");
+            break;
+        case RewardType::ETC:
+            User::AddEtc(target, BigNum(ToCount(amount)), contents);
+            break;
+        default:
+            throw std::out_of_range("rewardType: " + Tessary::EnumToString(row->rewardType()) +
+                                    " cannot be granted without a box (" + rewardKey + ")");
+    }
+}
+
+void RewardInfo::ToUserData(const std::vector<RewardInfo>& infos, Contents contents) {
+    for (const RewardInfo& info : infos) ToUserData(info.key, info.amount, contents);
+}

@@ -1,0 +1,25 @@
+#include "ui/progression/UIPopRewardPageParam.h"
+
+#include "ui/lobby/UIManager.h"
+
+UIPopRewardPageParam* UIPopRewardPageParam::Create(const RewardBox& rewardBox,
+                                                   Tessary::UI::PopupCallback::Handler closeAction) {
+    UIPopRewardPageParam* param = UIBasePopupParamT::Create();
+    param->rewardBox.Copy(rewardBox);
+    param->onCloseCallback = Tessary::UI::PopupCallback(std::move(closeAction));
+    return param;
+}
+
+void UIPopRewardPageParam::Initialize() {
+    UIBasePopupParamT::Initialize();
+    UIManager* ui = UIManager::Instance();
+    popupRoot = platform::WeakRef<platform::Transform>(ui != nullptr ? ui->UIPopupRoot() : nullptr);
+    popupName = POPUP_NAME;
+    popupPath = POPUP_PATH;
+    rewardBox = RewardBox();
+}
+
+void UIPopRewardPageParam::OnExit() {
+    UIBasePopupParamT::OnExit();
+    Dispose(this);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/Vector3.h"
+#include "platform/engine/WeakRef.h"
+
+namespace platform {
+class Camera;
+class Transform;
+}
+
+// A stand-alone drag-to-pan and pinch-to-zoom controller for a camera, for scenes that place it.
+class PanZoom : public platform::Component {
+public:
+    platform::WeakRef<platform::Camera> mainCam;
+    bool useZoom = false;
+    float zoomOutMin = 1.0f;
+    float zoomOutMax = 8.0f;
+    bool horizontal = false;
+    bool vertical = true;
+    platform::Vector2 limitHorizontal;  // minimum and maximum camera x
+    platform::Vector2 limitVertical;    // minimum and maximum camera y
+    float panSpeed = 2.0f;
+
+    // Subtracts the increment from the orthographic size, within the limits.
+    void zoom(float increment);
+    // Keeps the camera within the limits.
+    void Clamp();
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    platform::WeakRef<platform::Transform> cTrf;
+    platform::Vector3 _touchStartPos;
+};
