@@ -152,6 +152,7 @@ TEST_F(ProgramStartTest, AFreshPlayerGoesFromIntroThroughTheTitleIntoTheRunningM
     EXPECT_EQ(Game()->GetSubState<WorldState>()->worldKey(), START_WORLD);
     EXPECT_FALSE(User::data()->world()->IsNewWorld(START_WORLD));  // arrived, and the mark cleared
     // The column of the first world stands: the factory units joined the registry.
+    EXPECT_NE(Game()->GetSubState<WorldState>()->facCon, nullptr);
     ASSERT_TRUE(UnitManager::HasInstance());
     EXPECT_FALSE(UnitManager::In()->factories.empty());
     EXPECT_TRUE(SaveFileWritten());
