@@ -57,26 +57,27 @@ protected:
 };
 
 // One frame of a full column's camera and input side: the camera rig with its truck watch, the input manager,
-// 40 staff reaches (trigger areas), 60 products riding through them and 60 tappable unit colliders, with the
-// pointer pressed and released over the column every few frames.
+// and (argument 1) 40 staff reaches (trigger areas), 60 products riding through them and 60 tappable unit
+// colliders, with the pointer pressed and released over the column every few frames. Argument 0: the rig alone.
 void BM_WorldCameraAndInputFrame(benchmark::State& state) {
     auto engine = std::make_unique<platform::Engine>();
     CameraNeighbours::column(std::make_shared<Column>());
     WorldCameraRig::Build();
-    for (int i = 0; i < 40; ++i) {
+    const int scale = static_cast<int>(state.range(0));
+    for (int i = 0; i < 40 * scale; ++i) {
         platform::GameObject* go = platform::GameObject::Create("Reach");
         go->transform()->position({static_cast<float>(i % 4) * 2.0f - 3.0f, -1.5f * static_cast<float>(i / 4), 0.0f});
         auto* area = go->AddComponent<platform::CircleCollider2D>();
         area->isTrigger(true);
         go->AddComponent<Reach>();
     }
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 60 * scale; ++i) {
         platform::GameObject* go = platform::GameObject::Create("Product");
         go->transform()->position({static_cast<float>(i % 8) - 4.0f, -1.0f * static_cast<float>(i / 6), 0.0f});
         go->AddComponent<platform::BoxCollider2D>()->size({0.3f, 0.3f});
         go->AddComponent<Rider>();
     }
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 60 * scale; ++i) {
         platform::GameObject* go = platform::GameObject::Create("Unit");
         go->layer(WorldLayers::Clickable);
         go->transform()->position({0.0f, -1.0f * static_cast<float>(i), 1.0f});
@@ -92,6 +93,6 @@ void BM_WorldCameraAndInputFrame(benchmark::State& state) {
     Tessary::SingletonRegistry::ResetAll();
     platform::StaticRegistries::ResetAll();
 }
-BENCHMARK(BM_WorldCameraAndInputFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldCameraAndInputFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/WeakRef.h"
 #include "world/IBackgroundController.h"
 #include "world/WorldType.h"
 
@@ -12,8 +13,9 @@ class BackgroundController : public IBackgroundController {
 public:
     static constexpr const char* BG_Galaxy = "BG_Galaxy";
 
-    // Where the background goes (the world holder's background node).
-    explicit BackgroundController(platform::Transform* background) : background_(background) {}
+    // The background goes under the world holder's background node, or under `background` when given.
+    BackgroundController() = default;
+    explicit BackgroundController(platform::Transform* background) : background_(background), ownHolder_(true) {}
 
     void OnEnter(WorldType wType) override;
     // std::out_of_range for a world type outside the enumeration.
@@ -22,5 +24,6 @@ public:
 
 private:
     WorldType _wType = WorldType::Main;
-    platform::Transform* background_;
+    platform::WeakRef<platform::Transform> background_;
+    bool ownHolder_ = false;
 };

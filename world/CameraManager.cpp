@@ -92,7 +92,8 @@ void CameraManager::OnEnable() {
             if (self) self->OnPanStarted();
         });
     }
-    Broadcaster<>::EnableListener(EventName::OnResolutionChanged, Call<>::Bind<&CameraManager::OnResolutionChanged>(this));
+    Broadcaster<>::EnableListener(EventName::OnResolutionChanged,
+                                  Call<>::Bind<&CameraManager::OnResolutionChanged>(this));
 }
 
 void CameraManager::OnDisable() {
@@ -327,7 +328,8 @@ bool CameraManager::IsVisibleTarget(Vector3 worldPos) const {
 }
 
 void CameraManager::SetBoundaryTop(float value) {
-    if (platform::CameraBoundaries2D* bounds = _boundaries.get()) bounds->topBoundary = resolutionBoundaryOffsetY + value;
+    if (platform::CameraBoundaries2D* bounds = _boundaries.get())
+        bounds->topBoundary = resolutionBoundaryOffsetY + value;
 }
 
 void CameraManager::SetBoundaryBottom(float value) {

@@ -19,7 +19,7 @@ class CameraPan2D;
 class FollowCamera2D;
 class GameObject;
 class RectTransform;
-}
+}  // namespace platform
 class ProductFollowCam;
 
 // The world's cameras over the 2D camera kit: keeps the scroll limits fitted to the factory column and the

@@ -16,7 +16,8 @@ void CanvasWorld::Awake() {
 }
 
 void CanvasWorld::OnEnable() {
-    Broadcaster<>::EnableListener(EventName::OnResolutionChanged, Call<>::Bind<&CanvasWorld::OnResolutionChanged>(this));
+    Broadcaster<>::EnableListener(EventName::OnResolutionChanged,
+                                  Call<>::Bind<&CanvasWorld::OnResolutionChanged>(this));
 }
 
 void CanvasWorld::OnDisable() {

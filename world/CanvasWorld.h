@@ -8,7 +8,7 @@
 namespace platform {
 class Canvas;
 class RectTransform;
-}
+}  // namespace platform
 
 // Re-applies world-space rendering to a canvas after a resolution change: on the broadcast "OnResolutionChanged"
 // it turns the canvas to screen space with a camera, and 0.1 s later back to world space at the origin.

@@ -20,8 +20,9 @@ class Factory;
 // above the sale floor on a purchase (pushing the floors below down), and drives the conveyor tick.
 class FactoryController : public IFactoryController {
 public:
-    // The factories are made under `factoryHolder` (the world holder's Factory node).
-    explicit FactoryController(platform::Transform* factoryHolder) : factoryHolder_(factoryHolder) {}
+    // The factories are made under the world holder's Factory node, or under `factoryHolder` when given.
+    FactoryController() = default;
+    explicit FactoryController(platform::Transform* factoryHolder) : factoryHolder_(factoryHolder), ownHolder_(true) {}
     ~FactoryController() override;
     FactoryController(const FactoryController&) = delete;
     FactoryController& operator=(const FactoryController&) = delete;
@@ -43,5 +44,7 @@ public:
 
 private:
     void StopTick();
+    platform::Transform* Holder() const;
     platform::WeakRef<platform::Transform> factoryHolder_;
+    bool ownHolder_ = false;
 };

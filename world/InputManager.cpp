@@ -26,7 +26,9 @@ bool InputManager::IsOverInUI() const {
     return IsPointerOverUIObject(Vector2(p.x, p.y));
 }
 
-bool InputManager::IsPointerOverUIObject(Vector2 touchPos) const { return platform::EventSystem::IsPointerOverUI(touchPos); }
+bool InputManager::IsPointerOverUIObject(Vector2 touchPos) const {
+    return platform::EventSystem::IsPointerOverUI(touchPos);
+}
 
 Vector3 InputManager::GetMouseClickPos() const {
     const platform::Camera* camera = mainCam.get();

@@ -18,7 +18,7 @@ class IClickable;
 // over the UI are the UI's. Found in the scene, never made by code.
 class InputManager : public SingletonMonoD<InputManager> {
 public:
-    int layers = -1;                     // the layers of the tappable colliders
+    int layers = -1;  // the layers of the tappable colliders
     platform::WeakRef<platform::Camera> mainCam;
 
     // Whether the pointer's current screen position is over a UI element.
@@ -40,5 +40,5 @@ private:
     void Cast(std::vector<platform::RaycastHit2D>& hits) const;
 
     platform::WeakRef<platform::Component> _onEnterObject;  // the component that is the pressed IClickable
-    std::vector<platform::RaycastHit2D> hits_;               // kept, so a warm frame allocates nothing
+    std::vector<platform::RaycastHit2D> hits_;              // kept, so a warm frame allocates nothing
 };

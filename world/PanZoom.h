@@ -8,7 +8,7 @@
 namespace platform {
 class Camera;
 class Transform;
-}
+}  // namespace platform
 
 // A stand-alone drag-to-pan and pinch-to-zoom controller for a camera, for scenes that place it.
 class PanZoom : public platform::Component {

@@ -7,7 +7,7 @@
 namespace platform {
 class Camera;
 class Transform;
-}
+}  // namespace platform
 
 // A camera of its own that zooms in on one product and then follows it along the conveyors (the product
 // search). Its tweens run on real time, so they move while the game is slowed or paused.

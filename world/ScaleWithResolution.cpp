@@ -26,7 +26,9 @@ void ScaleWithResolution::OnDisable() {
                                    Call<>::Bind<&ScaleWithResolution::ScaleByWidth>(this));
 }
 
-void ScaleWithResolution::ScaleByWidth() { transform()->localScale(platform::Vector3(23.0f, 23.0f * HeightOverWidth(), 0.0f)); }
+void ScaleWithResolution::ScaleByWidth() {
+    transform()->localScale(platform::Vector3(23.0f, 23.0f * HeightOverWidth(), 0.0f));
+}
 
 void ScaleWithResolution::ScaleByHeight() {
     transform()->localScale(platform::Vector3(46.0f / HeightOverWidth(), 46.0f, 0.0f));

@@ -9,7 +9,7 @@
 namespace platform {
 class Renderer;
 class Texture2D;
-}
+}  // namespace platform
 
 // Scrolls the main texture of its renderer's material by +speed per second of game time, drawn at the sorting
 // layer and order it sets on creation.

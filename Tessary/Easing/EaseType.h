@@ -40,9 +40,9 @@ enum class EaseType : int32_t {
     OutBack,
     InOutBack,
 };
-TESSARY_ENUM(EaseType, Linear, InQuad, OutQuad, InOutQuad, InQuart, OutQuart, InOutQuart, InQuint, OutQuint,
-             InOutQuint, InCubic, OutCubic, InOutCubic, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InSine,
-             OutSine, InOutSine, InElastic, OutElastic, InOutElastic, InBounce, OutBounce, InOutBounce, InBack,
-             OutBack, InOutBack)
+TESSARY_ENUM(EaseType, Linear, InQuad, OutQuad, InOutQuad, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint,
+             InCubic, OutCubic, InOutCubic, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InSine, OutSine,
+             InOutSine, InElastic, OutElastic, InOutElastic, InBounce, OutBounce, InOutBounce, InBack, OutBack,
+             InOutBack)
 
 }  // namespace Tessary

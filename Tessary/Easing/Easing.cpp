@@ -192,10 +192,10 @@ float Easing::InOutBack(float from, float to, float t) {
 
 const std::array<Easing::Func, 31>& Easing::EaseFunctions() {
     static const std::array<Func, 31> table = {
-        &Linear,    &InQuad,   &OutQuad,    &InOutQuad,    &InQuart,   &OutQuart,   &InOutQuart, &InQuint,
-        &OutQuint,  &InOutQuint, &InCubic,  &OutCubic,     &InOutCubic, &InExpo,    &OutExpo,    &InOutExpo,
-        &InCirc,    &OutCirc,  &InOutCirc,  &InSinue,      &OutSine,   &InOutSine,  &InElastic,  &OutElastic,
-        &InOutElastic, &InBounce, &OutBounce, &InOutBounce, &InBack,   &OutBack,    &InOutBack,
+        &Linear,       &InQuad,     &OutQuad,   &InOutQuad,   &InQuart,    &OutQuart,  &InOutQuart, &InQuint,
+        &OutQuint,     &InOutQuint, &InCubic,   &OutCubic,    &InOutCubic, &InExpo,    &OutExpo,    &InOutExpo,
+        &InCirc,       &OutCirc,    &InOutCirc, &InSinue,     &OutSine,    &InOutSine, &InElastic,  &OutElastic,
+        &InOutElastic, &InBounce,   &OutBounce, &InOutBounce, &InBack,     &OutBack,   &InOutBack,
     };
     return table;
 }

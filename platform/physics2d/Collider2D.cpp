@@ -74,9 +74,22 @@ void Collider2D::Awake() { Physics2DWorld::Enrol(this); }
 
 void Collider2D::OnDestroy() { Physics2DWorld::Leave(this); }
 
-bool Collider2D::Overlaps(const Collider2D& other) const {
-    const WorldShape2D a = worldShape();
-    const WorldShape2D b = other.worldShape();
+bool Collider2D::Overlaps(const Collider2D& other) const { return ShapesOverlap(worldShape(), other.worldShape()); }
+
+void Collider2D::ShapeBox(const WorldShape2D& shape, Vector2& min, Vector2& max) {
+    if (shape.isCircle) {
+        min = shape.center - Vector2(shape.radius, shape.radius);
+        max = shape.center + Vector2(shape.radius, shape.radius);
+        return;
+    }
+    min = max = shape.corners[0];
+    for (int i = 1; i < 4; ++i) {
+        min = Vector2(std::min(min.x, shape.corners[i].x), std::min(min.y, shape.corners[i].y));
+        max = Vector2(std::max(max.x, shape.corners[i].x), std::max(max.y, shape.corners[i].y));
+    }
+}
+
+bool Collider2D::ShapesOverlap(const WorldShape2D& a, const WorldShape2D& b) {
     if (a.isCircle && b.isCircle) {
         const Vector2 d = a.center - b.center;
         const float r = a.radius + b.radius;
@@ -97,15 +110,21 @@ WorldShape2D CircleCollider2D::worldShape() const {
 }
 
 WorldShape2D BoxCollider2D::worldShape() const {
+    // The centre and the two half-axes placed in the world give every corner (the placement is affine).
     const Vector2 half = size_ * 0.5f;
-    const Vector2 local[4] = {offset() + Vector2(-half.x, -half.y), offset() + Vector2(half.x, -half.y),
-                              offset() + Vector2(half.x, half.y), offset() + Vector2(-half.x, half.y)};
     const Transform* t = transform();
+    const auto place = [t](Vector2 p) {
+        const Vector3 w = t ? t->TransformPoint(Vector3(p)) : Vector3(p);
+        return Vector2(w.x, w.y);
+    };
+    const Vector2 c = place(offset());
+    const Vector2 ax = place(offset() + Vector2(half.x, 0.0f)) - c;
+    const Vector2 ay = place(offset() + Vector2(0.0f, half.y)) - c;
     WorldShape2D shape;
-    for (int i = 0; i < 4; ++i) {
-        const Vector3 p = t ? t->TransformPoint(Vector3(local[i])) : Vector3(local[i]);
-        shape.corners[i] = Vector2(p.x, p.y);
-    }
+    shape.corners[0] = c - ax - ay;
+    shape.corners[1] = c + ax - ay;
+    shape.corners[2] = c + ax + ay;
+    shape.corners[3] = c - ax + ay;
     return shape;
 }
 

@@ -40,6 +40,9 @@ public:
     virtual WorldShape2D worldShape() const = 0;
     // Whether the two shapes touch or overlap (in the world's x-y plane).
     bool Overlaps(const Collider2D& other) const;
+    static bool ShapesOverlap(const WorldShape2D& a, const WorldShape2D& b);
+    // The x-y box around a shape: min and max corners.
+    static void ShapeBox(const WorldShape2D& shape, Vector2& min, Vector2& max);
 
 protected:
     void Awake() override;

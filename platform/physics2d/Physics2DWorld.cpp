@@ -17,18 +17,39 @@
 namespace platform {
 namespace {
 
+// Two overlapping colliders, the earlier-created first. Handles are made only for pairs that begin, so pairs
+// that go on cost no reference counting from frame to frame.
 struct Pair {
     uint64_t first = 0, second = 0;  // creation orders, first < second
     WeakRef<Collider2D> a, b;
     bool operator<(const Pair& o) const { return first != o.first ? first < o.first : second < o.second; }
-    bool SameAs(const Pair& o) const { return first == o.first && second == o.second; }
 };
+
+// This pass's overlap, before it is known to be new.
+struct Touching {
+    uint64_t first = 0, second = 0;
+    Collider2D* a = nullptr;
+    Collider2D* b = nullptr;
+    bool operator<(const Touching& o) const { return first != o.first ? first < o.first : second < o.second; }
+};
+
+bool Before(const Pair& p, const Touching& t) { return p.first != t.first ? p.first < t.first : p.second < t.second; }
+bool Before(const Touching& t, const Pair& p) { return t.first != p.first ? t.first < p.first : t.second < p.second; }
 
 struct State {
     uint64_t serial = 0;
     std::vector<Collider2D*> colliders;  // by creation order
     std::vector<Collider2D*> live;       // scratch of one pass, kept so a warm frame allocates nothing
-    std::vector<Pair> previous, current, ended, begun;
+    struct Placed {
+        WorldShape2D shape;
+        Vector2 min, max;
+        bool trigger = false;
+    };
+    std::vector<Placed> placed;    // each live collider's outline, worked out once per pass
+    std::vector<size_t> triggers;  // indices of the live trigger areas
+    std::vector<size_t> order;     // live indices by their low edge along the sweep
+    std::vector<Pair> previous, kept, ended, begun;
+    std::vector<Touching> current;
     std::vector<TriggerListener2D*> listeners;
 };
 
@@ -61,8 +82,8 @@ void Tell(Collider2D* self, Collider2D* other, bool enter, std::vector<TriggerLi
             Debug::LogError(fmt::format("{} of {} on \"{}\" threw: {}", hook, c->GetType().FullName(),
                                         c->gameObject()->name(), e.what()));
         } catch (...) {
-            Debug::LogError(fmt::format("{} of {} on \"{}\" threw", hook, c->GetType().FullName(),
-                                        c->gameObject()->name()));
+            Debug::LogError(
+                fmt::format("{} of {} on \"{}\" threw", hook, c->GetType().FullName(), c->gameObject()->name()));
         }
     }
 }
@@ -101,45 +122,73 @@ void Physics2DWorld::Leave(Collider2D* collider) { std::erase(S().colliders, col
 void Physics2DWorld::Step() {
     State& s = S();
     s.live.clear();
-    bool anyTrigger = false;
+    s.placed.clear();
+    s.triggers.clear();
     for (Collider2D* c : s.colliders) {
         if (!Counts(c)) continue;
+        if (c->isTrigger()) s.triggers.push_back(s.live.size());
         s.live.push_back(c);
-        anyTrigger |= c->isTrigger();
+        State::Placed p{c->worldShape(), {}, {}, c->isTrigger()};
+        Collider2D::ShapeBox(p.shape, p.min, p.max);
+        s.placed.push_back(p);
     }
     s.current.clear();
-    if (anyTrigger) {
-        for (size_t i = 0; i < s.live.size(); ++i) {
-            Collider2D* a = s.live[i];
-            const Bounds ba = a->bounds();
-            for (size_t j = i + 1; j < s.live.size(); ++j) {
-                Collider2D* b = s.live[j];
-                if (!a->isTrigger() && !b->isTrigger()) continue;
-                const Bounds bb = b->bounds();
-                if (ba.max().x < bb.min().x || bb.max().x < ba.min().x || ba.max().y < bb.min().y ||
-                    bb.max().y < ba.min().y) {
-                    continue;
-                }
-                if (a->Overlaps(*b)) s.current.push_back({a->creationOrder(), b->creationOrder(), a, b});
+    // Sweep along the axis the colliders spread over most (a tall column: y): sorted by their low edge, each
+    // collider meets only those that start before its high edge.
+    const size_t n = s.live.size();
+    if (!s.triggers.empty()) {
+        float lo = 0, hi = 0, loY = 0, hiY = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const State::Placed& pl = s.placed[i];
+            lo = i ? std::min(lo, pl.min.x) : pl.min.x;
+            hi = i ? std::max(hi, pl.max.x) : pl.max.x;
+            loY = i ? std::min(loY, pl.min.y) : pl.min.y;
+            hiY = i ? std::max(hiY, pl.max.y) : pl.max.y;
+        }
+        const bool alongY = hiY - loY >= hi - lo;
+        const auto low = [alongY](const State::Placed& pl) { return alongY ? pl.min.y : pl.min.x; };
+        const auto high = [alongY](const State::Placed& pl) { return alongY ? pl.max.y : pl.max.x; };
+        s.order.resize(n);
+        for (size_t i = 0; i < n; ++i) s.order[i] = i;
+        std::sort(s.order.begin(), s.order.end(),
+                  [&](size_t x, size_t y) { return low(s.placed[x]) < low(s.placed[y]); });
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = s.order[k];
+            const State::Placed& pa = s.placed[i];
+            for (size_t m = k + 1; m < n; ++m) {
+                const size_t j = s.order[m];
+                const State::Placed& pb = s.placed[j];
+                if (low(pb) > high(pa)) break;
+                if (!pa.trigger && !pb.trigger) continue;
+                if (pa.max.x < pb.min.x || pb.max.x < pa.min.x || pa.max.y < pb.min.y || pb.max.y < pa.min.y) continue;
+                if (!Collider2D::ShapesOverlap(pa.shape, pb.shape)) continue;
+                Collider2D* a = s.live[std::min(i, j)];
+                Collider2D* b = s.live[std::max(i, j)];
+                s.current.push_back({a->creationOrder(), b->creationOrder(), a, b});
             }
         }
     }
+    std::sort(s.current.begin(), s.current.end());
     if (s.current.empty() && s.previous.empty()) return;
-    // Both lists are in pair order; walk them side by side.
+    // Both lists are in pair order; walk them side by side. Pairs that go on keep their handles.
     s.ended.clear();
     s.begun.clear();
+    s.kept.clear();
     size_t p = 0, c = 0;
     while (p < s.previous.size() || c < s.current.size()) {
-        if (c == s.current.size() || (p < s.previous.size() && s.previous[p] < s.current[c])) {
-            s.ended.push_back(s.previous[p++]);
-        } else if (p == s.previous.size() || s.current[c] < s.previous[p]) {
-            s.begun.push_back(s.current[c++]);
+        if (c == s.current.size() || (p < s.previous.size() && Before(s.previous[p], s.current[c]))) {
+            s.ended.push_back(std::move(s.previous[p++]));
+        } else if (p == s.previous.size() || Before(s.current[c], s.previous[p])) {
+            const Touching& t = s.current[c++];
+            s.begun.push_back({t.first, t.second, t.a, t.b});
+            s.kept.push_back(s.begun.back());
         } else {
-            ++p;
+            s.kept.push_back(std::move(s.previous[p++]));
             ++c;
         }
     }
-    s.previous.swap(s.current);
+    s.previous.swap(s.kept);
+    if (s.ended.empty() && s.begun.empty()) return;
     // Callbacks may make or destroy colliders and even start a new pass's state; they work on copies.
     const std::vector<Pair> ended = s.ended;
     const std::vector<Pair> begun = s.begun;

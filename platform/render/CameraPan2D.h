@@ -14,12 +14,13 @@ namespace platform {
 class Transform;
 
 // Drag-to-pan for the follow camera on the same object. It owns a pan target, an object named PAN_TARGET_NAME
-// beside the camera (under the camera's parent, so a rig moving both keeps them together) that the drag moves; the follow camera follows it when it is among its targets. A drag is
-// touch 0 (the primary pointer) held and moved, not begun over UI, never with two touches down: the target moves
-// by the pointer's movement turned into world units through the object's Camera, opposite to it (the view goes
-// with the finger), times `dragSpeed`, on the allowed axes, and stays where the camera's boundaries let the view
-// be. Once a drag has gone `startThreshold` logical pixels from its press the pan-started listeners run, once per
-// press. While `allowPan` is false no drag moves anything (one under way ends).
+// beside the camera (under the camera's parent, so a rig moving both keeps them together) that the drag moves; the
+// follow camera follows it when it is among its targets. A drag is touch 0 (the primary pointer) held and moved, not
+// begun over UI, never with two touches down: the target moves by the pointer's movement turned into world units
+// through the object's Camera, opposite to it (the view goes with the finger), times `dragSpeed`, on the allowed axes,
+// and stays where the camera's boundaries let the view be. Once a drag has gone `startThreshold` logical pixels from
+// its press the pan-started listeners run, once per press. While `allowPan` is false no drag moves anything (one under
+// way ends).
 class CameraPan2D : public Component {
 public:
     static constexpr std::string_view PAN_TARGET_NAME = "CameraPanTarget";

@@ -69,8 +69,8 @@ void FollowCamera2D::RemoveCameraTarget(Transform* target, float duration) {
     t->removing = true;
 }
 
-void FollowCamera2D::AdjustCameraTargetInfluence(Transform* target, float horizontalInfluence,
-                                                 float verticalInfluence, float duration) {
+void FollowCamera2D::AdjustCameraTargetInfluence(Transform* target, float horizontalInfluence, float verticalInfluence,
+                                                 float duration) {
     if (Target* t = Find(target)) Retarget(*t, horizontalInfluence, verticalInfluence, duration);
 }
 
@@ -91,8 +91,8 @@ bool FollowCamera2D::HasCameraTarget(const Transform* target) const {
 }
 
 size_t FollowCamera2D::cameraTargetCount() const {
-    return static_cast<size_t>(std::count_if(targets_.begin(), targets_.end(),
-                                             [](const Target& t) { return t.transform && !t.removing; }));
+    return static_cast<size_t>(
+        std::count_if(targets_.begin(), targets_.end(), [](const Target& t) { return t.transform && !t.removing; }));
 }
 
 Vector3 FollowCamera2D::Clamped(Vector3 position) const {

@@ -61,7 +61,8 @@ float EvaluateEase(Ease ease, float t) {
         case Ease::InOutExpo:
             if (t <= 0.0f) return 0.0f;
             if (t >= 1.0f) return 1.0f;
-            return t < 0.5f ? 0.5f * std::pow(2.0f, 20.0f * t - 10.0f) : 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
+            return t < 0.5f ? 0.5f * std::pow(2.0f, 20.0f * t - 10.0f)
+                            : 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
         case Ease::InCirc:
             return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
         case Ease::OutCirc: {

@@ -150,7 +150,7 @@ TEST_F(CameraKitTest, DraggingMovesThePanTargetWithTheFingerAndReportsItsStartOn
 
 TEST_F(CameraKitTest, PointsInViewWorldCanvasesAndTextureOffsets) {
     EXPECT_TRUE(camera->IsPointInView({5, 9, 0}));
-    EXPECT_FALSE(camera->IsPointInView({5.5f, 0, 0}));  // 5.4 units each side
+    EXPECT_FALSE(camera->IsPointInView({5.5f, 0, 0}));    // 5.4 units each side
     EXPECT_FALSE(camera->IsPointInView({0, 0, -10.1f}));  // behind it
     camera->enabled(false);
     camera->orthographicSize(4.8f);
@@ -167,7 +167,7 @@ TEST_F(CameraKitTest, PointsInViewWorldCanvasesAndTextureOffsets) {
     rt->sizeDelta({2, 2});
     rt->position({3, 3, 0});
     canvasGo->AddComponent<platform::Image>();
-    EXPECT_EQ(rt->position(), Vector3(3, 3, 0));  // left where it was put
+    EXPECT_EQ(rt->position(), Vector3(3, 3, 0));                       // left where it was put
     EXPECT_TRUE(platform::EventSystem::IsPointerOverUI({840, 1260}));  // world (3, 3)
     EXPECT_FALSE(platform::EventSystem::IsPointerOverUI({540, 960}));
 

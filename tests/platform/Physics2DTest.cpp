@@ -154,3 +154,52 @@ TEST_F(Physics2DTest, TheScreenPointOnTheNearClipPlane) {
     EXPECT_NEAR(p.y, 4.0f, 1e-4f);
     EXPECT_NEAR(p.z, -10.0f + camera->nearClipPlane(), 1e-4f);
 }
+
+TEST_F(Physics2DTest, ThePassFindsExactlyThePairsThatOverlap) {
+    // A scatter of boxes and circles, some of them trigger areas, against a pair-by-pair check: a tall one and a
+    // wide one, so the sweep runs along either axis.
+    for (const bool tall : {true, false}) {
+        heard.clear();
+        std::vector<GameObject*> all;
+        uint32_t seed = 12345;
+        const auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+        };
+        for (int i = 0; i < 60; ++i) {
+            GameObject* go = GameObject::Create("C" + std::to_string(i));
+            const float x = next() * 8.0f - 4.0f, y = next() * 30.0f - 15.0f;
+            go->transform()->position(tall ? Vector3(x, y, 0) : Vector3(y, x, 0));
+            go->transform()->rotation(platform::Quaternion::Euler(0, 0, next() * 90.0f));
+            platform::Collider2D* collider = nullptr;
+            if (i % 3 == 0) {
+                auto* circle = go->AddComponent<platform::CircleCollider2D>();
+                circle->radius(0.3f + next());
+                collider = circle;
+            } else {
+                auto* box = go->AddComponent<platform::BoxCollider2D>();
+                box->size({0.5f + next() * 2.0f, 0.5f + next()});
+                collider = box;
+            }
+            collider->isTrigger(i % 4 == 0);
+            go->AddComponent<Ear>();
+            all.push_back(go);
+        }
+        engine.StepFrame(0.1);
+        std::vector<std::string> expected;
+        for (size_t i = 0; i < all.size(); ++i) {
+            for (size_t j = i + 1; j < all.size(); ++j) {
+                const auto* a = all[i]->GetComponent<platform::Collider2D>();
+                const auto* b = all[j]->GetComponent<platform::Collider2D>();
+                if ((a->isTrigger() || b->isTrigger()) && a->Overlaps(*b)) {
+                    expected.push_back(all[i]->name() + "+" + all[j]->name());
+                    expected.push_back(all[j]->name() + "+" + all[i]->name());
+                }
+            }
+        }
+        EXPECT_FALSE(expected.empty());
+        EXPECT_EQ(heard, expected);  // and in pair order
+        for (GameObject* go : all) platform::Object::Destroy(go);
+        engine.StepFrame(0.1);
+    }
+}

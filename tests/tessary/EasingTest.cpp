@@ -4,11 +4,11 @@
 
 #include "Tessary/Easing/Easing.h"
 
+using platform::AnimationCurve;
+using platform::Vector3;
 using Tessary::EaseType;
 using Tessary::Easing;
 using Tessary::EasingType;
-using platform::AnimationCurve;
-using platform::Vector3;
 
 TEST(EasingTest, EveryFunctionRunsFromToAndClampsT) {
     const auto& table = Easing::EaseFunctions();
@@ -31,12 +31,12 @@ TEST(EasingTest, KnownValuesOfTheCurves) {
         EaseType type;
         float t, expected;
     } cases[] = {
-        {EaseType::OutBack, 0.5f, 1.0877f},       {EaseType::InBack, 0.2f, -0.0464f},
-        {EaseType::InQuad, 0.5f, 0.25f},          {EaseType::InOutQuad, 0.25f, 0.125f},
-        {EaseType::OutBounce, 0.5f, 0.765625f},   {EaseType::InBounce, 0.5f, 0.234375f},
-        {EaseType::InExpo, 0.5f, 0.03125f},       {EaseType::OutQuint, 0.5f, 0.96875f},
-        {EaseType::InOutBack, 0.5f, 0.5f},        {EaseType::InElastic, 0.25f, 0.0039062f},
-        {EaseType::OutElastic, 0.25f, 1.125f},   {EaseType::InOutElastic, 0.5f, 0.5f},
+        {EaseType::OutBack, 0.5f, 1.0877f},     {EaseType::InBack, 0.2f, -0.0464f},
+        {EaseType::InQuad, 0.5f, 0.25f},        {EaseType::InOutQuad, 0.25f, 0.125f},
+        {EaseType::OutBounce, 0.5f, 0.765625f}, {EaseType::InBounce, 0.5f, 0.234375f},
+        {EaseType::InExpo, 0.5f, 0.03125f},     {EaseType::OutQuint, 0.5f, 0.96875f},
+        {EaseType::InOutBack, 0.5f, 0.5f},      {EaseType::InElastic, 0.25f, 0.0039062f},
+        {EaseType::OutElastic, 0.25f, 1.125f},  {EaseType::InOutElastic, 0.5f, 0.5f},
         {EaseType::InSine, 0.5f, 0.29289f},
     };
     for (const auto& c : cases) {

@@ -87,7 +87,9 @@ protected:
     platform::Camera* Hud() const { return manager->hudCam.get(); }
     platform::CameraBoundaries2D& Bounds() const { return *manager->boundaries(); }
     float TrackingY() const { return manager->trackingTarget->transform()->localPosition().y; }
-    size_t Count(const char* name) const { return static_cast<size_t>(std::count(messages.begin(), messages.end(), name)); }
+    size_t Count(const char* name) const {
+        return static_cast<size_t>(std::count(messages.begin(), messages.end(), name));
+    }
     // The resolution routine of a broadcast, run to its end.
     void Refit(float mainSize) {
         Main()->orthographicSize(mainSize);

@@ -142,7 +142,7 @@ TEST_F(InputManagerTest, TheUIKeepsItsTapsAndAReleaseOverItKeepsThePressedObject
     Release(Screen(0, 5));  // released over UI: not handled, still pressed
     EXPECT_EQ(heard, (std::vector<std::string>{"enter Staff"}));
     EXPECT_NE(input->onEnterObject(), nullptr);
-    Press(Screen(4, 4));  // a press on nothing keeps it too
+    Press(Screen(4, 4));    // a press on nothing keeps it too
     Release(Screen(0, 0));  // and a release on it outside the UI clicks it
     EXPECT_EQ(heard, (std::vector<std::string>{"enter Staff", "click Staff"}));
 }

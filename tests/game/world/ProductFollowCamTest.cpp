@@ -52,7 +52,7 @@ protected:
 
 TEST_F(ProductFollowCamTest, ApproachesOnRealTimeThenFollowsWithinItsClamp) {
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 2.0f);  // its resting size from creation
-    follow->Toggle(true);  // no product yet: stays off
+    follow->Toggle(true);                               // no product yet: stays off
     EXPECT_FALSE(camera->enabled());
 
     products->newest = product;
