@@ -4,12 +4,14 @@
 
 #include "flow/GameScenes.h"
 #include "flow/TitleNeighbours.h"
+#include "rules/ProgressRules.h"
 #include "rules/ProgressionNeighbours.h"
 #include "rules/RecordRules.h"
 #include "rules/RuleNeighbours.h"
 #include "rules/UnlockWorldLevels.h"
 #include "tables/TableNeighbours.h"
 #include "userdata/PlayerRecordNeighbours.h"
+#include "userdata/ProgressNeighbours.h"
 #include "userdata/RecordNeighbours.h"
 #include "world/CameraRegistrations.h"
 #include "world/StatResearch.h"
@@ -29,6 +31,7 @@ void RegisterWorld() {
 // The rules the records and the factory rules read.
 void RegisterRules() {
     RecordNeighbours::rules(std::make_shared<RecordRules>());
+    ProgressNeighbours::rules(std::make_shared<ProgressRules>());
     RuleNeighbours::unlocks(std::make_shared<UnlockWorldLevels>());
 }
 

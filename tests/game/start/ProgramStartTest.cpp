@@ -28,6 +28,10 @@
 #include "support/SaveFolder.h"
 #include "support/TempHome.h"
 #include "ui/lobby/UILobbyRunState.h"
+#include "userdata/IProgressRules.h"
+#include "userdata/IRecordRules.h"
+#include "userdata/ProgressNeighbours.h"
+#include "userdata/RecordNeighbours.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 #include "userdata/World.h"
@@ -156,6 +160,10 @@ TEST_F(ProgramStartTest, AFreshPlayerGoesFromIntroThroughTheTitleIntoTheRunningM
     ASSERT_TRUE(UnitManager::HasInstance());
     EXPECT_FALSE(UnitManager::In()->factories.empty());
     EXPECT_TRUE(SaveFileWritten());
+    // The records' questions to the rules above them are answered (an unanswered one raises).
+    EXPECT_NO_THROW((void)ProgressNeighbours::Rules().GetResearchPointProfit());
+    EXPECT_NO_THROW((void)ProgressNeighbours::Rules().PickDailyManagers(WorldType::Main));
+    EXPECT_NO_THROW((void)RecordNeighbours::Rules().GetEventPassState());
     EXPECT_EQ(Errors(), std::vector<std::string>{}) << Said();
     EXPECT_EQ(Unanswered(), (std::vector<std::string>{NO_TUTORIAL})) << Said();
 }
