@@ -36,6 +36,8 @@
 #include "userdata/UserDataCore.h"
 #include "userdata/World.h"
 #include "world/UnitManager.h"
+#include "world/Factory.h"
+#include "world/FactoryModel.h"
 
 namespace {
 
@@ -159,6 +161,11 @@ TEST_F(ProgramStartTest, AFreshPlayerGoesFromIntroThroughTheTitleIntoTheRunningM
     EXPECT_NE(Game()->GetSubState<WorldState>()->facCon, nullptr);
     ASSERT_TRUE(UnitManager::HasInstance());
     EXPECT_FALSE(UnitManager::In()->factories.empty());
+    // Each floor's stat set is computed from its rows: none reads the neutral 0.
+    for (const auto& ref : UnitManager::In()->factories) {
+        ASSERT_NE(ref.get(), nullptr);
+        EXPECT_GT(ref->factoryModel()->GetMainStat(), Tessary::BigNum(0.0)) << ref->key();
+    }
     EXPECT_TRUE(SaveFileWritten());
     // The records' questions to the rules above them are answered (an unanswered one raises).
     EXPECT_NO_THROW((void)ProgressNeighbours::Rules().GetResearchPointProfit());
