@@ -1,11 +1,9 @@
 #include "world/UnitConditionCounts.h"
 
-#include "userdata/FactoryInfo.h"
-#include "userdata/User.h"
-#include "userdata/UserDataCore.h"
+#include "platform/engine/Transform.h"
 #include "world/Factory.h"
 #include "world/FactoryModel.h"
-#include "world/ManufactureFactory.h"
+#include "world/Truck.h"
 #include "world/UnitManager.h"
 
 namespace {
@@ -13,38 +11,49 @@ namespace {
 // Only an existing manager is asked: counting must not make one.
 const UnitManager* Units() { return UnitManager::HasInstance() ? UnitManager::In() : nullptr; }
 
+const FactoryModel* ModelOf(const std::string& facKey) {
+    const UnitManager* units = Units();
+    const Factory* factory = units ? units->GetFactory(facKey) : nullptr;
+    return factory ? factory->factoryModel() : nullptr;
+}
+
 }  // namespace
 
-int UnitConditionCounts::GetActivatedManufactureCount() const {
+std::vector<std::string> UnitConditionCounts::GetFactoryKeys() const {
+    std::vector<std::string> keys;
     const UnitManager* units = Units();
-    const UserData::UserDataCore* core = User::data();
-    if (units == nullptr || core == nullptr || !core->facInfo()) return 0;
-    int count = 0;
-    for (const auto& ref : units->manufactureFactories) {
-        const ManufactureFactory* factory = ref.get();
-        if (factory != nullptr && core->facInfo()->IsActivation(factory->key())) ++count;
+    if (units == nullptr) return keys;
+    for (const auto& ref : units->factories) {
+        if (const Factory* factory = ref.get()) keys.push_back(factory->key());
     }
-    return count;
-}
-
-int UnitConditionCounts::GetTotalManagerPlacedCount() const {
-    const UnitManager* units = Units();
-    return units ? UnitManager::GetTotalManagerPlacedCount(units->factories) : 0;
-}
-
-int UnitConditionCounts::GetManufactureManagerPlacedCount() const {
-    const UnitManager* units = Units();
-    return units ? UnitManager::GetTotalManagerPlacedCount(units->manufactureFactories) : 0;
+    return keys;
 }
 
 int UnitConditionCounts::GetManagerCount(const std::string& facKey) const {
-    const UnitManager* units = Units();
-    const Factory* factory = units ? units->GetFactory(facKey) : nullptr;
-    const FactoryModel* model = factory ? factory->factoryModel() : nullptr;
+    const FactoryModel* model = ModelOf(facKey);
     return model ? model->managerCount() : 0;
+}
+
+int UnitConditionCounts::GetStaffCount(const std::string& facKey) const {
+    const FactoryModel* model = ModelOf(facKey);
+    return model ? model->curStaffCount() : 0;
 }
 
 int UnitConditionCounts::GetTotalStaffPlacedCount() const {
     const UnitManager* units = Units();
     return units ? units->GetTotalStaffPlacedCount() : 0;
+}
+
+std::optional<float> UnitConditionCounts::GetFactoryY(const std::string& facKey) const {
+    const UnitManager* units = Units();
+    const Factory* factory = units ? units->GetFactory(facKey) : nullptr;
+    if (factory == nullptr) return std::nullopt;
+    return factory->transform()->position().y;
+}
+
+std::optional<float> UnitConditionCounts::GetTruckY() const {
+    const UnitManager* units = Units();
+    const Truck* truck = units ? units->truck.get() : nullptr;
+    if (truck == nullptr) return std::nullopt;
+    return truck->transform()->position().y;
 }

@@ -44,10 +44,9 @@ namespace {
 constexpr double FRAME = 1.0 / 60.0;
 constexpr const char* START_WORLD = "World_1_1";
 
-// The world start's neighbours that no room of the game provides yet (the tutorial, the offline earnings): the
-// start goes on without them and says so once.
+// The world start's neighbour that no room of the game provides yet (the tutorial): the start goes on without it
+// and says so once.
 const std::string NO_TUTORIAL = "[App] No tutorial manager is registered; the world offers nothing of it";
-const std::string NO_OFFLINE = "[App] No offline reward is registered; the world offers nothing of it";
 
 // The game as the program starts it, on a manual clock, with a player folder of its own and a network that the
 // test answers online. Each Launch is a fresh run of the program on the same folder.
@@ -186,8 +185,8 @@ TEST_F(ProgramStartTest, ARestartOnTheSameFolderArrivesAgainAsAReturningPlayer) 
     EXPECT_EQ(Game()->GetSubState<WorldState>()->worldKey(), START_WORLD);
     EXPECT_EQ(UnitManager::In()->factories.size(), factories);  // the same column, from the saved records
     EXPECT_EQ(Errors(), std::vector<std::string>{}) << Said();
-    // A returning player is offered the offline earnings, which nothing answers yet.
-    EXPECT_EQ(Unanswered(), (std::vector<std::string>{NO_TUTORIAL, NO_OFFLINE})) << Said();
+    // A returning player is offered the offline earnings; only the tutorial is still unanswered.
+    EXPECT_EQ(Unanswered(), (std::vector<std::string>{NO_TUTORIAL})) << Said();
 }
 
 }  // namespace
