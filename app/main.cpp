@@ -28,6 +28,7 @@
 #include "tables/TableNeighbours.h"
 #include "userdata/PlayerRecordNeighbours.h"
 #include "world/CameraRegistrations.h"
+#include "world/WorldLayer.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     PlayerRecordNeighbours::Register();
     ProgressionNeighbours::RegisterGame();
     CameraRegistrations::Register();
+    WorldLayer::RegisterGame();
     std::unique_ptr<platform::SdlBackend> window;
     if (options.headless) {
         platform::Debug::Log("Running headless, as asked: no window");

@@ -1,12 +1,14 @@
-// Recomputing the stat sets of a full main world over the shipped rows: every factory with its managers placed.
+// The stat sets and the level-up rules of a full world over the shipped rows: every factory with its managers placed.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/AllocationCount.h"
 #include "tests/support/FakeProgressTables.h"
+#include "rules/Logic_Factory.h"
 #include "tables/Factory.h"
 #include "tables/FactoryEvolution.h"
 #include "tables/Managers.h"
@@ -15,7 +17,9 @@
 #include "tables/World.h"
 #include "userdata/FactoryInfo.h"
 #include "userdata/IRecordRules.h"
+#include "userdata/Bigset.h"
 #include "userdata/ManagerInfo.h"
+#include "userdata/UserConfig.h"
 #include "userdata/PetInfo.h"
 #include "userdata/ProgressNeighbours.h"
 #include "userdata/ResearchInfo.h"
@@ -77,6 +81,8 @@ std::vector<std::unique_ptr<Factory>> FullWorld(WorldType w) {
     datas.Set("RewardEtc", std::make_shared<UserData::RewardEtc>());
     datas.Set("ResearchInfo", std::make_shared<UserData::ResearchInfo>());
     datas.Set("PetInfo", std::make_shared<UserData::PetInfo>());
+    datas.Set("Bigset", std::make_shared<UserData::Bigset>());
+    datas.Set("UserConfig", std::make_shared<UserData::UserConfig>());
     User::data()->ForEachData([](UserData::IUserData& record) {
         record.Init();
         record.SetStartData();
@@ -128,5 +134,25 @@ void BM_StatFactoryRecompute(benchmark::State& state) {
     state.counters["factories"] = static_cast<double>(world.size());
 }
 BENCHMARK(BM_StatFactoryRecompute)->Arg(0)->Arg(1);
+
+// What the factory HUD asks on every refresh: the levels one press buys (x1 or xMax) and their price, for each
+// factory of the main world in turn.
+void BM_NextPossibleLvWithPrice(benchmark::State& state) {
+    auto world = FullWorld(WorldType::Main);
+    if (world.empty()) {
+        state.SkipWithError("the shipped data has no first world");
+        return;
+    }
+    User::data()->userConfig()->lvUpState = static_cast<UserData::LvUpType>(state.range(0));
+    User::data()->bigset()->Set(BigsetKind::Money, Tessary::BigNum(5.0, 40u));
+    size_t i = 0;
+    for (auto _ : state) {
+        const Factory& f = *world[i];
+        const int n = std::max(1, Logic_Factory::GetNextPossibleLv(f.key(), f.lv(), BigsetKind::Money));
+        benchmark::DoNotOptimize(Logic_Factory::GetLvUpCost(f.key(), f.lv(), n));
+        i = (i + 1) % world.size();
+    }
+}
+BENCHMARK(BM_NextPossibleLvWithPrice)->Arg(0)->Arg(1);
 
 }  // namespace

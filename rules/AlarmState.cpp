@@ -1,13 +1,21 @@
 #include "rules/AlarmState.h"
 
+#include <algorithm>
+
 #include "Tessary/Event/EventName.h"
 #include "Tessary/Event/IEventParamExtensions.h"
 #include "flow/Alarm.h"
+#include "rules/Logic_Research.h"
 
 namespace SubState {
 
 AlarmState::AlarmState() = default;
 AlarmState::~AlarmState() = default;
+
+void AlarmState::OnEnter() {
+    BaseGameSubState::OnEnter();
+    Logic_Research::SetAllResearchAlarms();
+}
 
 void AlarmState::OnExit() {
     BaseGameSubState::OnExit();
@@ -30,7 +38,7 @@ void AlarmState::OnEvent(Tessary::EventMessage* msg) {
 
 void AlarmState::SetAlarm(const std::string& key, int leftSec, Action action) {
     RemoveAlarm(key);
-    alarms[key] = std::make_unique<Alarm>(key, leftSec, std::move(action));
+    alarms[key] = std::make_unique<Alarm>(key, std::max(leftSec, 0), std::move(action));
 }
 
 void AlarmState::RemoveAlarm(const std::string& key) {

@@ -57,17 +57,19 @@ int ReqAutoLvAt(const Tessary::Table::TableFactoryData& row, int lv) {
 
 std::vector<std::string> Logic_Factory::_temps;
 
-BigNum Logic_Factory::GetLvUpCost(const std::string& facKey, int curLv, int lvUpCount) {
-    const auto* row = Tables::Factory::Get(facKey);
-    if (row == nullptr) return BigNum();
-    const float m = row->upCostMultiple();
-    const BigNum managers = StatCalcFactory::GetManagersLvUpCost(facKey);
+namespace {
+
+BigNum LvUpCost(const Tessary::Table::TableFactoryData& row, const std::string& facKey, int curLv, int lvUpCount) {
+    const float m = row.upCostMultiple();
+    const BigNum managers = StatCalcFactory::GetManagersLvUpCost(row, facKey);
     float research = 1.0f;
-    if (row->worldType() == WorldType::Main) {
+    if (row.worldType() == WorldType::Main) {
         auto& stats = *StatResearch::In();
-        if (const auto key = stats._GetResearchKey(facKey, STAT::R_LvUpCost)) research = stats._GetValue(*key);
+        if (const std::string* key = stats._GetResearchKey(row.factoryType(), STAT::R_LvUpCost)) {
+            research = stats._GetValue(*key);
+        }
     }
-    const BigNum a = row->upCostDefault() * BigNum::Pow(static_cast<double>(m), curLv - 1);
+    const BigNum a = row.upCostDefault() * BigNum::Pow(static_cast<double>(m), curLv - 1);
     BigNum d;
     if (m == 1.0f) {
         // A ratio of 1 prices every level alike: the limit of the sum is n equal prices.
@@ -78,6 +80,13 @@ BigNum Logic_Factory::GetLvUpCost(const std::string& facKey, int curLv, int lvUp
     }
     BigNum f = d * managers * BigNum(research);
     return BigNum::Max(BigNum(1), f.Truncate());
+}
+
+}  // namespace
+
+BigNum Logic_Factory::GetLvUpCost(const std::string& facKey, int curLv, int lvUpCount) {
+    const auto* row = Tables::Factory::Get(facKey);
+    return row != nullptr ? LvUpCost(*row, facKey, curLv, lvUpCount) : BigNum();
 }
 
 int Logic_Factory::GetMaxLvUpCount(const std::string& facKey, int curLv, BigsetKind costType) {
@@ -92,23 +101,24 @@ int Logic_Factory::GetMaxLvUpCount(const std::string& facKey, int curLv, BigsetK
 }
 
 bool Logic_Factory::IsLvUpPossible(const std::string& facKey, int curLv, int tryLvUpCount, BigsetKind costType) {
-    if (Tables::Factory::Get(facKey) == nullptr) return false;
-    return Data().bigset()->Get(costType) >= GetLvUpCost(facKey, curLv, tryLvUpCount);
+    const auto* row = Tables::Factory::Get(facKey);
+    if (row == nullptr) return false;
+    return Data().bigset()->Get(costType) >= LvUpCost(*row, facKey, curLv, tryLvUpCount);
 }
 
 int Logic_Factory::GetNextPossibleLv(const std::string& facKey, int curLv, BigsetKind costType) {
-    const UserData::LvUpType mode = Data().userConfig()->lvUpState;
-    switch (mode) {
-        case UserData::LvUpType::x1: return IsLvUpPossible(facKey, curLv, 1, costType) ? 1 : 0;
-        case UserData::LvUpType::xMax: {
-            const auto* row = Tables::Factory::Get(facKey);
-            if (row == nullptr) return 0;
-            const int d = Tables::FactoryEvolution::GetNextRequireLv(row->evLvUpType(), curLv) - curLv;
-            if (d > 0 && IsLvUpPossible(facKey, curLv, d, costType)) return d;
-            return GetMaxLvUpCount(facKey, curLv, costType);
-        }
+    auto& data = Data();
+    const UserData::LvUpType mode = data.userConfig()->lvUpState;
+    if (mode != UserData::LvUpType::x1 && mode != UserData::LvUpType::xMax) {
+        throw std::out_of_range("lvUpState: " + Tessary::EnumToString(mode));
     }
-    throw std::out_of_range("lvUpState: " + Tessary::EnumToString(mode));
+    const auto* row = Tables::Factory::Get(facKey);
+    if (row == nullptr) return 0;
+    const BigNum wallet = data.bigset()->Get(costType);
+    if (mode == UserData::LvUpType::x1) return wallet >= LvUpCost(*row, facKey, curLv, 1) ? 1 : 0;
+    const int d = Tables::FactoryEvolution::GetNextRequireLv(row->evLvUpType(), curLv) - curLv;
+    if (d > 0 && wallet >= LvUpCost(*row, facKey, curLv, d)) return d;
+    return GetMaxLvUpCount(facKey, curLv, costType);
 }
 
 int Logic_Factory::GetRequireAutoLv(const std::string& facKey) {

@@ -46,7 +46,11 @@ UserData::UserDataCore& Data() {
     return *data;
 }
 
-int Saturate(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }
+// Counts and prices are whole numbers; a product past the int range stops at its end.
+int Saturate(double value) {
+    if (!(value == value)) return 0;  // not a number
+    return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
 
 int Minutes(int leftTime) { return leftTime / 60; }
 
@@ -91,7 +95,7 @@ int Logic_Research::GetResearchCost(const std::string& key, int lv) {
     const auto* row = Tables::Research::Get(key);
     if (row == nullptr) return 0;
     const float scale = StatResearch::In()->GetStat(STAT::R_ReduceResearchCost);
-    return Saturate(static_cast<int64_t>(std::floor(scale * static_cast<float>(row->GetResearchCost(lv)))));
+    return Saturate(std::floor(scale * static_cast<float>(row->GetResearchCost(lv))));
 }
 
 int Logic_Research::GetCurResCost(const std::string& labKey) {
@@ -105,12 +109,12 @@ int Logic_Research::GetResearchTime(const std::string& resKey) {
     if (row == nullptr) return 0;
     const float scale = StatResearch::In()->GetStat(STAT::R_ReduceResearchDelay);
     const int t = row->GetResearchTime(Data().resInfo()->GetLv(resKey));
-    return Saturate(static_cast<int64_t>(std::ceil(scale * static_cast<float>(t))));
+    return Saturate(std::ceil(scale * static_cast<float>(t)));
 }
 
 int Logic_Research::GetResearchDelay(const std::string& manKey, const std::string& researchKey) {
     const float keep = 1.0f - Logic_SortigManager::GetReductionResTime(manKey);
-    return Saturate(static_cast<int64_t>(std::ceil(keep * static_cast<float>(GetResearchTime(researchKey)))));
+    return Saturate(std::ceil(keep * static_cast<float>(GetResearchTime(researchKey))));
 }
 
 int Logic_Research::GetResearchDelay(const std::string& lKey) {
@@ -121,18 +125,18 @@ int Logic_Research::GetResearchDelay(const std::string& lKey) {
 int Logic_Research::GetImmediatelyCost(int leftTime) { return GetImmediatelyCostPer10Min(leftTime); }
 
 int Logic_Research::GetImmediatelyCostPer10Min(int leftTime) {
-    const int perMinute = static_cast<int>(Tables::Define::GetNumber(RESEARCH_INSTANT_10M));
+    const int perMinute = Saturate(std::trunc(Tables::Define::GetNumber(RESEARCH_INSTANT_10M)));
     if (leftTime <= 60) return perMinute;
     const int m = Minutes(leftTime);
-    const int cost = Saturate(static_cast<int64_t>(std::min(m, 10)) * perMinute);
+    const int cost = Saturate(static_cast<double>(std::min(m, 10)) * perMinute);
     if (m <= 10) return cost;
     return GetImmediatelyCostPer1H(leftTime, cost, 10);
 }
 
 int Logic_Research::GetImmediatelyCostPer1H(int leftTime, int cost, int correction) {
     const int m = Minutes(leftTime);
-    const int perMinute = static_cast<int>(Tables::Define::GetNumber(RESEARCH_INSTANT_1H));
-    cost = Saturate(cost + static_cast<int64_t>(std::min(m - correction, 50)) * perMinute);
+    const int perMinute = Saturate(std::trunc(Tables::Define::GetNumber(RESEARCH_INSTANT_1H)));
+    cost = Saturate(cost + static_cast<double>(std::min(m - correction, 50)) * perMinute);
     if (m <= 60) return cost;
     return GetImmediatelyCostPer1D(leftTime, cost, 60);
 }
@@ -140,16 +144,14 @@ int Logic_Research::GetImmediatelyCostPer1H(int leftTime, int cost, int correcti
 int Logic_Research::GetImmediatelyCostPer1D(int leftTime, int cost, int correction) {
     const int m = Minutes(leftTime);
     const int k = std::min(m - correction, 1380);
-    cost = Saturate(cost + static_cast<int64_t>(
-                               std::floor(Tables::Define::GetNumber(RESEARCH_INSTANT_1DAY) * static_cast<float>(k))));
+    cost = Saturate(cost + std::floor(Tables::Define::GetNumber(RESEARCH_INSTANT_1DAY) * static_cast<float>(k)));
     if (m <= 1440) return cost;
     return GetImmediatelyCostExcess1D(leftTime, cost);
 }
 
 int Logic_Research::GetImmediatelyCostExcess1D(int leftTime, int cost) {
     const int rest = Minutes(leftTime) - 1440;
-    return Saturate(cost + static_cast<int64_t>(std::floor(Tables::Define::GetNumber(RESEARCH_INSTANT_ETC) *
-                                                           static_cast<double>(rest))));
+    return Saturate(cost + std::floor(Tables::Define::GetNumber(RESEARCH_INSTANT_ETC) * static_cast<double>(rest)));
 }
 
 void Logic_Research::OnStartResearch(const std::string& labKey, const std::string& resKey, int cost) {
@@ -188,6 +190,7 @@ std::function<void()> Logic_Research::GetResearchCompleteAction(const std::strin
 }
 
 void Logic_Research::SetAllResearchAlarms() {
+    if (User::data() == nullptr) return;  // no player open: no laboratory runs
     const auto labInfo = Data().labInfo();
     const auto resInfo = Data().resInfo();
     const int64_t now = TimeMan::NowJs();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -74,8 +75,9 @@ int Logic_SortigManager::GetSortValueFactoryType(const std::string& key) {
     const auto* row = Tables::Managers::Get(key);
     if (row == nullptr) return 0;
     const auto man = Data().manInfo()->Get(key);
-    const int owned = man ? man->lv * 100000 + 10000000 : 0;
-    return owned + (10 - static_cast<int>(row->factoryType())) * 1000 + row->grade() * 100;
+    const int64_t owned = man ? static_cast<int64_t>(man->lv) * 100000 + 10000000 : 0;
+    const int64_t score = owned + (10 - static_cast<int64_t>(row->factoryType())) * 1000 + row->grade() * 100;
+    return static_cast<int>(std::clamp<int64_t>(score, INT32_MIN, INT32_MAX));
 }
 
 const std::vector<std::string>& Logic_SortigManager::GetFactoryPlacableMans(WorldType wType, const std::string& fKey) {

@@ -1,10 +1,24 @@
 #pragma once
 
 #include "Tessary/State/BaseGameSubState.h"
+#include "rules/ManagerTalkType.h"
+
+class IManagerTalkBox;
 
 namespace SubState {
 
-// The managers' talk in the world; it reacts to game messages once the talk rules exist.
-class ManagerTalkState : public Tessary::BaseGameSubState {};
+// Lets one manager speech bubble play at a time. "OnStartManagerTalk" (IManagerTalkBox*, ManagerTalkType): a
+// manager just placed replaces the bubble showing, an attack or an action talks only when none shows; nothing
+// while the player has switched manager talk off. "OnCompleteManagerTalk" frees the stage.
+class ManagerTalkState : public Tessary::BaseGameSubState {
+public:
+    void OnEvent(Tessary::EventMessage* msg) override;
+
+    void OnStartManagerTalk(IManagerTalkBox* box, ManagerTalkType type);
+    IManagerTalkBox* speeker() const { return _speeker; }
+
+private:
+    IManagerTalkBox* _speeker = nullptr;
+};
 
 }  // namespace SubState

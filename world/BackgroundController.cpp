@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "flow/ResourceManager.h"
+#include "flow/WorldHolder.h"
 #include "platform/engine/GameObject.h"
 #include "world/FactoryTemplates.h"
 
@@ -18,8 +19,11 @@ void BackgroundController::GenerateBg() {
         case WorldType::DiamondMine: return;
         case WorldType::Galaxy: {
             FactoryTemplates::EnsureRegistered();
+            WorldHolder* holder = WorldHolder::In();
+            platform::Transform* parent =
+                ownHolder_ ? background_.get() : (holder != nullptr ? holder->background.get() : nullptr);
             (void)ResourceManager::In()->GetInstance<platform::Transform>(BG_Galaxy, ResourceManager::PATH_PREFAB,
-                                                                        background_);
+                                                                        parent);
             return;
         }
     }

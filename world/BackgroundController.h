@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/WeakRef.h"
+#include "world/IBackgroundController.h"
 #include "world/WorldType.h"
 
 namespace platform {
@@ -7,19 +9,21 @@ class Transform;
 }
 
 // Adds the background object of an event world: the galaxy's "BG_Galaxy" under the world holder's background.
-class BackgroundController {
+class BackgroundController : public IBackgroundController {
 public:
     static constexpr const char* BG_Galaxy = "BG_Galaxy";
 
-    // Where the background goes (the world holder's background node).
-    explicit BackgroundController(platform::Transform* background) : background_(background) {}
+    // The background goes under the world holder's background node, or under `background` when given.
+    BackgroundController() = default;
+    explicit BackgroundController(platform::Transform* background) : background_(background), ownHolder_(true) {}
 
-    void OnEnter(WorldType wType);
+    void OnEnter(WorldType wType) override;
     // std::out_of_range for a world type outside the enumeration.
     void GenerateBg();
-    void OnExit() {}
+    void OnExit() override {}
 
 private:
     WorldType _wType = WorldType::Main;
-    platform::Transform* background_;
+    platform::WeakRef<platform::Transform> background_;
+    bool ownHolder_ = false;
 };

@@ -8,6 +8,7 @@
 #include "Tessary/Util/Util.h"
 #include "flow/ResourceManager.h"
 #include "flow/RuntimeDataManager.h"
+#include "flow/WorldHolder.h"
 #include "platform/engine/Timing.h"
 #include "platform/engine/Transform.h"
 #include "tables/Define.h"
@@ -42,6 +43,12 @@ void RefreshCamera() {
 }  // namespace
 
 FactoryController::~FactoryController() { StopTick(); }
+
+platform::Transform* FactoryController::Holder() const {
+    if (ownHolder_) return factoryHolder_.get();
+    WorldHolder* holder = WorldHolder::In();
+    return holder != nullptr ? holder->Factory.get() : nullptr;
+}
 
 void FactoryController::OnExit() {
     if (RuntimeDataManager* runtime = RuntimeDataManager::In()) runtime->ClearCachedResource();
@@ -104,7 +111,7 @@ Factory* FactoryController::CreateFactory(const Tessary::Table::TableFactoryData
     }
     Factory* factory = ResourceManager::In()->GetInstance<Factory>(tblFac.prefabName(),
                                                                   ResourceManager::PATH_PREFAB_Factory,
-                                                                  factoryHolder_.get());
+                                                                  Holder());
     if (factory == nullptr) return nullptr;
     factory->OnEnter(FactoryModelEx::Generate(factory, index, type, worldKey, key));
     factory->Activate(GetFactoryHeight(type, index, true));

@@ -6,6 +6,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/WeakRef.h"
 #include "world/FactoryType.h"
+#include "world/IFactoryController.h"
 
 namespace platform {
 class Transform;
@@ -17,30 +18,33 @@ class Factory;
 
 // Builds the world's factory column from the player's records and the factory rows, inserts the next factory
 // above the sale floor on a purchase (pushing the floors below down), and drives the conveyor tick.
-class FactoryController {
+class FactoryController : public IFactoryController {
 public:
-    // The factories are made under `factoryHolder` (the world holder's Factory node).
-    explicit FactoryController(platform::Transform* factoryHolder) : factoryHolder_(factoryHolder) {}
-    ~FactoryController();
+    // The factories are made under the world holder's Factory node, or under `factoryHolder` when given.
+    FactoryController() = default;
+    explicit FactoryController(platform::Transform* factoryHolder) : factoryHolder_(factoryHolder), ownHolder_(true) {}
+    ~FactoryController() override;
     FactoryController(const FactoryController&) = delete;
     FactoryController& operator=(const FactoryController&) = delete;
 
     platform::Coroutine moveContainerHandler;
 
-    void OnEnter() {}
-    void OnExit();
+    void OnEnter() override {}
+    void OnExit() override;
     // std::out_of_range for a row of kind None or outside the kinds; the column is then not built further.
-    void GenerateFactories(const std::string& worldKey);
+    void GenerateFactories(const std::string& worldKey) override;
     Factory* CreateFactory(const Tessary::Table::TableFactoryData& tblFac, const std::string& worldKey, int index);
     // The place of a factory of the kind at a column index, for a floor height H ("FACTORY_HEIGHT_Y").
     static platform::Vector3 GetFactoryHeight(FactoryType type, int index, bool isCorrectionY);
     // "MoveContainer" at once, then every ConveryorMoveTerm seconds of game time until OnExit.
-    void MoveContainer();
-    void AddNewFactory(const std::string& worldKey);
+    void MoveContainer() override;
+    void AddNewFactory(const std::string& worldKey) override;
     void PushFactories(int pushStartIdx);
     int GetNewFactoryInsertIndex() const;
 
 private:
     void StopTick();
+    platform::Transform* Holder() const;
     platform::WeakRef<platform::Transform> factoryHolder_;
+    bool ownHolder_ = false;
 };

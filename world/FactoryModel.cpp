@@ -4,10 +4,12 @@
 #include "userdata/FactoryInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
-#include "world/IFactoryStats.h"
+#include "tables/FactoryEvolution.h"
+#include "tables/TableFactoryData.h"
+#include "world/FactoryStatOwner.h"
 #include "world/Manager.h"
 #include "world/Staff.h"
-#include "world/WorldNeighbours.h"
+#include "world/StatFactory.h"
 
 namespace {
 
@@ -21,9 +23,20 @@ std::shared_ptr<UserData::Factory> Record(const std::string& key) {
 }  // namespace
 
 FactoryModel::FactoryModel(Unit* owner, std::string factoryKey, std::string world)
-    : UnitModel(owner, std::move(factoryKey), std::move(world)), tblFac(Tables::Factory::Get(key)) {
+    : UnitModel(owner, std::move(factoryKey), std::move(world)),
+      tblFac(Tables::Factory::Get(key)),
+      _statOwner(std::make_unique<FactoryStatOwner>(*this)) {
     staffs.reserve(static_cast<size_t>(maxStaffSlotCount()));
+    _statOwner->stat(Stat::Create<StatFactory>(static_cast<IFactoryStatHandler&>(*_statOwner)));
 }
+
+FactoryModel::~FactoryModel() = default;
+
+int FactoryModel::evLv() const {
+    return tblFac != nullptr ? Tables::FactoryEvolution::GetEvolutionLv(tblFac->evLvUpType(), lv()) : 0;
+}
+
+Stat* FactoryModel::stat() const { return _statOwner->stat(); }
 
 int FactoryModel::lv() const {
     const auto record = Record(key);
@@ -59,17 +72,17 @@ void FactoryModel::OnSpawnStaff(Staff* staff) { staffs.emplace_back(staff); }
 
 void FactoryModel::OnSpawnManager(Manager* manager) {
     if (manager != nullptr) managers.Set(manager->key(), platform::WeakRef<Manager>(manager));
-    IFactoryStats* stats = WorldNeighbours::factoryStats();
-    if (stats == nullptr) return;
-    stats->CalcStats(*this);
+    // At once: the factory's set, then every placed manager's.
+    stat()->SetDirty();
+    (void)stat()->stats();
     for (const auto& [manKey, placed] : managers) {
-        if (Manager* m = placed.get()) stats->CalcManagerStats(*m);
+        if (Manager* m = placed.get()) m->CalcStats();
     }
 }
 
-void FactoryModel::SetDirty() {
-    if (IFactoryStats* stats = WorldNeighbours::factoryStats()) stats->SetDirty(*this);
-}
+void FactoryModel::OnRemoveManager(const std::string& manKey) { managers.erase(manKey); }
+
+void FactoryModel::SetDirty() { stat()->SetDirty(); }
 
 void FactoryModel::GenerateWayInfo(const platform::Transform* holder) { wayInfo = FactoryWayInfo::New(facIndex, holder); }
 
@@ -80,14 +93,6 @@ void FactoryModel::OnSetWorkStaff() {
     }
 }
 
-Tessary::BigNum FactoryModel::GetStatBig(STAT stat) const {
-    const IFactoryStats* stats = WorldNeighbours::factoryStats();
-    return stats != nullptr ? stats->GetBig(*this, stat) : Tessary::BigNum(0);
-}
+Tessary::BigNum FactoryModel::GetStatBig(STAT kind) const { return stat()->Get(kind); }
 
-float FactoryModel::GetStatFloat(STAT stat) const {
-    const IFactoryStats* stats = WorldNeighbours::factoryStats();
-    return stats != nullptr ? stats->GetFloat(*this, stat) : 0.0f;
-}
-
-void FactoryModel::OnRemoveManager(const std::string& manKey) { managers.erase(manKey); }
+float FactoryModel::GetStatFloat(STAT kind) const { return static_cast<float>(stat()->Get(kind)); }

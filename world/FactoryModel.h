@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,15 +17,18 @@ class Transform;
 namespace Tessary::Table {
 class TableFactoryData;
 }
+class FactoryStatOwner;
 class Manager;
+class Stat;
 class Staff;
 
 // The state of one factory of the column: its row, its index in the column (0 at the top), the staff and managers
 // spawned into it, and its stats. Levels and slots live in the player's factory record and are read on every
-// access. The stats are the factory stat set's (see IFactoryStats); without one they read 0.
+// access. Its stat set (StatFactory) is made with it and recomputed lazily.
 class FactoryModel : public UnitModel {
 public:
     FactoryModel(Unit* unit, std::string key, std::string worldKey);
+    ~FactoryModel() override;
 
     int facIndex = 0;
     const Tessary::Table::TableFactoryData* tblFac = nullptr;
@@ -34,6 +38,7 @@ public:
 
     // 1 without a record of the factory.
     int lv() const;
+    int evLv() const;
     int curStaffSlotCount() const;
     int maxStaffSlotCount() const;
     int curStaffCount() const { return static_cast<int>(staffs.size()); }
@@ -67,6 +72,11 @@ public:
     // Every staff member starts working, as if tapped.
     void OnSetWorkStaff();
 
-    Tessary::BigNum GetStatBig(STAT stat) const;
-    float GetStatFloat(STAT stat) const;
+    Stat* stat() const;
+    FactoryStatOwner& statOwner() const { return *_statOwner; }
+    Tessary::BigNum GetStatBig(STAT kind) const;
+    float GetStatFloat(STAT kind) const;
+
+private:
+    std::unique_ptr<FactoryStatOwner> _statOwner;
 };

@@ -89,6 +89,11 @@ BigNum StatCalcFactory::GetManagersPachinkoProfit(const std::string& facKey, con
 }
 
 BigNum StatCalcFactory::GetManagersLvUpCost(const std::string& facKey) { return Skill(facKey, STAT::MS_LvUpCost); }
+
+BigNum StatCalcFactory::GetManagersLvUpCost(const Tessary::Table::TableFactoryData& row, const std::string& facKey) {
+    return BigNum(StatCalcManagerSkill::GetFacMSValue(facKey, StatCalcManagerSkill::GetSkillTargetFromFactroy(row),
+                                                      STAT::MS_LvUpCost));
+}
 BigNum StatCalcFactory::GetManagersSaleDelay(const std::string& facKey) { return Skill(facKey, STAT::MS_SaleDelay); }
 BigNum StatCalcFactory::GetManagersUpgradeDelay(const std::string& facKey) {
     return Skill(facKey, STAT::MS_UpgradeDelay);

@@ -27,6 +27,7 @@ struct StatCalcFactory {
     static Tessary::BigNum GetManagersSaleCapacity(const std::string& facKey, const Managers& managers);
     static Tessary::BigNum GetManagersPachinkoProfit(const std::string& facKey, const Managers& managers);
     static Tessary::BigNum GetManagersLvUpCost(const std::string& facKey);
+    static Tessary::BigNum GetManagersLvUpCost(const Tessary::Table::TableFactoryData& row, const std::string& facKey);
     static Tessary::BigNum GetManagersSaleDelay(const std::string& facKey);
     static Tessary::BigNum GetManagersUpgradeDelay(const std::string& facKey);
     // A chance that is added to, so no skill gives 0.

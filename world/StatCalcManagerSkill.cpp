@@ -54,7 +54,11 @@ STAT StatCalcManagerSkill::SkillPachinkoDelay(WorldType wType) {
 
 SkillTarget StatCalcManagerSkill::GetSkillTargetFromFactroy(const std::string& facKey) {
     const auto* row = Tables::Factory::Get(facKey);
-    if (row == nullptr) return SkillTarget::Self;
+    return row != nullptr ? GetSkillTargetFromFactroy(*row) : SkillTarget::Self;
+}
+
+SkillTarget StatCalcManagerSkill::GetSkillTargetFromFactroy(const Tessary::Table::TableFactoryData& facRow) {
+    const auto* row = &facRow;
     switch (row->factoryType()) {
         case FactoryType::None:
         case FactoryType::Produce: return SkillTarget::Self;

@@ -8,6 +8,10 @@
 #include "world/SkillTarget.h"
 #include "world/WorldType.h"
 
+namespace Tessary::Table {
+class TableFactoryData;
+}
+
 // Gathers the unlocked skill values of managers that apply to a target mask and combines them by the stat's kind.
 // Every call reuses the two scratch lists, so a result is read before the next call.
 struct StatCalcManagerSkill {
@@ -24,6 +28,7 @@ struct StatCalcManagerSkill {
     static STAT SkillPachinkoDelay(WorldType wType);
     // std::out_of_range for a factory or tool kind outside the mask table; Self for a key without a row.
     static SkillTarget GetSkillTargetFromFactroy(const std::string& facKey);
+    static SkillTarget GetSkillTargetFromFactroy(const Tessary::Table::TableFactoryData& row);
 
     // The placed managers with their levels; none for a factory without a player record.
     static const ManLvs& GetManLvs(const std::string& facKey);

@@ -56,6 +56,7 @@ void StatResearch::_NewStats() {
 
 void StatResearch::_BindKeys() {
     _researchs.clear();
+    _factoryResearchs.clear();
     for (const auto& [key, row] : Tables::Research::datas()) {
         const STAT stat = row.stat();
         if (IsPerFactory(stat)) continue;
@@ -93,36 +94,49 @@ float StatResearch::GetValue(STAT stat) {
 
 float StatResearch::CalcValues(const std::string& researchKey, float effect) {
     const auto* row = Tables::Research::Get(researchKey);
-    if (row == nullptr) return 0.0f;
-    switch (row->statCalcType()) {
+    return row != nullptr ? Convert(row->statCalcType(), effect) : 0.0f;
+}
+
+float StatResearch::Convert(StatCalcType type, float effect) {
+    switch (type) {
         case StatCalcType::Sum:
         case StatCalcType::Mul: return effect;
         case StatCalcType::IncMul: return IncMul(effect);
         case StatCalcType::DecMul: return DecMul(effect);
     }
-    throw std::out_of_range("statCalcType: " + Tessary::EnumToString(row->statCalcType()));
+    throw std::out_of_range("statCalcType: " + Tessary::EnumToString(type));
 }
 
 float StatResearch::_GetValue(const std::string& researchKey) const {
     const auto* row = Tables::Research::Get(researchKey);
     if (row == nullptr) return 0.0f;
-    return CalcValues(researchKey, row->GetEffectValue(ResearchLv(researchKey)));
+    return Convert(row->statCalcType(), row->GetEffectValue(ResearchLv(researchKey)));
 }
 
-std::optional<std::string> StatResearch::_GetResearchKey(const std::string& facKey, STAT stat) const {
+const std::string* StatResearch::_GetResearchKey(const std::string& facKey, STAT stat) const {
     const auto* facRow = Tables::Factory::Get(facKey);
-    if (facRow == nullptr) return std::nullopt;
-    const auto target = TargetOf(facRow->factoryType());
-    if (!target) return std::nullopt;
-    for (const auto& [key, row] : Tables::Research::datas()) {
-        if (row.stat() == stat && row.LabTarget() == *target) return key;
-    }
-    return std::nullopt;
+    return facRow != nullptr ? _GetResearchKey(facRow->factoryType(), stat) : nullptr;
 }
 
-std::optional<std::string> StatResearch::_GetResearchKey(STAT stat) const {
+const std::string* StatResearch::_GetResearchKey(FactoryType type, STAT stat) const {
+    const auto target = TargetOf(type);
+    if (!target) return nullptr;
+    const auto slot = std::make_pair(stat, static_cast<int>(*target));
+    if (const auto it = _factoryResearchs.find(slot); it != _factoryResearchs.end()) return it->second;
+    const std::string* found = nullptr;
+    for (const auto& [key, row] : Tables::Research::datas()) {
+        if (row.stat() == stat && row.LabTarget() == *target) {
+            found = &key;
+            break;
+        }
+    }
+    _factoryResearchs.emplace(slot, found);
+    return found;
+}
+
+const std::string* StatResearch::_GetResearchKey(STAT stat) const {
     const auto it = _researchs.find(stat);
-    return it != _researchs.end() ? std::optional(it->second) : std::nullopt;
+    return it != _researchs.end() ? &it->second : nullptr;
 }
 
 float StatResearch::GetReduceLvUpCost(const std::string& facKey) const {

@@ -3,10 +3,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Tessary/BigNum/BigNum.h"
 #include "core/SingletonPure.h"
+#include "world/FactoryType.h"
 #include "world/STAT.h"
+#include "world/StatCalcType.h"
 #include "world/WorldType.h"
 
 // The player's research levels as one factor per global research stat, cached until a research completes. The
@@ -22,9 +25,11 @@ public:
 
     // The current effect of one research, converted by the row's kind; 0 for a key without a row.
     float _GetValue(const std::string& researchKey) const;
-    // The first research in table order of that stat aimed at the factory's kind.
-    std::optional<std::string> _GetResearchKey(const std::string& facKey, STAT stat) const;
-    std::optional<std::string> _GetResearchKey(STAT stat) const;
+    // The first research in table order of that stat aimed at the factory's kind; null when none. The key is the
+    // research table's own, found once per stat and kind (the table does not change while the game runs).
+    const std::string* _GetResearchKey(const std::string& facKey, STAT stat) const;
+    const std::string* _GetResearchKey(FactoryType type, STAT stat) const;
+    const std::string* _GetResearchKey(STAT stat) const;
 
     // 1 without a research.
     float GetReduceLvUpCost(const std::string& facKey) const;
@@ -39,6 +44,7 @@ public:
     Tessary::BigNum GetStaffSlotCost(const std::string& facKey, int slotIndex, WorldType wType);
 
     static float CalcValues(const std::string& researchKey, float effect);
+    static float Convert(StatCalcType type, float effect);
     static float IncMul(float effect) { return effect > 1.0f ? effect : 1.0f + effect; }
     static float DecMul(float effect) { return 1.0f - effect; }
 
@@ -66,6 +72,7 @@ private:
     }
 
     std::map<STAT, std::string> _researchs;
+    mutable std::map<std::pair<STAT, int>, const std::string*> _factoryResearchs;
     std::map<STAT, float> _stats;
     bool isDirty = false;
     bool _bound = false;

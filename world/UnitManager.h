@@ -10,6 +10,7 @@
 #include "core/SingletonMono.h"
 #include "platform/engine/WeakRef.h"
 #include "world/FactoryType.h"
+#include "world/IUnitRegistry.h"
 #include "world/ManufactureType.h"
 #include "world/Unit.h"
 
@@ -39,7 +40,7 @@ class Truck;
 // it keeps them in one list, in lists by kind and in typed caches that other code reads (only the registry writes
 // them). Each frame the world state has it step every unit and hand every game message to every unit, newest
 // first. Entries are weak handles: a unit destroyed without leaving reads as none and is passed over.
-class UnitManager : public SingletonMono<UnitManager> {
+class UnitManager : public SingletonMono<UnitManager>, public IUnitRegistry {
 public:
     template <class T>
     using Refs = std::vector<platform::WeakRef<T>>;
@@ -66,16 +67,16 @@ public:
     platform::WeakRef<Rush> rush;
 
     // A world starts: every container afresh.
-    void OnEnter();
+    void OnEnter() override;
     // Tears the world down: every unit leaves, newest first, then every container is emptied.
-    void OnExit();
+    void OnExit() override;
     void AddUnit(Unit* unit);
     void RemoveUnit(Unit* unit);
 
     // Each visits the units of listUnits from the last to the first, over the count taken at the start: units
     // added during the pass wait for the next one, and indices that removals left past the end are skipped.
-    void Process();
-    void OnEvent(Tessary::EventMessage* msg);
+    void Process() override;
+    void OnEvent(Tessary::EventMessage* msg) override;
     void DoAll(const std::function<void(Unit&)>& action);
 
     // The list of the kind, made on first request; none (logged) for the kind None.

@@ -1,7 +1,6 @@
 #include "world/WorldNeighbours.h"
 
 #include "Tessary/Singleton/SingletonRegistry.h"
-#include "world/IFactoryStats.h"
 #include "world/IOfflineTime.h"
 #include "world/IPachinkoBoard.h"
 #include "world/IWorldCamera.h"
@@ -16,7 +15,6 @@ struct Held {
     std::shared_ptr<IWorldCamera> camera;
     std::shared_ptr<IOfflineTime> offline;
     std::shared_ptr<IPachinkoBoard> pachinkoBoard;
-    std::shared_ptr<IFactoryStats> factoryStats;
 };
 
 Held& H() {
@@ -38,8 +36,6 @@ IOfflineTime* WorldNeighbours::offline() { return H().offline.get(); }
 void WorldNeighbours::offline(std::shared_ptr<IOfflineTime> value) { H().offline = std::move(value); }
 IPachinkoBoard* WorldNeighbours::pachinkoBoard() { return H().pachinkoBoard.get(); }
 void WorldNeighbours::pachinkoBoard(std::shared_ptr<IPachinkoBoard> value) { H().pachinkoBoard = std::move(value); }
-IFactoryStats* WorldNeighbours::factoryStats() { return H().factoryStats.get(); }
-void WorldNeighbours::factoryStats(std::shared_ptr<IFactoryStats> value) { H().factoryStats = std::move(value); }
 
 void WorldNeighbours::Reset() {
     Held& held = H();

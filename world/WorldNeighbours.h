@@ -2,7 +2,6 @@
 
 #include <memory>
 
-class IFactoryStats;
 class IOfflineTime;
 class IPachinkoBoard;
 class IWorldCamera;
@@ -10,7 +9,7 @@ class IWorldHud;
 class IWorldUnlocks;
 
 // The world's neighbours that other parts of the game provide: HUD, unlocks, camera, offline time, the pachinko
-// board and the factory stat sets. Each is none until registered; a call that finds none does nothing (a query
+// board. Each is none until registered; a call that finds none does nothing (a query
 // answers the neutral value). Emptied with the singletons.
 class WorldNeighbours {
 public:
@@ -24,8 +23,6 @@ public:
     static void offline(std::shared_ptr<IOfflineTime> value);
     static IPachinkoBoard* pachinkoBoard();
     static void pachinkoBoard(std::shared_ptr<IPachinkoBoard> value);
-    static IFactoryStats* factoryStats();
-    static void factoryStats(std::shared_ptr<IFactoryStats> value);
 
     static void Reset();
 };

@@ -56,6 +56,8 @@ double FloatThroughDecimal(float value) {
     if (!std::isfinite(value) || std::fabs(value) >= LIMIT)
         throw std::overflow_error(fmt::format("{} a float of {} is out of range", BigNum::LOG_PREFIX, value));
     if (value == 0.0f) return 0.0;
+    // A whole number of at most seven digits reads the same through its decimal form; skip the text.
+    if (std::fabs(value) < 1e7f && value == std::trunc(value)) return static_cast<double>(value);
     char text[64];
     auto written = std::to_chars(text, text + sizeof(text), value, std::chars_format::scientific, 6);
     const char* exponent = std::find(text, written.ptr, 'e');

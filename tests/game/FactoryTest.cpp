@@ -13,6 +13,7 @@
 #include "world/FactoryController.h"
 #include "world/FactoryView.h"
 #include "world/ManufactureFactory.h"
+#include "world/Stat.h"
 #include "world/StaffModel.h"
 
 using testsupport::CountingStaff;
@@ -47,7 +48,7 @@ TEST_F(FactoryTest, StaffComeBeforeManagersAndAManagerWhoRunsTheFloorSetsThemWor
     for (const auto& staff : floor->factoryModel()->staffs) {
         EXPECT_EQ(dynamic_cast<CountingStaff*>(staff.get())->touches, 1);
     }
-    EXPECT_EQ(stats->calcs, 1);  // the factory's stats at once on the placement
+    EXPECT_FALSE(floor->factoryModel()->stat()->isDirty());  // recomputed at once on the placement
 
     // Another staff member goes on the next holder with the next slot index.
     Send("SpawnStaff", std::string("Fac_M1"));
@@ -145,4 +146,18 @@ TEST_F(FactoryTest, AlternateFloorsAreMirrored) {
         view->FlipX(c.isEven);
         EXPECT_FLOAT_EQ(view->localScale().x, c.x) << c.index << " " << c.isEven;
     }
+}
+
+TEST_F(FactoryTest, TheInfoHudIsSpawnedOnceAndRefreshedEachTimeItIsTurnedOn) {
+    Generate();
+    const int spawned = hud->infoSpawns;
+    Factory* floor = Registry().GetFactory("Fac_M1");
+    floor->ToggleFactoryInfo(true);
+    floor->ToggleFactoryInfo(true);
+    EXPECT_EQ(hud->infoSpawns, spawned);
+    EXPECT_EQ(InfoRefreshes("Fac_M1"), 3);
+    floor->ToggleFactoryInfo(false);
+    EXPECT_TRUE(hud->infos["Fac_M1"]->exited);
+    floor->ToggleFactoryInfo(true);
+    EXPECT_EQ(hud->infoSpawns, spawned + 1);
 }

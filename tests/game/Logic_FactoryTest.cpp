@@ -15,6 +15,7 @@ TEST_F(Logic_FactoryTest, TheLevelUpPriceIsTheGeometricSumOfTheSingleLevelPrices
     EXPECT_EQ(Logic_Factory::GetLvUpCost("Fac_D", 1, 1), Tessary::BigNum(10));
     EXPECT_EQ(Logic_Factory::GetLvUpCost("Fac_D", 1, 3), Tessary::BigNum(70));
     EXPECT_EQ(Logic_Factory::GetLvUpCost("Fac_D", 3, 1), Tessary::BigNum(40));
+    EXPECT_EQ(Logic_Factory::GetLvUpCost("Fac_Cheap", 1, 1), Tessary::BigNum(1));  // 0.001, but at least 1
 }
 
 TEST_F(Logic_FactoryTest, APlacedManagerOfTheRequiredLevelRunsTheFactory) {

@@ -24,7 +24,6 @@
 #include "userdata/UserDataCore.h"
 #include "world/Factory.h"
 #include "world/FactoryModel.h"
-#include "world/IFactoryStats.h"
 #include "world/IHUDFactoryInfo.h"
 #include "world/IHUDRewardBubble.h"
 #include "world/IHUDSlot.h"
@@ -38,24 +37,6 @@
 #include "world/WorldNeighbours.h"
 
 namespace testsupport {
-
-// Stats given per stat id for every factory; recomputations are counted.
-struct FakeFactoryStats : IFactoryStats {
-    std::map<STAT, float> values;
-    int calcs = 0;
-    int dirty = 0;
-    Tessary::BigNum GetBig(const FactoryModel&, STAT stat) const override { return Tessary::BigNum(Value(stat)); }
-    float GetFloat(const FactoryModel&, STAT stat) const override { return Value(stat); }
-    void CalcStats(FactoryModel&) override { ++calcs; }
-    void SetDirty(FactoryModel&) override { ++dirty; }
-    void CalcManagerStats(Manager&) override {}
-    Tessary::BigNum GetManagersLvUpCost(const std::string&) const override { return Tessary::BigNum(1); }
-    float GetResearchLvUpCost(const std::string&) const override { return 1.0f; }
-    float Value(STAT stat) const {
-        const auto it = values.find(stat);
-        return it == values.end() ? 0.0f : it->second;
-    }
-};
 
 // HUD elements that remember what they were told.
 struct FakeSlot : IHUDSlot {
@@ -162,8 +143,8 @@ public:
     }
 };
 
-// An event world's column on a small factory sheet: dismantle, produce, three hammer lines, sale and pachinko in
-// the gold mine. The player has a record of each factory; the tests say which are bought.
+// An event world's column on a small factory sheet: dismantle, produce, three manufacture lines, sale and pachinko
+// in the gold mine (and one main-world factory whose level-up is nearly free). The player has a record of each factory; the tests say which are bought.
 class FactoryWorldTest : public WorldTest {
 protected:
     static constexpr const char* EVENT_WORLD = "World_1000_1";
@@ -183,8 +164,9 @@ protected:
         "Fac_M3,5,World_1000_1,GoldMine,ManufactureFactory,Manufacture,,Drill,,8,1.1,typeA,3,1,0.5,20,2,\"1,3\","
         "\"0,2a\",50,Staff_Drill,\"0,0,500\",0,\n"
         "Fac_S,6,World_1000_1,GoldMine,SaleFactory,Sale,,None,,50,1.1,typeB,10,1,3,25,2,\"1,3\",\"0,3a\",0,,-1,0,\n"
-        "Fac_K,7,World_1000_1,GoldMine,PachinkoFactory,Pachinko,,None,,5,1.1,typeB,30,1,10,50,2,\"1,3\",\"0,5a\",0,,-1,"
-        "0,\n";
+        "Fac_K,7,World_1000_1,GoldMine,PachinkoFactory,Pachinko,,None,,3,1,typeB,2,1,0.5,50,2,\"1,3\",\"0,5a\",0,,-1,"
+        "0,\n"
+        "Fac_Cheap,8,World_1_1,Main,DismantleFactory,Dismantle,,None,,10,1.1,typeA,0,1,0,0.001,2,\"1,3\",0,0,,-1,0,\n";
 
     void SetUp() override {
         FreshEngineTest::SetUp();  // the sheet goes in before anything reads the table
@@ -204,7 +186,6 @@ protected:
         WorldNeighbours::camera(camera);
         WorldNeighbours::offline(offline);
         WorldNeighbours::pachinkoBoard(board);
-        WorldNeighbours::factoryStats(stats);
         holder = platform::GameObject::Create("Factory")->transform();
         CountingStaff::journal = &journal;
         CountingManager::journal = &journal;
@@ -242,7 +223,6 @@ protected:
     std::shared_ptr<FakeCamera> camera = std::make_shared<FakeCamera>();
     std::shared_ptr<FakeOffline> offline = std::make_shared<FakeOffline>();
     std::shared_ptr<FakeBoard> board = std::make_shared<FakeBoard>();
-    std::shared_ptr<FakeFactoryStats> stats = std::make_shared<FakeFactoryStats>();
 };
 
 }  // namespace testsupport

@@ -21,6 +21,7 @@
 #include "tables/generated/TableStat.h"
 #include "tables/generated/TableWorld.h"
 #include "userdata/FactoryInfo.h"
+#include "userdata/GameRecordTables.h"
 #include "userdata/ManagerInfo.h"
 #include "userdata/PetInfo.h"
 #include "userdata/ResearchInfo.h"
@@ -120,10 +121,13 @@ protected:
         sheets.Use<Tessary::Table::TableManagers>("Managers", stats::MANAGERS);
         sheets.Use<Tessary::Table::TablePet>("Pet", stats::PET);
         sheets.Use<Tessary::Table::TableResearch>("Research", researchSheet);
+        // The records read the same small tables.
+        RecordNeighbours::tables(std::make_shared<GameRecordTables>());
         User::Init();
         User::Open();
         data = User::data();
-        for (const char* key : {"F_Dig", "F_Make", "F_Laser", "F_Hammer", "F_Sale", "F_EDig", "F_EMake", "F_Balls"}) {
+        for (const char* key : {"F_Dig", "F_Make", "F_Laser", "F_Hammer", "F_Sale", "F_Flat", "F_Cheap", "F_EDig", "F_EMake",
+                                "F_Balls"}) {
             data->facInfo()->AddFactory(key, true);
         }
         StatResearch::In()->Init();

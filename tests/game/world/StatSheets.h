@@ -17,7 +17,17 @@ inline constexpr const char* DEFINE =
     "ADS_BOOSTER_PROFITRATE,2,\n"
     "ADS_BOOSTER_MAXTIME,3600,\n"
     "ADS_BOOSTER_TIME,1800,\n"
-    "RUSH_GOLD_ATK,100,\n";
+    "RUSH_GOLD_ATK,100,\n"
+    "RESEARCH_TIME_RARE,0.1,\n"
+    "RESEARCH_TIME_EPIC,0.2,\n"
+    "RESEARCH_TIME_LEGEND,0.3,\n"
+    "RESEARCH_TIME_LEVEL,0.05,\n"
+    "RESEARCH_TIME_MAX,0.4,\n"
+    "RESEARCH_INSTANT_10M,2.7,\n"
+    "RESEARCH_INSTANT_1H,1.5,\n"
+    "RESEARCH_INSTANT_1DAY,0.5,\n"
+    "RESEARCH_INSTANT_ETC,3,\n"
+    "BIGSALE_PROFIT_RATE,3,\n";
 
 inline constexpr const char* PROFIT_LV =
     "DB_FIELD_NAMES,profitLevel,profits,require\n"
@@ -51,6 +61,8 @@ inline constexpr const char* FACTORY =
     "F_Make,2,W_1,Main,,Produce,,None,,10,2,typeA,8,2,3,10,2,1,0,,,,0,\n"
     "F_Laser,3,W_1,Main,,Manufacture,,Laser,,50,2,typeA,4,2,1,10,2,1,0,,,\"0,1000,2000\",0,\n"
     "F_Hammer,4,W_1,Main,,Manufacture,,Hammer,,50,2,typeA,4,2,1,10,2,1,0,,,,0,\n"
+    "F_Flat,6,W_1,Main,,Manufacture,,None,,50,2,typeA,4,2,1,10,1,1,0,,,,0,\n"
+    "F_Cheap,7,W_1,Main,,Manufacture,,None,,50,2,typeA,4,2,1,0.1,2,1,0,,,,0,\n"
     "F_Sale,5,W_1,Main,,Sale,,None,,1000,2,typeB,10,2,3,10,2,1,0,,,,0,\n"
     "F_EDig,1,W_E,GoldMine,,Dismantle,,None,,100,2,typeA,0,1,0,10,2,1,0,,,\"0,1000,2000\",0,\n"
     "F_EMake,2,W_E,GoldMine,,Produce,,None,,10,2,typeA,6,1,1,10,2,1,0,,,,0,\n"
@@ -126,10 +138,10 @@ inline constexpr const char* PET =
 inline constexpr const char* RESEARCH =
     "DB_FIELD_NAMES,nameKey,descKey,LabTarget,stat,statCalcType,spriteName,researchType,researchTypeIcon,maxLv,effectVal,effectIncVal,costVal,costIncVal,costMaxVal,unlockLv,unlockResearchs,times\n"
     "DB_FIELD_TYPES,string,string,enum_LabTarget,enum_STAT,enum_StatCalcType,string,enum_ResearchType,string,int,float,float,int,int,int,int,list_string,list_int\n"
-    "R_Atk,,,Dismantle,R_FactoryATK,IncMul,,Dismantle,,10,0.2,1,0,0,0,0,,60\n"
-    "R_Junk,,,Dismantle,R_ReduceJunkHp,DecMul,,Dismantle,,10,0.5,0,0,0,0,0,,60\n"
+    "R_Atk,Lo_Research_Dismantle_1_Name,,Dismantle,R_FactoryATK,IncMul,,Dismantle,,10,0.2,1,10,5,30,0,\"R_Junk,Research_Dismantle_3\",\"60,120\"\n"
+    "R_Junk,,,Dismantle,R_ReduceJunkHp,DecMul,,Dismantle,,10,0.5,0,0,0,0,1,,60\n"
     "R_Cost,,,Dismantle,R_LvUpCost,DecMul,,Dismantle,,10,0.5,0,0,0,0,0,,60\n"
-    "Research_Dismantle_3,,,Dismantle,R_Burning_Rate,Sum,,Dismantle,,10,0.25,0,0,0,0,0,,60\n"
+    "Research_Dismantle_3,,,Dismantle,R_Burning_Rate,Sum,,Dismantle,,10,0.25,0.25,0,0,0,0,,60\n"
     "Research_Dismantle_4,,,Dismantle,R_Burning_IncTime,Sum,,Dismantle,,10,5,1,0,0,0,0,,60\n"
     "R_Pow,,,Manufacture,R_UpgradePower,IncMul,,Manufacture,,10,0.5,0,0,0,0,0,,60\n"
     "R_Slot2,,,Manufacture,R_ReduceSlotCost_Staff_2,DecMul,,Manufacture,,10,0.5,0,0,0,0,0,,60\n"

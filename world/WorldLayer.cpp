@@ -1,0 +1,50 @@
+#include "world/WorldLayer.h"
+
+#include <memory>
+
+#include "flow/PlayNeighbours.h"
+#include "rules/UnlockManager.h"
+#include "world/BackgroundController.h"
+#include "world/FactoryController.h"
+#include "world/IUnitRegistry.h"
+#include "world/IWorldUnlocks.h"
+#include "world/UnitManager.h"
+#include "world/WorldNeighbours.h"
+
+namespace {
+
+// The registry is a persistent scene component made on first use; the play states reach it through this.
+class UnitRegistryLink : public IUnitRegistry {
+public:
+    void OnEnter() override {
+        if (UnitManager* units = UnitManager::In()) units->OnEnter();
+    }
+    void OnEvent(Tessary::EventMessage* msg) override {
+        if (UnitManager* units = UnitManager::In()) units->OnEvent(msg);
+    }
+    void OnExit() override {
+        if (UnitManager* units = UnitManager::In()) units->OnExit();
+    }
+    void Process() override {
+        if (UnitManager* units = UnitManager::In()) units->Process();
+    }
+};
+
+// The factories ask the unlock manager.
+class UnlockLink : public IWorldUnlocks {
+public:
+    bool IsUnlock(UnlockType type) const override {
+        UnlockManager* unlocks = UnlockManager::In();
+        return unlocks != nullptr && unlocks->IsUnlock(type);
+    }
+    UnlockType GetPachinkoType(WorldType worldType) const override { return UnlockManager::GetPachinkoType(worldType); }
+};
+
+}  // namespace
+
+void WorldLayer::RegisterGame() {
+    WorldNeighbours::unlocks(std::make_shared<UnlockLink>());
+    PlayNeighbours::unitRegistry(std::make_shared<UnitRegistryLink>());
+    PlayNeighbours::factoryControllerMaker([] { return std::make_unique<FactoryController>(); });
+    PlayNeighbours::backgroundControllerMaker([] { return std::make_unique<BackgroundController>(); });
+}
