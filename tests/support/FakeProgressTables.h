@@ -29,7 +29,7 @@ struct FakeProgressTables : IProgressTables {
     std::map<std::string, std::vector<std::string>> questLists;
     std::map<std::string, QuestRow> questRows;
     std::map<WorldType, std::vector<EventPassRow>> eventPass;
-    std::map<std::string, std::string> rewardTargets;
+    mutable std::map<std::string, std::string> rewardTargets;
     std::map<std::string, std::string> petRewards;
     std::map<std::string, int> researchMaxLv;
     std::string packageLab;
@@ -103,9 +103,9 @@ struct FakeProgressTables : IProgressTables {
         const auto it = eventPass.find(wType);
         return it == eventPass.end() ? std::vector<EventPassRow>{} : it->second;
     }
-    std::string GetRewardTargetKey(const std::string& rewardKey) const override {
-        const auto it = rewardTargets.find(rewardKey);
-        return it == rewardTargets.end() ? rewardKey : it->second;
+    // A reward without an entry targets its own key (kept, so the answer can be a reference).
+    const std::string& GetRewardTargetKey(const std::string& rewardKey) const override {
+        return rewardTargets.try_emplace(rewardKey, rewardKey).first->second;
     }
     std::string GetPetRewardKey(const std::string& petKey) const override {
         const auto it = petRewards.find(petKey);
