@@ -4,6 +4,7 @@
 
 #include "Tessary/Sound/SoundPlayer.h"
 #include "Tessary/Seq/SeqProc.h"
+#include "Tessary/Text/StringEx.h"
 #include "flow/GameMode.h"
 #include "flow/InternetVerifyer.h"
 #include "flow/MiniGameHolder.h"
@@ -88,14 +89,14 @@ void MakeCanvas(GameObject* object, int order) {
     object->AddComponent<platform::Canvas>()->sortingOrder(order);
 }
 
-// A button with its caption, centred at `offset` from the middle of the view's screen.
+// A button with its caption (the text of the key), centred at `offset` from the middle of the view's screen.
 template <class TView, void (TView::*Click)()>
 platform::Button* ButtonFor(TView* view, const std::string& name, const std::string& caption, platform::Vector2 offset) {
     GameObject* object = Place(Ui(name, view->gameObject()->transform()), {0.5f, 0.5f}, offset, {640.0f, 120.0f});
     auto* image = Picture(object, "UI/Button");
     auto* button = object->AddComponent<platform::Button>();
     button->targetGraphic(image);
-    platform::Label* text = Text("Text", object->transform(), caption);
+    platform::Label* text = Text("Text", object->transform(), StringEx::ToLang(caption));
     Stretch(text->gameObject());
     text->fontSize(40.0f);
     (void)button->onClick().AddListener([self = platform::WeakRef<TView>(view)] {
@@ -233,8 +234,9 @@ void PopupBack(GameObject& root, platform::Vector2 panelSize) {
     (void)Picture(Place(Ui("Panel", root.transform()), {0.5f, 0.5f}, {0.0f, 0.0f}, panelSize), "UI/Popup_Panel");
 }
 
-platform::Label* PopupText(GameObject& root, const char* name, const char* text, platform::Vector2 offset) {
-    platform::Label* label = Text(name, root.transform(), text);
+// The text of the key, in the player's language (the popups open once the language is set).
+platform::Label* PopupText(GameObject& root, const char* name, const char* key, platform::Vector2 offset) {
+    platform::Label* label = Text(name, root.transform(), StringEx::ToLang(key));
     Place(label->gameObject(), {0.5f, 0.5f}, offset, {820.0f, 120.0f});
     label->fontSize(44.0f);
     return label;
