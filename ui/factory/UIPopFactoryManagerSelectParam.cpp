@@ -1,0 +1,23 @@
+#include "ui/factory/UIPopFactoryManagerSelectParam.h"
+
+#include "ui/lobby/UIManager.h"
+
+UIPopFactoryManagerSelectParam* UIPopFactoryManagerSelectParam::Create(const std::string& facKey) {
+    UIPopFactoryManagerSelectParam* param = UIBasePopupParamT::Create();
+    param->facKey = facKey;
+    return param;
+}
+
+void UIPopFactoryManagerSelectParam::Initialize() {
+    UIBasePopupParamT::Initialize();
+    UIManager* ui = UIManager::Instance();
+    popupRoot = platform::WeakRef<platform::Transform>(ui != nullptr ? ui->UIPopupRoot() : nullptr);
+    popupName = POPUP_NAME;
+    popupPath = POPUP_PATH;
+    facKey.clear();
+}
+
+void UIPopFactoryManagerSelectParam::OnExit() {
+    UIBasePopupParamT::OnExit();
+    Dispose(this);
+}
