@@ -1,6 +1,35 @@
 #pragma once
 
+#include <vector>
+
+#include "Tessary/BigNum/BigNum.h"
+#include "platform/engine/WeakRef.h"
 #include "world/Factory.h"
 
-// A manufacture floor, whose staff upgrade the products passing by.
-class ManufactureFactory : public Factory {};
+class Conveyorbelt;
+class FxBurning;
+class ManufactureFactoryModel;
+
+// A manufacture floor, whose staff upgrade the products passing by. Its belts follow the conveyor messages, and
+// each staff slot has its flame while that staff member burns.
+class ManufactureFactory : public Factory {
+public:
+    // Found under the floor's object on enter, in child order; a flame per staff slot index.
+    std::vector<platform::WeakRef<Conveyorbelt>> belts;
+    std::vector<platform::WeakRef<FxBurning>> fxBurnings;
+
+    ManufactureFactoryModel* Model() const;
+
+    void OnEnter(std::unique_ptr<UnitModel> model) override;
+    void OnExit() override;
+    void OnEvent(Tessary::EventMessage* msg) override;
+
+    // The grade this floor upgrades: the one the floor above makes.
+    int GetUpgradableGrade() const { return GetIndex() - 1; }
+    Tessary::BigNum GetMainStat() const;
+    Tessary::BigNum GetSubStat() const;
+    void ToggleStaffBuringFx(bool isOn, int staffSlotIdx);
+    void ClearBurningFx();
+    void OnMoveContainer();
+    void OnStopContainer();
+};

@@ -1,0 +1,93 @@
+#include "world/ProductModel.h"
+
+#include <stdexcept>
+
+#include "Tessary/Event/EventName.h"
+#include "Tessary/State/GameStateManager.h"
+#include "rules/CondiManager.h"
+#include "tables/Product.h"
+#include "tables/TableFactoryData.h"
+#include "world/FacConfig.h"
+#include "world/Factory.h"
+#include "world/FactoryModel.h"
+#include "world/Product.h"
+#include "world/UnitManager.h"
+
+namespace GameUnit {
+
+ProductModel::ProductModel(Unit* owner, std::string productKey, std::string world)
+    : UnitModel(owner, std::move(productKey), std::move(world)) {}
+
+float ProductModel::moveSpeed() const {
+    const FacConfig* config = FacConfig::Instance();
+    return config != nullptr ? config->ProductMoveSpeed : 1.0f;
+}
+
+platform::Vector3 ProductModel::GetDestination() const {
+    const auto& points = *wayInfo.wayPoints;
+    return points.at(static_cast<size_t>(curWayIdx));
+}
+
+Product* ProductModel::product() const { return dynamic_cast<Product*>(unit.get()); }
+
+void ProductModel::Activate() {
+    UnitModel::Activate();
+    state = ProductState::OnGenerate;
+}
+
+void ProductModel::SetNextFactory(int factoryIndex) {
+    curFactory = {};
+    wayInfo = FactoryWayInfo{};
+    curWayIdx = 0;
+    const UnitManager* units = UnitManager::In();
+    if (units == nullptr) return;
+    const size_t next = static_cast<size_t>(factoryIndex + 1);
+    if (factoryIndex + 1 < 0 || next >= units->factories.size()) return;
+    Factory* floor = units->factories[next].get();
+    curFactory = floor;
+    if (const FactoryWayInfo* info = floor != nullptr ? floor->GetWayInfo() : nullptr) wayInfo = *info;
+}
+
+ProductModel::ArrivedType ProductModel::OnMoveComplete() {
+    curWayIdx += 1;
+    if (wayInfo.wayPoints && static_cast<size_t>(curWayIdx) < wayInfo.wayPoints->size()) return ArrivedType::None;
+    const Factory* floor = curFactory.get();
+    const FactoryModel* model = floor != nullptr ? floor->factoryModel() : nullptr;
+    if (model != nullptr && model->tblFac != nullptr && model->tblFac->factoryType() == FactoryType::Sale) {
+        ArrivePacker();
+        return ArrivedType::ArrivedPacker;
+    }
+    SetNextFactory(wayInfo.factoryIndex);
+    return ArrivedType::LastWayPoint;
+}
+
+void ProductModel::ArrivePacker() {
+    if (CondiManager* conditions = CondiManager::In()) {
+        conditions->BroadCast(CondiCategory::Product, std::string(), CondiAction::ArrivePacker, CondiCheckType::Add,
+                              Tessary::BigNum(1));
+    }
+    Tessary::GameStateManager::Send(EventName::World::ProductArrivedPacker, value);
+}
+
+void ProductModel::OnUpGradeComplete(const Tessary::BigNum& addValue) {
+    grade += 1;
+    value = value + addValue;
+    key = Tables::Product::GetNextProductKey(key);
+}
+
+bool ProductModel::IsUpgradable(int upgradeGrade) const {
+    return state != ProductState::Upgrading && upgradeGrade == grade;
+}
+
+void ProductModel::OnTransition(ProductState next) {
+    switch (next) {
+        case ProductState::Upgrading: upgradeWaitTime = 0.0f; [[fallthrough]];
+        case ProductState::OnGenerate:
+        case ProductState::Drop:
+        case ProductState::Move:
+        case ProductState::Stop: state = next; return;
+    }
+    throw std::out_of_range("state");
+}
+
+}  // namespace GameUnit
