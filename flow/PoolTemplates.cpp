@@ -9,7 +9,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
-#include "world/ActorTemplates.h"
 #include "world/FxTemplates.h"
 
 namespace {
@@ -37,11 +36,6 @@ void RegisterPool(const char* name, int soundObjects) {
                 pool->AddSpawner(platform::Prefab::Find(path));
             }
         }
-        if (std::string(name) == PoolName::Actor) {
-            for (const std::string& path : platform::Prefab::PathsUnder(ActorTemplates::FOLDER)) {
-                pool->AddSpawner(platform::Prefab::Find(path));
-            }
-        }
     });
 }
 
@@ -49,7 +43,6 @@ void RegisterPool(const char* name, int soundObjects) {
 
 void PoolTemplates::EnsureRegistered() {
     FxTemplates::EnsureRegistered();
-    ActorTemplates::EnsureRegistered();
     for (const char* name :
          {PoolName::UI, PoolName::Actor, PoolName::FX, PoolName::SeqObject, PoolName::HUD, PoolName::UISlot}) {
         RegisterPool(name, 0);

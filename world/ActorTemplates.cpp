@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Tessary/Pool/Pool.h"
+#include "flow/PoolManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
@@ -59,10 +61,16 @@ void BuildStaff(GameObject& root) {
     reach->gameObject()->AddComponent<StaffProductFinder>()->staff = staff;
 }
 
+// A new template joins the actor pool at once.
 void Register(const char* name, void (*build)(GameObject&)) {
     const std::string path = std::string(ActorTemplates::FOLDER) + name;
     if (platform::Prefab::Find(path) != nullptr) return;
-    platform::Prefab::Register(path, [build](GameObject& root) { build(root); });
+    const platform::Prefab& prefab = platform::Prefab::Register(path, [build](GameObject& root) { build(root); });
+    PoolManager* pools = PoolManager::Instance();
+    if (Tessary::Pool* pool = pools != nullptr ? pools->ActorPool() : nullptr) {
+        pool->AddSpawner(&prefab);
+        pool->Initialize();
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Tessary/Util/Util.h"
 #include "flow/ResourceManager.h"
 #include "flow/RuntimeDataManager.h"
+#include "world/ActorTemplates.h"
 #include "platform/engine/Timing.h"
 #include "platform/engine/Transform.h"
 #include "tables/Define.h"
@@ -66,6 +67,7 @@ platform::Vector3 FactoryController::GetFactoryHeight(FactoryType type, int inde
 
 void FactoryController::GenerateFactories(const std::string& worldKey) {
     FactoryTemplates::EnsureRegistered();
+    ActorTemplates::EnsureRegistered();
     const auto records = Records();
     if (!records) return;
     const std::vector<std::string> keys = records->GetFacKeys(worldKey, true);  // a copy: creation may refill it

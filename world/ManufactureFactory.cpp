@@ -19,6 +19,16 @@ void ManufactureFactory::OnEnter(std::unique_ptr<UnitModel> model) {
     }
 }
 
+void ManufactureFactory::Activate(const platform::Vector3& pos) {
+    Factory::Activate(pos);
+    GenerateWayInfo();
+}
+
+void ManufactureFactory::Reposition(int index, const platform::Vector3& pos) {
+    Factory::Reposition(index, pos);
+    GenerateWayInfo();
+}
+
 void ManufactureFactory::OnExit() {
     ClearBurningFx();
     Factory::OnExit();

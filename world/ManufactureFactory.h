@@ -22,6 +22,9 @@ public:
 
     void OnEnter(std::unique_ptr<UnitModel> model) override;
     void OnExit() override;
+    // The floor's way is worked out wherever the floor is placed: its points are world positions.
+    void Activate(const platform::Vector3& pos) override;
+    void Reposition(int index, const platform::Vector3& pos) override;
     void OnEvent(Tessary::EventMessage* msg) override;
 
     // The grade this floor upgrades: the one the floor above makes.

@@ -23,9 +23,13 @@ float ProductModel::moveSpeed() const {
     return config != nullptr ? config->ProductMoveSpeed : 1.0f;
 }
 
+// A floor that has not worked out its way yet holds the product where it is, which passes it straight on.
 platform::Vector3 ProductModel::GetDestination() const {
-    const auto& points = *wayInfo.wayPoints;
-    return points.at(static_cast<size_t>(curWayIdx));
+    if (wayInfo.wayPoints && curWayIdx >= 0 && static_cast<size_t>(curWayIdx) < wayInfo.wayPoints->size()) {
+        return (*wayInfo.wayPoints)[static_cast<size_t>(curWayIdx)];
+    }
+    const Unit* owner = unit.get();
+    return owner != nullptr ? owner->position() : platform::Vector3();
 }
 
 Product* ProductModel::product() const { return dynamic_cast<Product*>(unit.get()); }

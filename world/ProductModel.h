@@ -39,7 +39,7 @@ public:
     static constexpr float UPGRADE_TIMEOUT = 3.0f;
 
     float moveSpeed() const;
-    // The way point headed for; the floor's template always has one (a floor without is refused at load).
+    // The way point headed for.
     platform::Vector3 GetDestination() const;
     Product* product() const;
 
