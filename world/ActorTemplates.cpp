@@ -9,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "ui/SpineRenderer.h"
 #include "world/Burner.h"
 #include "world/Product.h"
@@ -50,14 +51,15 @@ void BuildStaff(GameObject& root) {
     staff->kind = Unit::Kind::Staff;
     staff->burner = root.AddComponent<Burner>();
     Transform* v = Child(root.transform(), "View");
+    v->gameObject()->AddComponent<platform::SkeletonAnimation>();
     v->gameObject()->AddComponent<SpineRenderer>();
     auto* view = v->gameObject()->AddComponent<StaffView>();
     staff->unitView(view);
     Transform* reach = Child(root.transform(), "Reach");
     auto* area = reach->gameObject()->AddComponent<platform::BoxCollider2D>();
     area->isTrigger(true);
-    area->size(Vector2(1.0f, 1.2f));
-    area->offset(Vector2(0.0f, -0.4f));
+    area->size(Vector2(1.4f, 1.4f));
+    area->offset(Vector2(0.0f, -0.2f));
     reach->gameObject()->AddComponent<StaffProductFinder>()->staff = staff;
 }
 

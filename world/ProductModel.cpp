@@ -79,8 +79,9 @@ void ProductModel::OnUpGradeComplete(const Tessary::BigNum& addValue) {
     key = Tables::Product::GetNextProductKey(key);
 }
 
+// Only a product on the belt: one taken while it drops would be carried on by its drop and lose the upgrade.
 bool ProductModel::IsUpgradable(int upgradeGrade) const {
-    return state != ProductState::Upgrading && upgradeGrade == grade;
+    return (state == ProductState::Move || state == ProductState::Stop) && upgradeGrade == grade;
 }
 
 void ProductModel::OnTransition(ProductState next) {

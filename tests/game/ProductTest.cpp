@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "support/FactoryWorld.h"
 #include "userdata/PlayInfo.h"
 #include "world/ActorTemplates.h"
+#include "world/Burner.h"
 #include "world/FactoryController.h"
 #include "world/IProductFindHost.h"
 #include "world/ManufactureFactory.h"
@@ -61,7 +63,10 @@ struct FakeFindHost : IProductFindHost {
 // The event world's column with real staff and products: the first hammer floor (grade 1) is bought with two staff.
 class ProductTest : public testsupport::FactoryWorldTest {
 protected:
-    void AddActors() override { ActorTemplates::EnsureRegistered(); }
+    void AddActors() override {
+        ActorTemplates::EnsureRegistered();
+        AddActor<testsupport::CountingManager>("Manager", Unit::Kind::Manager);
+    }
     void SetUp() override {
         FactoryWorldTest::SetUp();
         stats->values[STAT::F_UpgradePower] = 8.0f;
@@ -130,25 +135,31 @@ TEST_F(ProductTest, StaffUpgradeOnceAtTheStrikeAndAFloorTakesOnlyTheGradeAboveIt
     // A product held by one staff member is refused by the other.
     Staff* other = taker == StaffAt(0) ? StaffAt(1) : StaffAt(0);
     EXPECT_FALSE(other->IsUpgradableTarget(*product));
-    taker->action_attack_01();
+    // The attack animation's strike adds the floor's power and a grade.
+    for (int i = 0; i < 40 && product->Model()->grade == 1; ++i) Frame(0.05);
     EXPECT_EQ(product->Model()->value, Tessary::BigNum(13));
     EXPECT_EQ(product->Model()->grade, 2);
     EXPECT_EQ(product->Model()->key, "Product_Gold_2");
     EXPECT_EQ(product->Model()->state, ProductState::Move);
+    EXPECT_EQ(taker->target.get(), nullptr);
     taker->action_attack_01();  // a second strike of the same attack adds nothing
     EXPECT_EQ(product->Model()->value, Tessary::BigNum(13));
+    Frames(1.0);
+    EXPECT_NE(StateOf(taker), Staff::State::Upgrade);  // the attack ended: the cycle starts again
     // Grade 2 is no longer this floor's.
     EXPECT_FALSE(other->IsUpgradableTarget(*product));
 }
 
-TEST_F(ProductTest, AProductWhoseStrikeNeverComesMovesOnUnchangedAfterThreeSeconds) {
+TEST_F(ProductTest, AProductThatLeavesTheReachBeforeTheStrikeMovesOnUnchangedAfterThreeSeconds) {
     host->popup = true;  // no discovery slowing the time
     ReadyAll();
     Product* product = Spawn(5);
-    ASSERT_NE(RunUntilTaken(product), nullptr);
-    Frames(2.9);
+    Staff* taker = RunUntilTaken(product);
+    ASSERT_NE(taker, nullptr);
+    taker->OnTargetOutRange(product);
+    Frames(2.7);
     EXPECT_EQ(product->Model()->state, ProductState::Upgrading);
-    Frames(0.2);
+    Frames(0.4);
     EXPECT_EQ(product->Model()->state, ProductState::Move);
     EXPECT_EQ(product->Model()->value, Tessary::BigNum(5));
     EXPECT_EQ(product->Model()->grade, 1);
@@ -158,7 +169,8 @@ TEST_F(ProductTest, AProductAlreadyInsideTheReachIsNotTaken) {
     Product* product = Spawn(5);
     // Let it reach the first staff member's area while nobody waits for products.
     Staff* staff = StaffAt(0);
-    for (int i = 0; i < 200 && (product->position() - staff->position()).magnitude() > 0.3f; ++i) Frame(0.02);
+    for (int i = 0; i < 400 && std::abs(product->position().x - staff->position().x) > 0.1f; ++i) Frame(0.02);
+    ASSERT_LE(std::abs(product->position().x - staff->position().x), 0.1f);
     product->Model()->state = ProductState::Stop;  // it stays inside
     staff->OnTouch();
     Frames(1.2);
@@ -237,4 +249,32 @@ TEST_F(ProductTest, AProductNobodyTakesRidesDownToTheSaleFloorAndDeliversItsValu
     EXPECT_FALSE(ref->gameObject()->activeSelf());
     Frames(1.0);
     EXPECT_EQ(PackerRecorder::values.size(), 1u);
+}
+
+TEST_F(ProductTest, ABurningStaffMemberWorksInHalfTheTermAndAddsTwiceThePower) {
+    host->popup = true;
+    Frame();
+    for (int i = 0; i < 2; ++i) StaffAt(i)->burner->OnStartBurning(30.0f);
+    EXPECT_FLOAT_EQ(StaffAt(0)->Model()->GetActionTerm(), 0.5f);  // BURNING_TIME_RATE 0.5
+    StaffAt(0)->OnTouch();
+    StaffAt(1)->OnTouch();
+    Frames(0.6);
+    EXPECT_EQ(StateOf(StaffAt(0)), Staff::State::WaitProduct);
+    EXPECT_EQ(StaffAt(0)->Model()->actionTick, 1.0f);  // full, though the term is shorter
+    Product* product = Spawn(5);
+    ASSERT_NE(RunUntilTaken(product), nullptr);
+    for (int i = 0; i < 40 && product->Model()->grade == 1; ++i) Frame(0.05);
+    EXPECT_EQ(product->Model()->value, Tessary::BigNum(21));  // 5 + 8 x BURNING_EFFECT_RATE 2
+}
+
+TEST_F(ProductTest, AManagerLevelUpSetsTheWaitingStaffOfAnAutomaticFloorWorking) {
+    Facs().PlaceManager("Fac_M1", 0, "Managers_E_2");
+    User::data()->manInfo()->AddManager("Managers_E_2", 1);
+    Send("SpawnManager", std::string("Fac_M1"), std::string("Managers_E_2"), 0);
+    ASSERT_TRUE(Floor()->IsAuto());
+    Frame();
+    EXPECT_EQ(StateOf(StaffAt(1)), Staff::State::WaitDelayAuto);  // no tap needed on an automatic floor
+    StaffAt(0)->Transition(Staff::State::WaitTouch);  // made automatic while it waited
+    Send("ManagerLvUp", std::string("Managers_E_2"));
+    EXPECT_EQ(StateOf(StaffAt(0)), Staff::State::WaitDelay);
 }
