@@ -2,7 +2,13 @@
 
 #include "Tessary/Event/EventMessage.h"
 #include "Tessary/Event/EventName.h"
+#include "platform/render/SpriteRenderer.h"
+#include "userdata/Factory.h"
+#include "userdata/FactoryInfo.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
 #include "world/Conveyorbelt.h"
+#include "world/FactoryView.h"
 #include "world/FxBurning.h"
 #include "world/ManufactureFactoryModel.h"
 
@@ -22,6 +28,29 @@ void ManufactureFactory::OnEnter(std::unique_ptr<UnitModel> model) {
 void ManufactureFactory::Activate(const platform::Vector3& pos) {
     Factory::Activate(pos);
     GenerateWayInfo();
+    const UserData::UserDataCore* core = User::data();
+    const auto records = core != nullptr ? core->facInfo() : nullptr;
+    const auto record = records ? records->Get(key()) : nullptr;
+    ToggleActivation(record && record->isActivate);
+}
+
+void ManufactureFactory::OnBuyFactory() {
+    Factory::OnBuyFactory();
+    ToggleActivation(true);
+}
+
+void ManufactureFactory::ToggleActivation(bool isOn) {
+    FactoryView* view = factoryView();
+    if (view == nullptr) return;
+    if (platform::SpriteRenderer* building = view->factoryBg.get()) {
+        building->color(isOn ? platform::Color(1.0f, 1.0f, 1.0f, 1.0f) : platform::Color(0.2f, 0.2f, 0.2f, 1.0f));
+    }
+    if (isOn) {
+        view->RefreshManagerSlots();
+        view->RefreshStaffSlots();
+    } else {
+        view->ToggleAllSlots(false);
+    }
 }
 
 void ManufactureFactory::Reposition(int index, const platform::Vector3& pos) {

@@ -26,6 +26,7 @@ public:
     void Activate(const platform::Vector3& pos) override;
     void Reposition(int index, const platform::Vector3& pos) override;
     void OnEvent(Tessary::EventMessage* msg) override;
+    void OnBuyFactory() override;
 
     // The grade this floor upgrades: the one the floor above makes.
     int GetUpgradableGrade() const { return GetIndex() - 1; }
@@ -33,6 +34,8 @@ public:
     Tessary::BigNum GetSubStat() const;
     void ToggleStaffBuringFx(bool isOn, int staffSlotIdx);
     void ClearBurningFx();
+    // A floor not bought yet stands dark, without its slot buttons.
+    void ToggleActivation(bool isOn);
     void OnMoveContainer();
     void OnStopContainer();
 };

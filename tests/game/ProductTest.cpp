@@ -16,7 +16,9 @@
 #include "userdata/PlayInfo.h"
 #include "world/ActorTemplates.h"
 #include "world/Burner.h"
+#include "platform/render/SpriteRenderer.h"
 #include "world/FactoryController.h"
+#include "world/FactoryView.h"
 #include "world/IProductFindHost.h"
 #include "world/ManufactureFactory.h"
 #include "world/ProduceFactory.h"
@@ -277,4 +279,17 @@ TEST_F(ProductTest, AManagerLevelUpSetsTheWaitingStaffOfAnAutomaticFloorWorking)
     StaffAt(0)->Transition(Staff::State::WaitTouch);  // made automatic while it waited
     Send("ManagerLvUp", std::string("Managers_E_2"));
     EXPECT_EQ(StateOf(StaffAt(0)), Staff::State::WaitDelay);
+}
+
+TEST_F(ProductTest, AFloorNotBoughtStandsDarkWithoutStaffUntilItIsBought) {
+    auto* floor = dynamic_cast<ManufactureFactory*>(Registry().GetFactory("Fac_M2"));
+    ASSERT_NE(floor, nullptr);
+    const platform::SpriteRenderer* building = floor->factoryView()->factoryBg.get();
+    ASSERT_NE(building, nullptr);
+    EXPECT_FLOAT_EQ(building->color().r, 0.2f);
+    EXPECT_EQ(floor->factoryModel()->curStaffCount(), 0);
+    Facs().Activate("Fac_M2");
+    Send("BuyFactory", std::string("Fac_M2"));
+    EXPECT_FLOAT_EQ(building->color().r, 1.0f);
+    EXPECT_EQ(floor->factoryModel()->curStaffCount(), 2);
 }
