@@ -12,6 +12,8 @@
 #include "rules/IRewardGrant.h"
 #include "rules/RewardBoxGrant.h"
 #include "rules/NoticeRecordReads.h"
+#include "rules/TutorialFlow.h"
+#include "rules/TutorialManager.h"
 #include "rules/UnlockFlow.h"
 #include "rules/UnlockManager.h"
 #include "rules/WorldRules.h"
@@ -37,8 +39,9 @@ ICondiConsumer* OwnConsumer(ProgressionNeighbours::Stage stage) {
     switch (stage) {
         case ProgressionNeighbours::Stage::Unlock:
             return UnlockManager::In();
-        case ProgressionNeighbours::Stage::Quest:
         case ProgressionNeighbours::Stage::Tutorial:
+            return TutorialManager::In();
+        case ProgressionNeighbours::Stage::Quest:
             return nullptr;
     }
     return nullptr;
@@ -75,6 +78,7 @@ void ProgressionNeighbours::RegisterGame() {
         if (UnlockManager* unlocks = UnlockManager::In()) unlocks->Init();
     });
     PlayNeighbours::unlocks(std::make_shared<UnlockFlow>());
+    PlayNeighbours::tutorial(std::make_shared<TutorialFlow>());
     PlayNeighbours::worldRules(std::make_shared<WorldRules>());
     PlayNeighbours::discountPackage(std::make_shared<DiscountPackageOffer>());
     if (!rewardGrant()) rewardGrant(std::make_shared<RewardBoxGrant>());
