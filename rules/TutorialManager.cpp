@@ -172,6 +172,7 @@ bool TutorialManager::HasPlayableTutorialLabo() const {
 
 void TutorialManager::OnExitWorld() {
     worldEnterTutorial.clear();
+    if (interruptRunning) interruptRunning();
     isPlaying = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ public:
     // A town tutorial not played yet whose condition holds; one started in this process still counts.
     bool HasTutorialInTown() const;
     bool HasPlayableTutorialLabo() const;
+    // Forgets the world-enter tutorial and ends a running tutorial as interrupted.
     void OnExitWorld();
     // Lets a tutorial start again in this process (the event's tutorials when an event is cleared).
     void ForgetPlayedTutorial(const std::string& tutorialKey);
@@ -52,6 +54,8 @@ public:
     std::vector<std::string> runtimePlayedTutorials;
     bool isPlaying = false;
     std::string worldEnterTutorial;
+    // Set by the tutorial UI state while it exists: ends its running tutorial without completing it.
+    std::function<void()> interruptRunning;
 
 private:
     static bool SkipAll();
