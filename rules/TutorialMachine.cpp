@@ -50,7 +50,7 @@ void TutorialMachine::OnPlay() {
     if (curPage) curPage->Leave();
     curPage = TutorialPageEx::Generate(curTutoKey());
     if (!curPage) {
-        Break("its page cannot be made");
+        Break(nullptr);  // the page maker logged why
         return;
     }
     try {
@@ -62,7 +62,7 @@ void TutorialMachine::OnPlay() {
 }
 
 void TutorialMachine::Break(const char* why) {
-    LogEx::E(Log::to, "Tutorial {0} stops at page {1}: {2}", firstkey(), curTutoKey(), why);
+    if (why) LogEx::E(Log::to, "Tutorial {0} stops at page {1}: {2}", firstkey(), curTutoKey(), why);
     if (onBroken) {
         onBroken();
     } else {

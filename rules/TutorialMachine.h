@@ -49,6 +49,7 @@ public:
 
 private:
     static platform::Routine PageCompleteDelayCo(std::weak_ptr<TutorialMachine> machine, int pause);
+    // Logs why (when given) and ends the tutorial as interrupted.
     void Break(const char* why);
 
     // Each pause has its number; a pause that finds a newer one, or no machine, stops.
