@@ -56,6 +56,7 @@ public:
     std::string worldEnterTutorial;
     // Set by the tutorial UI state while it exists: ends its running tutorial without completing it.
     std::function<void()> interruptRunning;
+    const void* interruptOwner = nullptr;
 
 private:
     static bool SkipAll();

@@ -21,18 +21,31 @@ void ExitView() {
 }  // namespace
 
 UITutorialState::UITutorialState() = default;
-UITutorialState::~UITutorialState() = default;
+UITutorialState::~UITutorialState() { Unhook(); }
+
+void UITutorialState::Unhook() {
+    // A state dropped without its exit must not be called back; a newer state's hook stays.
+    if (!TutorialManager::HasInstance()) return;
+    TutorialManager* manager = TutorialManager::In();
+    if (manager->interruptOwner == this) {
+        manager->interruptRunning = nullptr;
+        manager->interruptOwner = nullptr;
+    }
+}
 
 void UITutorialState::OnEnter() {
     BaseUISubState::OnEnter();
     model = std::make_unique<UITutorialModel>();
     if (UITutorialView* view = TutorialNeighbours::view()) view->OnEnter(model.get());
-    if (TutorialManager* manager = TutorialManager::In()) manager->interruptRunning = [this] { Interrupt(); };
+    if (TutorialManager* manager = TutorialManager::In()) {
+        manager->interruptRunning = [this] { Interrupt(); };
+        manager->interruptOwner = this;
+    }
 }
 
 void UITutorialState::OnExit() {
     Interrupt();
-    if (TutorialManager::HasInstance()) TutorialManager::In()->interruptRunning = nullptr;
+    Unhook();
     model.reset();
     BaseUISubState::OnExit();
 }

@@ -27,6 +27,8 @@ private:
     void FinishTutorial(const std::string& key);
     // Ends the running tutorial without completing it.
     void Interrupt();
+    // Takes its interruption back from the tutorial manager.
+    void Unhook();
 
     std::unique_ptr<UITutorialModel> model;
 };
