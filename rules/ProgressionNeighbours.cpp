@@ -10,8 +10,13 @@
 #include "rules/IConditionRegistry.h"
 #include "rules/DiscountPackageOffer.h"
 #include "rules/IRewardGrant.h"
+#include "rules/ITutorialReads.h"
 #include "rules/RewardBoxGrant.h"
 #include "rules/NoticeRecordReads.h"
+#include "rules/OfflineReward.h"
+#include "rules/QuestBallBonus.h"
+#include "rules/QuestManager.h"
+#include "rules/RewardNeighbours.h"
 #include "rules/TutorialFlow.h"
 #include "rules/TutorialManager.h"
 #include "rules/UnlockFlow.h"
@@ -25,6 +30,7 @@ struct Held {
     std::shared_ptr<IConditionRegistry> registry;
     std::shared_ptr<IRewardGrant> rewardGrant;
     std::shared_ptr<INoticeReads> noticeReads;
+    std::shared_ptr<ITutorialReads> tutorialReads;
 };
 
 Held& H() {
@@ -39,10 +45,10 @@ ICondiConsumer* OwnConsumer(ProgressionNeighbours::Stage stage) {
     switch (stage) {
         case ProgressionNeighbours::Stage::Unlock:
             return UnlockManager::In();
+        case ProgressionNeighbours::Stage::Quest:
+            return QuestManager::In();
         case ProgressionNeighbours::Stage::Tutorial:
             return TutorialManager::In();
-        case ProgressionNeighbours::Stage::Quest:
-            return nullptr;
     }
     return nullptr;
 }
@@ -70,6 +76,12 @@ const INoticeReads& ProgressionNeighbours::noticeReads() {
 }
 void ProgressionNeighbours::noticeReads(std::shared_ptr<INoticeReads> value) { H().noticeReads = std::move(value); }
 
+const ITutorialReads* ProgressionNeighbours::tutorialReads() { return H().tutorialReads.get(); }
+void ProgressionNeighbours::tutorialReads(std::shared_ptr<ITutorialReads> value) {
+    H().tutorialReads = std::move(value);
+}
+
+
 void ProgressionNeighbours::RegisterGame() {
     TitleNeighbours::initializer(TitleNeighbours::Manager::CondiManager, [] {
         if (CondiManager* hub = CondiManager::In()) hub->Init();
@@ -78,10 +90,14 @@ void ProgressionNeighbours::RegisterGame() {
         if (UnlockManager* unlocks = UnlockManager::In()) unlocks->Init();
     });
     PlayNeighbours::unlocks(std::make_shared<UnlockFlow>());
-    PlayNeighbours::tutorial(std::make_shared<TutorialFlow>());
+    const auto tutorial = std::make_shared<TutorialFlow>();
+    PlayNeighbours::tutorial(tutorial);
+    if (!tutorialReads()) tutorialReads(tutorial);
     PlayNeighbours::worldRules(std::make_shared<WorldRules>());
     PlayNeighbours::discountPackage(std::make_shared<DiscountPackageOffer>());
+    PlayNeighbours::offlineReward(std::make_shared<OfflineReward>());
     if (!rewardGrant()) rewardGrant(std::make_shared<RewardBoxGrant>());
+    RewardNeighbours::questBallBonus(std::make_shared<QuestBallBonus>());
 }
 
 void ProgressionNeighbours::Reset() { H() = Held{}; }

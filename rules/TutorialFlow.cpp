@@ -7,6 +7,16 @@ bool TutorialFlow::isPlaying() const {
     return tutorial && tutorial->isPlaying;
 }
 
+bool TutorialFlow::HasTutorialInTown() const {
+    const TutorialManager* tutorial = TutorialManager::In();
+    return tutorial && tutorial->HasTutorialInTown();
+}
+
+bool TutorialFlow::HasPlayableTutorialLabo() const {
+    const TutorialManager* tutorial = TutorialManager::In();
+    return tutorial && tutorial->HasPlayableTutorialLabo();
+}
+
 void TutorialFlow::OnExitWorld() {
     if (TutorialManager* tutorial = TutorialManager::In()) tutorial->OnExitWorld();
 }

@@ -8,6 +8,7 @@ public:
     virtual ~ICameraManager() = default;
     // Moves the camera's tracking target to the height of the position.
     virtual void MoveToTarget(const platform::Vector3& position) = 0;
-    // A counted block of the player's dragging: each true needs its false.
-    virtual void BlockDrag(bool block) = 0;
+    // A counted block of the player's dragging: each true needs its false. A camera the player cannot drag
+    // ignores it.
+    virtual void BlockDrag(bool block) { (void)block; }
 };
