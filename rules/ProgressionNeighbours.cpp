@@ -17,6 +17,8 @@
 #include "rules/QuestBallBonus.h"
 #include "rules/QuestManager.h"
 #include "rules/RewardNeighbours.h"
+#include "rules/TutorialFlow.h"
+#include "rules/TutorialManager.h"
 #include "rules/UnlockFlow.h"
 #include "rules/UnlockManager.h"
 #include "rules/WorldRules.h"
@@ -46,7 +48,7 @@ ICondiConsumer* OwnConsumer(ProgressionNeighbours::Stage stage) {
         case ProgressionNeighbours::Stage::Quest:
             return QuestManager::In();
         case ProgressionNeighbours::Stage::Tutorial:
-            return nullptr;
+            return TutorialManager::In();
     }
     return nullptr;
 }
@@ -88,6 +90,9 @@ void ProgressionNeighbours::RegisterGame() {
         if (UnlockManager* unlocks = UnlockManager::In()) unlocks->Init();
     });
     PlayNeighbours::unlocks(std::make_shared<UnlockFlow>());
+    const auto tutorial = std::make_shared<TutorialFlow>();
+    PlayNeighbours::tutorial(tutorial);
+    if (!tutorialReads()) tutorialReads(tutorial);
     PlayNeighbours::worldRules(std::make_shared<WorldRules>());
     PlayNeighbours::discountPackage(std::make_shared<DiscountPackageOffer>());
     PlayNeighbours::offlineReward(std::make_shared<OfflineReward>());

@@ -37,8 +37,9 @@ public:
     static void tutorialReads(std::shared_ptr<ITutorialReads> value);
 
     // Hands the progression rules to the flow: the hub's and the unlocks' Init to the title's game initialisation,
-    // the unlocks, the world rules, the discount offer and the offline reward to the world start; the reward box as
-    // the reward grant unless one is registered; the quests' ball bonus to the reward rules. Run once at start.
+    // the unlocks, the tutorial, the world rules, the discount offer and the offline reward to the world start; the
+    // tutorial manager's reads and the reward box as the reward grant unless others are registered; the quests' ball
+    // bonus to the reward rules. Run once at start.
     static void RegisterGame();
 
     static void Reset();

@@ -7,6 +7,8 @@
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "flow/FlowNeighbours.h"
 #include "flow/IUserPropertyLog.h"
+#include "tables/TableTutorialData.h"
+#include "tables/Tutorial.h"
 
 namespace {
 
@@ -38,6 +40,23 @@ void LogManager::SendLoadingStart() { _Send("LOG_USERINFLOW_LOADING_START", "LOA
 void LogManager::SendLoadingComplete() { _Send("LOG_USERINFLOW_LOADING_END", "LOADING", "END"); }
 void LogManager::SendTermsShow() { _Send("LOG_USERINFLOW_TEMRS_SHOW", "TEMRS", "SHOW"); }
 void LogManager::SendTermsAgree() { _Send("LOG_USERINFLOW_TEMRS_CONFIRM", "TEMRS", "CONFIRM"); }
+
+namespace {
+
+std::string TutorialGroup(const std::string& tutoKey) {
+    const auto* row = Tables::Tutorial::Get(tutoKey);
+    return row ? row->tutorialGroup() : tutoKey;
+}
+
+}  // namespace
+
+void LogManager::SendTutorialStart(const std::string& tutoKey) {
+    _Send("LOG_USERINFLOW_TUTORIAL_START", "TUTORIAL", TutorialGroup(tutoKey));
+}
+
+void LogManager::SendTutorialComplete(const std::string& tutoKey) {
+    _Send("LOG_USERINFLOW_TUTORIAL_END", "TUTORIAL", TutorialGroup(tutoKey));
+}
 
 void LogManager::Send_IAP_TRY(const std::string& shopKey) { _Send("LOG_IAP_TRY", "SHOP", shopKey); }
 void LogManager::Send_IAP_FAIL(const std::string& inappKey) { _Send("LOG_IAP_FAIL", "INAPP", inappKey); }

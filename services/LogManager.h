@@ -15,6 +15,9 @@ public:
     static void Send_IAP_TRY(const std::string& shopKey);
     static void Send_IAP_FAIL(const std::string& inappKey);
     static void Send_IAP_SUCCESS(const std::string& inappKey, const std::string& product);
+    // The tutorial's start and end, by the group of its first page.
+    static void SendTutorialStart(const std::string& tutoKey);
+    static void SendTutorialComplete(const std::string& tutoKey);
     // The user properties go out again at the next refresh.
     static void SetDirtyProperty();
 

@@ -3,8 +3,8 @@
 #include "userdata/IProgressRules.h"
 
 // The rules the progress records ask, as far as they are plain reads of the player's records and the tables: the
-// unlock tests and the rush-card cap. The rest belong to the rule rooms above the records (research times and
-// stats, quest progress and income, the daily-shop pick, the event-end rewards, the tutorial run list); those rooms
+// unlock tests, the rush-card cap and the tutorial run list. The rest belong to the rule rooms above the records
+// (research times and stats, quest progress and income, the daily-shop pick, the event-end rewards); those rooms
 // register a subclass that answers them. Until one does, asking such a rule is a wiring fault and raises an error
 // naming it, as asking a neighbour nobody registered does. Without an open player state the reads answer as for a
 // new player and log the miss.
@@ -24,6 +24,6 @@ public:
     Tessary::BigNum GetCurTypeProgress(const std::string& questKey) const override;
     Tessary::BigNum GetProfitPerSec() const override;
     std::vector<std::string> PickDailyManagers(WorldType wType) const override;
-    // No tutorial keeps a run list before the tutorial rules exist, so there is nothing to drop.
+    // The tutorial manager's run list.
     void ForgetPlayedTutorial(const std::string& tutorialKey) override;
 };

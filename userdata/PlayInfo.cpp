@@ -40,6 +40,7 @@ void PlayInfo::Init() {
     lastQuest.clear();
     totalGem = totalGoldHammer = totalAD = 0;
     coupon = Stamp();
+    rewardedTutorialPages = Stamp();
 }
 
 void PlayInfo::SetStartData() {
@@ -50,6 +51,7 @@ void PlayInfo::SetStartData() {
     newProducts.Clear();
     newProductReward.Clear();
     coupon.Clear();
+    rewardedTutorialPages.Clear();
     endingReward.Clear();
     InitLogDatas();
 }
@@ -71,6 +73,7 @@ void PlayInfo::Copy(const IUserData* other) {
     totalGoldHammer = from.totalGoldHammer;
     totalAD = from.totalAD;
     coupon = from.coupon;
+    rewardedTutorialPages = from.rewardedTutorialPages;
 }
 
 void PlayInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
@@ -89,6 +92,7 @@ void PlayInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
     RecordJson::Write(out, "totalGoldHammer", totalGoldHammer, t);
     RecordJson::Write(out, "totalAD", totalAD, t);
     RecordJson::Write(out, "coupon", coupon, t);
+    RecordJson::Write(out, "rewardedTutorialPages", rewardedTutorialPages, t);
 }
 
 void PlayInfo::ReadJson(const nlohmann::ordered_json& in) {
@@ -107,6 +111,9 @@ void PlayInfo::ReadJson(const nlohmann::ordered_json& in) {
     RecordJson::Read(in, "totalGoldHammer", totalGoldHammer);
     RecordJson::Read(in, "totalAD", totalAD);
     RecordJson::Read(in, "coupon", coupon);
+    // Saves from before the stamp have none.
+    rewardedTutorialPages.Clear();
+    RecordJson::Read(in, "rewardedTutorialPages", rewardedTutorialPages);
 }
 
 void PlayInfo::SetTutorialPlayed(const std::string& tutoId) {

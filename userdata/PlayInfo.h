@@ -35,6 +35,8 @@ public:
     int64_t totalGoldHammer = 0;
     int64_t totalAD = 0;
     Stamp coupon;
+    // The tutorial reward pages already paid: a replayed tutorial shows them without paying again.
+    Stamp rewardedTutorialPages;
 
     void Init() override;
     void SetStartData() override;

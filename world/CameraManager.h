@@ -58,7 +58,7 @@ public:
     void FocusFactory(int floor);
     void MoveFactory(int floor);
     void FocusCancel();
-    void BlockDrag(bool block);
+    void BlockDrag(bool block) override;
     void TabTransition(platform::Vector3 position, std::function<void()> onComplete = nullptr);
     void ImmediatelyMoveToRush(platform::Vector3 position);
     void ImmediatelyMoveLobby();

@@ -15,7 +15,7 @@ TEST_F(PlayInfoTest, AFreshRecordWritesItsStartForm) {
               R"({"playedTutorials":[],"midnightRec":{"recs":{},"resetTs":0},"progress":{"progress":{}},)"
               R"("unlocks":[],"newProducts":{},"newProductReward":{"datas":{}},"endingReward":{},"playTime":0,)"
               R"("playDays":0,"lastLogInTs":0,"lastQuest":"","totalGem":0,"totalGoldHammer":0,"totalAD":0,)"
-              R"("coupon":{"datas":{}}})");
+              R"("coupon":{"datas":{}},"rewardedTutorialPages":{"datas":{}}})");
 }
 
 TEST_F(PlayInfoTest, ConditionCountersAreKeyedByTheEnumerationNames) {

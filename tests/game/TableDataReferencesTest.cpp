@@ -17,6 +17,7 @@
 #include "Tessary/BigNum/BigNum.h"
 #include "Tessary/table/TableAssetLoader.h"
 #include "Tessary/Util/EnumTraits.h"
+#include "rules/TutorialPageEx.h"
 #include "tables/CurrencyType.h"
 #include "userdata/AssetKind.h"
 #include "userdata/BigsetKind.h"
@@ -422,6 +423,19 @@ TEST_F(TableDataReferencesTest, TutorialsPassesAndQuests) {
             for (const auto& q : quest.schema.rows) count += quest.Cell(q, "worldKey") == row.datas[0];
             EXPECT_GE(count, std::atoi(world.Cell(row, "questRequireCount").c_str())) << row.datas[0];
         }
+    }
+}
+
+// A page kind the pages do not know, or a finger drag, would stop its tutorial in the middle.
+TEST_F(TableDataReferencesTest, TutorialPagesUseKnownKindsAndPresentations) {
+    if (!Need({"Tutorial"})) return;
+    const Sheet& tutorial = *Find("Tutorial");
+    for (const auto& row : tutorial.schema.rows) {
+        EXPECT_TRUE(TutorialPageEx::IsKnownPageType(tutorial.Cell(row, "pageType")))
+            << row.datas[0] << " pageType " << tutorial.Cell(row, "pageType");
+        const std::string& type = tutorial.Cell(row, "tutorialType");
+        EXPECT_TRUE(type == "None" || type == "Dialog" || type == "Focus" || type == "FingerTouch" || type == "Reward")
+            << row.datas[0] << " tutorialType " << type;
     }
 }
 

@@ -46,7 +46,6 @@ constexpr const char* START_WORLD = "World_1_1";
 
 // The world start's neighbour that no room of the game provides yet (the tutorial): the start goes on without it
 // and says so once.
-const std::string NO_TUTORIAL = "[App] No tutorial manager is registered; the world offers nothing of it";
 
 // The game as the program starts it, on a manual clock, with a player folder of its own and a network that the
 // test answers online. Each Launch is a fresh run of the program on the same folder.
@@ -63,6 +62,9 @@ protected:
         platform::Reachability::SetManual(true);
         log = std::make_unique<platform::LogCapture>();
         GameSetup::Register();
+        // A new player's first tutorial holds the world start until it is played through; these tests are about
+        // the start itself.
+        GameConfig::Instance()->SkipTutorial = true;
         ASSERT_TRUE(platform::SceneManager::LoadScene("Intro"));
     }
     // The program's end: the quit notices, then every registration let go, as when the process ends.
@@ -171,7 +173,7 @@ TEST_F(ProgramStartTest, AFreshPlayerGoesFromIntroThroughTheTitleIntoTheRunningM
     EXPECT_NO_THROW((void)ProgressNeighbours::Rules().PickDailyManagers(WorldType::Main));
     EXPECT_NO_THROW((void)RecordNeighbours::Rules().GetEventPassState());
     EXPECT_EQ(Errors(), std::vector<std::string>{}) << Said();
-    EXPECT_EQ(Unanswered(), (std::vector<std::string>{NO_TUTORIAL})) << Said();
+    EXPECT_EQ(Unanswered(), std::vector<std::string>{}) << Said();
 }
 
 TEST_F(ProgramStartTest, ARestartOnTheSameFolderArrivesAgainAsAReturningPlayer) {
@@ -186,7 +188,7 @@ TEST_F(ProgramStartTest, ARestartOnTheSameFolderArrivesAgainAsAReturningPlayer) 
     EXPECT_EQ(UnitManager::In()->factories.size(), factories);  // the same column, from the saved records
     EXPECT_EQ(Errors(), std::vector<std::string>{}) << Said();
     // A returning player is offered the offline earnings; only the tutorial is still unanswered.
-    EXPECT_EQ(Unanswered(), (std::vector<std::string>{NO_TUTORIAL})) << Said();
+    EXPECT_EQ(Unanswered(), std::vector<std::string>{}) << Said();
 }
 
 }  // namespace

@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tessary/Config/GameConfig.h"
+#include "Tessary/Event/IEventParamExtensions.h"
+#include "Tessary/State/UIStateManager.h"
+#include "flow/PlayNeighbours.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/Time.h"
+#include "rules/CondiManager.h"
+#include "rules/IRewardGrant.h"
+#include "rules/ITutorialModule.h"
+#include "rules/ProgressionNeighbours.h"
+#include "rules/TutorialManager.h"
+#include "rules/TutorialMachine.h"
+#include "rules/TutorialNeighbours.h"
+#include "rules/UITutorialModel.h"
+#include "rules/UITutorialState.h"
+#include "rules/UITutorialView.h"
+#include "support/ProgressionTest.h"
+#include "support/TableFixtures.h"
+#include "tables/generated/TableTutorial.h"
+#include "ui/progression/UIPopRewardPageParam.h"
+#include "userdata/LaboratoryInfo.h"
+#include "userdata/PlayInfo.h"
+#include "world/ICameraManager.h"
+
+using testsupport::Journal;
+
+namespace {
+
+constexpr const char* SHEET =
+    "DB_FIELD_NAMES,tutorialGroup,pageNum,pageType,focusObjectType,focusTarget,startCheckType,condiCategory,"
+    "condiTarget,condiAction,condiRequire,tutorialParam,tutorialType,scriptKey,msgSpeed,actorKey,animName,"
+    "focusDuration,completeTerm,rewardKey,rewardQuantity,worldKey\n"
+    "DB_FIELD_TYPES,string,int,string,enum_FocusObjectType,string,enum_TutorialStartType,enum_CondiCategory,string,"
+    "enum_CondiAction,string,string,enum_TutorialType,string,float,string,string,float,float,string,int,string\n"
+    "Tutorial_A_1,A,1,Dialog,None,,OnCondition,Factory,,LvUp,,,Dialog,,0,,,0,0,,0,World_1_1\n"
+    "Tutorial_A_2,A,2,Duration,UITopMoney,,OnCondition,None,,None,,,Focus,,0,,,2,1,,0,\n"
+    "Tutorial_A_3,A,3,WaitTruck,Truck,,OnCondition,None,,None,,,None,,0,,,0,0,,0,\n"
+    "Tutorial_B_1,B,1,Click,None,,OnCondition,Factory,,LvUp,,,Focus,,0,,,0,0,,0,World_1_2\n"
+    "Tutorial_W_1,W,1,Dialog,None,,OnCondition,World,World_1_1,Enter,,,Dialog,,0,,,0,0,,0,World_1_2\n"
+    "Tutorial_R_1,R,1,WaitTruck,Truck,,Custom,None,,None,,,None,,0,,,0,0,,0,\n"
+    "Tutorial_R_2,R,2,Reward,UITopGem,,OnCondition,None,,None,,,Reward,,0,,,0,0,Reward_Asset_Gem,5,\n"
+    "Tutorial_R_3,R,3,ScrollManager,UIManagerSlotCard,Managers_1,OnCondition,None,,None,,,None,,0,,,0,0,,0,\n"
+    "Tutorial_T_1,T,1,Dialog,None,,OnTabTown,Factory,,LvUp,,,Dialog,,0,,,0,0,,0,\n"
+    "Tutorial_OpenLaboratory_1,Lab,1,Dialog,None,,Custom,None,,None,,,Dialog,,0,,,0,0,,0,\n"
+    "Tutorial_Drag_1,Drag,1,Click,None,,Custom,None,,None,,,FingerDrag,,0,,,0,0,,0,\n"
+    "Tutorial_Odd_1,Odd,1,Swipe,None,,Custom,None,,None,,,Dialog,,0,,,0,0,,0,\n";
+
+// A presentation module that writes what it is told.
+struct RecordingModule : ITutorialModule {
+    RecordingModule(std::string name, Journal* journal) : name(std::move(name)), journal(journal) {}
+    void OnEnter(const std::string& key) override { journal->push_back(name + ":enter:" + key); }
+    void Play() override { journal->push_back(name + ":play"); }
+    void OnExit() override { journal->push_back(name + ":exit"); }
+    std::string name;
+    Journal* journal;
+};
+
+struct FakeCamera : ICameraManager {
+    void MoveToTarget(const platform::Vector3& position) override { moves.push_back(position.y); }
+    void BlockDrag(bool block) override { blocks += block ? 1 : -1; }
+    std::vector<float> moves;
+    int blocks = 0;
+};
+
+struct RecordingGrant : IRewardGrant {
+    void Grant(const std::vector<RewardInfo>& rewards, Contents contents) override {
+        for (const auto& r : rewards) granted.push_back(r.key + ":" + Tessary::EnumToString(contents));
+    }
+    std::vector<std::string> granted;
+};
+
+class TutorialTest : public testsupport::ProgressionTest {
+protected:
+    void SetUp() override {
+        ProgressionTest::SetUp();
+        sheets.Add<Tessary::Table::TableTutorial>("Tutorial", SHEET);
+        for (auto* slot : {&view.focus, &view.finger, &view.dialog, &view.reward}) {
+            const char* names[] = {"focus", "finger", "dialog", "reward"};
+            *slot = std::make_shared<RecordingModule>(names[slot - &view.focus], &journal);
+        }
+        TutorialNeighbours::view([this] { return &view; });
+        PlayNeighbours::cameraManager([this]() -> ICameraManager* { return &camera; });
+        ProgressionNeighbours::rewardGrant(grant);
+        state = Tessary::UIStateManager::Instance()->AddSubStateImmediately<UITutorialState>();
+        uiBus->onMessage = [this](Tessary::EventMessage* msg) {
+            bool lock = false;
+            if (msg->Msg == "LockBackKey" && Tessary::TryCast(msg->InParams, lock)) backKeyLocked = lock;
+            UIPopRewardPageParam* page = nullptr;
+            if (msg->Msg == "OpenUIRewardPage" && Tessary::TryCast(msg->InParams, page)) rewardPage = page;
+        };
+    }
+    void TearDown() override {
+        platform::Time::timeScale(1.0f);
+        ProgressionTest::TearDown();
+    }
+
+    static TutorialManager& Tutorials() { return *TutorialManager::In(); }
+    UserData::PlayInfo& Play() { return *core().playInfo(); }
+    void Send(const char* msg) { Tessary::UIStateManager::Send(msg); }
+    void Frames(int n) { engine->StepFrames(n, 0.25); }
+    bool Has(const std::string& line) const { return std::find(journal.begin(), journal.end(), line) != journal.end(); }
+
+    testsupport::TableFixtures sheets;
+    UITutorialView view;
+    FakeCamera camera;
+    std::shared_ptr<RecordingGrant> grant = std::make_shared<RecordingGrant>();
+    UITutorialState* state = nullptr;
+    bool backKeyLocked = false;
+    UIPopRewardPageParam* rewardPage = nullptr;
+};
+
+TEST_F(TutorialTest, AConditionStartsTheFirstWaitingTutorialOnceAndOneAtATime) {
+    CondiManager::In()->OnFactoryLvUp("Factory_1_1_1", 1);
+    EXPECT_TRUE(Tutorials().isPlaying);
+    EXPECT_EQ(Tutorials().runtimePlayedTutorials, (std::vector<std::string>{"Tutorial_A_1"}));
+    EXPECT_TRUE(Has("dialog:enter:Tutorial_A_1"));
+    EXPECT_TRUE(backKeyLocked);
+
+    platform::LogCapture log;
+    Tutorials().PlayTutorial("Tutorial_B_1");  // another is playing
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "이미 튜토리얼을 플레이중인데 튜토리얼을 또 하려고함 Tutorial_B_1"));
+    EXPECT_EQ(Tutorials().runtimePlayedTutorials.size(), 1u);
+
+    Tutorials().isPlaying = false;
+    journal.clear();
+    Tutorials().PlayTutorial("Tutorial_A_1");  // ran in this process already: ignored silently
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(TutorialTest, AWorldEnterTutorialWaitsForTheEndOfTheWorldStart) {
+    CondiManager::In()->EnterWorld("World_1_1");
+    EXPECT_EQ(Tutorials().worldEnterTutorial, "Tutorial_W_1");
+    EXPECT_FALSE(Tutorials().isPlaying);
+    Tutorials().PlayWorldEnterTutorial();
+    EXPECT_TRUE(Tutorials().isPlaying);
+    EXPECT_TRUE(Has("dialog:enter:Tutorial_W_1"));
+
+    // Leaving the world before the end drops the waiting one and cuts the running one short.
+    Tutorials().OnExitWorld();
+    EXPECT_FALSE(Tutorials().isPlaying);
+    EXPECT_TRUE(Tutorials().worldEnterTutorial.empty());
+    EXPECT_FALSE(backKeyLocked);
+    EXPECT_EQ(camera.blocks, 0);
+    EXPECT_FALSE(Play().IsPlayedTutorial("Tutorial_W_1"));
+}
+
+TEST_F(TutorialTest, PassedWorldsAndAUsedLaboratoryMarkTheirTutorialsPlayedEvenWithTutorialsOff) {
+    GameConfig::Instance()->SkipTutorial = true;
+    Tutorials().SkipAllPassedWorld("World_1_2");
+    EXPECT_EQ(Play().playedTutorials, (std::vector<std::string>{"Tutorial_A_1"}));
+    CondiManager::In()->OnFactoryLvUp("Factory_1_1_1", 1);
+    EXPECT_FALSE(Tutorials().isPlaying);
+
+    core().labInfo()->AddLaboratory("Laboratory_1");
+    Tutorials().SkipAllPassedWorld("World_1_1");
+    EXPECT_TRUE(Play().IsPlayedTutorial("Tutorial_OpenLaboratory_1"));
+    EXPECT_FALSE(Tutorials().HasPlayableTutorialLabo());
+}
+
+TEST_F(TutorialTest, ATabStartsItsFirstWaitingTutorialAndTheTownDotStaysUntilItIsPlayed) {
+    EXPECT_TRUE(Tutorials().HasTutorialInTown());
+    Tutorials().PlayTutorialWithStartType(TutorialStartType::OnTabMain);
+    EXPECT_FALSE(Tutorials().isPlaying);
+    Tutorials().PlayTutorialWithStartType(TutorialStartType::OnTabTown);
+    EXPECT_EQ(Tutorials().runtimePlayedTutorials, (std::vector<std::string>{"Tutorial_T_1"}));
+    EXPECT_TRUE(Tutorials().HasTutorialInTown());
+    Send("DialogComplete");
+    Frames(2);
+    EXPECT_TRUE(Play().IsPlayedTutorial("Tutorial_T_1"));
+    EXPECT_FALSE(Tutorials().HasTutorialInTown());
+}
+
+TEST_F(TutorialTest, PagesRunInTurnAndOnlyTheFirstKeyIsMarkedPlayed) {
+    Tutorials().PlayTutorial("Tutorial_A_1");
+    Send("OnClickFocusButton");  // not the dialog's message
+    Frames(8);
+    EXPECT_FALSE(Has("focus:enter:Tutorial_A_2"));
+
+    Send("DialogComplete");
+    Frames(1);
+    EXPECT_TRUE(Has("dialog:exit"));
+    Frames(1);
+    EXPECT_TRUE(Has("focus:enter:Tutorial_A_2"));
+    EXPECT_TRUE(Has("focus:play"));
+
+    // Duration 2 s, then a pause of 1 s: the third page plays about 3 s after the second began.
+    Frames(11);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
+    Frames(2);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 2.0f);
+
+    Send("ArrivedTruck");
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
+    Frames(2);
+    EXPECT_EQ(Play().playedTutorials, (std::vector<std::string>{"Tutorial_A_1"}));
+    EXPECT_FALSE(Tutorials().isPlaying);
+    EXPECT_FALSE(backKeyLocked);
+    EXPECT_EQ(camera.blocks, 0);
+    EXPECT_EQ(state->Model()->tutoMachine, nullptr);
+}
+
+TEST_F(TutorialTest, AnInterruptedRunRestoresSpeedDragAndBackKeyAndIsNotMarkedPlayed) {
+    Tutorials().PlayTutorial("Tutorial_R_1");
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 2.0f);
+    EXPECT_EQ(camera.blocks, 1);
+    EXPECT_TRUE(backKeyLocked);
+
+    Tutorials().OnExitWorld();
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
+    EXPECT_EQ(camera.blocks, 0);
+    EXPECT_FALSE(backKeyLocked);
+    EXPECT_FALSE(Tutorials().isPlaying);
+    EXPECT_TRUE(Has("reward:exit"));
+    EXPECT_FALSE(Play().IsPlayedTutorial("Tutorial_R_1"));
+    EXPECT_EQ(state->Model()->tutoMachine, nullptr);
+}
+
+TEST_F(TutorialTest, ANewTutorialReplacesARunningOneWithoutItsStaleWaitsAndTheStateLeavesCleanly) {
+    Tutorials().PlayTutorial("Tutorial_A_1");
+    Send("DialogComplete");
+    Frames(2);  // the duration page runs its 2 s wait
+    Tutorials().isPlaying = false;
+    Tutorials().PlayTutorial("Tutorial_B_1");
+    EXPECT_EQ(camera.blocks, 1);  // the new page's own block only
+    Frames(20);
+    EXPECT_TRUE(Has("focus:enter:Tutorial_B_1"));
+    EXPECT_TRUE(Tutorials().isPlaying);  // the old wait did not complete the new page
+    EXPECT_TRUE(Play().playedTutorials.empty());
+
+    Tessary::UIStateManager::Instance()->RemoveSubStateImmediately<UITutorialState>();
+    state = nullptr;
+    EXPECT_EQ(camera.blocks, 0);
+    EXPECT_FALSE(backKeyLocked);
+    EXPECT_FALSE(Tutorials().isPlaying);
+}
+
+TEST_F(TutorialTest, ARewardPagePaysOncePerPlayerAndAReplayOnlyShowsIt) {
+    for (int run = 0; run < 2; ++run) {
+        rewardPage = nullptr;
+        Tutorials().ForgetPlayedTutorial("Tutorial_R_1");
+        Tutorials().PlayTutorial("Tutorial_R_1");
+        Send("ArrivedTruck");
+        Frames(2);
+        ASSERT_NE(rewardPage, nullptr) << run;
+        EXPECT_TRUE(Play().rewardedTutorialPages.IsRegist("Tutorial_R_2"));
+        rewardPage->onCloseCallback();
+        Frames(2);
+        EXPECT_TRUE(Has("reward:exit"));
+        Tutorials().OnExitWorld();  // cut short on the scroll page
+    }
+    EXPECT_EQ(grant->granted, (std::vector<std::string>{"Reward_Asset_Gem:Tutorial"}));
+    EXPECT_FALSE(Play().IsPlayedTutorial("Tutorial_R_1"));
+}
+
+TEST_F(TutorialTest, APageTheTablesMustNotHoldEndsItsTutorialAsInterrupted) {
+    for (const char* key : {"Tutorial_Drag_1", "Tutorial_Odd_1"}) {
+        platform::LogCapture log;
+        Tutorials().PlayTutorial(key);
+        EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u) << key;
+        EXPECT_FALSE(Tutorials().isPlaying) << key;
+        EXPECT_FALSE(backKeyLocked) << key;
+        EXPECT_EQ(camera.blocks, 0) << key;
+        EXPECT_EQ(state->Model()->tutoMachine, nullptr) << key;
+    }
+}
+
+}  // namespace

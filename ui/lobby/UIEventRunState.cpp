@@ -1,0 +1,14 @@
+#include "ui/lobby/UIEventRunState.h"
+
+#include "Tessary/State/UIStateManager.h"
+#include "rules/UITutorialState.h"
+
+void UIEventRunState::OnEnter() {
+    BaseUIState::OnEnter();
+    if (Owner) (void)Owner->AddSubStateImmediately<UITutorialState>();
+}
+
+void UIEventRunState::OnExit() {
+    if (Owner) Owner->RemoveSubStateImmediately<UITutorialState>();
+    BaseUIState::OnExit();
+}
