@@ -9,10 +9,16 @@ Coroutine Timing::RunCoroutine(Routine routine, Segment segment, std::string tag
     return Engine::Get().routines().Start(std::move(routine), segment, std::move(tag));
 }
 
-void Timing::KillCoroutines(const Coroutine& handle) { Engine::Get().routines().Stop(handle); }
+// An object that stops its routines as it goes may go after the engine's end has let every routine go: there is
+// nothing left to stop then.
+void Timing::KillCoroutines(const Coroutine& handle) {
+    if (Engine::Get().hasRoutines()) Engine::Get().routines().Stop(handle);
+}
 
-size_t Timing::KillCoroutines(std::string_view tag) { return Engine::Get().routines().StopTag(tag); }
+size_t Timing::KillCoroutines(std::string_view tag) {
+    return Engine::Get().hasRoutines() ? Engine::Get().routines().StopTag(tag) : 0;
+}
 
-size_t Timing::KillAllCoroutines() { return Engine::Get().routines().StopAllGlobal(); }
+size_t Timing::KillAllCoroutines() { return Engine::Get().hasRoutines() ? Engine::Get().routines().StopAllGlobal() : 0; }
 
 }  // namespace platform
