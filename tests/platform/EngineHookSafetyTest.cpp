@@ -406,7 +406,6 @@ TEST_F(EngineHookSafetyTest, AClickBetweenTwoFramesReportsItsPressAndThenItsRele
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
-
 // A component that owns a global routine and stops it when it goes, as the world's controllers do.
 class RoutineOwner : public Component {
 public:

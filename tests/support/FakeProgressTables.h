@@ -53,7 +53,7 @@ struct FakeProgressTables : IProgressTables {
         return t;
     }
     int GetEventNo(int64_t nowTs, int64_t base) const override {
-        if (nowTs < base) return 1;
+        if (nowTs < base || Total() <= 0) return 1;
         int64_t r = ((nowTs - base) / 1000) % Total();
         for (size_t k = 0; k < eventTerms.size(); ++k) {
             r -= eventTerms[k].first + eventTerms[k].second;
@@ -62,7 +62,7 @@ struct FakeProgressTables : IProgressTables {
         return 0;
     }
     int64_t GetLastOpenTs(int64_t nowTs, int64_t base) const override {
-        if (nowTs < base) return base;
+        if (nowTs < base || Total() <= 0) return base;
         const int k = GetEventNo(nowTs, base);
         const int64_t c = ((nowTs - base) / 1000) / Total();
         int64_t sum = 0;
