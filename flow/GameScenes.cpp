@@ -85,13 +85,12 @@ platform::Label* Text(const std::string& name, Transform* parent, const std::str
 }
 
 // A screen-space canvas on the object, kept over the whole screen; a higher order draws over a lower one.
-void MakeCanvas(GameObject* object, int order) {
-    object->AddComponent<platform::Canvas>()->sortingOrder(order);
-}
+void MakeCanvas(GameObject* object, int order) { object->AddComponent<platform::Canvas>()->sortingOrder(order); }
 
 // A button with its caption (the text of the key), centred at `offset` from the middle of the view's screen.
 template <class TView, void (TView::*Click)()>
-platform::Button* ButtonFor(TView* view, const std::string& name, const std::string& caption, platform::Vector2 offset) {
+platform::Button* ButtonFor(TView* view, const std::string& name, const std::string& caption,
+                            platform::Vector2 offset) {
     GameObject* object = Place(Ui(name, view->gameObject()->transform()), {0.5f, 0.5f}, offset, {640.0f, 120.0f});
     auto* image = Picture(object, "UI/Button");
     auto* button = object->AddComponent<platform::Button>();
@@ -247,11 +246,11 @@ void BuildTermsPopup(GameObject& root) {
     auto* view = root.AddComponent<UIPopTermsView>();
     (void)PopupText(root, "Title", "Lo_UI_Terms", {0.0f, 300.0f});
     (void)ButtonFor<UIPopTermsView, &UIPopTermsView::OnBtnLinkTemrs>(view, "BtnTerms", "Lo_UI_TermsOfService",
-                                                                       {0.0f, 120.0f});
+                                                                     {0.0f, 120.0f});
     (void)ButtonFor<UIPopTermsView, &UIPopTermsView::OnBtnLinkPersonal>(view, "BtnPrivacy", "Lo_UI_PrivacyPolicy",
-                                                                          {0.0f, -30.0f});
+                                                                        {0.0f, -30.0f});
     (void)ButtonFor<UIPopTermsView, &UIPopTermsView::OnBtnConfirm>(view, "BtnConfirm", "Lo_UI_Confirm",
-                                                                     {0.0f, -260.0f});
+                                                                   {0.0f, -260.0f});
 }
 
 void BuildInternetCheckPopup(GameObject& root) {

@@ -69,6 +69,8 @@ public:
 
     // Every timed routine of this engine, hosted or global.
     RoutineScheduler& routines() const { return *routines_; }
+    // False once the engine's end has let its routines go (the objects themselves go after them).
+    bool hasRoutines() const { return routines_ != nullptr; }
 
     // --- scenes ---
     // The scene new root objects go to. Before any scene is loaded it is an empty scene named "Untitled".

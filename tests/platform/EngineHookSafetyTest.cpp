@@ -21,6 +21,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Timing.h"
 #include "platform/engine/YieldInstruction.h"
 
 using namespace platform;
@@ -403,6 +404,37 @@ TEST_F(EngineHookSafetyTest, AClickBetweenTwoFramesReportsItsPressAndThenItsRele
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));  // what came after the release waits with it
     engine->StepFrame();
     EXPECT_EQ(Input::touchCount(), 0);
+}
+
+// A component that owns a global routine and stops it when it goes, as the world's controllers do.
+class RoutineOwner : public Component {
+public:
+    ~RoutineOwner() override {
+        Timing::KillCoroutines(tick);
+        stoppedByTag = Timing::KillCoroutines("owner");
+        stoppedAll = Timing::KillAllCoroutines();
+    }
+    Coroutine tick;
+    static inline size_t stoppedByTag = 99, stoppedAll = 99;
+};
+
+Routine Forever() {
+    for (;;) {
+        auto wait = WaitForSeconds(1.0f);
+        co_yield wait;
+    }
+}
+
+TEST(EngineEndTest, AnObjectThatStopsItsRoutinesAsItGoesAfterTheEnginesEndStopsNothing) {
+    {
+        Engine engine;
+        auto* owner = GameObject::Create("Owner")->AddComponent<RoutineOwner>();
+        owner->tick = Timing::RunCoroutine(Forever(), "owner");
+        engine.StepFrames(2);
+        EXPECT_TRUE(Timing::IsRunning(owner->tick));
+    }
+    EXPECT_EQ(RoutineOwner::stoppedByTag, 0u);
+    EXPECT_EQ(RoutineOwner::stoppedAll, 0u);
 }
 
 }  // namespace

@@ -203,8 +203,8 @@ TEST_F(GameScreenTest, ANewPlayersLobbyShowsTheFactoryColumnWhereTheMainCameraPu
     const platform::Camera* camera = CameraManager::In()->mainCam.get();
     ASSERT_NE(camera, nullptr);
     std::vector<platform::Component*> found;
-    engine->FindAllComponents([](const platform::Component* c) { return dynamic_cast<const FactoryView*>(c) != nullptr; }, false,
-                              found);
+    engine->FindAllComponents(
+        [](const platform::Component* c) { return dynamic_cast<const FactoryView*>(c) != nullptr; }, false, found);
     ASSERT_FALSE(found.empty()) << "the world built no factory column";
     int shown = 0;
     for (platform::Component* c : found) {
