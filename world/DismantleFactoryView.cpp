@@ -2,6 +2,8 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/render/SortingGroup.h"
+#include "platform/render/SpriteManifest.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "world/DismantleFactoryModel.h"
 #include "world/IHUDJunkHpBar.h"
@@ -9,6 +11,7 @@
 #include "world/IWorldHud.h"
 #include "world/IHUDSlot.h"
 #include "world/Junk.h"
+#include "world/MovieConfig.h"
 #include "world/UnitManager.h"
 #include "world/UnitNeighbours.h"
 #include "world/WorldNeighbours.h"
@@ -63,6 +66,18 @@ void DismantleFactoryView::OnExit() {
 void DismantleFactoryView::Activate() {
     FactoryView::Activate();
     if (trfJunkShadow) trfJunkShadow->localScale(ZERO);
+}
+
+void DismantleFactoryView::OnChangeBg() {
+    if (!MovieConfig::IsOn()) {
+        FactoryView::OnChangeBg();
+        return;
+    }
+    const std::string& name = MovieConfig::Instance()->dismantleBG;
+    if (name.empty() || !factoryBg) return;
+    if (const platform::Sprite* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + name)) {
+        factoryBg->sprite(sprite);
+    }
 }
 
 void DismantleFactoryView::GenerateManagerSlots() {

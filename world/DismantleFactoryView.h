@@ -28,6 +28,8 @@ public:
     void OnExit() override;
     void Activate() override;
     void GenerateManagerSlots() override;
+    // While the video settings are on, their background sprite when the sprites hold it; else the row's.
+    void OnChangeBg() override;
 
     void OnJunkDropStart(float dropDuration);
     void RefreshJunkHpBar(const Tessary::BigNum& cur, const Tessary::BigNum& max);

@@ -11,6 +11,7 @@
 #include "userdata/UserDataCore.h"
 #include "world/DismantleFactory.h"
 #include "world/DismantleFactoryModel.h"
+#include "world/MovieConfig.h"
 #include "world/ProduceFactory.h"
 #include "world/UnitManager.h"
 
@@ -58,6 +59,7 @@ float ProduceFactoryModel::GetDelayTimeRatio() const {
 }
 
 ProductType ProduceFactoryModel::GetProductType() const {
+    if (MovieConfig::IsOn()) return MovieConfig::Instance()->productType;
     return tblFac != nullptr ? tblFac->productType() : ProductType{};
 }
 

@@ -5,7 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/SpriteManifest.h"
+#include "platform/render/SpriteRenderer.h"
 #include "support/DismantleWorld.h"
+#include "world/DismantleFactoryView.h"
+#include "world/MovieConfig.h"
 
 namespace {
 
@@ -48,3 +52,20 @@ TEST_F(DismantleFactoryTest, ManagerSlotsLeftOfTheJunkAreMirrored) {
 }
 
 }  // namespace
+
+// While the video settings are on, a new background choice shows at once when the sprite exists; an unknown one
+// keeps the picture.
+TEST_F(DismantleFactoryTest, TheVideoSettingsBackgroundShowsWhenItExists) {
+    BuildDismantle();
+    MovieConfig* movie = MovieConfig::Instance();
+    ASSERT_NE(movie, nullptr);
+    movie->UseMovieConfig = true;
+    const platform::SpriteRenderer* bg = dismantle->View()->factoryBg.get();
+    ASSERT_NE(bg, nullptr);
+    movie->SetDismantleBG("BG_Galaxy");
+    Frames(1);
+    EXPECT_EQ(bg->sprite(), platform::SpriteManifest::LoadSprite("Sprites/BG_Galaxy"));
+    movie->SetDismantleBG("No_Such_Background");
+    Frames(1);
+    EXPECT_EQ(bg->sprite(), platform::SpriteManifest::LoadSprite("Sprites/BG_Galaxy"));
+}

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/DismantleWorld.h"
+#include "world/MovieConfig.h"
 #include "world/ProduceFactoryView.h"
 
 namespace {
@@ -78,3 +79,18 @@ TEST_F(ProduceFactoryTest, RefreshAssetRedrawsTheCounter) {
 }
 
 }  // namespace
+
+// The video settings replace the row's product line while they are on, and only then.
+TEST_F(ProduceFactoryTest, TheVideoSettingsChooseTheProductLineWhileOn) {
+    MovieConfig* movie = MovieConfig::Instance();
+    ASSERT_NE(movie, nullptr);
+    movie->productType = ProductType::Health;
+    SetScrap(10);
+    Frames(21);
+    ASSERT_EQ(products->made.size(), 1u);
+    EXPECT_EQ(products->made[0].rfind("Product_Fan_", 0), 0u) << products->made[0];
+    movie->UseMovieConfig = true;
+    Frames(21);
+    ASSERT_EQ(products->made.size(), 2u);
+    EXPECT_EQ(products->made[1].rfind("Product_Health_", 0), 0u) << products->made[1];
+}

@@ -10,8 +10,7 @@ UIPopBoosterParam* UIPopBoosterParam::Create(WorldType worldType) {
 
 void UIPopBoosterParam::Initialize() {
     UIBasePopupParamT::Initialize();
-    UIManager* ui = UIManager::Instance();
-    popupRoot = platform::WeakRef<platform::Transform>(ui != nullptr ? ui->UIPopupRoot() : nullptr);
+    popupRoot = UIManager::PopupRootOfScene();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
     worldType = WorldType::Main;

@@ -10,8 +10,7 @@ UIPopFactoryManagerSelectParam* UIPopFactoryManagerSelectParam::Create(const std
 
 void UIPopFactoryManagerSelectParam::Initialize() {
     UIBasePopupParamT::Initialize();
-    UIManager* ui = UIManager::Instance();
-    popupRoot = platform::WeakRef<platform::Transform>(ui != nullptr ? ui->UIPopupRoot() : nullptr);
+    popupRoot = UIManager::PopupRootOfScene();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
     facKey.clear();

@@ -12,8 +12,7 @@ UIPopOfflineRewardParam* UIPopOfflineRewardParam::Create(const std::string& worl
 
 void UIPopOfflineRewardParam::Initialize() {
     UIBasePopupParamT::Initialize();
-    UIManager* ui = UIManager::Instance();
-    popupRoot = platform::WeakRef<platform::Transform>(ui != nullptr ? ui->UIPopupRoot() : nullptr);
+    popupRoot = UIManager::PopupRootOfScene();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
     worldKey.clear();
