@@ -1,13 +1,16 @@
 #include "world/ActorTemplates.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Tessary/Pool/Pool.h"
 #include "flow/PoolManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics2d/BoxCollider2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
@@ -20,16 +23,23 @@
 #include "world/ManagerView.h"
 #include "world/Pet.h"
 #include "world/PetView.h"
+#include "world/Product.h"
+#include "world/ProductView.h"
 #include "world/Scrap.h"
 #include "world/ScrapView.h"
+#include "world/Staff.h"
+#include "world/StaffProductFinder.h"
+#include "world/StaffView.h"
 
 namespace {
 
 using platform::GameObject;
 using platform::Transform;
+using platform::Vector2;
+using platform::Vector3;
 using Builder = std::function<void(GameObject&)>;
 
-Transform* Child(Transform* parent, const char* name, const platform::Vector3& at = platform::Vector3(0, 0, 0)) {
+Transform* Child(Transform* parent, const char* name, const Vector3& at = Vector3(0, 0, 0)) {
     GameObject* object = GameObject::Create(name);
     object->transform()->SetParent(parent, false);
     object->transform()->localPosition(at);
@@ -80,29 +90,77 @@ void BuildPet(GameObject& root) {
     pet->unitView(SpineView<PetView>(root));
 }
 
+void BuildProduct(GameObject& root) {
+    auto* product = root.AddComponent<GameUnit::Product>();
+    product->kind = Unit::Kind::Product;
+    root.AddComponent<platform::BoxCollider2D>()->size(Vector2(0.5f, 0.5f));
+    Transform* v = Child(root.transform(), "View");
+    auto* view = v->gameObject()->AddComponent<GameUnit::ProductView>();
+    view->render = v->gameObject()->AddComponent<platform::SpriteRenderer>();
+    view->trfShadow = Child(v, "Shadow");
+    view->hudValueHolder = Child(v, "HudValue", Vector3(0.0f, 0.5f, 0.0f));
+    product->unitView(view);
+}
+
+// The reach reaches down to the belt and holds the attack point (the staff's own position without a skeleton),
+// so a product taken stays inside it until the strike.
+void BuildStaff(GameObject& root) {
+    auto* staff = root.AddComponent<Staff>();
+    staff->kind = Unit::Kind::Staff;
+    staff->burner = root.AddComponent<Burner>();
+    Transform* v = Child(root.transform(), "View");
+    v->gameObject()->AddComponent<platform::SkeletonAnimation>();
+    v->gameObject()->AddComponent<SpineRenderer>();
+    auto* view = v->gameObject()->AddComponent<StaffView>();
+    staff->unitView(view);
+    Transform* reach = Child(root.transform(), "Reach");
+    auto* area = reach->gameObject()->AddComponent<platform::BoxCollider2D>();
+    area->isTrigger(true);
+    area->size(Vector2(1.4f, 1.4f));
+    area->offset(Vector2(0.0f, -0.2f));
+    reach->gameObject()->AddComponent<StaffProductFinder>()->staff = staff;
+}
+
 struct Entry {
     const char* name;
     void (*build)(GameObject&);
 };
 
-constexpr Entry ENTRIES[] = {{"Junk", &BuildJunk}, {"Scrap", &BuildScrap}, {"Manager", &BuildManager}, {"Pet", &BuildPet}};
+constexpr Entry ENTRIES[] = {{"Junk", &BuildJunk},       {"Scrap", &BuildScrap},
+                             {"Manager", &BuildManager}, {"Pet", &BuildPet},
+                             {ActorTemplates::PRODUCT, &BuildProduct}, {ActorTemplates::STAFF, &BuildStaff}};
 
-std::string PathOf(const char* name) { return std::string(ActorTemplates::FOLDER) + "/" + name; }
+std::string PathOf(std::string_view name) { return std::string(ActorTemplates::FOLDER) + "/" + std::string(name); }
+
+const platform::Prefab& RegisterEntry(const Entry& e) {
+    // The staff's strike arrives as a skeleton event by name.
+    if (std::string_view(e.name) == ActorTemplates::STAFF && platform::Prefab::Find(PathOf(e.name)) == nullptr) {
+        Staff::RegisterMessages();
+    }
+    return platform::Prefab::Register(PathOf(e.name), e.build);
+}
 
 }  // namespace
 
 void ActorTemplates::Register() {
-    for (const Entry& e : ENTRIES) platform::Prefab::Register(PathOf(e.name), e.build);
+    for (const Entry& e : ENTRIES) (void)RegisterEntry(e);
 }
 
 void ActorTemplates::EnsureInPool() {
+    std::vector<std::string_view> all;
+    for (const Entry& e : ENTRIES) all.push_back(e.name);
+    EnsureInPool(all);
+}
+
+void ActorTemplates::EnsureInPool(const std::vector<std::string_view>& names) {
     PoolManager* pools = PoolManager::Instance();
     Tessary::Pool* pool = pools != nullptr ? pools->ActorPool() : nullptr;
     if (pool == nullptr) return;
     for (const Entry& e : ENTRIES) {
+        if (std::find(names.begin(), names.end(), std::string_view(e.name)) == names.end()) continue;
         if (pool->SpawnDic.contains(e.name)) continue;
         const platform::Prefab* prefab = platform::Prefab::Find(PathOf(e.name));
-        if (prefab == nullptr) prefab = &platform::Prefab::Register(PathOf(e.name), e.build);
+        if (prefab == nullptr) prefab = &RegisterEntry(e);
         pool->AddSpawner(prefab);
     }
     pool->Initialize();

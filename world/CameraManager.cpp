@@ -197,14 +197,17 @@ void CameraManager::FocusTruck() {
     if (column && column->GetTruckPosition(truck)) SetTrackingPosition(Vector3(0.0f, truck.y, 0.0f));
 }
 
-void CameraManager::FocusFactory(int floor) {
+bool CameraManager::FindFloor(int floor, FactoryType& type, float& focusY) const {
     const IWorldColumn* column = CameraNeighbours::column();
+    if (column && column->GetFloor(floor, type, focusY)) return true;
+    platform::Debug::LogError(fmt::format("CameraManager: no factory on floor {}; the view stays", floor));
+    return false;
+}
+
+void CameraManager::FocusFactory(int floor) {
     FactoryType type = FactoryType::None;
     float focusY = 0.0f;
-    if (!column || !column->GetFloor(floor, type, focusY)) {
-        platform::Debug::LogError(fmt::format("CameraManager: no factory on floor {}; the view stays", floor));
-        return;
-    }
+    if (!FindFloor(floor, type, focusY)) return;
     if (!mainCam) {
         platform::Debug::LogError("CameraManager: no main camera; the view stays");
         return;
@@ -217,13 +220,9 @@ void CameraManager::FocusFactory(int floor) {
 }
 
 void CameraManager::MoveFactory(int floor) {
-    const IWorldColumn* column = CameraNeighbours::column();
     FactoryType type = FactoryType::None;
     float focusY = 0.0f;
-    if (!column || !column->GetFloor(floor, type, focusY)) {
-        platform::Debug::LogError(fmt::format("CameraManager: no factory on floor {}; the view stays", floor));
-        return;
-    }
+    if (!FindFloor(floor, type, focusY)) return;
     SetTrackingPosition(Vector3(0.0f, focusY - FOCUS_OFFSET, 0.0f));
 }
 

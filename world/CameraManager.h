@@ -9,6 +9,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/tween/Tween.h"
+#include "world/FactoryType.h"
 #include "world/ICameraManager.h"
 #include "world/IWorldCamera.h"
 
@@ -94,6 +95,8 @@ protected:
 private:
     static platform::Routine ResolutionRoutine(platform::WeakRef<CameraManager> self);
     void SetTrackingPosition(platform::Vector3 position);
+    // The factory on a floor and the height the camera looks at for it; false (logged) where there is none.
+    bool FindFloor(int floor, FactoryType& type, float& focusY) const;
     void OnPanStarted();
 
     platform::WeakRef<platform::CameraPan2D> _pan;

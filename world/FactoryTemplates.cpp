@@ -102,6 +102,10 @@ Spec ReadSpec(const std::string& name, const Json& entry) {
     spec.staffPlusHudHolders = ReadList(entry, "staffPlusHudHolders");
     spec.wayPoints = ReadList(entry, "wayPoints");
     spec.burnings = entry.value("burnings", 0);
+    // Products ride every manufacture and sale floor along its way points; a floor without any would strand them.
+    if ((spec.type == FactoryType::Manufacture || spec.type == FactoryType::Sale) && spec.wayPoints.empty()) {
+        throw std::invalid_argument("a floor needs way points");
+    }
     if (const auto it = entry.find("belt"); it != entry.end()) {
         const int arrows = it->at("arrows").get<int>();
         if (arrows < Conveyorbelt::MIN_ARROWS) {

@@ -1,10 +1,62 @@
 #pragma once
 
+#include <memory>
+
+#include "Tessary/Util/EnumTraits.h"
+#include "platform/engine/WeakRef.h"
 #include "world/Unit.h"
 
-// A staff member of a factory, upgrading products on the belt.
+namespace platform {
+class Animator;
+}
+class Burner;
+class IUpgradable;
+class StaffModel;
+class StaffView;
+
+// A staff member of a manufacture floor: waits for a tap (not on an automatic floor), works through its term,
+// then takes the next product of its floor's grade that comes within reach and upgrades it at its strike.
 class Staff : public Unit {
 public:
+    enum class State : int32_t { None = 0, Idle = 1, WaitTouch = 2, WaitDelay = 3, WaitDelayAuto = 4, WaitProduct = 5, Upgrade = 6 };
+    TESSARY_ENUM_IN_CLASS(State, None, Idle, WaitTouch, WaitDelay, WaitDelayAuto, WaitProduct, Upgrade);
+    enum class AnimState : int32_t { Idle = 0, Appear = 1 };
+    TESSARY_ENUM_IN_CLASS(AnimState, Idle, Appear);
+
+    static constexpr const char* SOUND_TOUCH = "Sound_Sfx_Touch_Object";
+
+    platform::WeakRef<platform::Animator> anim;
+    platform::WeakRef<Burner> burner;
+    // The product being upgraded.
+    platform::WeakRef<Unit> target;
+
+    StaffModel* Model() const;
+    StaffView* View() const;
+
+    void OnEnter(std::unique_ptr<UnitModel> model) override;
+    void OnExit() override;
+    void Activate(const platform::Vector3& pos) override;
+    void Process() override;
+
     // A tap, or the factory setting every staff member to work.
-    virtual void OnTouch() {}
+    virtual void OnTouch();
+    void OnSetWork() { OnTouch(); }
+    void Transition(State state);
+    void OnWaitDelayComplete();
+    bool IsUpradableState() const;
+    bool IsUpgradableTarget(const IUpgradable& candidate) const;
+    void OnTargetInRange(Unit* candidate);
+    void OnTargetOutRange(Unit* candidate);
+    void SetDirection(bool isRight);
+    // The strike of the attack animation.
+    void action_attack_01();
+    void OnUpgradeAnimComplete();
+    bool IsBurning() const;
+
+    // Registers the by-name handler of the strike event.
+    static void RegisterMessages();
+
+private:
+    void StartUpgrade();
+    IUpgradable* Target() const;
 };

@@ -9,6 +9,8 @@
 #include "world/IUnitRegistry.h"
 #include "world/IWorldUnlocks.h"
 #include "world/UnitManager.h"
+#include "world/ProductSpawner.h"
+#include "world/UnitNeighbours.h"
 #include "world/WorldNeighbours.h"
 
 namespace {
@@ -47,4 +49,5 @@ void WorldLayer::RegisterGame() {
     PlayNeighbours::unitRegistry(std::make_shared<UnitRegistryLink>());
     PlayNeighbours::factoryControllerMaker([] { return std::make_unique<FactoryController>(); });
     PlayNeighbours::backgroundControllerMaker([] { return std::make_unique<BackgroundController>(); });
+    UnitNeighbours::productSpawner(std::make_shared<ProductSpawner>());
 }

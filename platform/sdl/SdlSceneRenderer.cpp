@@ -282,7 +282,9 @@ void SdlSceneRenderer::DrawCamera(const CameraPass& pass) {
             continue;
         }
         if (item.kind == WorldItem::Kind::Skeleton) {
-            DrawSkeleton(*static_cast<const SkeletonAnimation*>(item.renderer), item.quad, item.tint);
+            const auto& skeleton = *static_cast<const SkeletonAnimation*>(item.renderer);
+            DrawSkeleton(skeleton.skeletonDataAsset(), skeleton.AnimationState(), skeleton.gameObject()->name(),
+                         item.quad, item.tint);
             continue;
         }
         const auto& renderer = *static_cast<const SpriteRenderer*>(item.renderer);
@@ -318,18 +320,16 @@ bool SdlSceneRenderer::PlaceSkeleton(const SkeletonAnimation& skeleton, const Ca
     return Visible(quad, clip);
 }
 
-void SdlSceneRenderer::DrawSkeleton(const SkeletonAnimation& skeleton, const Quad& quad, const Color& tint) {
-    const SkeletonData* data = skeleton.skeletonDataAsset();
+void SdlSceneRenderer::DrawSkeleton(const SkeletonData* data, const SkeletonAnimationState* state,
+                                    const std::string& objectName, const Quad& quad, const Color& tint) {
     if (!data) {
-        const std::string& name = skeleton.gameObject()->name();
-        NoteMissing(name, "skeleton");
+        NoteMissing(objectName, "skeleton");
         DrawLook(static_cast<int>(SpriteLook::Shape::Box), quad, MISSING * Color(1, 1, 1, tint.a));
-        DrawLabels(name, {}, quad, Color::white());
+        DrawLabels(objectName, {}, quad, Color::white());
         return;
     }
     DrawLook(static_cast<int>(data->look().shape), quad, data->look().color * tint);
     // The animation playing on the first track is written under the name, so its changes can be followed.
-    const SkeletonAnimationState* state = skeleton.AnimationState();
     const TrackEntry* track = state ? state->GetCurrent(0) : nullptr;
     const std::string_view playing = track && track->animation ? std::string_view(track->animation->name) : "";
     DrawLabels(data->look().label.empty() ? data->name() : data->look().label, playing, quad, Color(1, 1, 1, tint.a));
@@ -749,20 +749,8 @@ void SdlSceneRenderer::DrawSkeletonGraphic(const SkeletonGraphic& skeleton) {
     const auto corners = rt->GetWorldCorners();
     const Vector2 c0 = ToPicture(corners[0]);
     const Quad quad{c0, ToPicture(corners[3]) - c0, ToPicture(corners[1]) - c0};
-    const Color tint = TintOf(skeleton);
-    const SkeletonData* data = skeleton.skeletonDataAsset();
-    if (!data) {
-        const std::string& name = skeleton.gameObject()->name();
-        NoteMissing(name, "skeleton");
-        DrawLook(static_cast<int>(SpriteLook::Shape::Box), quad, MISSING * Color(1, 1, 1, tint.a));
-        DrawLabels(name, {}, quad, Color::white());
-        return;
-    }
-    DrawLook(static_cast<int>(data->look().shape), quad, data->look().color * tint);
-    const SkeletonAnimationState* state = skeleton.AnimationState();
-    const TrackEntry* track = state ? state->GetCurrent(0) : nullptr;
-    const std::string_view playing = track && track->animation ? std::string_view(track->animation->name) : "";
-    DrawLabels(data->look().label.empty() ? data->name() : data->look().label, playing, quad, Color(1, 1, 1, tint.a));
+    DrawSkeleton(skeleton.skeletonDataAsset(), skeleton.AnimationState(), skeleton.gameObject()->name(), quad,
+                 TintOf(skeleton));
 }
 
 void SdlSceneRenderer::DrawRawImage(const RawImage& image) {

@@ -31,6 +31,8 @@ class Label;
 class ParticleSystem;
 class RawImage;
 class SkeletonAnimation;
+class SkeletonAnimationState;
+class SkeletonData;
 class SkeletonGraphic;
 class SortingGroup;
 class Renderer;
@@ -115,8 +117,10 @@ private:
     bool PlaceSprite(const SpriteRenderer& renderer, const Camera& camera, const SDL_Rect& clip, Quad& quad) const;
     bool PlaceSkeleton(const SkeletonAnimation& skeleton, const Camera& camera, const SDL_Rect& clip, Quad& quad) const;
     static bool Visible(const Quad& quad, const SDL_Rect& clip);
-    // A skeleton is its manifest shape with its name, and under it the animation its first track plays.
-    void DrawSkeleton(const SkeletonAnimation& skeleton, const Quad& quad, const Color& tint);
+    // A skeleton (in the world or on a canvas) is its manifest shape with its name, and under it the animation its
+    // first track plays; one without data is a magenta box named after its object.
+    void DrawSkeleton(const SkeletonData* data, const SkeletonAnimationState* state, const std::string& objectName,
+                      const Quad& quad, const Color& tint);
     void DrawSkeletonGraphic(const SkeletonGraphic& skeleton);
     void DrawLabels(std::string_view label, std::string_view below, const Quad& quad, const Color& color);
     // Playing particle systems of the camera's culling mask, over its renderers (they have no sorting of their own).

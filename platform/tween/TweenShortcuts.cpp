@@ -12,34 +12,39 @@
 
 namespace platform {
 
-Tweener TweenShortcuts::Move(Transform* transform, Vector3 end, float duration) {
+namespace {
+
+// A tween of one of a transform's vectors through the accessors given; once the transform is gone it reads `gone`
+// and writes nothing.
+template <class Get, class Set>
+Tweener TransformVector(Transform* transform, Get get, Set set, Vector3 gone, Vector3 end, float duration) {
     WeakRef<Transform> t = transform;
-    return TweenRegistry::To<Vector3>([t] { return t ? t->position() : Vector3::zero(); },
-                                      [t](Vector3 v) {
-                                          if (t) t->position(v);
+    return TweenRegistry::To<Vector3>([t, get, gone] { return t ? get(*t) : gone; },
+                                      [t, set](Vector3 v) {
+                                          if (t) set(*t, v);
                                       },
                                       end, duration)
         .SetTarget(transform);
+}
+
+}  // namespace
+
+Tweener TweenShortcuts::Move(Transform* transform, Vector3 end, float duration) {
+    return TransformVector(
+        transform, [](const Transform& t) { return t.position(); }, [](Transform& t, Vector3 v) { t.position(v); },
+        Vector3::zero(), end, duration);
 }
 
 Tweener TweenShortcuts::LocalMove(Transform* transform, Vector3 end, float duration) {
-    WeakRef<Transform> t = transform;
-    return TweenRegistry::To<Vector3>([t] { return t ? t->localPosition() : Vector3::zero(); },
-                                      [t](Vector3 v) {
-                                          if (t) t->localPosition(v);
-                                      },
-                                      end, duration)
-        .SetTarget(transform);
+    return TransformVector(
+        transform, [](const Transform& t) { return t.localPosition(); },
+        [](Transform& t, Vector3 v) { t.localPosition(v); }, Vector3::zero(), end, duration);
 }
 
 Tweener TweenShortcuts::Scale(Transform* transform, Vector3 end, float duration) {
-    WeakRef<Transform> t = transform;
-    return TweenRegistry::To<Vector3>([t] { return t ? t->localScale() : Vector3::one(); },
-                                      [t](Vector3 v) {
-                                          if (t) t->localScale(v);
-                                      },
-                                      end, duration)
-        .SetTarget(transform);
+    return TransformVector(
+        transform, [](const Transform& t) { return t.localScale(); }, [](Transform& t, Vector3 v) { t.localScale(v); },
+        Vector3::one(), end, duration);
 }
 
 Tweener TweenShortcuts::Fade(SpriteRenderer* renderer, float endAlpha, float duration) {

@@ -211,10 +211,10 @@ TEST_F(GameScreenTest, ANewPlayersLobbyShowsTheFactoryColumnWhereTheMainCameraPu
         const int x = static_cast<int>(p.x);
         const int row = H - 1 - static_cast<int>(p.y);
         if (row < 0 || row >= H) continue;
-        // The column stands in the screen's middle; each floor shows its background's colour where the camera
-        // puts its centre, a little to the side of its label.
+        // The column stands in the screen's middle; each floor shows its background's colour (darkened while the
+        // floor is not bought) where the camera puts its centre, a little to the side of its label.
         EXPECT_EQ(x, W / 2);
-        EXPECT_EQ(Rgb(At(x - 200, row)), Rgb(bg->sprite()->look()->color)) << "a floor at row " << row;
+        EXPECT_EQ(Rgb(At(x - 200, row)), Rgb(bg->sprite()->look()->color * bg->color())) << "a floor at row " << row;
         ++shown;
     }
     EXPECT_GE(shown, 2) << "the main camera shows at least two floors of a new player's column";

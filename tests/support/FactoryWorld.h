@@ -189,6 +189,10 @@ protected:
         holder = platform::GameObject::Create("Factory")->transform();
         CountingStaff::journal = &journal;
         CountingManager::journal = &journal;
+        AddActors();
+    }
+    // The units the floors spawn; a test of the real units registers those instead.
+    virtual void AddActors() {
         AddActor<CountingStaff>("Staff", Unit::Kind::Staff);
         AddActor<CountingManager>("Manager", Unit::Kind::Manager);
     }

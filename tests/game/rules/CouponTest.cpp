@@ -12,6 +12,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/LogCapture.h"
 #include "rules/CouponData.h"
+#include "game/rules/RewardKeys.h"
 #include "support/FakeRewardNeighbours.h"
 #include "support/TempHome.h"
 #include "ui/progression/UIPopRewardPageParam.h"
@@ -26,11 +27,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::vector<std::string> Keys(const std::vector<RewardInfo>& list) {
-    std::vector<std::string> out;
-    for (const auto& info : list) out.push_back(info.key + "=" + info.amount.ToString());
-    return out;
-}
+using testsupport::RewardKeys;
 
 class CouponTest : public rewardtest::RewardRulesTest {
 protected:
@@ -107,9 +104,9 @@ TEST_F(CouponTest, ARecordGrantsInOrderShowsThePageAndMovesTheWorldOnClosing) {
     EXPECT_EQ(Core().asset()->Get(AssetKind::GoldHammer), 0);
     UIPopRewardPageParam* page = Page();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(Keys(page->rewardBox.rManagers), (Lines{"Reward_Managers_7=1", "Reward_Managers_3=1"}));
-    EXPECT_EQ(Keys(page->rewardBox.rAssets), (Lines{"Reward_Asset_Gem=10", "Reward_Asset_PetCoin=3"}));
-    EXPECT_EQ(Keys(page->rewardBox.rPets), (Lines{"Reward_Pet_1=1"}));
+    EXPECT_EQ(RewardKeys(page->rewardBox.rManagers), (Lines{"Reward_Managers_7=1", "Reward_Managers_3=1"}));
+    EXPECT_EQ(RewardKeys(page->rewardBox.rAssets), (Lines{"Reward_Asset_Gem=10", "Reward_Asset_PetCoin=3"}));
+    EXPECT_EQ(RewardKeys(page->rewardBox.rPets), (Lines{"Reward_Pet_1=1"}));
 
     EXPECT_FALSE(GameSceneManager::Instance()->IsChanging());
     page->OnExit();

@@ -10,6 +10,7 @@
 #include "rules/IDiscountPackage.h"
 #include "rules/IRewardGrant.h"
 #include "rules/ProgressionNeighbours.h"
+#include "game/rules/RewardKeys.h"
 #include "support/FakeRewardNeighbours.h"
 #include "support/SheetTables.h"
 #include "tables/Managers.h"
@@ -26,11 +27,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::vector<std::string> Keys(const std::vector<RewardInfo>& list) {
-    std::vector<std::string> out;
-    for (const auto& info : list) out.push_back(info.key + "=" + info.amount.ToString());
-    return out;
-}
+using testsupport::RewardKeys;
 
 class RewardBoxTest : public rewardtest::RewardRulesTest {
 protected:
@@ -46,7 +43,7 @@ TEST_F(RewardBoxTest, RewardsMergeByKeyForShowingAndByTargetForGranting) {
     box.Add("Reward_Asset_Gem", BigNum(5)).Add("Reward_Asset_Gem", BigNum(7));
     // Two rows of one target: two entries shown, one summed grant.
     box.Add("Reward_Asset_PickAxe", BigNum(3)).Add(RewardInfo("Reward_Asset_SecondPickAxe", BigNum(4)));
-    EXPECT_EQ(Keys(box.rAssets),
+    EXPECT_EQ(RewardKeys(box.rAssets),
               (Lines{"Reward_Asset_Gem=12", "Reward_Asset_PickAxe=3", "Reward_Asset_SecondPickAxe=4"}));
     EXPECT_EQ(box.asset.at("Gem"), 12);
     EXPECT_EQ(box.asset.at("PickAxe"), 7);
@@ -71,7 +68,7 @@ TEST_F(RewardBoxTest, OnlyCardsThePlayerLacksAreNewAndEachOnlyOnce) {
         .Add("Reward_Pet_2", BigNum(1))
         .Add("Reward_Pet_2", BigNum(1));
     EXPECT_EQ(box.newCards, (Lines{"Managers_2", "Pet_2"}));
-    EXPECT_EQ(Keys(box.rPets), (Lines{"Reward_Pet_1=1", "Reward_Pet_2=2"}));
+    EXPECT_EQ(RewardKeys(box.rPets), (Lines{"Reward_Pet_1=1", "Reward_Pet_2=2"}));
 
     const int coins = Core().asset()->Get(AssetKind::PetCoin);
     box.ToUserData(Contents::Shop);
@@ -115,8 +112,8 @@ TEST_F(RewardBoxTest, TheBallBonusAddsTheBallsTheClearedQuestsMissed) {
     ballBonus->count = 10;
     RewardBox box;
     box.Add("Reward_ETC_EventQuestBallBonus", BigNum(1));
-    EXPECT_EQ(Keys(box.rEtcs), (Lines{"Reward_ETC_EventQuestBallBonus=1"}));
-    EXPECT_EQ(Keys(box.rAssets), (Lines{"Reward_Asset_PachinkoBall=10"}));
+    EXPECT_EQ(RewardKeys(box.rEtcs), (Lines{"Reward_ETC_EventQuestBallBonus=1"}));
+    EXPECT_EQ(RewardKeys(box.rAssets), (Lines{"Reward_Asset_PachinkoBall=10"}));
     ballBonus->count = 0;
     RewardBox none;
     none.Add("Reward_ETC_EventQuestBallBonus", BigNum(1));

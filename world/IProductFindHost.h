@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/engine/Vector3.h"
+
+namespace platform {
+class Transform;
+}
+
+// What the new-product sequence needs of the screens and the cameras: whether the moment suits it, the screen
+// lock, and the product-follow camera (which switches the main cameras off while it is on).
+class IProductFindHost {
+public:
+    static constexpr int FACTORY_TAB = 2;
+
+    virtual ~IProductFindHost() = default;
+    virtual bool IsTutorialPlaying() const = 0;
+    virtual bool IsPopupOpen() const = 0;
+    virtual int GetCurBottomTab() const = 0;
+    virtual void LockScreen(bool isLock) = 0;
+    virtual void ToggleProductFollowCam(bool isOn, platform::Transform* target) = 0;
+    virtual void FocusProductFollowCam(float value) = 0;
+    virtual void MoveCamera(const platform::Vector3& position) = 0;
+};

@@ -1,0 +1,170 @@
+#include "world/ProductView.h"
+
+#include <vector>
+
+#include "Tessary/Config/GameConfig.h"
+#include "Tessary/Event/EventName.h"
+#include "Tessary/State/UIStateManager.h"
+#include "flow/RuntimeDataManager.h"
+#include "flow/SoundManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/YieldInstruction.h"
+#include "platform/render/Animator.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteManifest.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/TweenShortcuts.h"
+#include "tables/Product.h"
+#include "tables/TableProductData.h"
+#include "userdata/PlayInfo.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
+#include "world/IProductFindHost.h"
+#include "world/ProductModel.h"
+#include "world/ProductNeighbours.h"
+#include "world/Unit.h"
+
+namespace GameUnit {
+
+namespace {
+
+std::shared_ptr<UserData::PlayInfo> Play() {
+    UserData::UserDataCore* core = User::data();
+    return core != nullptr ? core->playInfo() : nullptr;
+}
+
+}  // namespace
+
+ProductModel* ProductView::Model() const { return dynamic_cast<ProductModel*>(unitModel); }
+
+void ProductView::OnCreate() {
+    UnitView::OnCreate();
+    if (!render) render = GetComponent<platform::SpriteRenderer>();
+}
+
+void ProductView::OnEnter(Unit* owner, UnitModel* model) {
+    UnitView::OnEnter(owner, model);
+    ShowSprite();
+    const ProductModel* product = Model();
+    const auto* row = product != nullptr ? Tables::Product::Get(product->key) : nullptr;
+    if (platform::Transform* shadow = trfShadow.get(); shadow != nullptr && row != nullptr) {
+        shadow->localPosition(platform::Vector3(row->shadowOffset().x, row->shadowOffset().y, 0.0f));
+        shadow->localScale(platform::Vector3(row->shadowSize().x, row->shadowSize().y, 0.0f));
+    }
+}
+
+void ProductView::ShowSprite() {
+    const ProductModel* product = Model();
+    const auto* row = product != nullptr ? Tables::Product::Get(product->key) : nullptr;
+    if (platform::SpriteRenderer* sprite = render.get(); sprite != nullptr && row != nullptr) {
+        sprite->sprite(platform::SpriteManifest::LoadSprite("Sprites/" + row->spriteName()));
+    }
+}
+
+void ProductView::OnExit() {
+    if (dropSeq.IsValid()) dropSeq.Kill();
+    dropSeq = platform::Sequence();
+    StopFind();
+    UnitView::OnExit();
+}
+
+void ProductView::Activate() {
+    transform()->localScale(platform::Vector3(1.0f, 1.0f, 1.0f));
+    SetTrigger(TRIGGER_IDLE);
+}
+
+void ProductView::Process() {
+    UnitView::Process();
+    ZSort();
+}
+
+void ProductView::SetTrigger(const char* trigger) {
+    if (platform::Animator* animator = anim.get()) animator->SetTrigger(trigger);
+}
+
+void ProductView::PlayDust() {
+    if (platform::ParticleSystem* dust = fxDust.get()) dust->Play();
+}
+
+void ProductView::OnArrivedFirstFactory() { PlayDust(); }
+
+void ProductView::OnUpgradeComplete(const Tessary::BigNum& addValue) {
+    (void)addValue;
+    ShowSprite();
+    SetTrigger(TRIGGER_UPGRADE);
+    if (SoundManager* sound = SoundManager::Instance()) (void)sound->PlaySfx(SOUND_UPGRADE, transform()->position(), false);
+}
+
+void ProductView::TryShowFindAnimation() {
+    const GameConfig* config = GameConfig::Instance();
+    if (config != nullptr && config->SkipNewProduct) return;
+    IProductFindHost* host = ProductNeighbours::findHost();
+    if (host == nullptr || host->IsTutorialPlaying() || host->IsPopupOpen()) return;
+    if (host->GetCurBottomTab() != IProductFindHost::FACTORY_TAB) return;
+    RuntimeDataManager* runtime = RuntimeDataManager::In();
+    if (runtime == nullptr || runtime->isPlayNewProduct || runtime->isEnterRush) return;
+    const auto play = Play();
+    const ProductModel* model = Model();
+    if (!play || model == nullptr) return;
+    const std::string next = Tables::Product::GetNextProductKey(model->key);
+    const auto* row = Tables::Product::Get(next);
+    if (row == nullptr || play->IsRegistNewProduct(next)) return;
+    const int grade = row->grade();
+    if (grade > 2) {
+        const std::vector<std::string>& line = Tables::Product::GetProducts(row->productType());
+        for (int i = 1; i <= grade - 2 && static_cast<size_t>(i) < line.size(); ++i) {
+            if (!play->IsRegistNewProduct(line[static_cast<size_t>(i)])) return;
+        }
+    }
+    runtime->isPlayNewProduct = true;
+    play->RegistNewProduct(next);
+    StopFind();
+    productFindCo = StartCoroutine(ProductFindCo(next));
+}
+
+platform::Routine ProductView::ProductFindCo(std::string productKey) {
+    _isFinding = true;
+    if (IProductFindHost* host = ProductNeighbours::findHost()) {
+        host->LockScreen(true);
+        platform::Time::timeScale(FIND_TIME_SCALE);
+        _timeScaleTween = platform::TweenShortcuts::TimeScale(1.0f, FIND_TIME_SCALE_TERM).SetEase(platform::Ease::InOutSine);
+        Unit* owner = unit.get();
+        host->ToggleProductFollowCam(true, owner != nullptr ? owner->transform() : nullptr);
+        host->FocusProductFollowCam(FIND_FOCUS_VALUE);
+        host->MoveCamera(transform()->position());
+    }
+    const platform::WaitForSeconds first(0.5f);
+    co_yield first;
+    const platform::WaitForSeconds second(1.0f);
+    co_yield second;
+    productFindCo = {};
+    EndFind();
+    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopNewProduct, productKey);
+}
+
+void ProductView::StopFind() {
+    if (productFindCo) StopCoroutine(productFindCo);
+    productFindCo = {};
+    EndFind();
+}
+
+// Run at the sequence's end and whenever it is cut short (the product packed or torn down within it), so the
+// game is never left locked, slowed and unable to show the next discovery.
+void ProductView::EndFind() {
+    if (!_isFinding) return;
+    _isFinding = false;
+    if (_timeScaleTween.IsValid()) _timeScaleTween.Kill();
+    _timeScaleTween = platform::Tweener();
+    if (IProductFindHost* host = ProductNeighbours::findHost()) {
+        host->ToggleProductFollowCam(false, nullptr);
+        platform::Time::timeScale(1.0f);
+        host->LockScreen(false);
+    } else {
+        platform::Time::timeScale(1.0f);
+    }
+    if (RuntimeDataManager* runtime = RuntimeDataManager::In()) runtime->isPlayNewProduct = false;
+}
+
+}  // namespace GameUnit

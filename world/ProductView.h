@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "Tessary/BigNum/BigNum.h"
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/WeakRef.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
+#include "world/ProductState.h"
+#include "world/UnitView.h"
+
+namespace platform {
+class Animator;
+class ParticleSystem;
+class SpriteRenderer;
+class Transform;
+}  // namespace platform
+
+namespace GameUnit {
+
+class ProductModel;
+
+// The look of a product: its grade's icon and shadow, the landing dust, and the short sequence that shows a
+// product the player has not made before.
+class ProductView : public UnitView {
+public:
+    static constexpr const char* TRIGGER_IDLE = "Idle";
+    static constexpr const char* TRIGGER_UPGRADE = "Upgrade";
+    static constexpr const char* TRIGGER_DROP = "Drop";
+    static constexpr const char* SOUND_UPGRADE = "Sound_Sfx_Product_Upgrade";
+    static constexpr float FIND_TIME_SCALE = 0.2f;
+    static constexpr float FIND_TIME_SCALE_TERM = 0.5f;
+    static constexpr float FIND_FOCUS_VALUE = 0.5f;
+
+    platform::WeakRef<platform::SpriteRenderer> render;
+    platform::WeakRef<platform::Transform> trfShadow;
+    platform::WeakRef<platform::Animator> anim;
+    platform::Sequence dropSeq;  // nothing assigns it; killed on exit
+    platform::WeakRef<platform::ParticleSystem> fxDust;
+    platform::WeakRef<platform::Transform> hudValueHolder;
+    platform::Coroutine productFindCo;
+
+    ProductModel* Model() const;
+
+    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnExit() override;
+    void Activate() override;
+    void Process() override;
+
+    void OnTransition(ProductState state) { (void)state; }
+    void OnArrivedFirstFactory();
+    void OnUpgradeComplete(const Tessary::BigNum& addValue);
+    void TryShowFindAnimation();
+    void PlayDust();
+    void SetTrigger(const char* trigger);
+    // Whether the new-product sequence holds the screen.
+    bool IsFinding() const { return _isFinding; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    platform::Routine ProductFindCo(std::string productKey);
+    // Takes the sequence's hold off the screen, the time scale and the camera, and ends the run flag.
+    void EndFind();
+    void StopFind();
+    void ShowSprite();
+
+    bool _isFinding = false;
+    platform::Tweener _timeScaleTween;
+};
+
+}  // namespace GameUnit

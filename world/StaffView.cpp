@@ -1,0 +1,165 @@
+#include "world/StaffView.h"
+
+#include <stdexcept>
+
+#include "Tessary/Sound/SoundObject.h"
+#include "Tessary/Util/Util.h"
+#include "flow/SoundManager.h"
+#include "platform/engine/Timing.h"
+#include "platform/engine/Transform.h"
+#include "tables/TableStaffData.h"
+#include "ui/SpineRenderer.h"
+#include "world/ManufactureFactory.h"
+#include "world/ParticleFx.h"
+#include "world/PoolFx.h"
+#include "world/StaffModel.h"
+
+StaffModel* StaffView::Model() const { return dynamic_cast<StaffModel*>(unitModel); }
+Staff* StaffView::owner() const { return dynamic_cast<Staff*>(unit.get()); }
+
+void StaffView::OnEnter(Unit* owner, UnitModel* model) {
+    UnitSpineView::OnEnter(owner, model);
+    ToggleBurning(false);
+}
+
+void StaffView::OnExit() {
+    ToggleActionGage(false);
+    ToggleTouchArrow(false);
+    RemoveAttackFx();
+    RemoveAttackSfx();
+    UnitSpineView::OnExit();
+}
+
+void StaffView::Activate() {
+    PlayAnim(AnimKind::idle, true);
+    ToggleActionGage(true);
+    ShowActionGage(true);
+}
+
+void StaffView::Process() {
+    UnitSpineView::Process();
+    const StaffModel* model = Model();
+    if (model == nullptr) return;
+    using S = Staff::State;
+    if (model->state == S::WaitDelay || model->state == S::WaitDelayAuto || model->state == S::WaitProduct) {
+        const float term = model->GetActionTerm();
+        gageFill = term > 0.0f ? model->actionTick / term : 1.0f;
+        const ManufactureFactory* floor = model->factory.get();
+        gageAuto = floor != nullptr && floor->IsAuto();
+    }
+}
+
+void StaffView::OnTouchEnter(const platform::Vector3& hitPoint) {
+    (void)hitPoint;
+    if (Staff* staff = owner()) staff->OnTouch();
+}
+
+void StaffView::OnTransition(Staff::State state) {
+    using S = Staff::State;
+    switch (state) {
+        case S::Idle:
+            ShowActionGage(false);
+            PlayAnim(AnimKind::idle, true);
+            return;
+        case S::WaitTouch:
+            ToggleTouchArrow(true);
+            ShowActionGage(false);
+            PlayAnim(AnimKind::idle, true);
+            return;
+        case S::WaitDelay:
+            ToggleTouchArrow(false);
+            ShowActionGage(true);
+            PlayAnim(AnimKind::ready, true);
+            return;
+        case S::WaitDelayAuto:
+            ShowActionGage(true);
+            PlayAnim(AnimKind::ready, true);
+            return;
+        case S::WaitProduct: PlayAnim(AnimKind::idle, true); return;
+        case S::Upgrade: {
+            ShowActionGage(false);
+            platform::WeakRef<StaffView> self(this);
+            PlayAnim(AnimKind::attack, false, [self] {
+                if (StaffView* view = self.get()) {
+                    if (Staff* staff = view->owner()) staff->OnUpgradeAnimComplete();
+                }
+            });
+            return;
+        }
+        default: throw std::out_of_range("state");
+    }
+}
+
+platform::Vector3 StaffView::BonePosition(const char* bone) const {
+    const SpineRenderer* skeleton = render.get();
+    if (skeleton != nullptr && skeleton->GetBone(bone) != nullptr) return skeleton->GetBoneWorldPosition(bone);
+    return transform()->position();
+}
+
+platform::Vector3 StaffView::GetUpgradeAttackPos() const { return BonePosition(BONE_POINT); }
+
+void StaffView::ToggleBurning(bool isOn) {
+    const StaffModel* model = Model();
+    if (model == nullptr) return;
+    if (ManufactureFactory* floor = model->factory.get()) floor->ToggleStaffBuringFx(isOn, model->slotIdx);
+}
+
+void StaffView::OnSpineEventFx(const std::string& eventName) {
+    (void)eventName;
+    const StaffModel* model = Model();
+    const auto* row = model != nullptr ? model->tblData() : nullptr;
+    if (row == nullptr || row->fx_01_prefab().empty()) return;
+    RemoveAttackFx();
+    ParticleFx* fx = PoolFx::Spawn(row->fx_01_prefab(), nullptr);
+    if (fx == nullptr) return;
+    fx->transform()->position(BonePosition(BONE_FIRE));
+    if (model->isRight) {
+        const platform::Vector3 scale = fx->transform()->localScale();
+        fx->transform()->localScale(platform::Vector3(-scale.x, scale.y, scale.z));
+    }
+    fx->Play(row->fx_01_duration());
+    attackFx = fx;
+}
+
+void StaffView::OnSpineEventFxOff(const std::string& eventName) {
+    (void)eventName;
+    RemoveAttackFx();
+}
+
+void StaffView::OnSpineEventSfx(const std::string& eventName) {
+    (void)eventName;
+    RemoveAttackSfx();
+    const StaffModel* model = Model();
+    const auto* row = model != nullptr ? model->tblData() : nullptr;
+    SoundManager* sound = SoundManager::Instance();
+    if (row == nullptr || sound == nullptr || row->sfxKey().empty()) return;
+    _sfxUpgrade = sound->PlaySfx(row->sfxKey(), transform()->position(), row->isLoop());
+    platform::WeakRef<StaffView> self(this);
+    _sfxStop = Tessary::Util::WaitSecond(
+        [self] {
+            if (StaffView* view = self.get()) {
+                view->_sfxStop = {};
+                view->RemoveAttackSfx();
+            }
+        },
+        SFX_UPGRADE_TERM, platform::Segment::Update);
+}
+
+void StaffView::OnSpineEventSfxOff(const std::string& eventName) {
+    (void)eventName;
+    RemoveAttackSfx();
+}
+
+void StaffView::RemoveAttackFx() {
+    if (ParticleFx* fx = attackFx.get()) fx->OnExit();
+    attackFx = {};
+}
+
+void StaffView::RemoveAttackSfx() {
+    if (_sfxStop) platform::Timing::KillCoroutines(_sfxStop);
+    _sfxStop = {};
+    if (Tessary::SoundObject* playing = _sfxUpgrade.get()) {
+        if (SoundManager* sound = SoundManager::Instance()) sound->StopSfx(playing);
+    }
+    _sfxUpgrade = {};
+}
