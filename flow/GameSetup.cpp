@@ -4,6 +4,7 @@
 
 #include "flow/GameScenes.h"
 #include "flow/TitleNeighbours.h"
+#include "rules/OfflineTime.h"
 #include "rules/ProgressRules.h"
 #include "rules/ProgressionNeighbours.h"
 #include "rules/RecordRules.h"
@@ -16,6 +17,7 @@
 #include "world/CameraRegistrations.h"
 #include "world/StatResearch.h"
 #include "world/UnitConditionCounts.h"
+#include "world/WorldNeighbours.h"
 #include "world/WorldLayer.h"
 
 namespace {
@@ -28,11 +30,12 @@ void RegisterWorld() {
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
 }
 
-// The rules the records and the factory rules read.
+// The rules the records, the factory rules and the world read.
 void RegisterRules() {
     RecordNeighbours::rules(std::make_shared<RecordRules>());
     ProgressNeighbours::rules(std::make_shared<ProgressRules>());
     RuleNeighbours::unlocks(std::make_shared<UnlockWorldLevels>());
+    WorldNeighbours::offline(std::make_shared<OfflineTime>());
 }
 
 }  // namespace

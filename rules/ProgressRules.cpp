@@ -2,6 +2,7 @@
 
 #include "rules/Logic_DailyShop.h"
 #include "rules/Logic_Research.h"
+#include "rules/QuestManager.h"
 #include "world/STAT.h"
 #include "world/StatResearch.h"
 
@@ -17,4 +18,8 @@ float ProgressRules::GetResearchPointStorageUp() const {
 
 std::vector<std::string> ProgressRules::PickDailyManagers(WorldType wType) const {
     return Logic_DailyShop::PickDailyManagers(wType);
+}
+
+Tessary::BigNum ProgressRules::GetCurTypeProgress(const std::string& questKey) const {
+    return QuestManager::GetCurTypeProgress(questKey);
 }

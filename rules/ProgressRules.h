@@ -3,12 +3,13 @@
 #include "userdata/GameProgressRules.h"
 
 // The progress records' rules as far as the rule rooms exist: the plain reads of GameProgressRules, plus the
-// research time and the research-point multipliers (Logic_Research, StatResearch) and the daily shop's pick of
-// managers (Logic_DailyShop).
+// research time and the research-point multipliers (Logic_Research, StatResearch), the daily shop's pick of
+// managers (Logic_DailyShop) and a quest's live progress (QuestManager).
 class ProgressRules : public GameProgressRules {
 public:
     int GetResearchDelay(const std::string& manager, const std::string& research) const override;
     float GetResearchPointProfit() const override;
     float GetResearchPointStorageUp() const override;
     std::vector<std::string> PickDailyManagers(WorldType wType) const override;
+    Tessary::BigNum GetCurTypeProgress(const std::string& questKey) const override;
 };

@@ -162,6 +162,7 @@ TEST_F(ProgramStartTest, AFreshPlayerGoesFromIntroThroughTheTitleIntoTheRunningM
     EXPECT_NE(Game()->GetSubState<WorldState>()->facCon, nullptr);
     ASSERT_TRUE(UnitManager::HasInstance());
     EXPECT_FALSE(UnitManager::In()->factories.empty());
+    EXPECT_NE(UnitManager::In()->junk(), nullptr);  // the dismantle floor's junk is in the world
     // Each floor's stat set is computed from its rows: none reads the neutral 0.
     for (const auto& ref : UnitManager::In()->factories) {
         ASSERT_NE(ref.get(), nullptr);

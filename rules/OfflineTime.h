@@ -1,0 +1,9 @@
+#pragma once
+
+#include "world/IOfflineTime.h"
+
+// The world's door to the offline earnings' cap (SubState::Offline::GetMaxOfflineTime).
+class OfflineTime : public IOfflineTime {
+public:
+    int64_t GetMaxOfflineTime(const std::string& worldKey) const override;
+};
