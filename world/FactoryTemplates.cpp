@@ -28,6 +28,7 @@
 #include "world/PachinkoFactoryView.h"
 #include "world/ProduceFactory.h"
 #include "world/SaleFactory.h"
+#include "world/SaleFactoryView.h"
 
 namespace {
 
@@ -49,6 +50,9 @@ struct Spec {
     std::optional<Point> beltStart, beltEnd;
     int beltArrows = 0;
     int burnings = 0;
+    // The sale floor's truck and package points.
+    std::optional<Point> truck, truckReady, truckSale, truckReturn, packages, packerMoney, truckArrow, truckGauge;
+    std::vector<Point> packageWays;
 };
 
 Point ReadPoint(const Json& value) {
@@ -89,6 +93,15 @@ Spec ReadSpec(const std::string& name, const Json& entry) {
     spec.staffPlusHudHolders = ReadList(entry, "staffPlusHudHolders");
     spec.wayPoints = ReadList(entry, "wayPoints");
     spec.burnings = entry.value("burnings", 0);
+    spec.truck = ReadOptional(entry, "truck");
+    spec.truckReady = ReadOptional(entry, "truckReady");
+    spec.truckSale = ReadOptional(entry, "truckSale");
+    spec.truckReturn = ReadOptional(entry, "truckReturn");
+    spec.packages = ReadOptional(entry, "packages");
+    spec.packerMoney = ReadOptional(entry, "packerMoney");
+    spec.truckArrow = ReadOptional(entry, "truckArrow");
+    spec.truckGauge = ReadOptional(entry, "truckGauge");
+    spec.packageWays = ReadList(entry, "packageWays");
     if (const auto it = entry.find("belt"); it != entry.end()) {
         const int arrows = it->at("arrows").get<int>();
         if (arrows < Conveyorbelt::MIN_ARROWS) {
@@ -137,6 +150,26 @@ std::shared_ptr<const platform::AnimatorController> FlameController() {
     return controller;
 }
 
+// The truck's points are children of the truck holder, and the packages' way points of the package holder, so
+// each shares its parent's space with what it moves.
+void BuildSalePoints(SaleFactoryView& view, const Spec& spec) {
+    Transform* v = view.transform();
+    Transform* truck = Child(v, "Truck", spec.truck.value_or(Point{}));
+    view.truckHolder = truck;
+    view.trfTruckReady = Child(truck, "Ready", spec.truckReady.value_or(Point{}));
+    view.trfTruckSale = Child(truck, "Sale", spec.truckSale.value_or(Point{}));
+    view.trfTruckReturn = Child(truck, "Return", spec.truckReturn.value_or(Point{}));
+    Transform* packages = Child(v, "Packages", spec.packages.value_or(Point{}));
+    view.packageHolder = packages;
+    for (size_t i = 0; i < spec.packageWays.size(); ++i) {
+        view.packageWayPoints.emplace_back(Child(packages, "Way_" + std::to_string(i), spec.packageWays[i]));
+    }
+    view.packerMoneyHolder = Optional(v, "PackerMoney", spec.packerMoney);
+    view.truckArrowHolder = Optional(v, "TruckArrow", spec.truckArrow);
+    view.truckActionGaugeHolder = Optional(v, "TruckGauge", spec.truckGauge);
+    view.smallGameHolder = Child(v, "SmallGame", Point{});
+}
+
 Factory* AddController(GameObject& root, FactoryType type) {
     switch (type) {
         case FactoryType::Dismantle: return root.AddComponent<DismantleFactory>();
@@ -155,8 +188,12 @@ void BuildFactory(GameObject& root, const Spec& spec) {
     GameObject* viewObject = GameObject::Create("View");
     viewObject->transform()->SetParent(root.transform(), false);
     Transform* v = viewObject->transform();
-    FactoryView* view = spec.type == FactoryType::Pachinko ? viewObject->AddComponent<PachinkoFactoryView>()
-                                                            : viewObject->AddComponent<FactoryView>();
+    FactoryView* view = nullptr;
+    switch (spec.type) {
+        case FactoryType::Pachinko: view = viewObject->AddComponent<PachinkoFactoryView>(); break;
+        case FactoryType::Sale: view = viewObject->AddComponent<SaleFactoryView>(); break;
+        default: view = viewObject->AddComponent<FactoryView>(); break;
+    }
     factory->unitView(view);
     if (!spec.background.empty()) {
         GameObject* bg = GameObject::Create("Bg");
@@ -192,7 +229,9 @@ void BuildFactory(GameObject& root, const Spec& spec) {
             Background(*arrow->gameObject(), "Conveyor_Arrow");
             belt->arrows.emplace_back(arrow->gameObject()->AddComponent<ConveyorArrow>());
         }
+        if (auto* sale = dynamic_cast<SaleFactoryView*>(view)) sale->belt = belt;
     }
+    if (auto* sale = dynamic_cast<SaleFactoryView*>(view)) BuildSalePoints(*sale, spec);
     if (spec.burnings > 0) {
         Transform* flames = Child(v, "Burnings", Point{});
         const auto controller = FlameController();

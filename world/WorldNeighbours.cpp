@@ -3,6 +3,7 @@
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "world/IOfflineTime.h"
 #include "world/IPachinkoBoard.h"
+#include "world/ISaleHud.h"
 #include "world/IWorldCamera.h"
 #include "world/IWorldHud.h"
 #include "world/IWorldUnlocks.h"
@@ -15,6 +16,7 @@ struct Held {
     std::shared_ptr<IWorldCamera> camera;
     std::shared_ptr<IOfflineTime> offline;
     std::shared_ptr<IPachinkoBoard> pachinkoBoard;
+    std::shared_ptr<ISaleHud> saleHud;
 };
 
 Held& H() {
@@ -36,6 +38,9 @@ IOfflineTime* WorldNeighbours::offline() { return H().offline.get(); }
 void WorldNeighbours::offline(std::shared_ptr<IOfflineTime> value) { H().offline = std::move(value); }
 IPachinkoBoard* WorldNeighbours::pachinkoBoard() { return H().pachinkoBoard.get(); }
 void WorldNeighbours::pachinkoBoard(std::shared_ptr<IPachinkoBoard> value) { H().pachinkoBoard = std::move(value); }
+
+ISaleHud* WorldNeighbours::saleHud() { return H().saleHud.get(); }
+void WorldNeighbours::saleHud(std::shared_ptr<ISaleHud> value) { H().saleHud = std::move(value); }
 
 void WorldNeighbours::Reset() {
     Held& held = H();
