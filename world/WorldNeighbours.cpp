@@ -3,6 +3,7 @@
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "world/IOfflineTime.h"
 #include "world/IPachinkoBoard.h"
+#include "world/IProfitUnits.h"
 #include "world/ISaleHud.h"
 #include "world/IWorldCamera.h"
 #include "world/IWorldHud.h"
@@ -17,6 +18,7 @@ struct Held {
     std::shared_ptr<IOfflineTime> offline;
     std::shared_ptr<IPachinkoBoard> pachinkoBoard;
     std::shared_ptr<ISaleHud> saleHud;
+    std::shared_ptr<IProfitUnits> profitUnits;
 };
 
 Held& H() {
@@ -39,6 +41,8 @@ void WorldNeighbours::offline(std::shared_ptr<IOfflineTime> value) { H().offline
 IPachinkoBoard* WorldNeighbours::pachinkoBoard() { return H().pachinkoBoard.get(); }
 void WorldNeighbours::pachinkoBoard(std::shared_ptr<IPachinkoBoard> value) { H().pachinkoBoard = std::move(value); }
 
+IProfitUnits* WorldNeighbours::profitUnits() { return H().profitUnits.get(); }
+void WorldNeighbours::profitUnits(std::shared_ptr<IProfitUnits> value) { H().profitUnits = std::move(value); }
 ISaleHud* WorldNeighbours::saleHud() { return H().saleHud.get(); }
 void WorldNeighbours::saleHud(std::shared_ptr<ISaleHud> value) { H().saleHud = std::move(value); }
 
