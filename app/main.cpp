@@ -10,7 +10,7 @@
 #include <string_view>
 #include <thread>
 
-#include "flow/GameScenes.h"
+#include "flow/GameSetup.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -24,11 +24,6 @@
 #include "platform/sdl/SdlSceneRenderer.h"
 #include "platform/sdl/SdlScreenCapture.h"
 #include "platform/storage/Preferences.h"
-#include "rules/ProgressionNeighbours.h"
-#include "tables/TableNeighbours.h"
-#include "userdata/PlayerRecordNeighbours.h"
-#include "world/CameraRegistrations.h"
-#include "world/WorldLayer.h"
 
 namespace {
 
@@ -89,11 +84,7 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
 
     platform::Engine engine(std::make_unique<platform::SteadyClock>());
-    TableNeighbours::Register();
-    PlayerRecordNeighbours::Register();
-    ProgressionNeighbours::RegisterGame();
-    CameraRegistrations::Register();
-    WorldLayer::RegisterGame();
+    GameSetup::Register();
     std::unique_ptr<platform::SdlBackend> window;
     if (options.headless) {
         platform::Debug::Log("Running headless, as asked: no window");
@@ -139,7 +130,6 @@ int main(int argc, char** argv) {
     platform::SdlScreenCapture::Install();
 
     // The game starts in its first scene; its mode takes it on from there.
-    GameScenes::Register();
     (void)platform::SceneManager::LoadScene("Intro");
 
     using Clock = std::chrono::steady_clock;

@@ -6,12 +6,15 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticRegistries.h"
 #include "rules/CondiManager.h"
+#include "rules/QuestManager.h"
 #include "rules/UnlockManager.h"
 #include "tables/TableNeighbours.h"
 #include "tables/TableUnlockData.h"
 #include "tables/Unlock.h"
 #include "userdata/DBType.h"
 #include "userdata/PlayInfo.h"
+#include "userdata/Quest.h"
+#include "userdata/Quests.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 
@@ -60,5 +63,20 @@ void BM_CondiAddWorldEnterAllOpen(benchmark::State& state) {
     benchmark::DoNotOptimize(User::data()->playInfo()->unlocks.size());
 }
 BENCHMARK(BM_CondiAddWorldEnterAllOpen);
+
+// The whole dispatch with the quests listening: the first world's three open quests (one of them on this
+// condition, complete long ago, the way a played world looks), then the unlock rows.
+void BM_CondiDispatchWithQuests(benchmark::State& state) {
+    Player player;
+    QuestManager::In()->OnEnterWorld("World_1_1");
+    auto& open = User::data()->quests()->main.quests;
+    for (const char* key : {"Quest_10101", "Quest_10102", "Quest_10103"}) {
+        open.Set(key, std::make_shared<UserData::Quest>());
+    }
+    CondiManager& hub = *CondiManager::In();
+    const CondiInfo info{CondiCategory::Factory, "Dismantle", CondiAction::LvUp, CondiCheckType::Add, 1};
+    for (auto _ : state) hub.BroadCast(info);
+}
+BENCHMARK(BM_CondiDispatchWithQuests);
 
 }  // namespace

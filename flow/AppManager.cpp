@@ -102,6 +102,11 @@ void AppManager::OnApplicationPause(bool paused) {
     }
 }
 
+void AppManager::OnApplicationQuit() {
+    if (!S().isAppSleeping) OnSleepIn();
+    MonoSingletonWithCreateDontDestory<AppManager>::OnApplicationQuit();
+}
+
 void AppManager::OnSleepIn() {
     LOGEX_I(*this, "applicationSleep: True");
     Statics& s = S();

@@ -74,4 +74,7 @@ public:
 
 protected:
     void OnApplicationPause(bool paused) override;
+    // Closing the desktop window leaves the game as going to the background does (the stay just never ends), so
+    // what is kept on the way out (the world's off time) is kept on quit too.
+    void OnApplicationQuit() override;
 };

@@ -21,6 +21,7 @@
 #include "platform/time/WallClock.h"
 #include "platform/tween/TweenRegistry.h"
 #include "platform/tween/TweenSettings.h"
+#include "rules/Offline.h"
 
 namespace {
 
@@ -111,7 +112,8 @@ void GameManager::OnApplicationQuit() {
         const std::string worldKey = runtime != nullptr ? runtime->curWorldkey : std::string();
         if (!worldKey.empty()) {
             player->RestoreProductToScrap();
-            player->SaveTimeOff(worldKey);
+            // An open offline popup still shows the absence it pays; its off time stays.
+            if (!SubState::Offline::isOpenedOfflineReward()) player->SaveTimeOff(worldKey);
         } else {
             LogEx::W(Log::to, "앱이 꺼지는데 오프라인 시간저장을 할 WorldKey 가 없습니다.");
         }

@@ -4,6 +4,7 @@
 
 #include "Tessary/Sound/SoundPlayer.h"
 #include "Tessary/Seq/SeqProc.h"
+#include "Tessary/Text/StringEx.h"
 #include "flow/GameMode.h"
 #include "flow/InternetVerifyer.h"
 #include "flow/MiniGameHolder.h"
@@ -20,7 +21,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Animator.h"
+#include "platform/render/SpriteManifest.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -46,34 +49,76 @@ GameObject* Ui(const std::string& name, Transform* parent) {
     return GameObject::CreateWith<platform::RectTransform>(name, parent);
 }
 
+platform::RectTransform* Rect(GameObject* object) { return static_cast<platform::RectTransform*>(object->transform()); }
+
+// Over the whole of the parent's rectangle.
+GameObject* Stretch(GameObject* object) {
+    platform::RectTransform* rt = Rect(object);
+    rt->anchorMin({0.0f, 0.0f});
+    rt->anchorMax({1.0f, 1.0f});
+    rt->sizeDelta({0.0f, 0.0f});
+    rt->anchoredPosition({0.0f, 0.0f});
+    return object;
+}
+
+// A rectangle of the given size whose centre stands at `offset` from the anchor point (fractions of the parent).
+GameObject* Place(GameObject* object, platform::Vector2 anchor, platform::Vector2 offset, platform::Vector2 size) {
+    platform::RectTransform* rt = Rect(object);
+    rt->anchorMin(anchor);
+    rt->anchorMax(anchor);
+    rt->sizeDelta(size);
+    rt->anchoredPosition(offset);
+    return object;
+}
+
+// An image showing the manifest's sprite at `path`.
+platform::Image* Picture(GameObject* object, const char* path) {
+    auto* image = object->AddComponent<platform::Image>();
+    image->sprite(platform::SpriteManifest::LoadSprite(path));
+    return image;
+}
+
 platform::Label* Text(const std::string& name, Transform* parent, const std::string& text = std::string()) {
     auto* label = Ui(name, parent)->AddComponent<platform::Label>();
     label->text(text);
     return label;
 }
 
+// A screen-space canvas on the object, kept over the whole screen; a higher order draws over a lower one.
+void MakeCanvas(GameObject* object, int order) {
+    object->AddComponent<platform::Canvas>()->sortingOrder(order);
+}
+
+// A button with its caption (the text of the key), centred at `offset` from the middle of the view's screen.
 template <class TView, void (TView::*Click)()>
-platform::Button* ButtonFor(TView* view, const std::string& name, const std::string& caption) {
-    GameObject* object = Ui(name, view->gameObject()->transform());
-    auto* image = object->AddComponent<platform::Image>();
+platform::Button* ButtonFor(TView* view, const std::string& name, const std::string& caption, platform::Vector2 offset) {
+    GameObject* object = Place(Ui(name, view->gameObject()->transform()), {0.5f, 0.5f}, offset, {640.0f, 120.0f});
+    auto* image = Picture(object, "UI/Button");
     auto* button = object->AddComponent<platform::Button>();
     button->targetGraphic(image);
-    (void)Text("Text", object->transform(), caption);
+    platform::Label* text = Text("Text", object->transform(), StringEx::ToLang(caption));
+    Stretch(text->gameObject());
+    text->fontSize(40.0f);
     (void)button->onClick().AddListener([self = platform::WeakRef<TView>(view)] {
         if (TView* v = self.get()) (v->*Click)();
     });
     return button;
 }
 
-// The UI root of a scene with its four parents.
+// The UI root of a scene with its four parents, each over the whole screen: the scene's canvas, drawn over the
+// world, with its screens under popups, toasts and popovers in that order.
 template <class TRoot>
 TRoot* BuildRoot(const std::string& name) {
     GameObject* object = Ui(name, nullptr);
+    MakeCanvas(object, GameScenes::SCENE_CANVAS_ORDER);
     auto* root = object->AddComponent<TRoot>();
-    root->UICanvasRoot = platform::WeakRef<Transform>(Ui("Canvas", object->transform())->transform());
-    root->UIPopupRoot = platform::WeakRef<Transform>(Ui("Popup", object->transform())->transform());
-    root->UIToastRoot = platform::WeakRef<Transform>(Ui("Toast", object->transform())->transform());
-    root->UIPopoverRoot = platform::WeakRef<Transform>(Ui("Popover", object->transform())->transform());
+    const auto layer = [object](const char* layerName) {
+        return platform::WeakRef<Transform>(Stretch(Ui(layerName, object->transform()))->transform());
+    };
+    root->UICanvasRoot = layer("Canvas");
+    root->UIPopupRoot = layer("Popup");
+    root->UIToastRoot = layer("Toast");
+    root->UIPopoverRoot = layer("Popover");
     return root;
 }
 
@@ -105,28 +150,30 @@ void BuildWorld() {
 // The first scene: the game's start and the persistent managers every later scene relies on.
 void BuildIntro(platform::Scene&) {
     GameObject* ui = Ui("UIManager", nullptr);
+    // Its covers go over every scene's screens.
+    MakeCanvas(ui, GameScenes::COVER_CANVAS_ORDER);
     auto* manager = ui->AddComponent<UIManager>();
 
-    GameObject* cover = Ui("Transition", ui->transform());
+    GameObject* cover = Stretch(Ui("Transition", ui->transform()));
     auto* animator = cover->AddComponent<platform::Animator>();
     animator->runtimeAnimatorController(
         UITransition::MakeController(GameScenes::TRANSITION_CLOSE_SEC, GameScenes::TRANSITION_OPEN_SEC));
     auto* transition = cover->AddComponent<UITransition>();
     transition->anim = animator;
-    (void)cover->AddComponent<platform::Image>();
+    (void)Picture(cover, "UI/Transition_Cover");
     cover->SetActive(false);
     manager->Transition = platform::WeakRef<UITransition>(transition);
 
-    GameObject* loadingObject = Ui("Loading", ui->transform());
+    GameObject* loadingObject = Stretch(Ui("Loading", ui->transform()));
     auto* loading = loadingObject->AddComponent<UILoading>();
-    GameObject* overlay = Ui("Overlay", loadingObject->transform());
-    (void)overlay->AddComponent<platform::Image>();
+    GameObject* overlay = Stretch(Ui("Overlay", loadingObject->transform()));
+    (void)Picture(overlay, "UI/Loading_Overlay");
     overlay->SetActive(false);
     loading->objLoading = platform::WeakRef<GameObject>(overlay);
     manager->Loading = platform::WeakRef<UILoading>(loading);
 
-    GameObject* lock = Ui("ScreenLock", ui->transform());
-    (void)lock->AddComponent<platform::Image>();
+    GameObject* lock = Stretch(Ui("ScreenLock", ui->transform()));
+    (void)Picture(lock, "UI/Screen_Lock");
     lock->SetActive(false);
     manager->ScreenLock = platform::WeakRef<GameObject>(lock);
 
@@ -145,34 +192,74 @@ void BuildTitle(platform::Scene&) {
     (void)mode->AddComponent<Tessary::SeqProc>();
 
     auto* root = BuildRoot<UIRootBase>("UIRoot");
-    GameObject* viewObject = Ui("UITitleView", root->UICanvasRoot.get());
+    GameObject* viewObject = Stretch(Ui("UITitleView", root->UICanvasRoot.get()));
     auto* view = viewObject->AddComponent<UITitleView>();
+    Transform* screen = viewObject->transform();
 
-    GameObject* barObject = Ui("LoadingBar", viewObject->transform());
-    (void)barObject->AddComponent<platform::Image>();
+    (void)Picture(Stretch(Ui("Background", screen)), "UI/Title_Background");
+    (void)Picture(Place(Ui("Logo", screen), {0.5f, 0.68f}, {0.0f, 0.0f}, {820.0f, 340.0f}), "UI/Title_Logo");
+
+    // The bar along the lower part of the screen, its percentage over it and the status line under it.
+    constexpr platform::Vector2 BAR_ANCHOR = {0.5f, 0.16f};
+    GameObject* barObject = Place(Ui("LoadingBar", screen), BAR_ANCHOR, {0.0f, 0.0f}, {840.0f, 48.0f});
+    (void)Picture(barObject, "UI/Title_LoadingBar");
     auto* bar = barObject->AddComponent<platform::Slider>();
-    GameObject* fill = Ui("Fill", barObject->transform());
-    (void)fill->AddComponent<platform::Image>();
-    bar->fillRect(static_cast<platform::RectTransform*>(fill->transform()));
+    GameObject* fill = Stretch(Ui("Fill", barObject->transform()));
+    (void)Picture(fill, "UI/Title_LoadingFill");
+    bar->fillRect(Rect(fill));
     view->loadingBar = platform::WeakRef<platform::Slider>(bar);
-    view->txtLoadingValue = platform::WeakRef<platform::Label>(Text("LoadingValue", viewObject->transform(), "0%"));
-    view->txtStatus = platform::WeakRef<platform::Label>(Text("Status", viewObject->transform()));
-    view->txtStatusDots = platform::WeakRef<platform::Label>(Text("StatusDots", viewObject->transform()));
-    view->txtVersion = platform::WeakRef<platform::Label>(Text("Version", viewObject->transform()));
+
+    platform::Label* value = Text("LoadingValue", screen, "0%");
+    Place(value->gameObject(), BAR_ANCHOR, {0.0f, 70.0f}, {400.0f, 56.0f});
+    value->fontSize(44.0f);
+    view->txtLoadingValue = platform::WeakRef<platform::Label>(value);
+    // The status ends where its dots begin.
+    platform::Label* status = Text("Status", screen);
+    Place(status->gameObject(), BAR_ANCHOR, {-60.0f, -76.0f}, {720.0f, 48.0f});
+    status->alignment(platform::Label::Alignment::Right);
+    view->txtStatus = platform::WeakRef<platform::Label>(status);
+    platform::Label* dots = Text("StatusDots", screen);
+    Place(dots->gameObject(), BAR_ANCHOR, {360.0f, -76.0f}, {120.0f, 48.0f});
+    dots->alignment(platform::Label::Alignment::Left);
+    view->txtStatusDots = platform::WeakRef<platform::Label>(dots);
+    platform::Label* version = Text("Version", screen);
+    Place(version->gameObject(), {0.5f, 0.0f}, {0.0f, 60.0f}, {1000.0f, 40.0f});
+    version->fontSize(28.0f);
+    view->txtVersion = platform::WeakRef<platform::Label>(version);
+}
+
+// A popup's shade over the screen behind it (which also keeps clicks from what is under it) and its panel.
+void PopupBack(GameObject& root, platform::Vector2 panelSize) {
+    (void)Picture(Stretch(Ui("Shade", root.transform())), "UI/Popup_Shade");
+    (void)Picture(Place(Ui("Panel", root.transform()), {0.5f, 0.5f}, {0.0f, 0.0f}, panelSize), "UI/Popup_Panel");
+}
+
+// The text of the key, in the player's language (the popups open once the language is set).
+platform::Label* PopupText(GameObject& root, const char* name, const char* key, platform::Vector2 offset) {
+    platform::Label* label = Text(name, root.transform(), StringEx::ToLang(key));
+    Place(label->gameObject(), {0.5f, 0.5f}, offset, {820.0f, 120.0f});
+    label->fontSize(44.0f);
+    return label;
 }
 
 void BuildTermsPopup(GameObject& root) {
+    PopupBack(root, {900.0f, 820.0f});
     auto* view = root.AddComponent<UIPopTermsView>();
-    (void)Text("Title", root.transform(), "Lo_UI_Terms");
-    (void)ButtonFor<UIPopTermsView, &UIPopTermsView::OnBtnLinkTemrs>(view, "BtnTerms", "Lo_UI_TermsOfService");
-    (void)ButtonFor<UIPopTermsView, &UIPopTermsView::OnBtnLinkPersonal>(view, "BtnPrivacy", "Lo_UI_PrivacyPolicy");
-    (void)ButtonFor<UIPopTermsView, &UIPopTermsView::OnBtnConfirm>(view, "BtnConfirm", "Lo_UI_Confirm");
+    (void)PopupText(root, "Title", "Lo_UI_Terms", {0.0f, 300.0f});
+    (void)ButtonFor<UIPopTermsView, &UIPopTermsView::OnBtnLinkTemrs>(view, "BtnTerms", "Lo_UI_TermsOfService",
+                                                                       {0.0f, 120.0f});
+    (void)ButtonFor<UIPopTermsView, &UIPopTermsView::OnBtnLinkPersonal>(view, "BtnPrivacy", "Lo_UI_PrivacyPolicy",
+                                                                          {0.0f, -30.0f});
+    (void)ButtonFor<UIPopTermsView, &UIPopTermsView::OnBtnConfirm>(view, "BtnConfirm", "Lo_UI_Confirm",
+                                                                     {0.0f, -260.0f});
 }
 
 void BuildInternetCheckPopup(GameObject& root) {
+    PopupBack(root, {900.0f, 560.0f});
     auto* view = root.AddComponent<UIPopInternetCheckView>();
-    (void)Text("Message", root.transform(), "Lo_UI_InternetCheck");
-    (void)ButtonFor<UIPopInternetCheckView, &UIPopInternetCheckView::OnBtnClose>(view, "BtnClose", "Lo_UI_Confirm");
+    (void)PopupText(root, "Message", "Lo_UI_InternetCheck", {0.0f, 100.0f});
+    (void)ButtonFor<UIPopInternetCheckView, &UIPopInternetCheckView::OnBtnClose>(view, "BtnClose", "Lo_UI_Confirm",
+                                                                                 {0.0f, -150.0f});
 }
 
 }  // namespace

@@ -6,6 +6,10 @@ class GameScenes {
 public:
     static constexpr float TRANSITION_CLOSE_SEC = 0.5f;
     static constexpr float TRANSITION_OPEN_SEC = 0.5f;
+    // A scene's screens and popups draw on one canvas; the scene-change cover, the loading overlay and the screen
+    // lock (which outlive the scenes) on one over it.
+    static constexpr int SCENE_CANVAS_ORDER = 0;
+    static constexpr int COVER_CANVAS_ORDER = 100;
 
     static void Register();
 };

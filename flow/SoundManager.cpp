@@ -95,6 +95,12 @@ void SoundManager::PlaySfxInGroup(const std::string& groupName) {
     if (key) PlaySfx(*key);
 }
 
+void SoundManager::PlaySfxInGroup(const std::string& groupName, const platform::Vector3& position) {
+    const ISoundTable* table = FlowNeighbours::soundTable();
+    const auto key = table != nullptr ? table->GetRandInGroup(groupName) : std::nullopt;
+    if (key) (void)PlaySfx(*key, position, false);
+}
+
 void SoundManager::SetSnapShot(const std::string& snapshotName) {
     if (soundPlayer != nullptr) soundPlayer->SetSnapShot(snapshotName, 0.0f);
 }

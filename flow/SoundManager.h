@@ -55,6 +55,7 @@ public:
     Tessary::SoundObject* PlaySfx(const std::string& key, const platform::Vector3& position, bool loop);
     void StopSfx(Tessary::SoundObject* soundObject);
     void PlaySfxInGroup(const std::string& groupName);
+    void PlaySfxInGroup(const std::string& groupName, const platform::Vector3& position);
     void SetSnapShot(const std::string& snapshotName);
     void SetSnapShot(const std::string& mixerName, const std::string& snapshotName);
     void PlayRewardSfx(const std::string& rewardKey);

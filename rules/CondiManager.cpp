@@ -4,7 +4,7 @@
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Util/EnumTraits.h"
 #include "rules/ICondiConsumer.h"
-#include "rules/IConditionRegistry.h"
+#include "rules/RegistryReads.h"
 #include "rules/ProgressionNeighbours.h"
 #include "tables/TableFactoryData.h"
 #include "tables/TableManagersData.h"
@@ -29,8 +29,6 @@ constexpr ProgressionNeighbours::Stage STAGES[] = {ProgressionNeighbours::Stage:
                                                    ProgressionNeighbours::Stage::Tutorial};
 
 const std::string NO_TARGET;
-
-IConditionRegistry* Registry() { return ProgressionNeighbours::registry(); }
 
 }  // namespace
 
@@ -152,9 +150,8 @@ void CondiManager::OnBuyFactory(const std::string& facKey) {
     }
     Raise(CondiCategory::Factory, NO_TARGET, CondiAction::Have, CondiCheckType::Current, bought);
     if (row->factoryType() == FactoryType::Manufacture) {
-        const IConditionRegistry* registry = Registry();
         Raise(CondiCategory::Factory, facType, CondiAction::Have, CondiCheckType::Current,
-              registry ? registry->GetActivatedManufactureCount() : 0);
+              RegistryReads::ActivatedManufactureCount());
         Raise(CondiCategory::Factory, Tessary::EnumToString(row->manufactureType()), CondiAction::Have,
               CondiCheckType::Current, 1);
     } else {
@@ -165,13 +162,12 @@ void CondiManager::OnBuyFactory(const std::string& facKey) {
 void CondiManager::OnChangedManagerPlacement(const std::string& facKey) {
     const auto* row = Tables::Factory::Get(facKey);
     if (!row) return;
-    const IConditionRegistry* registry = Registry();
-    const int own = registry ? registry->GetManagerCount(facKey) : 0;
+    const int own = RegistryReads::ManagerCount(facKey);
     Raise(CondiCategory::Manager, NO_TARGET, CondiAction::Place, CondiCheckType::Current,
-          registry ? registry->GetTotalManagerPlacedCount() : 0);
+          RegistryReads::ManagerPlacedCount(false));
     if (row->factoryType() == FactoryType::Manufacture) {
         Raise(CondiCategory::Manager, Tessary::EnumToString(FactoryType::Manufacture), CondiAction::Place,
-              CondiCheckType::Current, registry ? registry->GetManufactureManagerPlacedCount() : 0);
+              CondiCheckType::Current, RegistryReads::ManagerPlacedCount(true));
         Raise(CondiCategory::Manager, Tessary::EnumToString(row->manufactureType()), CondiAction::Place,
               CondiCheckType::Current, own);
     } else {
@@ -185,9 +181,8 @@ void CondiManager::OnExpandStaffSlot(const std::string& facKey) {
     if (!row) return;
     Raise(CondiCategory::Staff, Tessary::EnumToString(row->manufactureType()), CondiAction::Place,
           CondiCheckType::Current, User::data()->facInfo()->GetStaffCount(facKey));
-    const IConditionRegistry* registry = Registry();
     Raise(CondiCategory::Staff, NO_TARGET, CondiAction::Place, CondiCheckType::Current,
-          registry ? registry->GetTotalStaffPlacedCount() : 0);
+          RegistryReads::TotalStaffPlacedCount());
 }
 
 void CondiManager::EnterWorld(const std::string& worldKey) {

@@ -5,12 +5,11 @@
 #include "tables/EventRewardType.h"
 
 // What the red dots read of rules kept elsewhere: the event pass's receivable rewards and the rush-card stock
-// (event worlds), newly discoverable research (research rules) and a town tutorial (tutorial manager).
+// (event worlds) and newly discoverable research (research rules).
 class INoticeReads {
 public:
     virtual ~INoticeReads() = default;
     virtual bool IsEventPassRcvable(const std::string& passKey, EventRewardType type) const = 0;
     virtual bool HasEnoughRushCard() const = 0;
     virtual bool HasNewDiscoverRes() const = 0;
-    virtual bool HasTutorialInTown() const = 0;
 };

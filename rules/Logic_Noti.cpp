@@ -6,6 +6,7 @@
 #include "Tessary/Util/EnumTraits.h"
 #include "core/time/TimeMan.h"
 #include "rules/INoticeReads.h"
+#include "rules/ITutorialReads.h"
 #include "rules/ProgressionNeighbours.h"
 #include "rules/UnlockManager.h"
 #include "tables/LevelPass.h"
@@ -203,4 +204,7 @@ bool Logic_Noti::IsLaboratoryNoti() {
            ProgressionNeighbours::noticeReads().HasNewDiscoverRes();
 }
 
-bool Logic_Noti::HasTutorialInTown() { return ProgressionNeighbours::noticeReads().HasTutorialInTown(); }
+bool Logic_Noti::HasTutorialInTown() {
+    const ITutorialReads* tutorial = ProgressionNeighbours::tutorialReads();
+    return tutorial && tutorial->HasTutorialInTown();
+}

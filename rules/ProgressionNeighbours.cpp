@@ -10,8 +10,13 @@
 #include "rules/IConditionRegistry.h"
 #include "rules/DiscountPackageOffer.h"
 #include "rules/IRewardGrant.h"
+#include "rules/ITutorialReads.h"
 #include "rules/RewardBoxGrant.h"
 #include "rules/NoticeRecordReads.h"
+#include "rules/OfflineReward.h"
+#include "rules/QuestBallBonus.h"
+#include "rules/QuestManager.h"
+#include "rules/RewardNeighbours.h"
 #include "rules/UnlockFlow.h"
 #include "rules/UnlockManager.h"
 #include "rules/WorldRules.h"
@@ -23,6 +28,7 @@ struct Held {
     std::shared_ptr<IConditionRegistry> registry;
     std::shared_ptr<IRewardGrant> rewardGrant;
     std::shared_ptr<INoticeReads> noticeReads;
+    std::shared_ptr<ITutorialReads> tutorialReads;
 };
 
 Held& H() {
@@ -38,6 +44,7 @@ ICondiConsumer* OwnConsumer(ProgressionNeighbours::Stage stage) {
         case ProgressionNeighbours::Stage::Unlock:
             return UnlockManager::In();
         case ProgressionNeighbours::Stage::Quest:
+            return QuestManager::In();
         case ProgressionNeighbours::Stage::Tutorial:
             return nullptr;
     }
@@ -67,6 +74,12 @@ const INoticeReads& ProgressionNeighbours::noticeReads() {
 }
 void ProgressionNeighbours::noticeReads(std::shared_ptr<INoticeReads> value) { H().noticeReads = std::move(value); }
 
+const ITutorialReads* ProgressionNeighbours::tutorialReads() { return H().tutorialReads.get(); }
+void ProgressionNeighbours::tutorialReads(std::shared_ptr<ITutorialReads> value) {
+    H().tutorialReads = std::move(value);
+}
+
+
 void ProgressionNeighbours::RegisterGame() {
     TitleNeighbours::initializer(TitleNeighbours::Manager::CondiManager, [] {
         if (CondiManager* hub = CondiManager::In()) hub->Init();
@@ -77,7 +90,9 @@ void ProgressionNeighbours::RegisterGame() {
     PlayNeighbours::unlocks(std::make_shared<UnlockFlow>());
     PlayNeighbours::worldRules(std::make_shared<WorldRules>());
     PlayNeighbours::discountPackage(std::make_shared<DiscountPackageOffer>());
+    PlayNeighbours::offlineReward(std::make_shared<OfflineReward>());
     if (!rewardGrant()) rewardGrant(std::make_shared<RewardBoxGrant>());
+    RewardNeighbours::questBallBonus(std::make_shared<QuestBallBonus>());
 }
 
 void ProgressionNeighbours::Reset() { H() = Held{}; }

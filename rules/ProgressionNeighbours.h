@@ -6,6 +6,7 @@ class ICondiConsumer;
 class IConditionRegistry;
 class INoticeReads;
 class IRewardGrant;
+class ITutorialReads;
 
 // What the progression rules reach beside themselves: the listeners of the condition hub, the world's unit
 // registry and the reward grant. Each is registered by its owner. A hub stage without a registration falls back to
@@ -31,9 +32,13 @@ public:
     static const INoticeReads& noticeReads();
     static void noticeReads(std::shared_ptr<INoticeReads> value);
 
+    // The tutorial manager's answers; none until it is registered (then nothing plays and nothing waits).
+    static const ITutorialReads* tutorialReads();
+    static void tutorialReads(std::shared_ptr<ITutorialReads> value);
+
     // Hands the progression rules to the flow: the hub's and the unlocks' Init to the title's game initialisation,
-    // the unlocks, the world rules and the discount offer to the world start; the reward box as the reward grant
-    // unless one is registered. Run once at start.
+    // the unlocks, the world rules, the discount offer and the offline reward to the world start; the reward box as
+    // the reward grant unless one is registered; the quests' ball bonus to the reward rules. Run once at start.
     static void RegisterGame();
 
     static void Reset();

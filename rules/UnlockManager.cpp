@@ -12,6 +12,7 @@
 #include "Tessary/Text/StringEx.h"
 #include "Tessary/Util/EnumTraits.h"
 #include "core/time/TimeMan.h"
+#include "flow/PopupRequest.h"
 #include "rules/CondiManager.h"
 #include "tables/TableQuestData.h"
 #include "tables/TableUnlockData.h"
@@ -175,7 +176,8 @@ platform::Routine UnlockManager::DisplayCo(platform::WeakRef<UnlockManager> self
         const auto closed = std::make_shared<bool>(false);
         UIPopOpenNewContentsParam* param = UIPopOpenNewContentsParam::Create(type);
         Tessary::UI::UIBasePopupContextExtention::AddCloseCallback(param, [closed] { *closed = true; });
-        Tessary::UIStateManager::Send(EventName::UI::OpenUIPopNewContents, param);
+        // A request no screen opens counts as closed at once, so the world start never waits for ever.
+        (void)PopupRequest::Open(EventName::UI::OpenUIPopNewContents, param);
         const platform::WaitUntil popupClosed([closed] { return *closed; });
         co_yield popupClosed;
         const auto& gap = Tessary::YieldCache::WaitForSeconds(POPUP_GAP_SECONDS);

@@ -10,8 +10,7 @@ UIPopReviewParam* UIPopReviewParam::Create(const std::string& worldKey) {
 
 void UIPopReviewParam::Initialize() {
     UIBasePopupParamT::Initialize();
-    UIManager* ui = UIManager::Instance();
-    popupRoot = platform::WeakRef<platform::Transform>(ui != nullptr ? ui->UIPopupRoot() : nullptr);
+    popupRoot = UIManager::PopupRootOfScene();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
     worldKey.clear();

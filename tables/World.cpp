@@ -145,7 +145,9 @@ std::string PickJunk(const std::string& worldKey) {
     const bool boss = IsPickBossJunk(worldKey);
     const auto* row = Get(worldKey);
     if (row == nullptr) return std::string();
-    return ExtentionMethod::GetRandomValue(boss ? row->bossJunkKeys() : row->junkKeys());
+    // From the game's seeded generator, so a seeded world repeats its junk.
+    const auto& keys = boss ? row->bossJunkKeys() : row->junkKeys();
+    return keys.empty() ? std::string() : keys[static_cast<size_t>(Rands::RangeEx(0, static_cast<int>(keys.size())))];
 }
 
 std::string PickJunkMiniGame(const std::string& worldKey) {

@@ -87,9 +87,10 @@ std::vector<IProgressTables::EventPassRow> GameProgressTables::GetEventPassList(
     return out;
 }
 
-std::string GameProgressTables::GetRewardTargetKey(const std::string& rewardKey) const {
+const std::string& GameProgressTables::GetRewardTargetKey(const std::string& rewardKey) const {
+    static const std::string none;
     const auto* row = Tables::Reward::Get(rewardKey);
-    return row != nullptr ? row->targetKey() : std::string();
+    return row != nullptr ? row->targetKey() : none;
 }
 
 std::string GameProgressTables::GetPetRewardKey(const std::string& petKey) const {

@@ -22,7 +22,7 @@ public:
 
     std::vector<EventPassRow> GetEventPassList(WorldType wType) const override;
 
-    std::string GetRewardTargetKey(const std::string& rewardKey) const override;
+    const std::string& GetRewardTargetKey(const std::string& rewardKey) const override;
     std::string GetPetRewardKey(const std::string& petKey) const override;
 
     int GetResearchMaxLv(const std::string& researchKey) const override;

@@ -67,7 +67,8 @@ public:
     virtual std::vector<EventPassRow> GetEventPassList(WorldType wType) const = 0;
 
     // The reward row's target key; the reward key of a pet's row.
-    virtual std::string GetRewardTargetKey(const std::string& rewardKey) const = 0;
+    // By reference: the world's stat recompute reads it every time, and must not allocate.
+    virtual const std::string& GetRewardTargetKey(const std::string& rewardKey) const = 0;
     virtual std::string GetPetRewardKey(const std::string& petKey) const = 0;
 
     virtual int GetResearchMaxLv(const std::string& researchKey) const = 0;

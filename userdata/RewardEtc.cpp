@@ -20,7 +20,7 @@ void RewardEtc::WriteJson(nlohmann::ordered_json& out, JsonTarget target) const 
 
 void RewardEtc::ReadJson(const nlohmann::ordered_json& in) { RecordJson::Read(in, "values", values); }
 
-std::string RewardEtc::_GetRewardTargetKey(const std::string& rewardKey) {
+const std::string& RewardEtc::_GetRewardTargetKey(const std::string& rewardKey) {
     return ProgressNeighbours::Tables().GetRewardTargetKey(rewardKey);
 }
 
@@ -43,8 +43,11 @@ int RewardEtc::GetOfflineBonusTimeSec(WorldType worldType) const {
 
 int RewardEtc::GetPackageFactoryValue(WorldType wType) const {
     if (wType != WorldType::Main) return 1;
-    const int x3 = Has("Reward_ETC_FactoryEffectX3") ? 3 : 1;
-    const int x2 = Has("Reward_ETC_FactoryEffectX2") ? 2 : 1;
+    // Named once: the factory stats read this on every recompute.
+    static const std::string EFFECT_X3 = "Reward_ETC_FactoryEffectX3";
+    static const std::string EFFECT_X2 = "Reward_ETC_FactoryEffectX2";
+    const int x3 = Has(EFFECT_X3) ? 3 : 1;
+    const int x2 = Has(EFFECT_X2) ? 2 : 1;
     return x3 * x2;
 }
 

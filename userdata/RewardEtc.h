@@ -25,7 +25,7 @@ public:
     void AddVal(const std::string& key, int32_t adder) { values.TryAddValue(key, adder); }
     void SafeRemove(const std::string& key) { values.RemoveSafe(key); }
 
-    static std::string _GetRewardTargetKey(const std::string& rewardKey);
+    static const std::string& _GetRewardTargetKey(const std::string& rewardKey);
     bool HasEtcRewardBadge(const std::string& rewardKey) const { return Has(rewardKey); }
     bool HasNoAds() const { return Has("Reward_ETC_NoADS"); }
     bool HasEventPass() const { return Has("Reward_ETC_EventPassReward"); }

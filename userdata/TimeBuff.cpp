@@ -4,6 +4,7 @@
 
 #include "core/time/TimeBase.h"
 #include "flow/CachedDataManager.h"
+#include "userdata/LeftTime.h"
 #include "userdata/RecordJson.h"
 
 namespace UserData {
@@ -15,7 +16,8 @@ void TimeBuff::RunOut() {
 
 int32_t TimeBuff::GetLeftSec(int64_t nowTs) {
     if (ts == 0) return 0;
-    const int32_t r = TimeBase::GetLeftSec(nowTs, ts, chargeTime);
+    // A device clock set back before the charge shows no more than the charge itself.
+    const int32_t r = GetLeftSecBounded(nowTs, ts, chargeTime);
     if (r < 1) RunOut();
     return r;
 }
@@ -23,7 +25,7 @@ int32_t TimeBuff::GetLeftSec(int64_t nowTs) {
 void TimeBuff::Charge(int64_t nowTs, int32_t chargeAmount, int32_t maxTime) {
     int64_t left = 0;
     if (ts != 0) {
-        const int32_t r = TimeBase::GetLeftSec(nowTs, ts, chargeTime);
+        const int32_t r = GetLeftSecBounded(nowTs, ts, chargeTime);
         if (r < 1) {
             RunOut();
         } else {

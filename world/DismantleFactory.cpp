@@ -1,10 +1,100 @@
 #include "world/DismantleFactory.h"
 
+#include "Tessary/Event/EventMessage.h"
+#include "Tessary/Event/EventName.h"
+#include "flow/PoolManager.h"
+#include "flow/PoolName.h"
 #include "flow/ResourceManager.h"
 #include "platform/engine/Transform.h"
-#include "world/FactoryModel.h"
+#include "tables/Junk.h"
+#include "tables/World.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
+#include "userdata/World.h"
+#include "world/DismantleFactoryModel.h"
+#include "world/DismantleFactoryView.h"
 #include "world/FactoryModelEx.h"
+#include "world/Junk.h"
+#include "world/JunkModel.h"
 #include "world/ProduceFactory.h"
+#include "world/Scrap.h"
+#include "world/ScrapModel.h"
+
+namespace {
+
+std::shared_ptr<UserData::World> WorldRecord() {
+    UserData::UserDataCore* core = User::data();
+    return core != nullptr ? core->world() : nullptr;
+}
+
+}  // namespace
+
+DismantleFactoryModel* DismantleFactory::Model() const { return dynamic_cast<DismantleFactoryModel*>(unitModel()); }
+DismantleFactoryView* DismantleFactory::View() const { return dynamic_cast<DismantleFactoryView*>(unitView()); }
+
+void DismantleFactory::Activate(const platform::Vector3& pos) {
+    Factory::Activate(pos);
+    SpawnJunk();
+}
+
+void DismantleFactory::OnEvent(Tessary::EventMessage* msg) {
+    if (msg == nullptr) return;
+    if (msg->Msg == EventName::World::DestoryJunk) {
+        OnDestroyJunk();
+    } else if (msg->Msg == EventName::World::OnDismantleBGChanged) {
+        if (DismantleFactoryView* view = View()) view->OnChangeBg();
+    }
+    Factory::OnEvent(msg);
+}
+
+void DismantleFactory::SpawnJunk() {
+    DismantleFactoryView* view = View();
+    const UnitModel* model = unitModel();
+    if (model == nullptr) return;
+    platform::Transform* holder = view != nullptr && view->junkHolder ? view->junkHolder.get() : transform();
+    const std::string junkKey = Tables::World::PickJunk(worldKey());
+    auto* junk = PoolManager::Spawn<Junk>(TEMPLATE_JUNK, PoolName::Actor, holder);
+    if (junk == nullptr) return;
+    const auto record = WorldRecord();
+    const int index = record ? record->GetJunkIndex(model->worldType) : 0;
+    auto junkModel = std::make_unique<JunkModel>(junk, junkKey, worldKey(), Tables::Junk::GetSpineKey(junkKey));
+    junkModel->SetIndex(index);
+    junk->OnEnter(std::move(junkModel));
+    const platform::Vector3 landing = holder->position();
+    junk->Activate(platform::Vector3(landing.x, landing.y + Junk::DROP_HEIGHT, landing.z));
+    junk->Drop(landing);
+}
+
+void DismantleFactory::OnJunkDropStart(float dropDuration) {
+    if (DismantleFactoryView* view = View()) view->OnJunkDropStart(dropDuration);
+}
+
+void DismantleFactory::OnJunkLand(const Tessary::BigNum& cur, const Tessary::BigNum& max) { OnRefreshJunkHpBar(cur, max); }
+
+void DismantleFactory::OnRefreshJunkHpBar(const Tessary::BigNum& cur, const Tessary::BigNum& max) {
+    if (DismantleFactoryView* view = View()) view->RefreshJunkHpBar(cur, max);
+}
+
+void DismantleFactory::OnDestroyJunk() {
+    if (const auto record = WorldRecord(); record && unitModel() != nullptr) record->SetJunkNext(unitModel()->worldType);
+    if (DismantleFactoryView* view = View()) view->DestoryJunk();
+    SpawnJunk();
+}
+
+void DismantleFactory::SpawnScrap(const std::vector<std::string>& scraps) {
+    DismantleFactoryView* view = View();
+    const platform::Vector3 holePos = view != nullptr && view->hole ? view->hole->position() : position();
+    platform::Transform* parent = view != nullptr && view->scrapHolder ? view->scrapHolder.get() : transform();
+    platform::Transform* from = view != nullptr && view->junkHolder ? view->junkHolder.get() : transform();
+    for (const std::string& key : scraps) {
+        auto* scrap = PoolManager::Spawn<Scrap>(TEMPLATE_SCRAP, PoolName::Actor, parent);
+        if (scrap == nullptr) return;
+        scrap->OnEnter(std::make_unique<ScrapModel>(scrap, key, worldKey()));
+        scrap->Activate(from->position());
+        scrap->holePos = holePos;
+        scrap->JumpToFloor();
+    }
+}
 
 Factory* DismantleFactory::GenerateProduceFactory(int index, FactoryType factoryType, const std::string& world,
                                                   const std::string& facKey) {

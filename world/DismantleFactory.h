@@ -1,19 +1,41 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "Tessary/BigNum/BigNum.h"
 #include "platform/engine/WeakRef.h"
 #include "world/Factory.h"
 
+class DismantleFactoryModel;
+class DismantleFactoryView;
 class ProduceFactory;
 
-// The top floor's dismantle factory, where the junk is broken. It builds the produce factory that sits under it.
+// The top floor's dismantle factory, where the junk is broken. It holds one junk at a time, spawning the next as
+// the last one is destroyed, sends the scrap it releases into its hole, and builds the produce factory under it.
 class DismantleFactory : public Factory {
 public:
     static constexpr const char* TEMPLATE_PRODUCE = "ProduceFactory";
+    static constexpr const char* TEMPLATE_JUNK = "Junk";
+    static constexpr const char* TEMPLATE_SCRAP = "Scrap";
 
     platform::WeakRef<platform::Transform> produceFactoryHolder;  // set on the template
     platform::WeakRef<ProduceFactory> produceFactory;
+
+    DismantleFactoryModel* Model() const;
+    DismantleFactoryView* View() const;
+
+    void Activate(const platform::Vector3& pos) override;
+    void OnEvent(Tessary::EventMessage* msg) override;
+
+    // The world's next junk, falling onto the junk holder.
+    void SpawnJunk();
+    void OnJunkDropStart(float dropDuration);
+    void OnJunkLand(const Tessary::BigNum& cur, const Tessary::BigNum& max);
+    void OnRefreshJunkHpBar(const Tessary::BigNum& cur, const Tessary::BigNum& max);
+    void OnDestroyJunk();
+    // One piece per key, from the junk holder into the hole.
+    void SpawnScrap(const std::vector<std::string>& scraps);
 
     // A new produce factory (not pooled) under the produce holder, entered and activated at the holder's place;
     // none when its template is missing.

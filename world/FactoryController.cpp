@@ -23,6 +23,7 @@
 #include "world/Factory.h"
 #include "world/FactoryModel.h"
 #include "world/FactoryModelEx.h"
+#include "world/ActorTemplates.h"
 #include "world/FactoryTemplates.h"
 #include "world/IWorldCamera.h"
 #include "world/SaleFactory.h"
@@ -73,6 +74,7 @@ platform::Vector3 FactoryController::GetFactoryHeight(FactoryType type, int inde
 
 void FactoryController::GenerateFactories(const std::string& worldKey) {
     FactoryTemplates::EnsureRegistered();
+    ActorTemplates::EnsureInPool();
     const auto records = Records();
     if (!records) return;
     const std::vector<std::string> keys = records->GetFacKeys(worldKey, true);  // a copy: creation may refill it

@@ -21,12 +21,14 @@
 #include "world/ConveyorArrow.h"
 #include "world/Conveyorbelt.h"
 #include "world/DismantleFactory.h"
+#include "world/DismantleFactoryView.h"
 #include "world/FactoryView.h"
 #include "world/FxBurning.h"
 #include "world/ManufactureFactory.h"
 #include "world/PachinkoFactory.h"
 #include "world/PachinkoFactoryView.h"
 #include "world/ProduceFactory.h"
+#include "world/ProduceFactoryView.h"
 #include "world/SaleFactory.h"
 #include "world/SaleFactoryView.h"
 
@@ -46,6 +48,8 @@ struct Spec {
     FactoryType type = FactoryType::None;
     std::string background;
     std::optional<Point> infoHud, focus, evLvUp, productHolder, produceHolder, rewardBubble;
+    std::optional<Point> hole, junkHolder, scrapHolder, hpBarHolder, junkShadow;  // the dismantle factory's
+    std::optional<Point> scrapBarHolder, gauge, greenLight, redLight;             // the produce factory's
     std::vector<Point> managerHolders, managerSlotHolders, staffHolders, staffPlusHudHolders, wayPoints;
     std::optional<Point> beltStart, beltEnd;
     int beltArrows = 0;
@@ -87,6 +91,15 @@ Spec ReadSpec(const std::string& name, const Json& entry) {
     spec.productHolder = ReadOptional(entry, "productHolder");
     spec.produceHolder = ReadOptional(entry, "produceHolder");
     spec.rewardBubble = ReadOptional(entry, "rewardBubble");
+    spec.hole = ReadOptional(entry, "hole");
+    spec.junkHolder = ReadOptional(entry, "junkHolder");
+    spec.scrapHolder = ReadOptional(entry, "scrapHolder");
+    spec.hpBarHolder = ReadOptional(entry, "hpBarHolder");
+    spec.junkShadow = ReadOptional(entry, "junkShadow");
+    spec.scrapBarHolder = ReadOptional(entry, "scrapBarHolder");
+    spec.gauge = ReadOptional(entry, "gauge");
+    spec.greenLight = ReadOptional(entry, "greenLight");
+    spec.redLight = ReadOptional(entry, "redLight");
     spec.managerHolders = ReadList(entry, "managerHolders");
     spec.managerSlotHolders = ReadList(entry, "managerSlotHolders");
     spec.staffHolders = ReadList(entry, "staffHolders");
@@ -181,6 +194,21 @@ Factory* AddController(GameObject& root, FactoryType type) {
     }
 }
 
+FactoryView* AddView(GameObject& object, FactoryType type) {
+    switch (type) {
+        case FactoryType::Dismantle: return object.AddComponent<DismantleFactoryView>();
+        case FactoryType::Produce: return object.AddComponent<ProduceFactoryView>();
+        case FactoryType::Pachinko: return object.AddComponent<PachinkoFactoryView>();
+        case FactoryType::Sale: return object.AddComponent<SaleFactoryView>();
+        default: return object.AddComponent<FactoryView>();
+    }
+}
+
+platform::WeakRef<platform::SpriteRenderer> Light(Transform* parent, const std::string& name, const std::optional<Point>& point) {
+    if (!point) return {};
+    return Child(parent, name, *point)->gameObject()->AddComponent<platform::SpriteRenderer>();
+}
+
 void BuildFactory(GameObject& root, const Spec& spec) {
     Factory* factory = AddController(root, spec.type);
     factory->kind = Unit::Kind::Factory;
@@ -188,12 +216,7 @@ void BuildFactory(GameObject& root, const Spec& spec) {
     GameObject* viewObject = GameObject::Create("View");
     viewObject->transform()->SetParent(root.transform(), false);
     Transform* v = viewObject->transform();
-    FactoryView* view = nullptr;
-    switch (spec.type) {
-        case FactoryType::Pachinko: view = viewObject->AddComponent<PachinkoFactoryView>(); break;
-        case FactoryType::Sale: view = viewObject->AddComponent<SaleFactoryView>(); break;
-        default: view = viewObject->AddComponent<FactoryView>(); break;
-    }
+    FactoryView* view = AddView(*viewObject, spec.type);
     factory->unitView(view);
     if (!spec.background.empty()) {
         GameObject* bg = GameObject::Create("Bg");
@@ -215,6 +238,20 @@ void BuildFactory(GameObject& root, const Spec& spec) {
     }
     if (auto* dismantle = dynamic_cast<DismantleFactory*>(factory)) {
         dismantle->produceFactoryHolder = Optional(v, "ProduceHolder", spec.produceHolder);
+    }
+    if (auto* dismantle = dynamic_cast<DismantleFactoryView*>(view)) {
+        dismantle->hole = Optional(v, "Hole", spec.hole);
+        dismantle->junkHolder = Optional(v, "JunkHolder", spec.junkHolder);
+        dismantle->scrapHolder = Optional(v, "ScrapHolder", spec.scrapHolder);
+        dismantle->hpBarHolder = Optional(v, "HpBar", spec.hpBarHolder);
+        dismantle->trfJunkShadow = Optional(v, "JunkShadow", spec.junkShadow);
+    }
+    if (auto* produce = dynamic_cast<ProduceFactoryView*>(view)) {
+        produce->scrapBarHolder = Optional(v, "ScrapBar", spec.scrapBarHolder);
+        produce->gaugeMask = Optional(v, "GaugeMask", spec.gauge);
+        produce->greenLight = Light(v, "GreenLight", spec.greenLight);
+        if (produce->greenLight) produce->greenLight->gameObject()->SetActive(false);  // one light at a time
+        produce->redLight = Light(v, "RedLight", spec.redLight);
     }
     if (auto* pachinko = dynamic_cast<PachinkoFactoryView*>(view)) {
         pachinko->hudRewardBubbleHolder = Optional(v, "RewardBubble", spec.rewardBubble);

@@ -7,5 +7,7 @@ public:
     virtual void Toggle(bool isOn) = 0;
     // Manager slots redraw themselves; staff slots have nothing to redraw.
     virtual void OnRefresh() {}
+    // Mirrored horizontally (its local x scale negated).
+    virtual void Flip() {}
     virtual void OnExit() = 0;
 };

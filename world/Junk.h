@@ -1,7 +1,45 @@
 #pragma once
 
+#include <cstdint>
+
+#include "Tessary/Easing/EaseType.h"
+#include "platform/engine/Vector3.h"
+#include "world/IDamagable.h"
 #include "world/Unit.h"
 
-// A junk pile of the dismantle floor, broken by taps and managers.
-class Junk : public Unit {};
+class JunkModel;
+class JunkView;
 
+// A junk pile of the dismantle floor: it falls onto the junk holder, then taps and managers break it.
+class Junk : public Unit, public IDamagable {
+public:
+    enum class State : int32_t { None = 0, DropStart = 1, Dropping = 2, HitReady = 3, Burst = 4 };
+
+    static constexpr float DROP_HEIGHT = 18.0f;
+
+    State state = State::None;
+    platform::Vector3 startPos;
+    platform::Vector3 landingPos;
+    float dropTick = 0.0f;
+    float dropDuration = 0.3f;  // set on the template
+
+    JunkModel* Model() const;
+    JunkView* View() const;
+    JunkModel* GetModel() const { return Model(); }
+
+    void OnEnter(std::unique_ptr<UnitModel> model) override;
+    void Activate(const platform::Vector3& pos) override;
+    void Drop(const platform::Vector3& landing);
+    void Process() override;
+    void OnExit() override;
+    bool IsAlive() const override;
+
+    bool IsHitReady() const override { return state == State::HitReady; }
+    void OnDamaged(Unit* attacker, const Tessary::BigNum& damage, const platform::Vector3& hitPoint, DamageType type,
+                   float value) override;
+    virtual platform::Vector3 Move(Tessary::EaseType ease, const platform::Vector3& from, const platform::Vector3& to,
+                                   float t, float time) const;
+
+private:
+    void Land();
+};

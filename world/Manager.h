@@ -1,10 +1,59 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/engine/WeakRef.h"
 #include "world/Unit.h"
 
-// A manager placed on a factory slot.
+class Burner;
+class ManagerActionBase;
+class ManagerModel;
+class ManagerView;
+
+// A manager placed on a factory slot. It idles, and once per action term acts in the way of its factory's kind:
+// in the dismantle factory it strikes the junk, on the strike frame of its attack animation.
 class Manager : public Unit {
 public:
+    enum class State : int32_t { None = 0, Idle = 1, ActionTimeReady = 2, Attack = 3, Attack_Critical = 4, Action = 5 };
+
+    static constexpr const char* TEMPLATE_PET = "Pet";
+
+    std::unique_ptr<ManagerActionBase> ActionBase;  // none for a row of an unsupported factory kind
+    platform::WeakRef<Burner> burner;               // set on the template
+
+    Manager();
+    ~Manager() override;
+
+    ManagerModel* Model() const;
+    ManagerView* View() const;
+    ManagerModel* GetModel() const { return Model(); }
+
+    void OnEnter(std::unique_ptr<UnitModel> model) override;
+    void OnExit() override;
+    void Process() override;
+    void OnEvent(Tessary::EventMessage* msg) override;
+
+    void Transition(State state);
+    // The manager acts only with an action object that is ready.
+    void TryAction();
+    float GetActionTerm() const;
     // Recomputes the manager's stat set at once (its factory's placement changed).
-    virtual void CalcStats() {}
+    virtual void CalcStats();
+
+    // Strike frames of the attack animations.
+    void action_attack_01();
+    void action_critical_01();
+
+    virtual void OnClick();
+    virtual void CreateManagerAction();
+    void OnToggleBurning(bool isOn);
+    void GeneratePet();
+    void SpawnPet(const std::string& petKey);
+    void RemovePet();
+    void OnSpawnManagerAnimComplete();
+
+private:
+    bool HasPetHere() const;
 };

@@ -1,16 +1,146 @@
 #include "world/ManagerModel.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "Tessary/Event/EventName.h"
+#include "Tessary/State/GameStateManager.h"
+#include "core/Rands.h"
+#include "platform/engine/Time.h"
+#include "tables/Managers.h"
+#include "tables/TableManagersData.h"
 #include "userdata/ManagerInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
+#include "world/Burner.h"
 #include "world/Factory.h"
+#include "world/FactoryModel.h"
+#include "world/FactoryStatOwner.h"
+#include "world/IFactoryStatHandler.h"
+#include "world/IManagerStatHandler.h"
+#include "world/StatManager.h"
+
+
+namespace {
+
+// Answers for a manager whose factory is gone: no dismantle attack to build on.
+class NoFactoryStats : public IFactoryStatHandler {
+public:
+    Stat* stat() const override { return nullptr; }
+    void stat(std::unique_ptr<Stat>) override {}
+    const std::string& key() const override { return _key; }
+    int lv() const override { return 0; }
+    int evLv() const override { return 0; }
+    WorldType worldType() const override { return WorldType::Main; }
+    const std::vector<std::string>& managerKeys() const override { return _keys; }
+    bool IsAuto() const override { return false; }
+
+private:
+    std::string _key;
+    std::vector<std::string> _keys;
+};
+
+}  // namespace
+
+// The manager's stat set reads back through this owner, so the model's own fields keep their names.
+class ManagerModel::StatOwner : public IManagerStatHandler {
+public:
+    explicit StatOwner(const ManagerModel& model) : _model(model) {}
+    Stat* stat() const override { return _stat.get(); }
+    void stat(std::unique_ptr<Stat> value) override { _stat = std::move(value); }
+    const std::string& key() const override { return _model.key; }
+    int lv() const override { return _model.lv(); }
+    bool IsBurning() const override { return _model.IsBurning(); }
+    // The factory's own stat owner, read through the weak handle each time.
+    IFactoryStatHandler& factory() const override {
+        static NoFactoryStats none;
+        const Factory* floor = _model.factory.get();
+        FactoryModel* model = floor != nullptr ? floor->factoryModel() : nullptr;
+        return model != nullptr ? static_cast<IFactoryStatHandler&>(model->statOwner()) : none;
+    }
+
+private:
+    const ManagerModel& _model;
+    std::unique_ptr<Stat> _stat;
+};
 
 ManagerModel::ManagerModel(Unit* owner, std::string managerKey, std::string world, std::string spine, Factory* floor)
-    : UnitSpineModel(owner, std::move(managerKey), std::move(world), std::move(spine)), factory(floor) {}
+    : UnitSpineModel(owner, std::move(managerKey), std::move(world), std::move(spine)),
+      factory(floor),
+      _statOwner(std::make_unique<StatOwner>(*this)) {
+    _statOwner->stat(Stat::Create<StatManager>(static_cast<IManagerStatHandler&>(*_statOwner)));
+}
+
+ManagerModel::~ManagerModel() = default;
+
+Manager* ManagerModel::manager() const { return dynamic_cast<Manager*>(unit.get()); }
+
+const Tessary::Table::TableManagersData* ManagerModel::tbl() const { return Tables::Managers::Get(key); }
 
 int ManagerModel::lv() const {
     UserData::UserDataCore* core = User::data();
     return core != nullptr && core->manInfo() ? core->manInfo()->GetLv(key) : 0;
+}
+
+Stat* ManagerModel::stat() const { return _statOwner->stat(); }
+Tessary::BigNum ManagerModel::GetStat(STAT kind) const { return stat()->Get(kind); }
+void ManagerModel::SetStatDirty() const { stat()->SetDirty(); }
+
+bool ManagerModel::IsBurning() const {
+    const Manager* owner = manager();
+    const Burner* b = owner != nullptr ? owner->burner.get() : nullptr;
+    return b != nullptr && b->IsBurning();
+}
+
+void ManagerModel::Process() {
+    switch (state) {
+        case Manager::State::Idle: ProcessActionTick(); return;
+        case Manager::State::ActionTimeReady: TryAction(); return;
+        case Manager::State::Attack:
+        case Manager::State::Attack_Critical:
+        case Manager::State::Action: return;
+        default: throw std::out_of_range("state");
+    }
+}
+
+void ManagerModel::ProcessActionTick() {
+    actionTick = std::min(actionTick + platform::Time::deltaTime(), actionTerm);
+    if (actionTick < actionTerm) return;
+    if (Manager* owner = manager()) owner->Transition(Manager::State::ActionTimeReady);
+}
+
+// A manager that is not ready stays here and asks again next frame.
+void ManagerModel::TryAction() {
+    if (Manager* owner = manager()) owner->TryAction();
+}
+
+void ManagerModel::OnEnterState(Manager::State next) {
+    switch (next) {
+        case Manager::State::Idle:
+            actionTick = 0.0f;
+            if (const Manager* owner = manager()) actionTerm = owner->GetActionTerm();
+            break;
+        case Manager::State::ActionTimeReady:
+        case Manager::State::Action: break;
+        case Manager::State::Attack:
+        case Manager::State::Attack_Critical: {
+            // The burning sub-state may light the burner at once.
+            const Factory* floor = factory.get();
+            Manager* owner = manager();
+            Tessary::GameStateManager::Send(EventName::World::OnTryBurning, floor != nullptr ? floor->key() : std::string(),
+                                            owner != nullptr ? owner->burner.get() : nullptr);
+            break;
+        }
+        default: throw std::out_of_range("state");
+    }
+    state = next;
+}
+
+bool ManagerModel::IsCrit() const { return Rands::Range(0.0f, 100.0f) < static_cast<float>(GetStat(STAT::M_Crit)); }
+
+void ManagerModel::OnStart() {
+    actionTick = 0.0f;
+    if (const Manager* owner = manager()) actionTerm = owner->GetActionTerm();
 }
 
 std::string ManagerModel::GetCurSkinName(bool isFirst) const {

@@ -1,6 +1,81 @@
 #include "world/ProduceFactoryModel.h"
 
-#include "tables/Factory.h"
+#include <algorithm>
 
-Tessary::BigNum ProduceFactoryModel::GetMainStat() const { return GetStatBig(Tables::Factory::GetFactoryMainStat(key)); }
-float ProduceFactoryModel::GetSubStat() const { return GetStatFloat(Tables::Factory::GetFactorySubStat(key)); }
+#include "platform/engine/Time.h"
+#include "tables/Product.h"
+#include "tables/TableFactoryData.h"
+#include "tables/WorldInfo.h"
+#include "userdata/Asset.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
+#include "world/DismantleFactory.h"
+#include "world/DismantleFactoryModel.h"
+#include "world/ProduceFactory.h"
+#include "world/UnitManager.h"
+
+namespace {
+
+std::shared_ptr<UserData::Asset> Assets() {
+    UserData::UserDataCore* core = User::data();
+    return core != nullptr ? core->asset() : nullptr;
+}
+
+}  // namespace
+
+ProduceFactoryModel::ProduceFactoryModel(Unit* owner, std::string factoryKey, std::string world)
+    : FactoryModel(owner, std::move(factoryKey), std::move(world)) {
+    if (UnitManager* registry = UnitManager::In()) _dismantle = registry->dismantleFactory;
+}
+
+const DismantleFactoryModel* ProduceFactoryModel::dismantleFacModel() const {
+    const DismantleFactory* dismantle = _dismantle.get();
+    return dismantle != nullptr ? dismantle->Model() : nullptr;
+}
+
+ProduceFactory* ProduceFactoryModel::factory() const { return dynamic_cast<ProduceFactory*>(unit.get()); }
+
+int ProduceFactoryModel::reqCount() const { return tblFac != nullptr ? tblFac->produceScrapCount() : 0; }
+
+AssetKind ProduceFactoryModel::GetScrapAssetKind() const { return Tables::WorldInfo::GetScrapAssetKind(worldType); }
+
+int ProduceFactoryModel::GetScrapCount() const {
+    const auto assets = Assets();
+    return assets ? assets->Get(GetScrapAssetKind()) : 0;
+}
+
+// Straight into the record: no condition, event or refresh message.
+void ProduceFactoryModel::OnCollectScrap() {
+    if (const auto assets = Assets()) (void)assets->AddVal(GetScrapAssetKind(), 1);
+}
+
+bool ProduceFactoryModel::HasEnoughScrap() const { return GetScrapCount() >= reqCount(); }
+bool ProduceFactoryModel::IsProductionReady() const { return delayTime >= GetSubStat(); }
+
+float ProduceFactoryModel::GetDelayTimeRatio() const {
+    const float term = GetSubStat();
+    return term > 0.0f ? delayTime / term : 0.0f;
+}
+
+ProductType ProduceFactoryModel::GetProductType() const {
+    return tblFac != nullptr ? tblFac->productType() : ProductType{};
+}
+
+float ProduceFactoryModel::GetSubStat() const {
+    const DismantleFactoryModel* model = dismantleFacModel();
+    return model != nullptr ? model->GetSubStat() : 0.0f;
+}
+
+void ProduceFactoryModel::Process() {
+    FactoryModel::Process();
+    if (!HasEnoughScrap()) return;
+    const float term = GetSubStat();
+    delayTime = std::min(delayTime + platform::Time::deltaTime(), term);
+    if (delayTime < term) return;
+    if (const auto assets = Assets()) (void)assets->SubVal(GetScrapAssetKind(), reqCount());
+    const auto& products = Tables::Product::GetProducts(GetProductType());
+    ProduceFactory* owner = factory();
+    if (owner != nullptr && !products.empty()) owner->GenerateProduct(products.front());
+    delayTime = 0.0f;
+    if (owner != nullptr) owner->RefreshScrapBar();
+}

@@ -14,6 +14,7 @@
 #include "world/IProfitUnits.h"
 #include "world/ManufactureFactory.h"
 #include "world/ProduceFactory.h"
+#include "world/RegistryProfitUnits.h"
 #include "world/SaleFactory.h"
 #include "world/UnitManager.h"
 #include "world/WorldNeighbours.h"
@@ -49,6 +50,13 @@ std::shared_ptr<UserData::Factory> Record(const std::string& key) {
 float ProduceTime() {
     const FactoryModel* produce = Produce();
     return produce != nullptr ? produce->GetSubStat() : 0.0f;
+}
+
+// A registered source first (a test's), else the registry's own units.
+const IProfitUnits* Units() {
+    static const RegistryProfitUnits registry;
+    const IProfitUnits* registered = WorldNeighbours::profitUnits();
+    return registered != nullptr ? registered : &registry;
 }
 
 // A quotient whose divisor is 0 (or whose result is not finite) contributes nothing.
@@ -151,7 +159,7 @@ float ProfitPerSec::GetPerProduceEfficiency() const {
 float ProfitPerSec::GetPerScrapProduce() const { return Quot(GetScrapCollectCount(), JunkDestructionTime()); }
 
 float ProfitPerSec::GetScrapCollectCount() const {
-    const IProfitUnits* units = WorldNeighbours::profitUnits();
+    const IProfitUnits* units = Units();
     const auto count = units != nullptr ? units->GetScrapCollectCount() : std::nullopt;
     return static_cast<float>(count.value_or(0));
 }
@@ -163,7 +171,7 @@ float ProfitPerSec::PerScrapConsumption() const {
 }
 
 float ProfitPerSec::JunkDestructionTime() const {
-    const IProfitUnits* units = WorldNeighbours::profitUnits();
+    const IProfitUnits* units = Units();
     const auto maxHp = units != nullptr ? units->GetJunkMaxHp() : std::nullopt;
     if (!maxHp) return 0.0f;
     const float time = static_cast<float>(*maxHp / GetTotalDismantleManDPS());
@@ -184,7 +192,7 @@ BigNum ProfitPerSec::GetTotalDismantleManDPS() const {
 }
 
 BigNum ProfitPerSec::GetDismantleManDPS(const std::string& key) const {
-    const IProfitUnits* units = WorldNeighbours::profitUnits();
+    const IProfitUnits* units = Units();
     const auto attack = units != nullptr ? units->GetManagerAttack(key) : std::nullopt;
     if (!attack) return 0;
     const float c = static_cast<float>(attack->crit * BigNum(0.01));

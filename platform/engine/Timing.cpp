@@ -9,7 +9,11 @@ Coroutine Timing::RunCoroutine(Routine routine, Segment segment, std::string tag
     return Engine::Get().routines().Start(std::move(routine), segment, std::move(tag));
 }
 
-void Timing::KillCoroutines(const Coroutine& handle) { Engine::Get().routines().Stop(handle); }
+// Only a running routine is stopped: a destructor that kills its routine while the engine is torn down (the
+// scheduler is gone first, its routines marked stopped) has nothing left to stop.
+void Timing::KillCoroutines(const Coroutine& handle) {
+    if (handle.IsRunning()) Engine::Get().routines().Stop(handle);
+}
 
 size_t Timing::KillCoroutines(std::string_view tag) { return Engine::Get().routines().StopTag(tag); }
 

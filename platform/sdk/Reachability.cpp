@@ -229,7 +229,10 @@ void Reachability::AnswerRequest(bool ok) {
     s.inbox->answers.push_back({s.generation, false, ReachabilityStatus::Offline, id, ok});
 }
 
-size_t Reachability::verificationCount() { return S().verifications; }
+size_t Reachability::verificationCount() {
+    Attach();
+    return S().verifications;
+}
 
 void Reachability::Step() {
     Attach();

@@ -89,8 +89,9 @@ TEST_F(CondiManagerTest, OnlyGainsOfTheEventCurrenciesFeedAnOpenEventPass) {
 }
 
 TEST_F(CondiManagerTest, BuyingTheSecondManufactureFloorCountsTheBoughtFloorsOfTheRegistry) {
+    // The registry also shows the next floor for purchase, which is not bought.
     auto registry = std::make_shared<testsupport::FakeConditionRegistry>();
-    registry->activatedManufacture = 2;
+    registry->factories = {"Factory_1_1_1", "Factory_1_1_2", "Factory_1_1_3", "Factory_1_1_4", "Factory_1_1_5"};
     ProgressionNeighbours::registry(registry);
     const auto facInfo = core().facInfo();
     facInfo->Activate("Factory_1_1_3");
@@ -119,9 +120,8 @@ TEST_F(CondiManagerTest, APlacementCountsTheRegistryAndTheFloorItself) {
                                 "quest:Manager/Hammer/Place/Current/0"}));
 
     auto registry = std::make_shared<testsupport::FakeConditionRegistry>();
-    registry->totalManagers = 4;
-    registry->manufactureManagers = 3;
-    registry->managersOf = {{"Factory_1_1_3", 2}, {"Factory_1_1_1", 1}};
+    registry->factories = {"Factory_1_1_1", "Factory_1_1_3", "Factory_1_1_4"};
+    registry->managersOf = {{"Factory_1_1_3", 2}, {"Factory_1_1_4", 1}, {"Factory_1_1_1", 1}};
     ProgressionNeighbours::registry(registry);
     journal.clear();
     Hub().OnChangedManagerPlacement("Factory_1_1_3");

@@ -3,6 +3,7 @@
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
 #include "tables/Quest.h"
+#include "tables/TableQuestData.h"
 
 namespace Quest = Tables::Quest;
 using platform::LogLevel;
@@ -42,6 +43,20 @@ TEST_F(TablesQuestTest, RowsParseTheirRequirementAndReward) {
     EXPECT_EQ(condi.target, "Money");
     EXPECT_EQ(condi.action, CondiAction::Get);
     EXPECT_EQ(condi.value, Tessary::BigNum());
+}
+
+}  // namespace
+
+namespace {
+
+// A quest on a current value takes its start from the live state, which has no reading for research or the gold
+// rush: such a row would start at 0 for ever.
+TEST_F(TablesQuestTest, NoShippedQuestReadsResearchOrTheGoldRushAsACurrentValue) {
+    for (const auto& [key, row] : Quest::datas()) {
+        if (row.condiCheckType() != CondiCheckType::Current) continue;
+        EXPECT_LT(static_cast<int>(row.condiCategory()), static_cast<int>(CondiCategory::GoldRush)) << key;
+        EXPECT_NE(row.condiCategory(), CondiCategory::Research) << key;
+    }
 }
 
 }  // namespace

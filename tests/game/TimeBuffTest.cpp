@@ -54,4 +54,8 @@ TEST_F(TimeBuffTest, TheCallThatFindsTheEndClearsTheBooster) {
     TimeBuff exact = Running(NOW, 60);
     EXPECT_EQ(exact.GetLeftSec(NOW + 60'000), 0);
     EXPECT_EQ(exact.ts, 0);
+
+    // A clock set back three days shows the whole charge, never more.
+    TimeBuff back = Running(NOW, 60);
+    EXPECT_EQ(back.GetLeftSec(NOW - 3 * 86'400'000LL), 60);
 }

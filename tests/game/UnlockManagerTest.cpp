@@ -123,6 +123,7 @@ TEST_F(UnlockManagerTest, TheWorldStartShowsOnlyItsOwnPopupsOneAfterAnotherBehin
         previous(msg);
         UIPopOpenNewContentsParam* param = nullptr;
         if (msg->Msg == "OpenUIPopNewContents" && Tessary::TryCast(msg->InParams, param)) {
+            param->isOpened = true;  // this screen opens it
             open.push_back(param);
             shown.push_back(param->unlockType);
             EXPECT_NE(param->unlockData, nullptr);
@@ -223,4 +224,15 @@ TEST_F(UnlockManagerTest, TheTitleInitialisesTheHubAndTheUnlocksAndTheWorldStart
     EXPECT_TRUE(Unlocks().IsUnlock(UnlockType::Town));  // a row of the world below
     ASSERT_NE(PlayNeighbours::worldRules(), nullptr);
     EXPECT_TRUE(PlayNeighbours::worldRules()->IsShowReview("World_1_3"));
+}
+
+TEST_F(UnlockManagerTest, APopupNoScreenOpensCountsAsClosedSoTheWorldStartGoesOn) {
+    Hub().EnterWorld("World_1_2");
+    platform::LogCapture log;
+    auto* host = Place<Host>("Host");
+    const platform::Coroutine run = host->StartCoroutine(Unlocks().UnlockDisplayCo(UnlockDisplayState::WorldEnter));
+    Seconds(3);
+    EXPECT_FALSE(run.IsRunning());
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "OpenUIPopNewContents"));
+    EXPECT_EQ(Unlocks().curUnlocks.size(), 4u);
 }

@@ -42,6 +42,7 @@ TEST_F(ReachabilityTest, ANewEngineStartsUnverifiedAndDropsLateAnswers) {
     Reachability::Answer(ReachabilityStatus::Verified);
     engine.reset();
     engine = std::make_unique<Engine>();
+    EXPECT_EQ(Reachability::verificationCount(), 0u);  // even before the new engine's first frame
     engine->StepFrame();
     EXPECT_EQ(Reachability::status(), ReachabilityStatus::Offline);
     EXPECT_EQ(Reachability::verificationCount(), 0u);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -213,6 +214,23 @@ TEST_F(RoutineTest, GlobalSegmentsAndTags) {
     EXPECT_EQ(ticks, 3);
     Timing::KillCoroutines(forever);
     EXPECT_FALSE(forever.IsRunning());
+}
+
+// Stops its global routine when it is deleted, as an object owned by a game state does.
+class StopsItsRoutineWhenDeleted : public Component {
+public:
+    ~StopsItsRoutineWhenDeleted() override { Timing::KillCoroutines(routine); }
+    Coroutine routine;
+};
+
+TEST(RoutineTeardownTest, AKillFromADestructorWhileTheEngineIsTornDownDoesNothing) {
+    int ticks = 0;
+    auto engine = std::make_unique<Engine>();
+    auto* owner = GameObject::Create("Owner")->AddComponent<StopsItsRoutineWhenDeleted>();
+    owner->routine = Timing::RunCoroutine(Forever(ticks));
+    const Coroutine handle = owner->routine;
+    engine.reset();  // the scheduler goes before the components are deleted
+    EXPECT_FALSE(handle.IsRunning());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ struct FakeProgressTables : IProgressTables {
     std::map<std::string, std::vector<std::string>> questLists;
     std::map<std::string, QuestRow> questRows;
     std::map<WorldType, std::vector<EventPassRow>> eventPass;
-    std::map<std::string, std::string> rewardTargets;
+    mutable std::map<std::string, std::string> rewardTargets;
     std::map<std::string, std::string> petRewards;
     std::map<std::string, int> researchMaxLv;
     std::string packageLab;
@@ -53,7 +53,7 @@ struct FakeProgressTables : IProgressTables {
         return t;
     }
     int GetEventNo(int64_t nowTs, int64_t base) const override {
-        if (nowTs < base) return 1;
+        if (nowTs < base || Total() <= 0) return 1;
         int64_t r = ((nowTs - base) / 1000) % Total();
         for (size_t k = 0; k < eventTerms.size(); ++k) {
             r -= eventTerms[k].first + eventTerms[k].second;
@@ -62,7 +62,7 @@ struct FakeProgressTables : IProgressTables {
         return 0;
     }
     int64_t GetLastOpenTs(int64_t nowTs, int64_t base) const override {
-        if (nowTs < base) return base;
+        if (nowTs < base || Total() <= 0) return base;
         const int k = GetEventNo(nowTs, base);
         const int64_t c = ((nowTs - base) / 1000) / Total();
         int64_t sum = 0;
@@ -103,9 +103,9 @@ struct FakeProgressTables : IProgressTables {
         const auto it = eventPass.find(wType);
         return it == eventPass.end() ? std::vector<EventPassRow>{} : it->second;
     }
-    std::string GetRewardTargetKey(const std::string& rewardKey) const override {
-        const auto it = rewardTargets.find(rewardKey);
-        return it == rewardTargets.end() ? rewardKey : it->second;
+    // A reward without an entry targets its own key (kept, so the answer can be a reference).
+    const std::string& GetRewardTargetKey(const std::string& rewardKey) const override {
+        return rewardTargets.try_emplace(rewardKey, rewardKey).first->second;
     }
     std::string GetPetRewardKey(const std::string& petKey) const override {
         const auto it = petRewards.find(petKey);

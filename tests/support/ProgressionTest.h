@@ -61,22 +61,30 @@ public:
 using UIBusRecorder = BusRecorder<Tessary::BaseUISubState>;
 using GameBusRecorder = BusRecorder<Tessary::BaseGameSubState>;
 
-// A world registry of fixed counts.
+// A world registry of listed factory units with their placed managers and staff.
 struct FakeConditionRegistry : IConditionRegistry {
-    int activatedManufacture = 0;
-    int totalManagers = 0;
-    int manufactureManagers = 0;
+    std::vector<std::string> factories;
     std::map<std::string, int> managersOf;
+    std::map<std::string, int> staffOf;
     int totalStaff = 0;
 
-    int GetActivatedManufactureCount() const override { return activatedManufacture; }
-    int GetTotalManagerPlacedCount() const override { return totalManagers; }
-    int GetManufactureManagerPlacedCount() const override { return manufactureManagers; }
-    int GetManagerCount(const std::string& facKey) const override {
-        const auto it = managersOf.find(facKey);
-        return it == managersOf.end() ? 0 : it->second;
-    }
+    std::vector<std::string> GetFactoryKeys() const override { return factories; }
+    int GetManagerCount(const std::string& facKey) const override { return Find(managersOf, facKey); }
+    int GetStaffCount(const std::string& facKey) const override { return Find(staffOf, facKey); }
     int GetTotalStaffPlacedCount() const override { return totalStaff; }
+    std::optional<float> GetFactoryY(const std::string& facKey) const override {
+        const auto it = heights.find(facKey);
+        return it == heights.end() ? std::nullopt : std::optional<float>(it->second);
+    }
+    std::optional<float> GetTruckY() const override { return truckY; }
+    std::map<std::string, float> heights;
+    std::optional<float> truckY;
+
+private:
+    static int Find(const std::map<std::string, int>& counts, const std::string& key) {
+        const auto it = counts.find(key);
+        return it == counts.end() ? 0 : it->second;
+    }
 };
 
 // The progress records over the shipped tables (worlds, factories, managers, quests, unlocks), a player in the

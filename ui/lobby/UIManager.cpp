@@ -25,6 +25,16 @@ platform::Transform* UIManager::UIToastRoot() const { return Parent(_root.get(),
 platform::Transform* UIManager::UIPopupRoot() const { return Parent(_root.get(), &UIRootBase::UIPopupRoot); }
 platform::Transform* UIManager::UIPopoverRoot() const { return Parent(_root.get(), &UIRootBase::UIPopoverRoot); }
 
+platform::WeakRef<platform::Transform> UIManager::PopupRootOfScene() {
+    const UIManager* ui = Instance();
+    return platform::WeakRef<platform::Transform>(ui != nullptr ? ui->UIPopupRoot() : nullptr);
+}
+
+platform::WeakRef<platform::Transform> UIManager::PopoverRootOfScene() {
+    const UIManager* ui = Instance();
+    return platform::WeakRef<platform::Transform>(ui != nullptr ? ui->UIPopoverRoot() : nullptr);
+}
+
 UIRootLobby* UIManager::GetRootLobby() const { return dynamic_cast<UIRootLobby*>(_root.get()); }
 
 bool UIManager::IsEmptyPopUp() const {

@@ -32,6 +32,9 @@ public:
     platform::Transform* UIToastRoot() const;
     platform::Transform* UIPopupRoot() const;
     platform::Transform* UIPopoverRoot() const;
+    // The scene's popup or popover root for a popup's parameter; none while no UI manager is in the scene.
+    static platform::WeakRef<platform::Transform> PopupRootOfScene();
+    static platform::WeakRef<platform::Transform> PopoverRootOfScene();
     UIRootBase* root() const { return _root.get(); }
     // The bound root when it is a lobby root, else null.
     UIRootLobby* GetRootLobby() const;

@@ -10,8 +10,7 @@ UIPopPackageParam* UIPopPackageParam::Create(const std::string& productKey) {
 
 void UIPopPackageParam::Initialize() {
     UIBasePopupParamT::Initialize();
-    UIManager* ui = UIManager::Instance();
-    popupRoot = platform::WeakRef<platform::Transform>(ui != nullptr ? ui->UIPopoverRoot() : nullptr);
+    popupRoot = UIManager::PopoverRootOfScene();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
     productKey.clear();

@@ -12,8 +12,7 @@ UIPopNewWorldRewardParam* UIPopNewWorldRewardParam::Create(const std::string& re
 
 void UIPopNewWorldRewardParam::Initialize() {
     UIBasePopupParamT::Initialize();
-    UIManager* ui = UIManager::Instance();
-    popupRoot = platform::WeakRef<platform::Transform>(ui != nullptr ? ui->UIPopupRoot() : nullptr);
+    popupRoot = UIManager::PopupRootOfScene();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
     rewardKey.clear();

@@ -12,8 +12,7 @@ UIPopOpenNewContentsParam* UIPopOpenNewContentsParam::Create(UnlockType unlockTy
 
 void UIPopOpenNewContentsParam::Initialize() {
     UIBasePopupParamT::Initialize();
-    UIManager* ui = UIManager::Instance();
-    popupRoot = platform::WeakRef<platform::Transform>(ui != nullptr ? ui->UIPopupRoot() : nullptr);
+    popupRoot = UIManager::PopupRootOfScene();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
     unlockType = UnlockType::None;

@@ -15,8 +15,7 @@ UIPopOpenRewardBoxParam* UIPopOpenRewardBoxParam::Create(const std::string& gach
 
 void UIPopOpenRewardBoxParam::Initialize() {
     UIBasePopupParamT::Initialize();
-    UIManager* ui = UIManager::Instance();
-    popupRoot = platform::WeakRef<platform::Transform>(ui != nullptr ? ui->UIPopupRoot() : nullptr);
+    popupRoot = UIManager::PopupRootOfScene();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
     gachaKey.clear();

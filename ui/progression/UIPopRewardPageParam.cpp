@@ -12,8 +12,7 @@ UIPopRewardPageParam* UIPopRewardPageParam::Create(const RewardBox& rewardBox,
 
 void UIPopRewardPageParam::Initialize() {
     UIBasePopupParamT::Initialize();
-    UIManager* ui = UIManager::Instance();
-    popupRoot = platform::WeakRef<platform::Transform>(ui != nullptr ? ui->UIPopupRoot() : nullptr);
+    popupRoot = UIManager::PopupRootOfScene();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
     rewardBox = RewardBox();

@@ -11,8 +11,7 @@ UIPopWorldMapRenewalParam* UIPopWorldMapRenewalParam::Create(ShowType type, cons
 
 void UIPopWorldMapRenewalParam::Initialize() {
     UIBasePopupParamT::Initialize();
-    UIManager* ui = UIManager::Instance();
-    popupRoot = platform::WeakRef<platform::Transform>(ui != nullptr ? ui->UIPopupRoot() : nullptr);
+    popupRoot = UIManager::PopupRootOfScene();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
     showType = ShowType::NextWorld;

@@ -29,6 +29,7 @@
 #include "tables/TableNeighbours.h"
 #include "ui/lobby/UIManager.h"
 #include "userdata/User.h"
+#include "userdata/Pass.h"
 #include "userdata/UserDataCore.h"
 #include "userdata/World.h"
 
@@ -47,6 +48,11 @@ protected:
 
     void SetUp() override {
         ProgressTest::SetUp();
+        // An event that opened now and stays open through the test: the play timer reads the pass clock.
+        tables->baseTs = Now();
+        tables->eventTerms = {{100000, 100}, {100000, 100}, {100000, 100}};
+        // The lobby has read the pass clock before any event world is entered; a first reading settles it.
+        (void)core().pass()->eventPass.GetState();
         platform::Resources::Reset();
         platform::AudioSystem::SetBackend(&backend);
         TableNeighbours::Register();

@@ -7,6 +7,7 @@
 #include "rules/IUnlockWorldLevels.h"
 #include "rules/Logic_Factory.h"
 #include "rules/RuleNeighbours.h"
+#include "support/FactoryWorld.h"
 #include "userdata/Bigset.h"
 #include "userdata/UserConfig.h"
 
@@ -149,3 +150,26 @@ TEST_F(Logic_FactoryTest, ABigDealMultipliesTheLoadAndOtherwiseItIsTheLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same rules on the shipped-style world the factory column runs on.
+class Logic_FactoryColumnTest : public testsupport::FactoryWorldTest {};
+
+}  // namespace
+
+TEST_F(Logic_FactoryColumnTest, TheLevelUpPriceIsTheGeometricSumOfTheSingleLevelPrices) {
+    // Fac_D: 10 for the first level, each level twice the one before.
+    EXPECT_EQ(Logic_Factory::GetLvUpCost("Fac_D", 1, 1), Tessary::BigNum(10));
+    EXPECT_EQ(Logic_Factory::GetLvUpCost("Fac_D", 1, 3), Tessary::BigNum(70));
+    EXPECT_EQ(Logic_Factory::GetLvUpCost("Fac_D", 3, 1), Tessary::BigNum(40));
+    EXPECT_EQ(Logic_Factory::GetLvUpCost("Fac_Cheap", 1, 1), Tessary::BigNum(1));  // 0.001, but at least 1
+}
+
+TEST_F(Logic_FactoryColumnTest, APlacedManagerOfTheRequiredLevelRunsTheFactory) {
+    EXPECT_EQ(Logic_Factory::GetRequireAutoLv("Fac_M1"), 1);
+    EXPECT_FALSE(Logic_Factory::IsFactoryAuto("Fac_M1"));  // nobody placed
+    User::data()->manInfo()->AddManager("Managers_E_2", 1);
+    Facs().PlaceManager("Fac_M1", 0, "Managers_E_2");
+    EXPECT_TRUE(Logic_Factory::IsFactoryAuto("Fac_M1"));
+}

@@ -1,0 +1,43 @@
+// One hit on a junk: truncating the damage, the new hit points, the drop-step check and the death test, with no
+// step reached (the common case between drops) and with a step reached on every hit.
+#include <benchmark/benchmark.h>
+
+#include "Tessary/BigNum/BigNum.h"
+#include "platform/engine/Engine.h"
+#include "world/JunkModel.h"
+#include "world/Stat.h"
+
+namespace {
+
+void BM_JunkHitBetweenDrops(benchmark::State& state) {
+    platform::Engine engine;
+    JunkModel junk(nullptr, "Junk_1_1", "World_1_1", "Spine_Junk_Car_Blue");
+    const Tessary::BigNum maxHp(1e12);
+    junk.stat()->Set(STAT::MaxHp, maxHp);
+    junk.Reset();
+    const Tessary::BigNum damage(3.7);
+    int hits = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(junk.OnHit(damage));
+        if (++hits == 100000) {  // far from the first step of 1e12 / steps
+            hits = 0;
+            junk.Reset();
+        }
+    }
+}
+BENCHMARK(BM_JunkHitBetweenDrops);
+
+void BM_JunkHitReachingAStep(benchmark::State& state) {
+    platform::Engine engine;
+    JunkModel junk(nullptr, "Junk_1_1", "World_1_1", "Spine_Junk_Car_Blue");
+    junk.stat()->Set(STAT::MaxHp, Tessary::BigNum(1e6));
+    junk.Reset();
+    const Tessary::BigNum step(1e6 / 5);  // the shipped row has five steps
+    for (auto _ : state) {
+        if (!junk.IsAlive()) junk.Reset();
+        benchmark::DoNotOptimize(junk.OnHit(step));
+    }
+}
+BENCHMARK(BM_JunkHitReachingAStep);
+
+}  // namespace

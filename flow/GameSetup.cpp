@@ -1,0 +1,47 @@
+#include "flow/GameSetup.h"
+
+#include <memory>
+
+#include "flow/GameScenes.h"
+#include "flow/TitleNeighbours.h"
+#include "rules/ProgressRules.h"
+#include "rules/ProgressionNeighbours.h"
+#include "rules/RecordRules.h"
+#include "rules/RuleNeighbours.h"
+#include "rules/UnlockWorldLevels.h"
+#include "tables/TableNeighbours.h"
+#include "userdata/PlayerRecordNeighbours.h"
+#include "userdata/ProgressNeighbours.h"
+#include "userdata/RecordNeighbours.h"
+#include "world/CameraRegistrations.h"
+#include "world/StatResearch.h"
+#include "world/UnitConditionCounts.h"
+#include "world/WorldLayer.h"
+
+namespace {
+
+// The factory world: the play states' entries, the cameras, what the conditions count, the research stats.
+void RegisterWorld() {
+    WorldLayer::RegisterGame();
+    CameraRegistrations::Register();
+    ProgressionNeighbours::registry(std::make_shared<UnitConditionCounts>());
+    TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
+}
+
+// The rules the records and the factory rules read.
+void RegisterRules() {
+    RecordNeighbours::rules(std::make_shared<RecordRules>());
+    ProgressNeighbours::rules(std::make_shared<ProgressRules>());
+    RuleNeighbours::unlocks(std::make_shared<UnlockWorldLevels>());
+}
+
+}  // namespace
+
+void GameSetup::Register() {
+    TableNeighbours::Register();
+    PlayerRecordNeighbours::Register();
+    ProgressionNeighbours::RegisterGame();
+    RegisterRules();
+    RegisterWorld();
+    GameScenes::Register();
+}

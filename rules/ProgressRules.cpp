@@ -1,0 +1,20 @@
+#include "rules/ProgressRules.h"
+
+#include "rules/Logic_DailyShop.h"
+#include "rules/Logic_Research.h"
+#include "world/STAT.h"
+#include "world/StatResearch.h"
+
+int ProgressRules::GetResearchDelay(const std::string& manager, const std::string& research) const {
+    return Logic_Research::GetResearchDelay(manager, research);
+}
+
+float ProgressRules::GetResearchPointProfit() const { return StatResearch::In()->GetStat(STAT::R_ResearhPointProfit); }
+
+float ProgressRules::GetResearchPointStorageUp() const {
+    return StatResearch::In()->GetStat(STAT::R_ResearhPointStorageUp);
+}
+
+std::vector<std::string> ProgressRules::PickDailyManagers(WorldType wType) const {
+    return Logic_DailyShop::PickDailyManagers(wType);
+}

@@ -1,0 +1,7 @@
+#include "rules/QuestBallBonus.h"
+
+#include "rules/QuestManager.h"
+
+int QuestBallBonus::GetEventPassQuestMissingMarbieBonusCount() {
+    return QuestManager::GetEventPassQuestMissingMarbieBonusCount();
+}

@@ -1,0 +1,96 @@
+#include "world/Pet.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Tessary/Event/EventName.h"
+#include "rules/Logic_Pet.h"
+#include "support/DismantleWorld.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "ui/SpineRenderer.h"
+#include "userdata/ManagerInfo.h"
+#include "userdata/PetInfo.h"
+#include "world/Manager.h"
+#include "world/ManagerModel.h"
+#include "world/PetModel.h"
+#include "world/PetView.h"
+
+namespace {
+
+class PetTest : public testsupport::DismantleWorldTest {
+protected:
+    void SetUp() override {
+        DismantleWorldTest::SetUp();
+        BuildDismantle();
+    }
+    // Managers_1 owns Pet_1 in the tables.
+    Manager* Place(const std::string& worldKey = WORLD) {
+        User::data()->manInfo()->AddManager("Managers_1", 1);
+        auto* manager = PoolManager::Spawn<Manager>("Manager", PoolName::Actor, nullptr);
+        manager->OnEnter(std::make_unique<ManagerModel>(manager, "Managers_1", worldKey, "Spine_Managers_1", dismantle));
+        return manager;
+    }
+    static Pet* OnlyPet() {
+        Pet* found = nullptr;
+        int n = 0;
+        for (const auto& p : UnitManager::In()->pets) {
+            if (p) {
+                found = p.get();
+                ++n;
+            }
+        }
+        return n == 1 ? found : nullptr;
+    }
+    static int Pets() {
+        int n = 0;
+        for (const auto& p : UnitManager::In()->pets) n += p ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(PetTest, HasPetNeedsARowPetAndOwnership) {
+    EXPECT_FALSE(Logic_Pet::HasPet("Managers_1"));
+    User::data()->petInfo()->AddPet("Pet_1");
+    EXPECT_TRUE(Logic_Pet::HasPet("Managers_1"));
+    EXPECT_FALSE(Logic_Pet::HasPet("Managers_5")) << "a row without a pet";
+}
+
+TEST_F(PetTest, AppearsWithItsManagerOnlyInTheMainWorld) {
+    Manager* manager = Place();
+    EXPECT_EQ(Pets(), 0) << "not owned yet";
+    User::data()->petInfo()->AddPet("Pet_1");
+    Tessary::GameStateManager::Send(EventName::World::PlacementPet, std::string("Managers_1"));
+    ASSERT_NE(OnlyPet(), nullptr) << "bought while its manager is placed";
+    EXPECT_EQ(OnlyPet()->Model()->man.get(), manager);
+    manager->OnExit();
+    EXPECT_EQ(Pets(), 0) << "leaves with its manager";
+
+    Place("World_1000_1");
+    EXPECT_EQ(Pets(), 0) << "never in an event world";
+}
+
+TEST_F(PetTest, CyclesAndAnswersOnlyItsOwnManager) {
+    User::data()->petInfo()->AddPet("Pet_1");
+    Manager* manager = Place();
+    Pet* pet = OnlyPet();
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->Model()->state, Pet::State::Idle);
+    Frames(10);  // MANAGER_ACTION_TERM is 1 s
+    Frames(1);
+    EXPECT_EQ(pet->Model()->state, Pet::State::Action);
+    Frames(10);
+    EXPECT_EQ(pet->Model()->state, Pet::State::Idle) << "back when its action animation ends";
+
+    auto* skeleton = pet->View()->render->GetSkeletonAnimation();
+    ASSERT_NE(skeleton, nullptr);
+    Tessary::GameStateManager::Send(EventName::World::SetPetFlip, std::string("Pet_1"), true, static_cast<Manager*>(nullptr));
+    Tessary::GameStateManager::Send(EventName::World::RemovePet, std::string("Pet_1"), static_cast<Manager*>(nullptr));
+    EXPECT_FLOAT_EQ(skeleton->scaleX(), 1.0f);
+    EXPECT_EQ(OnlyPet(), pet) << "another manager's messages are not its own";
+    Tessary::GameStateManager::Send(EventName::World::SetPetFlip, std::string("Pet_1"), true, manager);
+    EXPECT_FLOAT_EQ(skeleton->scaleX(), -1.0f);
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tessary/Singleton/SingletonRegistry.h"
+#include "Tessary/State/GameStateManager.h"
+#include "Tessary/State/UIStateManager.h"
+#include "flow/GameScenes.h"
+#include "flow/LobbyRunState.h"
+#include "flow/WorldState.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/StaticRegistries.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteLook.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/sdk/Reachability.h"
+#include "platform/sdl/SdlOffscreen.h"
+#include "platform/sdl/SdlSceneRenderer.h"
+#include "platform/storage/SaveFile.h"
+#include "rules/ProgressionNeighbours.h"
+#include "flow/UITransition.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/Label.h"
+#include "services/UIPopTermsState.h"
+#include "ui/lobby/UIManager.h"
+#include "ui/lobby/UITitleView.h"
+#include "support/SaveFolder.h"
+#include "support/TempHome.h"
+#include "tables/TableNeighbours.h"
+#include "userdata/PlayerRecordNeighbours.h"
+#include "world/CameraManager.h"
+#include "world/CameraRegistrations.h"
+#include "world/FactoryView.h"
+#include "world/WorldLayer.h"
+
+using platform::Vector2;
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+constexpr int W = 1080;
+constexpr int H = 1920;
+
+unsigned Rgb(unsigned pixel) { return pixel >> 8; }
+unsigned Green(unsigned pixel) { return (pixel >> 16) & 0xFFu; }
+unsigned Rgb(const platform::Color& c) {
+    const auto byte = [](float v) { return static_cast<unsigned>(v * 255.0f + 0.5f) & 0xFFu; };
+    return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+}
+
+// The program's start on a manual clock with a player folder of its own, drawn into a picture of the logical screen
+// as the window would show it. The network is answered online by the test.
+class GameScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        engine = std::make_unique<platform::Engine>();
+        Tessary::SingletonRegistry::ResetAll();
+        platform::Application::SetHome(home.folder);
+        platform::SaveFile::SetFolder(saves.path());
+        platform::Reachability::SetManual(true);
+        log = std::make_unique<platform::LogCapture>();
+        // The same registrations as the program's.
+        TableNeighbours::Register();
+        PlayerRecordNeighbours::Register();
+        ProgressionNeighbours::RegisterGame();
+        CameraRegistrations::Register();
+        WorldLayer::RegisterGame();
+        GameScenes::Register();
+        std::string whyNot;
+        picture = platform::SdlOffscreen::Create(W, H, whyNot);
+        ASSERT_TRUE(picture) << whyNot;
+        drawing = std::make_unique<platform::SdlSceneRenderer>(picture->renderer(), nullptr);
+        drawing->Attach();
+        ASSERT_TRUE(platform::SceneManager::LoadScene("Intro"));
+    }
+    void TearDown() override {
+        if (engine) engine->SendApplicationQuit();
+        drawing.reset();
+        picture.reset();
+        log.reset();
+        engine.reset();
+        Tessary::SingletonRegistry::ResetAll();
+        platform::StaticRegistries::ResetAll();
+        platform::Reachability::SetManual(false);
+    }
+
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 60 * 60) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (condition()) return true;
+            engine->StepFrame(FRAME);
+        }
+        return condition();
+    }
+    static Tessary::GameStateManager* Game() { return Tessary::GameStateManager::Instance(); }
+    static bool TermsAsked() {
+        const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
+        return screen != nullptr && dynamic_cast<UIPopTermsState*>(screen->CurPopup) != nullptr;
+    }
+    // The title waits for the connection check, in view: the scene change's cover has opened.
+    static bool WaitingForTheConnection() {
+        const auto* view = platform::Object::FindObjectOfType<UITitleView>();
+        const platform::Label* status = view ? view->txtStatus.get() : nullptr;
+        const UITransition* cover = UIManager::Instance()->Transition.get();
+        return status && status->text() == "Internet Check" && cover && !cover->gameObject()->activeSelf();
+    }
+    // Answers the connection check online whenever one is asked, until the terms popup shows.
+    bool AnswerOnlineUntilTheTerms() {
+        return RunUntil([] {
+            platform::Reachability::Answer(platform::ReachabilityStatus::Verified);
+            return TermsAsked();
+        });
+    }
+    // A click of the mouse at a point of the logical screen, from its bottom-left.
+    void Click(Vector2 at) {
+        platform::Input::FeedPointerButton(0, true, at);
+        engine->StepFrame(FRAME);
+        platform::Input::FeedPointerButton(0, false, at);
+        engine->StepFrame(FRAME);
+    }
+    // A frame runs, so the picture shows the state as it is now.
+    unsigned At(int x, int y) const { return picture->Pixel(x, y); }
+    // How far from the bar's left end its fill reaches, in pixels, read along the bar's middle row: the fill is
+    // much greener than the bar, also under a popup's shade.
+    int FillWidth() const {
+        int right = BAR_LEFT;
+        for (int x = BAR_LEFT; x < BAR_LEFT + BAR_WIDTH; ++x) {
+            if (Green(At(x, BAR_ROW)) > 40) right = x + 1;
+        }
+        return right - BAR_LEFT;
+    }
+    std::string Said() const {
+        std::string all;
+        for (const auto& line : log->Lines()) all += line.text + "\n";
+        return all;
+    }
+    void Save(const char* name) const {
+        if (const char* folder = std::getenv("SCRAPLINE_TEST_PICTURES")) {
+            std::string whyNot;
+            (void)picture->SavePng(std::string(folder) + "/" + name, whyNot);
+        }
+    }
+
+    // The title's bar: 840 pixels wide, centred, its middle at 16 % of the screen's height from the bottom.
+    static constexpr int BAR_LEFT = 120;
+    static constexpr int BAR_WIDTH = 840;
+    static constexpr int BAR_ROW = H - 307;
+
+    testsupport::TempHome home;
+    testsupport::SaveFolder saves;
+    std::unique_ptr<platform::Engine> engine;
+    std::unique_ptr<platform::LogCapture> log;
+    std::unique_ptr<platform::SdlOffscreen> picture;
+    std::unique_ptr<platform::SdlSceneRenderer> drawing;
+};
+
+TEST_F(GameScreenTest, TheTitleShowsItsBackgroundLogoAndALoadingBarThatGrows) {
+    // The title waits for the connection check at 3 of its 14 steps.
+    ASSERT_TRUE(RunUntil(&GameScreenTest::WaitingForTheConnection));
+    engine->StepFrame(FRAME);
+    Save("title-waiting.png");
+    EXPECT_EQ(Rgb(At(10, 10)), 0x1C2B3Cu) << "the background";
+    EXPECT_EQ(Rgb(At(150, 460)), 0xD9822Bu) << "the logo";
+    EXPECT_EQ(Rgb(At(BAR_LEFT + BAR_WIDTH - 5, BAR_ROW)), 0x0E141Cu) << "the bar's empty end";
+    const int waiting = FillWidth();
+    EXPECT_NEAR(waiting, BAR_WIDTH * 3 / 14, 3);
+
+    // Online, the sequence goes on to the terms, which a new player is asked to confirm.
+    ASSERT_TRUE(AnswerOnlineUntilTheTerms()) << Said();
+    engine->StepFrames(2, FRAME);
+    Save("title-terms.png");
+    EXPECT_GT(FillWidth(), waiting + BAR_WIDTH / 14);
+    EXPECT_LT(FillWidth(), BAR_WIDTH);
+    // The confirm button, 260 pixels under the screen's middle, shows over the popup's shade.
+    EXPECT_EQ(Rgb(At(260, H / 2 + 260)), 0x3F7AD6u);
+}
+
+TEST_F(GameScreenTest, ANewPlayersLobbyShowsTheFactoryColumnWhereTheMainCameraPutsIt) {
+    ASSERT_TRUE(AnswerOnlineUntilTheTerms()) << Said();
+    engine->StepFrames(2, FRAME);
+    // The terms popup's confirm button, clicked with the mouse (screen points run from the bottom-left).
+    Click({540.0f - 200.0f, H / 2.0f - 260.0f});
+    ASSERT_TRUE(RunUntil([] {
+        const WorldState* world = Game()->GetSubState<WorldState>();
+        return world != nullptr && world->state == WorldStateBase::State::run && !world->worldStartHandler.IsRunning();
+    })) << "the lobby's main world did not start";
+    engine->StepFrames(3 * 60, FRAME);  // a few seconds of the running world
+    Save("lobby.png");
+
+    const platform::Camera* camera = CameraManager::In()->mainCam.get();
+    ASSERT_NE(camera, nullptr);
+    std::vector<platform::Component*> found;
+    engine->FindAllComponents([](const platform::Component* c) { return dynamic_cast<const FactoryView*>(c) != nullptr; }, false,
+                              found);
+    ASSERT_FALSE(found.empty()) << "the world built no factory column";
+    int shown = 0;
+    for (platform::Component* c : found) {
+        const platform::SpriteRenderer* bg = static_cast<FactoryView*>(c)->factoryBg.get();
+        if (!bg || !bg->isActiveAndEnabled() || !bg->sprite() || !bg->sprite()->look()) continue;
+        const platform::Vector3 p = camera->WorldToScreenPoint(bg->transform()->position());
+        const int x = static_cast<int>(p.x);
+        const int row = H - 1 - static_cast<int>(p.y);
+        if (row < 0 || row >= H) continue;
+        // The column stands in the screen's middle; each floor shows its background's colour where the camera
+        // puts its centre, a little to the side of its label.
+        EXPECT_EQ(x, W / 2);
+        EXPECT_EQ(Rgb(At(x - 200, row)), Rgb(bg->sprite()->look()->color)) << "a floor at row " << row;
+        ++shown;
+    }
+    EXPECT_GE(shown, 2) << "the main camera shows at least two floors of a new player's column";
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include "world/DismantleFactoryView.h"
+
+#include "platform/engine/Transform.h"
+#include "platform/render/SortingGroup.h"
+#include "platform/tween/TweenShortcuts.h"
+#include "world/DismantleFactoryModel.h"
+#include "world/IHUDJunkHpBar.h"
+#include "world/IUnitHud.h"
+#include "world/IWorldHud.h"
+#include "world/IHUDSlot.h"
+#include "world/Junk.h"
+#include "world/UnitManager.h"
+#include "world/UnitNeighbours.h"
+#include "world/WorldNeighbours.h"
+
+namespace {
+
+const platform::Vector3 ZERO(0, 0, 0);
+
+template <class T>
+T* At(const std::vector<platform::WeakRef<T>>& list, int index) {
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)].get() : nullptr;
+}
+
+}  // namespace
+
+DismantleFactoryModel* DismantleFactoryView::Model() const { return dynamic_cast<DismantleFactoryModel*>(factoryModel); }
+
+void DismantleFactoryView::OnCreate() {
+    FactoryView::OnCreate();
+    BuildShadowTween();
+}
+
+void DismantleFactoryView::BuildShadowTween() {
+    if (!trfJunkShadow || junkShadowTween.IsActive()) return;
+    // Reused for every fall: kept after completion and retargeted each time.
+    junkShadowTween = platform::TweenShortcuts::Scale(trfJunkShadow.get(), platform::Vector3(1, 1, 1), 1.0f);
+    junkShadowTween.SetAutoKill(false);
+    junkShadowTween.Pause();
+}
+
+void DismantleFactoryView::OnDestroy() {
+    if (junkShadowTween.IsActive()) junkShadowTween.Kill();
+    FactoryView::OnDestroy();
+}
+
+void DismantleFactoryView::OnEnter(Unit* owner, UnitModel* model) {
+    FactoryView::OnEnter(owner, model);
+    if (sorting && factoryModel != nullptr) sorting->sortingOrder(-factoryModel->GetFloorIndex());
+    if (IUnitHud* hud = UnitNeighbours::hud(); hud != nullptr && !hudJunkHpBar) hudJunkHpBar = hud->SpawnJunkHpBar();
+    if (hudJunkHpBar) {
+        hudJunkHpBar->Follow(hpBarHolder.get());
+        hudJunkHpBar->Toggle(false);
+    }
+}
+
+void DismantleFactoryView::OnExit() {
+    if (hudJunkHpBar) hudJunkHpBar->OnExit();
+    hudJunkHpBar.reset();
+    FactoryView::OnExit();
+}
+
+void DismantleFactoryView::Activate() {
+    FactoryView::Activate();
+    if (trfJunkShadow) trfJunkShadow->localScale(ZERO);
+}
+
+void DismantleFactoryView::GenerateManagerSlots() {
+    IWorldHud* hud = WorldNeighbours::hud();
+    if (hud == nullptr || factoryModel == nullptr) return;
+    for (int slot = 0; slot < factoryModel->maxManagerSlotCount(); ++slot) {
+        platform::Transform* holder = At(managerSlotHolders, slot);
+        auto hudSlot = hud->GenerateManagerSlot(holder, factoryModel->key, slot, *factoryModel);
+        if (!hudSlot) continue;
+        // Slots left of the junk face it.
+        if (holder != nullptr && junkHolder && junkHolder->position().x - holder->position().x > 0) hudSlot->Flip();
+        managerSlots.push_back(std::move(hudSlot));
+    }
+}
+
+void DismantleFactoryView::OnJunkDropStart(float dropDuration) {
+    BuildShadowTween();
+    if (!junkShadowTween.IsActive()) return;
+    junkShadowTween.ChangeEndValue(platform::Vector3(1.5f, 1.5f, 1.5f), dropDuration, true);
+    junkShadowTween.Restart();
+}
+
+void DismantleFactoryView::RefreshJunkHpBar(const Tessary::BigNum& cur, const Tessary::BigNum& max) {
+    if (!hudJunkHpBar) return;
+    const float ratio = static_cast<float>(cur / max);
+    if (cur <= Tessary::BigNum(0)) {
+        hudJunkHpBar->AnimateBar(ratio, 0.5f, 0.2f);
+    } else if (ratio >= 1.0f) {
+        hudJunkHpBar->Toggle(true);
+        hudJunkHpBar->FillBar(cur, max);
+    } else {
+        hudJunkHpBar->AnimateBar(ratio, 1.0f, -1.0f);
+    }
+}
+
+void DismantleFactoryView::OnTouchEnter(const platform::Vector3& hitPoint) {
+    UnitManager* registry = UnitManager::In();
+    Junk* junk = registry != nullptr ? registry->junk() : nullptr;
+    const DismantleFactoryModel* model = Model();
+    if (junk == nullptr || model == nullptr || !junk->IsAlive() || !junk->IsHitReady()) return;
+    // Taps never roll a critical hit.
+    junk->OnDamaged(unit.get(), model->GetTouchPower(), hitPoint, DamageType::Click, 0.0f);
+}
+
+void DismantleFactoryView::DestoryJunk() {
+    if (trfJunkShadow) trfJunkShadow->localScale(ZERO);
+}

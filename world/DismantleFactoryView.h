@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "Tessary/BigNum/BigNum.h"
+#include "platform/engine/WeakRef.h"
+#include "platform/tween/Tween.h"
+#include "world/FactoryView.h"
+
+class DismantleFactoryModel;
+class IHUDJunkHpBar;
+
+// The dismantle factory on screen: the junk's landing point and shadow, the hole the scrap flies into, the junk's
+// hit-point bar, and the player's taps on the junk.
+class DismantleFactoryView : public FactoryView {
+public:
+    platform::WeakRef<platform::Transform> hole;
+    platform::WeakRef<platform::Transform> junkHolder;
+    platform::WeakRef<platform::Transform> scrapHolder;
+    platform::WeakRef<platform::Transform> hpBarHolder;
+    platform::WeakRef<platform::Transform> trfJunkShadow;
+    std::shared_ptr<IHUDJunkHpBar> hudJunkHpBar;
+    platform::Tweener junkShadowTween;
+
+    DismantleFactoryModel* Model() const;
+
+    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnExit() override;
+    void Activate() override;
+    void GenerateManagerSlots() override;
+
+    void OnJunkDropStart(float dropDuration);
+    void RefreshJunkHpBar(const Tessary::BigNum& cur, const Tessary::BigNum& max);
+    void OnTouchEnter(const platform::Vector3& hitPoint) override;
+    void DestoryJunk();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void BuildShadowTween();
+};

@@ -1,0 +1,50 @@
+#include "world/DismantleManagerActionBase.h"
+
+#include <stdexcept>
+
+#include "core/Rands.h"
+#include "tables/Define.h"
+#include "world/IDamagable.h"
+#include "world/Junk.h"
+#include "world/ManagerModel.h"
+#include "world/ManagerView.h"
+#include "world/UnitManager.h"
+
+void DismantleManagerActionBase::OnEnterState(Manager::State state) {
+    switch (state) {
+        case Manager::State::Idle:
+        case Manager::State::ActionTimeReady:
+        case Manager::State::Action: return;
+        case Manager::State::Attack:
+        case Manager::State::Attack_Critical:
+            if (Unit* t = target.get(); t != nullptr && view != nullptr) view->LookTarget(t->transform());
+            return;
+        default: throw std::out_of_range("state");
+    }
+}
+
+void DismantleManagerActionBase::Attack(DamageType type, const Tessary::BigNum& damage) {
+    Unit* t = target.get();
+    auto* damagable = dynamic_cast<IDamagable*>(t);
+    if (t == nullptr || damagable == nullptr || !t->IsAlive() || !damagable->IsHitReady()) return;
+    damagable->OnDamaged(manager.get(), damage, t->position(), type, 0.0f);
+}
+
+float DismantleManagerActionBase::GetActionTerm() const {
+    const float s = model != nullptr ? static_cast<float>(model->GetStat(STAT::M_AtkSpd)) : 0.0f;
+    const float r = Tables::Define::GetNumber("MANAGER_ATTACKSPD_RANGE");
+    return Rands::Range(s * (1.0f - r), s * (1.0f + r));
+}
+
+bool DismantleManagerActionBase::IsActionReady() {
+    UnitManager* registry = UnitManager::In();
+    Junk* junk = registry != nullptr ? registry->junk() : nullptr;
+    target = junk;
+    return junk != nullptr && junk->IsHitReady();
+}
+
+void DismantleManagerActionBase::DoAction() {
+    Manager* owner = manager.get();
+    if (owner == nullptr || model == nullptr) return;
+    owner->Transition(model->IsCrit() ? Manager::State::Attack_Critical : Manager::State::Attack);
+}

@@ -1,0 +1,129 @@
+#include "world/JunkModel.h"
+
+#include "Tessary/Log/LogEx.h"
+#include "core/Rands.h"
+#include "tables/TableJunkData.h"
+#include "tables/Junk.h"
+#include "world/DismantleFactory.h"
+#include "world/IJunkStatHandler.h"
+#include "world/StatJunk.h"
+#include "world/UnitManager.h"
+
+using Tessary::BigNum;
+
+// The junk's stat set reads back through this owner, so the model's own fields keep their names.
+class JunkModel::StatOwner : public IJunkStatHandler {
+public:
+    explicit StatOwner(const JunkModel& model) : _model(model) {}
+    Stat* stat() const override { return _stat.get(); }
+    void stat(std::unique_ptr<Stat> value) override { _stat = std::move(value); }
+    const std::string& key() const override { return _model.key; }
+    const std::string& worldKey() const override { return _model.worldKey; }
+    WorldType worldType() const override { return _model.worldType; }
+    int junkIndex() const override { return _model.junkIndex; }
+
+private:
+    const JunkModel& _model;
+    std::unique_ptr<Stat> _stat;
+};
+
+JunkModel::JunkModel(Unit* owner, std::string junkKey, std::string world, std::string spine)
+    : UnitSpineModel(owner, std::move(junkKey), std::move(world), std::move(spine)),
+      _statOwner(std::make_unique<StatOwner>(*this)) {
+    _statOwner->stat(Stat::Create<StatJunk>(static_cast<IJunkStatHandler&>(*_statOwner)));
+}
+
+JunkModel::~JunkModel() = default;
+
+JunkModel* JunkModel::SetIndex(int index) {
+    junkIndex = index;
+    stat()->SetDirty();
+    return this;
+}
+
+Stat* JunkModel::stat() const { return _statOwner->stat(); }
+BigNum JunkModel::Hp() const { return stat()->Get(STAT::Hp); }
+BigNum JunkModel::MaxHp() const { return stat()->Get(STAT::MaxHp); }
+
+void JunkModel::Reset() {
+    stat()->Set(STAT::Hp, MaxHp());
+    _dropCount = 0;
+}
+
+bool JunkModel::IsAlive() const { return Hp() > BigNum(0); }
+
+bool JunkModel::OnHit(BigNum damage) {
+    damage.Truncate();
+    stat()->Set(STAT::Hp, BigNum::Max(BigNum(0), Hp() - damage));
+    if (IsDropOnHit(damage)) (void)GenerateScraps();
+    const bool isDie = Hp() < BigNum(1);
+    if (UnitManager* registry = UnitManager::In()) {
+        if (auto* dismantle = dynamic_cast<DismantleFactory*>(registry->GetFactory(FactoryType::Dismantle, 0))) {
+            dismantle->OnRefreshJunkHpBar(Hp(), MaxHp());
+        }
+    }
+    return isDie;
+}
+
+BigNum JunkModel::StepThreshold(int k) const {
+    const auto* row = tblData();
+    const BigNum total(row != nullptr ? row->scrapDropTotalHit() : 0);
+    const BigNum step = MaxHp() / total;  // a quotient by 0 is 0
+    return MaxHp() - step * BigNum(k);
+}
+
+bool JunkModel::IsDropOnHit(const BigNum& damage) const {
+    // Looks one hit ahead, so a step just reached is never missed; GetTotalDropCount decides what is paid.
+    return Hp() - damage <= StepThreshold(_dropCount + 1);
+}
+
+int JunkModel::GetTotalDropCount() {
+    const auto* row = tblData();
+    if (row == nullptr) return 0;
+    const int remaining = row->scrapDropTotalHit() - _dropCount;
+    int count = 0;
+    while (count < remaining && Hp() <= StepThreshold(_dropCount + 1)) {
+        ++_dropCount;
+        ++count;
+    }
+    // Every step passed pays its pieces; the count of steps is what is capped, at those left.
+    return count * row->scrapDropPerHit();
+}
+
+int JunkModel::GenerateScraps() {
+    const auto* row = tblData();
+    const int count = GetTotalDropCount();
+    if (row == nullptr || count <= 0 || row->scrapDropList().empty()) return count;
+    std::vector<std::string> keys;
+    keys.reserve(static_cast<size_t>(count));
+    const auto& list = row->scrapDropList();
+    for (int i = 0; i < count; ++i) keys.push_back(list[static_cast<size_t>(Rands::RangeEx(0, static_cast<int>(list.size())))]);
+    if (UnitManager* registry = UnitManager::In()) {
+        if (DismantleFactory* dismantle = registry->dismantleFactory.get()) dismantle->SpawnScrap(keys);
+    }
+    return count;
+}
+
+float JunkModel::GetCurHpRatio() const { return static_cast<float>(Hp() / MaxHp()); }
+
+std::string JunkModel::GetCurSkinName(bool isFirst) const {
+    (void)isFirst;
+    const std::vector<std::string> skins = GetSkinNames();
+    if (skins.empty()) return {};
+    const int n = static_cast<int>(skins.size());
+    const float ratio = GetCurHpRatio();
+    for (int i = 0; i < n; ++i) {
+        if (ratio >= static_cast<float>(n - 1 - i) / static_cast<float>(n)) return skins[static_cast<size_t>(i)];
+    }
+    LogEx::E(Log::to, " 이 상황에 온다는건 뭔가 잘못된 상황입니다. 로직검증 필요합니다 {0} {1} {2}",
+             1.0f / static_cast<float>(n), ratio, n);
+    return {};
+}
+
+platform::Vector3 JunkModel::GetJunkSize() const {
+    const auto* row = tblData();
+    const float s = row != nullptr ? row->scaleRate() : 1.0f;
+    return platform::Vector3(s, s, s);
+}
+
+const Tessary::Table::TableJunkData* JunkModel::tblData() const { return Tables::Junk::Get(key); }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Tessary/BigNum/BigNum.h"
+#include "platform/engine/Vector3.h"
+#include "world/UnitSpineModel.h"
+
+namespace Tessary::Table {
+class TableJunkData;
+}
+class Stat;
+
+// The state of a junk pile: its hit points (a StatJunk set, refilled only when its index is set) and the scrap
+// drop steps already paid out.
+class JunkModel : public UnitSpineModel {
+public:
+    JunkModel(Unit* unit, std::string key, std::string worldKey, std::string spineKey);
+    ~JunkModel() override;
+
+    int _dropCount = 0;  // drop steps paid out
+    int junkIndex = 0;   // the world's junk count when this junk was made
+
+    JunkModel* SetIndex(int index);
+    Stat* stat() const;
+    Tessary::BigNum Hp() const;
+    Tessary::BigNum MaxHp() const;
+
+    void OnEnter() override { Reset(); }
+    void Activate() override { Reset(); }
+    void Deactivate() override {}
+    void Reset();
+    bool IsAlive() const;
+    // Applies the truncated damage and pays the drop steps reached; true when the junk dies.
+    bool OnHit(Tessary::BigNum damage);
+    bool IsDropOnHit(const Tessary::BigNum& damage) const;
+    // Spawns the scrap of the steps reached; the number of pieces.
+    int GenerateScraps();
+    // Counts the steps reached since the last payout (at most those left) and answers their pieces.
+    int GetTotalDropCount();
+    float GetCurHpRatio() const;
+    std::string GetCurSkinName(bool isFirst) const override;
+    platform::Vector3 GetJunkSize() const;
+    const Tessary::Table::TableJunkData* tblData() const;
+
+    // The threshold of drop step k: MaxHp minus k steps of MaxHp / scrapDropTotalHit.
+    Tessary::BigNum StepThreshold(int k) const;
+
+private:
+    class StatOwner;
+    std::unique_ptr<StatOwner> _statOwner;
+};

@@ -1,0 +1,173 @@
+#include "world/Manager.h"
+
+#include "Tessary/Event/EventMessage.h"
+#include "Tessary/Event/EventName.h"
+#include "Tessary/Event/EventStateManager.h"
+#include "Tessary/Event/IEventParamExtensions.h"
+#include "Tessary/Log/LogEx.h"
+#include "Tessary/State/GameStateManager.h"
+#include "flow/PoolManager.h"
+#include "flow/PoolName.h"
+#include "rules/Logic_Pet.h"
+#include "tables/Pet.h"
+#include "tables/TableManagersData.h"
+#include "tables/TablePetData.h"
+#include "world/Burner.h"
+#include "world/DismantleManagerActionBase.h"
+#include "world/Factory.h"
+#include "world/FactoryModel.h"
+#include "world/IManagerPopup.h"
+#include "world/ManagerModel.h"
+#include "world/ManagerTalkBox.h"
+#include "world/ManagerView.h"
+#include "world/ManufactureManagerActionBase.h"
+#include "world/PachinkoManagerActionBase.h"
+#include "world/Pet.h"
+#include "world/PetModel.h"
+#include "world/SaleManagerActionBase.h"
+#include "world/Stat.h"
+#include "world/UnitNeighbours.h"
+
+Manager::Manager() = default;
+Manager::~Manager() = default;
+
+ManagerModel* Manager::Model() const { return dynamic_cast<ManagerModel*>(unitModel()); }
+ManagerView* Manager::View() const { return dynamic_cast<ManagerView*>(unitView()); }
+
+void Manager::OnEnter(std::unique_ptr<UnitModel> model) {
+    Unit::OnEnter(std::move(model));
+    CreateManagerAction();
+    if (ActionBase) ActionBase->OnEnter();
+    if (ManagerModel* m = Model()) {
+        m->actionTick = 0.0f;
+        m->actionTerm = GetActionTerm();
+    }
+    Transition(State::Idle);
+    platform::WeakRef<Manager> self(this);
+    if (Burner* b = burner.get()) {
+        b->OnEnter([self](bool isOn) {
+            if (Manager* m = self.get()) m->OnToggleBurning(isOn);
+        });
+    }
+    GeneratePet();
+}
+
+void Manager::CreateManagerAction() {
+    ActionBase.reset();
+    ManagerModel* model = Model();
+    ManagerView* view = View();
+    const auto* row = model != nullptr ? model->tbl() : nullptr;
+    const FactoryType type = row != nullptr ? row->factoryType() : FactoryType::None;
+    switch (type) {
+        case FactoryType::Dismantle: ActionBase = std::make_unique<DismantleManagerActionBase>(this, model, view); return;
+        case FactoryType::Manufacture: ActionBase = std::make_unique<ManufactureManagerActionBase>(this, model, view); return;
+        case FactoryType::Sale: ActionBase = std::make_unique<SaleManagerActionBase>(this, model, view); return;
+        case FactoryType::Pachinko: ActionBase = std::make_unique<PachinkoManagerActionBase>(this, model, view); return;
+        default:
+            // Without an action object the manager never becomes ready, so it never acts.
+            LogEx::E(Log::to, "잘못된 팩토리 타입 {0}", Tessary::EnumName(type));
+            return;
+    }
+}
+
+void Manager::Transition(State state) {
+    ManagerModel* model = Model();
+    if (model == nullptr || model->state == state) return;
+    model->OnEnterState(state);
+    if (ManagerView* view = View()) view->OnEnterState(state);
+    if (ActionBase) ActionBase->OnEnterState(state);
+}
+
+void Manager::Process() {
+    Unit::Process();
+    if (ActionBase) ActionBase->StateProcess(Model(), &Manager::Transition);
+}
+
+void Manager::TryAction() {
+    if (ActionBase && ActionBase->IsActionReady()) ActionBase->DoAction();
+}
+
+float Manager::GetActionTerm() const { return ActionBase ? ActionBase->GetActionTerm() : 1.0f; }
+
+void Manager::CalcStats() {
+    if (ManagerModel* model = Model()) {
+        model->stat()->SetDirty();
+        (void)model->stat()->stats();
+    }
+}
+
+void Manager::action_attack_01() {
+    if (ActionBase && Model() != nullptr) ActionBase->Attack(DamageType::Normal, Model()->GetStat(STAT::M_Atk));
+}
+
+void Manager::action_critical_01() {
+    if (ActionBase && Model() != nullptr) ActionBase->Attack(DamageType::Critical, Model()->GetStat(STAT::M_CritDmg));
+}
+
+void Manager::OnEvent(Tessary::EventMessage* msg) {
+    ManagerModel* model = Model();
+    if (msg == nullptr || model == nullptr) return;
+    const std::string& name = msg->Msg;
+    if (name == EventName::World::FactoryLvUp || name == EventName::World::BuyFactoryPackage) {
+        model->OnFactoryLvUp();
+    } else if (name == EventName::UI::ManagerLvUp) {
+        model->LvUp();
+    } else if (name == EventName::World::RemoveManager || name == EventName::World::SpawnManager) {
+        model->OnManagerChanged();
+    } else if (name == EventName::World::PlacementPet) {
+        std::string manKey;
+        if (Tessary::TryCast(msg->InParams, manKey) && manKey == key()) GeneratePet();
+    }
+}
+
+void Manager::OnClick() {
+    ManagerModel* model = Model();
+    Factory* factory = model != nullptr ? model->GetFactory() : nullptr;
+    FactoryModel* facModel = factory != nullptr ? factory->factoryModel() : nullptr;
+    if (IManagerPopup* popup = UnitNeighbours::managerPopup(); popup != nullptr && facModel != nullptr) {
+        popup->OpenFactoryManagerSelect(*facModel);
+    }
+}
+
+void Manager::OnToggleBurning(bool isOn) {
+    if (ManagerModel* model = Model()) model->ToggleBurning(isOn);
+    if (ManagerView* view = View()) view->ToggleBurning(isOn);
+}
+
+bool Manager::HasPetHere() const {
+    const ManagerModel* model = Model();
+    return model != nullptr && model->worldType == WorldType::Main && Logic_Pet::HasPet(model->key);
+}
+
+void Manager::GeneratePet() {
+    if (!HasPetHere()) return;
+    SpawnPet(Model()->tbl()->petKey());
+}
+
+void Manager::SpawnPet(const std::string& petKey) {
+    ManagerView* view = View();
+    platform::Transform* holder = view != nullptr && view->petHolder ? view->petHolder.get() : transform();
+    auto* pet = PoolManager::Spawn<Pet>(TEMPLATE_PET, PoolName::Actor, holder);
+    if (pet == nullptr) return;
+    const auto* row = Tables::Pet::Get(petKey);
+    pet->OnEnter(std::make_unique<PetModel>(pet, petKey, worldKey(), row != nullptr ? row->spineKey() : std::string(), this));
+}
+
+void Manager::RemovePet() {
+    if (!HasPetHere()) return;
+    Tessary::GameStateManager::Send(EventName::World::RemovePet, Model()->tbl()->petKey(), this);
+}
+
+void Manager::OnSpawnManagerAnimComplete() {
+    if (ManagerView* view = View()) {
+        Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk, ManagerTalkBox::Talk(view->talkBox.get()),
+                                         ManagerTalkType::Appear);
+    }
+}
+
+void Manager::OnExit() {
+    if (Burner* b = burner.get()) b->OnExit();
+    if (ActionBase) ActionBase->OnExit();
+    RemovePet();
+    Unit::OnExit();
+}

@@ -1,0 +1,12 @@
+#include "world/ManagerActionBase.h"
+
+#include "tables/Define.h"
+
+ManagerActionBase::ManagerActionBase(Manager* owner, ManagerModel* ownerModel, ManagerView* ownerView)
+    : manager(owner), model(ownerModel), view(ownerView) {}
+
+float ManagerActionBase::GetActionTerm() const { return Tables::Define::GetNumber("MANAGER_ACTION_TERM"); }
+
+void ManagerActionBase::DoAction() {
+    if (Manager* owner = manager.get()) owner->Transition(Manager::State::Action);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/WeakRef.h"
+#include "rules/ManagerTalkType.h"
+#include "world/Actor.h"
+#include "world/FactoryType.h"
+#include "world/IManagerTalkBox.h"
+
+namespace platform {
+class Transform;
+}
+class IHUDTalkBox;
+
+// A manager's speech bubble. The manager-talk sub-state decides when it speaks; this picks the line and shows it.
+class ManagerTalkBox : public Actor, public IManagerTalkBox {
+public:
+    platform::WeakRef<platform::Transform> talkBoxHolder;  // set on the template
+    std::shared_ptr<IHUDTalkBox> _talkBox;
+    std::string _manKey;
+
+    void OnEnter(const std::string& manKey) { _manKey = manKey; }
+    void OnExit() { RecyleTalkBox(); }
+    void TryTalk(ManagerTalkType talkType);
+    void OnStartTalk() override;
+    void OnStopTalk() override { RecyleTalkBox(); }
+    // A smaller ratio types faster: the dismantle managers talk quickest.
+    static float GetTalkSpdRatio(FactoryType facType);
+    void OnExitTalkBox() { _talkBox.reset(); }
+    void RecyleTalkBox();
+    // What "OnStartManagerTalk" carries: the bubble as the talk arbitration sees it.
+    static IManagerTalkBox* Talk(ManagerTalkBox* box) { return box; }
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "world/ManagerActionBase.h"
+
+// A manager of a manufacture factory: the common cycle.
+class ManufactureManagerActionBase : public ManagerActionBase {
+public:
+    using ManagerActionBase::ManagerActionBase;
+    void OnEnterState(Manager::State state) override { (void)state; }
+};

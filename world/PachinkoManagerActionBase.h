@@ -1,0 +1,10 @@
+#pragma once
+
+#include "world/ManagerActionBase.h"
+
+// A manager of a pachinko factory: the common cycle.
+class PachinkoManagerActionBase : public ManagerActionBase {
+public:
+    using ManagerActionBase::ManagerActionBase;
+    void OnEnterState(Manager::State state) override { (void)state; }
+};

@@ -1,0 +1,31 @@
+#include "world/UnitNeighbours.h"
+
+#include "Tessary/Singleton/SingletonRegistry.h"
+#include "world/IManagerPopup.h"
+#include "world/IProductSpawner.h"
+#include "world/IUnitHud.h"
+
+namespace {
+
+struct Held {
+    std::shared_ptr<IUnitHud> hud;
+    std::shared_ptr<IProductSpawner> productSpawner;
+    std::shared_ptr<IManagerPopup> managerPopup;
+};
+
+Held& H() {
+    static Held held;
+    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&UnitNeighbours::Reset), true);
+    (void)enrolled;
+    return held;
+}
+
+}  // namespace
+
+IUnitHud* UnitNeighbours::hud() { return H().hud.get(); }
+void UnitNeighbours::hud(std::shared_ptr<IUnitHud> value) { H().hud = std::move(value); }
+IProductSpawner* UnitNeighbours::productSpawner() { return H().productSpawner.get(); }
+void UnitNeighbours::productSpawner(std::shared_ptr<IProductSpawner> value) { H().productSpawner = std::move(value); }
+IManagerPopup* UnitNeighbours::managerPopup() { return H().managerPopup.get(); }
+void UnitNeighbours::managerPopup(std::shared_ptr<IManagerPopup> value) { H().managerPopup = std::move(value); }
+void UnitNeighbours::Reset() { H() = Held{}; }
