@@ -88,7 +88,7 @@ void SaleFactory::OnExit() {
     if (loadCo.IsValid()) StopCoroutine(loadCo);
     loadCo = platform::Coroutine();
     RefundLoad();
-    if (Truck* t = truck.get()) t->OnExit();
+    // The truck is a unit of its own: the registry takes it out of the world with the others.
     truck.reset();
     Factory::OnExit();
 }
