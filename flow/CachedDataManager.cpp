@@ -1,9 +1,17 @@
 #include "flow/CachedDataManager.h"
 
-#include "flow/FlowNeighbours.h"
-#include "flow/IDirtyValue.h"
+#include "world/PickAxeProfitPerSec.h"
+#include "world/ProfitPerSec.h"
+
+CachedDataManager::CachedDataManager()
+    : profitPerSec(std::make_unique<ProfitPerSec>()), pickAxeProfitPerSec(std::make_unique<PickAxeProfitPerSec>()) {}
+
+CachedDataManager::~CachedDataManager() = default;
 
 void CachedDataManager::SetDirty() {
-    if (IDirtyValue* profit = FlowNeighbours::profitPerSec()) profit->SetDirty();
-    if (IDirtyValue* pickAxe = FlowNeighbours::pickAxeProfitPerSec()) pickAxe->SetDirty();
+    profitPerSec->SetDirty();
+    pickAxeProfitPerSec->SetDirty();
 }
+
+Tessary::BigNum CachedDataManager::GetProfitPerSec() { return profitPerSec->value(); }
+Tessary::BigNum CachedDataManager::GetPickAxeProfitPerSec() { return pickAxeProfitPerSec->value(); }

@@ -1,7 +1,6 @@
 #include "flow/FlowNeighbours.h"
 
 #include "Tessary/Singleton/SingletonRegistry.h"
-#include "flow/IDirtyValue.h"
 #include "flow/IPachinkoPlayData.h"
 #include "flow/IPlayerState.h"
 #include "flow/IRewardTable.h"
@@ -16,8 +15,6 @@ struct Held {
     std::shared_ptr<IRewardTable> rewardTable;
     std::shared_ptr<IPlayerState> playerState;
     std::shared_ptr<IUserPropertyLog> userPropertyLog;
-    std::shared_ptr<IDirtyValue> profitPerSec;
-    std::shared_ptr<IDirtyValue> pickAxeProfitPerSec;
     std::shared_ptr<IPachinkoPlayData> pachinkoPlayData;
     std::shared_ptr<IPresentationAssets> presentationAssets;
 };
@@ -40,12 +37,6 @@ void FlowNeighbours::playerState(std::shared_ptr<IPlayerState> value) { H().play
 IUserPropertyLog* FlowNeighbours::userPropertyLog() { return H().userPropertyLog.get(); }
 void FlowNeighbours::userPropertyLog(std::shared_ptr<IUserPropertyLog> value) {
     H().userPropertyLog = std::move(value);
-}
-IDirtyValue* FlowNeighbours::profitPerSec() { return H().profitPerSec.get(); }
-void FlowNeighbours::profitPerSec(std::shared_ptr<IDirtyValue> value) { H().profitPerSec = std::move(value); }
-IDirtyValue* FlowNeighbours::pickAxeProfitPerSec() { return H().pickAxeProfitPerSec.get(); }
-void FlowNeighbours::pickAxeProfitPerSec(std::shared_ptr<IDirtyValue> value) {
-    H().pickAxeProfitPerSec = std::move(value);
 }
 IPachinkoPlayData* FlowNeighbours::pachinkoPlayData() { return H().pachinkoPlayData.get(); }
 void FlowNeighbours::pachinkoPlayData(std::shared_ptr<IPachinkoPlayData> value) {

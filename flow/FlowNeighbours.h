@@ -2,7 +2,6 @@
 
 #include <memory>
 
-class IDirtyValue;
 class IPachinkoPlayData;
 class IPlayerState;
 class IPresentationAssets;
@@ -11,7 +10,7 @@ class ISoundTable;
 class IUserPropertyLog;
 
 // The neighbours the application flow reaches before they exist in this layer: the tables, the player's records,
-// analytics, the income caches, the pachinko play and the presentation assets. Each is registered by its owner;
+// analytics, the pachinko play and the presentation assets. Each is registered by its owner;
 // an absent one means that step is skipped. Emptied by Tessary::SingletonRegistry::ResetAll.
 class FlowNeighbours {
 public:
@@ -24,10 +23,6 @@ public:
     static void playerState(std::shared_ptr<IPlayerState> value);
     static IUserPropertyLog* userPropertyLog();
     static void userPropertyLog(std::shared_ptr<IUserPropertyLog> value);
-    static IDirtyValue* profitPerSec();
-    static void profitPerSec(std::shared_ptr<IDirtyValue> value);
-    static IDirtyValue* pickAxeProfitPerSec();
-    static void pickAxeProfitPerSec(std::shared_ptr<IDirtyValue> value);
     static IPachinkoPlayData* pachinkoPlayData();
     static void pachinkoPlayData(std::shared_ptr<IPachinkoPlayData> value);
     static IPresentationAssets* presentationAssets();

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "world/FxTemplates.h"
+#include "world/SaleUnitTemplates.h"
 
 namespace {
 
@@ -36,6 +37,12 @@ void RegisterPool(const char* name, int soundObjects) {
                 pool->AddSpawner(platform::Prefab::Find(path));
             }
         }
+        // The actor pool lists the world's unit templates the same way.
+        if (std::string(name) == PoolName::Actor) {
+            for (const std::string& path : platform::Prefab::PathsUnder(SaleUnitTemplates::FOLDER)) {
+                pool->AddSpawner(platform::Prefab::Find(path));
+            }
+        }
     });
 }
 
@@ -43,6 +50,7 @@ void RegisterPool(const char* name, int soundObjects) {
 
 void PoolTemplates::EnsureRegistered() {
     FxTemplates::EnsureRegistered();
+    SaleUnitTemplates::EnsureRegistered();
     for (const char* name :
          {PoolName::UI, PoolName::Actor, PoolName::FX, PoolName::SeqObject, PoolName::HUD, PoolName::UISlot}) {
         RegisterPool(name, 0);

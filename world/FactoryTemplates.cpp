@@ -30,6 +30,7 @@
 #include "world/ProduceFactory.h"
 #include "world/ProduceFactoryView.h"
 #include "world/SaleFactory.h"
+#include "world/SaleFactoryView.h"
 
 namespace {
 
@@ -53,6 +54,9 @@ struct Spec {
     std::optional<Point> beltStart, beltEnd;
     int beltArrows = 0;
     int burnings = 0;
+    // The sale floor's truck and package points.
+    std::optional<Point> truck, truckReady, truckSale, truckReturn, packages, packerMoney, truckArrow, truckGauge;
+    std::vector<Point> packageWays;
 };
 
 Point ReadPoint(const Json& value) {
@@ -102,6 +106,15 @@ Spec ReadSpec(const std::string& name, const Json& entry) {
     spec.staffPlusHudHolders = ReadList(entry, "staffPlusHudHolders");
     spec.wayPoints = ReadList(entry, "wayPoints");
     spec.burnings = entry.value("burnings", 0);
+    spec.truck = ReadOptional(entry, "truck");
+    spec.truckReady = ReadOptional(entry, "truckReady");
+    spec.truckSale = ReadOptional(entry, "truckSale");
+    spec.truckReturn = ReadOptional(entry, "truckReturn");
+    spec.packages = ReadOptional(entry, "packages");
+    spec.packerMoney = ReadOptional(entry, "packerMoney");
+    spec.truckArrow = ReadOptional(entry, "truckArrow");
+    spec.truckGauge = ReadOptional(entry, "truckGauge");
+    spec.packageWays = ReadList(entry, "packageWays");
     // Products ride every manufacture and sale floor along its way points; a floor without any would strand them.
     if ((spec.type == FactoryType::Manufacture || spec.type == FactoryType::Sale) && spec.wayPoints.empty()) {
         throw std::invalid_argument("a floor needs way points");
@@ -154,6 +167,26 @@ std::shared_ptr<const platform::AnimatorController> FlameController() {
     return controller;
 }
 
+// The truck's points are children of the truck holder, and the packages' way points of the package holder, so
+// each shares its parent's space with what it moves.
+void BuildSalePoints(SaleFactoryView& view, const Spec& spec) {
+    Transform* v = view.transform();
+    Transform* truck = Child(v, "Truck", spec.truck.value_or(Point{}));
+    view.truckHolder = truck;
+    view.trfTruckReady = Child(truck, "Ready", spec.truckReady.value_or(Point{}));
+    view.trfTruckSale = Child(truck, "Sale", spec.truckSale.value_or(Point{}));
+    view.trfTruckReturn = Child(truck, "Return", spec.truckReturn.value_or(Point{}));
+    Transform* packages = Child(v, "Packages", spec.packages.value_or(Point{}));
+    view.packageHolder = packages;
+    for (size_t i = 0; i < spec.packageWays.size(); ++i) {
+        view.packageWayPoints.emplace_back(Child(packages, "Way_" + std::to_string(i), spec.packageWays[i]));
+    }
+    view.packerMoneyHolder = Optional(v, "PackerMoney", spec.packerMoney);
+    view.truckArrowHolder = Optional(v, "TruckArrow", spec.truckArrow);
+    view.truckActionGaugeHolder = Optional(v, "TruckGauge", spec.truckGauge);
+    view.smallGameHolder = Child(v, "SmallGame", Point{});
+}
+
 Factory* AddController(GameObject& root, FactoryType type) {
     switch (type) {
         case FactoryType::Dismantle: return root.AddComponent<DismantleFactory>();
@@ -170,6 +203,7 @@ FactoryView* AddView(GameObject& object, FactoryType type) {
         case FactoryType::Dismantle: return object.AddComponent<DismantleFactoryView>();
         case FactoryType::Produce: return object.AddComponent<ProduceFactoryView>();
         case FactoryType::Pachinko: return object.AddComponent<PachinkoFactoryView>();
+        case FactoryType::Sale: return object.AddComponent<SaleFactoryView>();
         default: return object.AddComponent<FactoryView>();
     }
 }
@@ -236,7 +270,9 @@ void BuildFactory(GameObject& root, const Spec& spec) {
             Background(*arrow->gameObject(), "Conveyor_Arrow");
             belt->arrows.emplace_back(arrow->gameObject()->AddComponent<ConveyorArrow>());
         }
+        if (auto* sale = dynamic_cast<SaleFactoryView*>(view)) sale->belt = belt;
     }
+    if (auto* sale = dynamic_cast<SaleFactoryView*>(view)) BuildSalePoints(*sale, spec);
     if (spec.burnings > 0) {
         Transform* flames = Child(v, "Burnings", Point{});
         const auto controller = FlameController();

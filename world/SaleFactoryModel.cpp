@@ -1,6 +1,72 @@
 #include "world/SaleFactoryModel.h"
 
-#include "tables/Factory.h"
+#include <stdexcept>
 
-Tessary::BigNum SaleFactoryModel::GetMainStat() const { return GetStatBig(Tables::Factory::GetFactoryMainStat(key)); }
+#include "platform/engine/Time.h"
+#include "rules/Contents.h"
+#include "tables/Define.h"
+#include "tables/Factory.h"
+#include "tables/TableFactoryData.h"
+#include "tables/WorldInfo.h"
+#include "userdata/Bigset.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
+#include "world/Burner.h"
+#include "world/SaleFactory.h"
+#include "world/Truck.h"
+
+using Tessary::BigNum;
+
+namespace {
+
+WorldType WorldOf(const SaleFactoryModel& model) {
+    return model.tblFac != nullptr ? model.tblFac->worldType() : WorldType::Main;
+}
+
+}  // namespace
+
+void SaleFactoryModel::Activate() {
+    FactoryModel::Activate();
+    state = SaleState::Idle;
+}
+
+void SaleFactoryModel::Process() {
+    if (state != SaleState::Sale) return;
+    truckSaleTick += platform::Time::deltaTime();
+    if (truckSaleTerm <= truckSaleTick && factory != nullptr) factory->OnSaleComplete();
+}
+
+BigNum SaleFactoryModel::GetMainStat() const { return GetStatBig(Tables::Factory::GetFactoryMainStat(key)); }
 float SaleFactoryModel::GetSubStat() const { return GetStatFloat(Tables::Factory::GetFactorySubStat(key)); }
+
+void SaleFactoryModel::OnTransition(SaleState next) {
+    if (next == SaleState::Sale) {
+        truckSaleTick = 0.0f;
+        truckSaleTerm = GetSaleTerm();
+    }
+    state = next;
+}
+
+float SaleFactoryModel::GetSaleTerm() const {
+    const Truck* truck = factory != nullptr ? factory->truck.get() : nullptr;
+    const bool burning = truck != nullptr && truck->burner != nullptr && truck->burner->IsBurning();
+    const float rate = burning ? 1.0f - Tables::Define::GetNumber("BURNING_TIME_RATE") : 1.0f;
+    const float trip = static_cast<float>(BigNum(GetStatFloat(STAT::F_SaleDelay)) * BigNum(rate));
+    return trip - Tables::Define::GetNumber("SALE_TRUCK_STARTTIME") - Tables::Define::GetNumber("SALE_TRUCK_ARRIVETIME");
+}
+
+bool SaleFactoryModel::HasMoneyInPacker() const { return GetPackerValue() > BigNum(0); }
+
+BigNum SaleFactoryModel::GetPackerValue() const {
+    const auto bigset = User::data() != nullptr ? User::data()->bigset() : nullptr;
+    return bigset ? bigset->Get(Tables::WorldInfo::GetBigsetPacker(WorldOf(*this))) : BigNum(0);
+}
+
+BigNum SaleFactoryModel::GetLoadAmount(const BigNum& loadPower) const {
+    const BigNum packer = GetPackerValue();
+    return packer > loadPower ? loadPower : packer;
+}
+
+void SaleFactoryModel::ProductArrivedPacker(const BigNum& value) {
+    User::AddBigset(Tables::WorldInfo::GetBigsetPacker(WorldOf(*this)), value, Contents::Packer);
+}

@@ -3,6 +3,8 @@
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "world/IOfflineTime.h"
 #include "world/IPachinkoBoard.h"
+#include "world/IProfitUnits.h"
+#include "world/ISaleHud.h"
 #include "world/IWorldCamera.h"
 #include "world/IWorldHud.h"
 #include "world/IWorldUnlocks.h"
@@ -15,6 +17,8 @@ struct Held {
     std::shared_ptr<IWorldCamera> camera;
     std::shared_ptr<IOfflineTime> offline;
     std::shared_ptr<IPachinkoBoard> pachinkoBoard;
+    std::shared_ptr<ISaleHud> saleHud;
+    std::shared_ptr<IProfitUnits> profitUnits;
 };
 
 Held& H() {
@@ -36,6 +40,11 @@ IOfflineTime* WorldNeighbours::offline() { return H().offline.get(); }
 void WorldNeighbours::offline(std::shared_ptr<IOfflineTime> value) { H().offline = std::move(value); }
 IPachinkoBoard* WorldNeighbours::pachinkoBoard() { return H().pachinkoBoard.get(); }
 void WorldNeighbours::pachinkoBoard(std::shared_ptr<IPachinkoBoard> value) { H().pachinkoBoard = std::move(value); }
+
+IProfitUnits* WorldNeighbours::profitUnits() { return H().profitUnits.get(); }
+void WorldNeighbours::profitUnits(std::shared_ptr<IProfitUnits> value) { H().profitUnits = std::move(value); }
+ISaleHud* WorldNeighbours::saleHud() { return H().saleHud.get(); }
+void WorldNeighbours::saleHud(std::shared_ptr<ISaleHud> value) { H().saleHud = std::move(value); }
 
 void WorldNeighbours::Reset() {
     Held& held = H();

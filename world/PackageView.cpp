@@ -1,0 +1,31 @@
+#include "world/PackageView.h"
+
+#include "platform/render/SortingGroup.h"
+#include "platform/render/SpriteManifest.h"
+#include "platform/render/SpriteRenderer.h"
+#include "tables/World.h"
+#include "world/PackageModel.h"
+#include "world/Unit.h"
+
+void PackageView::OnEnter(Unit* owner, UnitModel* model) {
+    UnitView::OnEnter(owner, model);
+    Model = dynamic_cast<PackageModel*>(model);
+    platform::SpriteRenderer* renderer = spriteRenderer.get();
+    if (renderer != nullptr && model != nullptr) {
+        const auto* row = Tables::World::Get(model->worldKey);
+        if (row != nullptr && !row->packageSprite().empty()) {
+            if (const auto* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + row->packageSprite())) {
+                renderer->sprite(sprite);
+            }
+        }
+    }
+}
+
+void PackageView::OnExit() {
+    if (sorting) sorting->sortingOrder(0);
+    UnitView::OnExit();
+}
+
+void PackageView::SetSortingOrder(int index) {
+    if (sorting) sorting->sortingOrder(sorting->sortingOrder() - index);
+}

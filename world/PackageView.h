@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/engine/WeakRef.h"
+#include "world/UnitView.h"
+
+namespace platform {
+class AudioSource;
+class SpriteRenderer;
+}  // namespace platform
+class PackageModel;
+
+// A package's sprite, the world's package sprite.
+class PackageView : public UnitView {
+public:
+    platform::WeakRef<platform::SpriteRenderer> spriteRenderer;
+    platform::WeakRef<platform::AudioSource> sfxSource;
+    PackageModel* Model = nullptr;
+
+    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnExit() override;
+    void OnLoadedTruck() {}
+    // Later packages draw behind earlier ones.
+    void SetSortingOrder(int index);
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Tessary/BigNum/BigNum.h"
+
+// The pachinko factory's asset output per second; 0 in a world without one. Recomputed on the first read after
+// SetDirty.
+class PickAxeProfitPerSec {
+public:
+    Tessary::BigNum value();
+    void value(const Tessary::BigNum& v) { _value = v; }
+    void SetDirty() { isDirty = true; }
+    void Refresh();
+    Tessary::BigNum GetPerPickAxeProduce() const;
+    // 1 while the pachinko factory runs by itself, else 0.
+    float GetPachinkoFacAutoEfficiency() const;
+
+private:
+    Tessary::BigNum _value;
+    bool isDirty = true;
+};

@@ -1,0 +1,133 @@
+#include "world/SaleFactoryView.h"
+
+#include <stdexcept>
+
+#include "flow/SoundManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/SortingGroup.h"
+#include "tables/TableFactoryData.h"
+#include "tables/WorldInfo.h"
+#include "world/Conveyorbelt.h"
+#include "world/ISaleHud.h"
+#include "world/ISaleHudElement.h"
+#include "world/SaleFactory.h"
+#include "world/SaleFactoryModel.h"
+#include "world/WorldNeighbours.h"
+
+namespace {
+
+std::shared_ptr<ISaleHudElement> SpawnHud(const char* name, const FactoryModel* model) {
+    ISaleHud* hud = WorldNeighbours::saleHud();
+    return hud != nullptr && model != nullptr ? hud->Spawn(name, model->key) : nullptr;
+}
+
+}  // namespace
+
+void SaleFactoryView::OnEnter(Unit* owner, UnitModel* model) {
+    FactoryView::OnEnter(owner, model);
+    factory = dynamic_cast<SaleFactory*>(owner);
+    Model = dynamic_cast<SaleFactoryModel*>(model);
+    if (Model != nullptr) SetSortingOrder(Model->facIndex);
+    if (Conveyorbelt* b = belt.get()) b->OnEnter();
+}
+
+void SaleFactoryView::OnExit() {
+    if (Conveyorbelt* b = belt.get()) b->OnExit();
+    TogglePackerMoneyBar(false);
+    Remove(_hudTouchArrow);
+    Remove(_truckHUDActionGauge);
+    FactoryView::OnExit();
+    if (sorting) sorting->sortingOrder(0);
+}
+
+void SaleFactoryView::Activate() {
+    FactoryView::Activate();
+    TogglePackerMoneyBar(true);
+}
+
+void SaleFactoryView::Process() {
+    if (Model == nullptr || !_truckHUDActionGauge) return;
+    if (Model->state != SaleState::Sale && Model->state != SaleState::Return) return;
+    const float fill = Model->truckSaleTerm > 0.0f ? Model->truckSaleTick / Model->truckSaleTerm : 1.0f;
+    _truckHUDActionGauge->UpdateGauge(fill, factory != nullptr && factory->IsAuto());
+}
+
+void SaleFactoryView::OnTransition(SaleState state) {
+    switch (state) {
+        case SaleState::Idle: Remove(_truckHUDActionGauge); break;
+        case SaleState::WaitLoad: ToggleTrcukArrowBar(true); break;
+        case SaleState::LoadUp: ToggleTrcukArrowBar(false); break;
+        case SaleState::Sale: ToggleTruckActionGauge(true); break;
+        case SaleState::Return:
+            if (_truckHUDActionGauge) _truckHUDActionGauge->FadeOut(1.0f);
+            break;
+        default: throw std::out_of_range("state");
+    }
+}
+
+void SaleFactoryView::ToggleTrcukArrowBar(bool isOn) {
+    if (!isOn) {
+        Remove(_hudTouchArrow);
+        return;
+    }
+    if (!_hudTouchArrow) _hudTouchArrow = SpawnHud(ISaleHud::HUD_TOUCH_ARROW, factoryModel);
+    if (_hudTouchArrow) _hudTouchArrow->Activate(truckArrowHolder.get());
+}
+
+void SaleFactoryView::ToggleTruckActionGauge(bool isOn) {
+    if (!isOn) {
+        Remove(_truckHUDActionGauge);
+        return;
+    }
+    if (!_truckHUDActionGauge) _truckHUDActionGauge = SpawnHud(ISaleHud::HUD_ACTION_GAGE, factoryModel);
+    if (_truckHUDActionGauge) _truckHUDActionGauge->Activate(truckActionGaugeHolder.get());
+}
+
+void SaleFactoryView::TogglePackerMoneyBar(bool isOn) {
+    if (!isOn) {
+        Remove(_money);
+        return;
+    }
+    if (!_money) _money = SpawnHud(ISaleHud::HUD_PACKER_MONEY, factoryModel);
+    if (_money) {
+        _money->Activate(packerMoneyHolder.get());
+        _money->Refresh();
+    }
+}
+
+void SaleFactoryView::ProductArrivedPacker(const Tessary::BigNum& value) {
+    if (SoundManager* sound = SoundManager::Instance()) {
+        (void)sound->PlaySfx("Sound_Sfx_Sale_PackerMoneyUp", position(), false);
+    }
+    PopValue(value);
+    RefreshPacker();
+}
+
+void SaleFactoryView::PopValue(const Tessary::BigNum& value) {
+    ISaleHud* hud = WorldNeighbours::saleHud();
+    if (hud == nullptr || Model == nullptr || Model->tblFac == nullptr) return;
+    hud->PopReward(Tables::WorldInfo::GetMoneyRewardKey(Model->tblFac->worldType()), value, packerMoneyHolder.get());
+}
+
+void SaleFactoryView::RefreshPacker() {
+    if (_money) _money->Refresh();
+}
+
+void SaleFactoryView::SetSortingOrder(int index) {
+    if (sorting) sorting->sortingOrder(-index);
+}
+
+void SaleFactoryView::OnMoveContainer() {
+    if (Conveyorbelt* b = belt.get()) b->OnMove();
+}
+
+void SaleFactoryView::OnStopContainer() {
+    if (Conveyorbelt* b = belt.get()) b->OnStop();
+}
+
+void SaleFactoryView::Remove(std::shared_ptr<ISaleHudElement>& element) {
+    if (!element) return;
+    const auto gone = std::move(element);
+    element.reset();
+    gone->OnExit();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Tessary/BigNum/BigNum.h"
+#include "platform/engine/WeakRef.h"
+#include "world/FactoryView.h"
+#include "world/SaleState.h"
+
+class Conveyorbelt;
+class ISaleHudElement;
+class SaleFactory;
+class SaleFactoryModel;
+
+// The sale floor's presentation: where the truck and the packages move, the packer counter, the tap arrow and the
+// trip gauge over the truck, and the belt.
+class SaleFactoryView : public FactoryView {
+public:
+    SaleFactoryModel* Model = nullptr;
+    SaleFactory* factory = nullptr;
+    platform::WeakRef<platform::Transform> truckHolder;
+    platform::WeakRef<platform::Transform> packageHolder;
+    platform::WeakRef<platform::Transform> trfTruckReady;
+    platform::WeakRef<platform::Transform> trfTruckSale;
+    platform::WeakRef<platform::Transform> trfTruckReturn;
+    // 0: where packages appear; 1: where they slide to before the drop.
+    std::vector<platform::WeakRef<platform::Transform>> packageWayPoints;
+    platform::WeakRef<platform::Transform> packerMoneyHolder;
+    platform::WeakRef<platform::Transform> truckArrowHolder;
+    platform::WeakRef<platform::Transform> truckActionGaugeHolder;
+    std::shared_ptr<ISaleHudElement> _money;
+    std::shared_ptr<ISaleHudElement> _truckHUDActionGauge;
+    std::shared_ptr<ISaleHudElement> _hudTouchArrow;
+    platform::WeakRef<platform::Transform> smallGameHolder;
+    platform::WeakRef<Conveyorbelt> belt;
+
+    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnExit() override;
+    void Activate() override;
+    void Process() override;
+
+    void OnTransition(SaleState state);
+    void ToggleTrcukArrowBar(bool isOn);
+    void ToggleTruckActionGauge(bool isOn);
+    void TogglePackerMoneyBar(bool isOn);
+    void ProductArrivedPacker(const Tessary::BigNum& value);
+    void PopValue(const Tessary::BigNum& value);
+    void RefreshPacker();
+    void SetSortingOrder(int index);
+    void OnMoveContainer();
+    void OnStopContainer();
+
+private:
+    static void Remove(std::shared_ptr<ISaleHudElement>& element);
+};

@@ -1,0 +1,124 @@
+#include "world/TruckView.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "flow/SoundManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "ui/SpineRenderer.h"
+#include "world/FxBurning.h"
+#include "world/ISaleHud.h"
+#include "world/ISaleHudElement.h"
+#include "world/Truck.h"
+#include "world/TruckModel.h"
+#include "world/WorldNeighbours.h"
+
+void TruckView::OnEnter(Unit* owner, UnitModel* model) {
+    UnitSpineView::OnEnter(owner, model);
+    truck = dynamic_cast<Truck*>(owner);
+    Model = dynamic_cast<TruckModel*>(model);
+}
+
+void TruckView::OnExit() {
+    if (_hudTruckMoneyBar) {
+        const auto bar = std::move(_hudTruckMoneyBar);
+        _hudTruckMoneyBar.reset();
+        bar->OnExit();
+    }
+    UnitSpineView::OnExit();
+}
+
+void TruckView::Activate() {
+    const int count = Model != nullptr ? Model->MAX_LOAD_COUNT : 0;
+    ToggleAttatchMent(BOX, count, false);
+    ToggleAttatchMent(MONEY, count, false);
+    if (!_hudTruckMoneyBar) {
+        ISaleHud* hud = WorldNeighbours::saleHud();
+        if (hud != nullptr && truck != nullptr) _hudTruckMoneyBar = hud->Spawn(ISaleHud::HUD_TRUCK_MONEY_BAR, truck->key());
+    }
+    if (_hudTruckMoneyBar) {
+        _hudTruckMoneyBar->Activate(truckMoneyHUDHolder.get());
+        _hudTruckMoneyBar->UpdateBar(0, 1, 0.0f);
+        _hudTruckMoneyBar->Toggle(false);
+    }
+}
+
+void TruckView::OnTouchEnter(const platform::Vector3& hitPoint) {
+    (void)hitPoint;
+    if (truck != nullptr) truck->OnTouch();
+}
+
+void TruckView::OnTransition(TruckState state) {
+    platform::ParticleSystem* smoke = fxSmoke.get();
+    switch (state) {
+        case TruckState::Idle:
+        case TruckState::Load:
+            if (smoke != nullptr) {
+                smoke->Stop();
+                smoke->Clear();
+            }
+            PlayAnim(AnimKind::move, true);
+            break;
+        case TruckState::WaitLoad:
+            if (smoke != nullptr) {
+                smoke->Stop();
+                smoke->Clear();
+            }
+            PlayAnim(AnimKind::idle, true);
+            break;
+        case TruckState::Sale:
+            if (smoke != nullptr) smoke->Play();
+            PlayAnim(AnimKind::move, true);
+            if (SoundManager* sound = SoundManager::Instance()) {
+                (void)sound->PlaySfx("Sound_Sfx_Sale_DepartTruck", position(), false);
+            }
+            break;
+        default: throw std::out_of_range("state");
+    }
+}
+
+void TruckView::OnLoadStart() { RefreshMoneyBar(0, 1, 0.0f); }
+
+void TruckView::OnStartReturn() {
+    const int count = Model != nullptr ? Model->MAX_LOAD_COUNT : 0;
+    ToggleAttatchMent(BOX, count, false);
+    ToggleAttatchMent(MONEY, count, false);
+}
+
+void TruckView::ReturnFromSale() {
+    ToggleTrcukMoneyBar(false);
+    ToggleAttatchMent(MONEY, Model != nullptr ? Model->MAX_LOAD_COUNT : 0, false);
+}
+
+void TruckView::OnBoxLoaded(int index) {
+    if (SpineRenderer* renderer = render.get()) renderer->ChangeAttatchment(SlotName(BOX, index + 1), BOX);
+}
+
+platform::Transform* TruckView::GetBoxTransform(int index) const {
+    if (index < 0 || index >= static_cast<int>(boxTrs.size())) return nullptr;
+    return boxTrs[static_cast<size_t>(index)].get();
+}
+
+void TruckView::RefreshMoneyBar(const Tessary::BigNum& cur, const Tessary::BigNum& max, float duration) {
+    ToggleTrcukMoneyBar(true);
+    if (_hudTruckMoneyBar) _hudTruckMoneyBar->UpdateBar(cur, max, duration);
+}
+
+void TruckView::ToggleTrcukMoneyBar(bool isOn) {
+    if (_hudTruckMoneyBar) _hudTruckMoneyBar->Toggle(isOn);
+}
+
+void TruckView::ToggleAttatchMent(const std::string& name, int count, bool isOn) {
+    SpineRenderer* renderer = render.get();
+    if (renderer == nullptr) return;
+    for (int n = 1; n <= count; ++n) renderer->ChangeAttatchment(SlotName(name, n), isOn ? name : std::string());
+}
+
+void TruckView::ToggleBurning(bool isOn) {
+    if (FxBurning* flame = fxBurning.get()) flame->Toggle(isOn);
+}
+
+std::string TruckView::SlotName(const std::string& name, int number) { return fmt::format("{0}_{1:02}", name, number); }
