@@ -48,6 +48,8 @@ struct Spec {
     FactoryType type = FactoryType::None;
     std::string background;
     std::optional<Point> infoHud, focus, evLvUp, productHolder, produceHolder, rewardBubble;
+    // Where the view stands on the factory: a floor whose picture rises above its floor line.
+    Point view;
     std::optional<Point> hole, junkHolder, scrapHolder, hpBarHolder, junkShadow;  // the dismantle factory's
     std::optional<Point> scrapBarHolder, gauge, greenLight, redLight;             // the produce factory's
     std::vector<Point> managerHolders, managerSlotHolders, staffHolders, staffPlusHudHolders, wayPoints;
@@ -85,6 +87,7 @@ Spec ReadSpec(const std::string& name, const Json& entry) {
     if (!type) throw std::invalid_argument("unknown type");
     spec.type = *type;
     spec.background = entry.value("background", std::string());
+    spec.view = ReadOptional(entry, "view").value_or(Point{});
     spec.infoHud = ReadOptional(entry, "infoHud");
     spec.focus = ReadOptional(entry, "focus");
     spec.evLvUp = ReadOptional(entry, "evLvUp");
@@ -217,9 +220,8 @@ void BuildFactory(GameObject& root, const Spec& spec) {
     Factory* factory = AddController(root, spec.type);
     factory->kind = Unit::Kind::Factory;
     factory->type = spec.type;
-    GameObject* viewObject = GameObject::Create("View");
-    viewObject->transform()->SetParent(root.transform(), false);
-    Transform* v = viewObject->transform();
+    Transform* v = Child(root.transform(), "View", spec.view);
+    GameObject* viewObject = v->gameObject();
     FactoryView* view = AddView(*viewObject, spec.type);
     factory->unitView(view);
     if (!spec.background.empty()) {
