@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "flow/CachedIncome.h"
 #include "flow/GameScenes.h"
 #include "flow/TitleNeighbours.h"
 #include "rules/OfflineTime.h"
 #include "rules/ProgressRules.h"
 #include "rules/ProgressionNeighbours.h"
 #include "rules/RecordRules.h"
+#include "rules/RewardNeighbours.h"
 #include "rules/RuleNeighbours.h"
 #include "rules/UnlockWorldLevels.h"
 #include "tables/TableNeighbours.h"
@@ -36,6 +38,7 @@ void RegisterRules() {
     ProgressNeighbours::rules(std::make_shared<ProgressRules>());
     RuleNeighbours::unlocks(std::make_shared<UnlockWorldLevels>());
     WorldNeighbours::offline(std::make_shared<OfflineTime>());
+    RewardNeighbours::income(std::make_shared<CachedIncome>());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "rules/ProgressRules.h"
 
+#include "flow/CachedIncome.h"
 #include "rules/Logic_DailyShop.h"
 #include "rules/Logic_Research.h"
 #include "rules/QuestManager.h"
@@ -23,3 +24,5 @@ std::vector<std::string> ProgressRules::PickDailyManagers(WorldType wType) const
 Tessary::BigNum ProgressRules::GetCurTypeProgress(const std::string& questKey) const {
     return QuestManager::GetCurTypeProgress(questKey);
 }
+
+Tessary::BigNum ProgressRules::GetProfitPerSec() const { return CachedIncome().GetProfitPerSec(); }

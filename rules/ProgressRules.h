@@ -4,7 +4,7 @@
 
 // The progress records' rules as far as the rule rooms exist: the plain reads of GameProgressRules, plus the
 // research time and the research-point multipliers (Logic_Research, StatResearch), the daily shop's pick of
-// managers (Logic_DailyShop) and a quest's live progress (QuestManager).
+// managers (Logic_DailyShop), a quest's live progress (QuestManager) and the income estimate (CachedDataManager).
 class ProgressRules : public GameProgressRules {
 public:
     int GetResearchDelay(const std::string& manager, const std::string& research) const override;
@@ -12,4 +12,6 @@ public:
     float GetResearchPointStorageUp() const override;
     std::vector<std::string> PickDailyManagers(WorldType wType) const override;
     Tessary::BigNum GetCurTypeProgress(const std::string& questKey) const override;
+    // The cached estimate of the world on screen; 0 while no world is up.
+    Tessary::BigNum GetProfitPerSec() const override;
 };

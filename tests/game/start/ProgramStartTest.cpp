@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "Tessary/Config/GameConfig.h"
-#include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/Seq/SeqProc.h"
+#include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
+#include "flow/CachedDataManager.h"
 #include "flow/GameSetup.h"
 #include "flow/LobbyRunState.h"
 #include "flow/WorldState.h"
@@ -23,6 +24,8 @@
 #include "platform/engine/StaticRegistries.h"
 #include "platform/sdk/Reachability.h"
 #include "platform/storage/SaveFile.h"
+#include "rules/IRewardIncome.h"
+#include "rules/RewardNeighbours.h"
 #include "services/UIPopTermsState.h"
 #include "services/UIPopTermsView.h"
 #include "support/SaveFolder.h"
@@ -35,9 +38,9 @@
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 #include "userdata/World.h"
-#include "world/UnitManager.h"
 #include "world/Factory.h"
 #include "world/FactoryModel.h"
+#include "world/UnitManager.h"
 
 namespace {
 
@@ -173,6 +176,12 @@ TEST_F(ProgramStartTest, AFreshPlayerGoesFromIntroThroughTheTitleIntoTheRunningM
     EXPECT_NO_THROW((void)ProgressNeighbours::Rules().GetResearchPointProfit());
     EXPECT_NO_THROW((void)ProgressNeighbours::Rules().PickDailyManagers(WorldType::Main));
     EXPECT_NO_THROW((void)RecordNeighbours::Rules().GetEventPassState());
+    // The income estimate of the running world reaches the records and the reward rules.
+    const Tessary::BigNum income = CachedDataManager::In()->GetProfitPerSec();
+    EXPECT_GT(income, Tessary::BigNum(0.0));
+    EXPECT_EQ(ProgressNeighbours::Rules().GetProfitPerSec(), income);
+    ASSERT_NE(RewardNeighbours::income(), nullptr);
+    EXPECT_EQ(RewardNeighbours::income()->GetProfitPerSec(), income);
     EXPECT_EQ(Errors(), std::vector<std::string>{}) << Said();
     EXPECT_EQ(Unanswered(), std::vector<std::string>{}) << Said();
 }
