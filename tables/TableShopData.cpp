@@ -1,5 +1,6 @@
 #include "tables/TableShopData.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "Tessary/Log/LogEx.h"
@@ -59,42 +60,28 @@ void TableShopData::Initialize() {
 }
 
 std::string TableShopData::GetPrice() const {
-    const TableCurrencyData* currency = PriceCurrency(currencyType());
-    if (currency == nullptr) return {};
-    const auto number = [this] { return StringFormat::Format("{0:0.##}", priceValue()); };
-    switch (currency->category()) {
-        case CurrencyCategory::Free:
-            return StringEx::ToLang("Lo_Free");
-        case CurrencyCategory::Ads:
-            return {};
-        case CurrencyCategory::Cash: {
-            std::string price = ShopTableState::GetLocalizedPrice(inappKey());
-            return price.empty() ? number() : price;
-        }
-        case CurrencyCategory::Bigset:
-            return number();
-        case CurrencyCategory::Asset:
-            if (IsTicket(currencyType())) {
-                const int64_t owned =
-                    ShopTableState::GetAssetCount(std::string(EnumTraits<CurrencyType>::Name(currencyType())));
-                return StringFormat::Format("{0}/{1}", owned, priceValue());
-            }
-            return number();
-    }
-    throw std::out_of_range("currency category");
+    return PriceText(priceValue(), "{0:0.##}", [this] { return ShopTableState::GetLocalizedPrice(inappKey()); });
 }
 
 std::string TableShopData::GetPriceBefore() const {
+    return PriceText(priceBefore(), "{0:0.#}",
+                     [this] { return ShopTableState::GetLocalizedPrice(inappKey(), discount()); });
+}
+
+// A price as its currency shows it: free, nothing for an advert, the store's own text for cash (the number
+// when the store has none), held/needed for tickets, else the number.
+std::string TableShopData::PriceText(float value, const char* format,
+                                     const std::function<std::string()>& storePrice) const {
     const TableCurrencyData* currency = PriceCurrency(currencyType());
     if (currency == nullptr) return {};
-    const auto number = [this] { return StringFormat::Format("{0:0.#}", priceBefore()); };
+    const auto number = [value, format] { return StringFormat::Format(format, value); };
     switch (currency->category()) {
         case CurrencyCategory::Free:
             return StringEx::ToLang("Lo_Free");
         case CurrencyCategory::Ads:
             return {};
         case CurrencyCategory::Cash: {
-            std::string price = ShopTableState::GetLocalizedPrice(inappKey(), discount());
+            std::string price = storePrice();
             return price.empty() ? number() : price;
         }
         case CurrencyCategory::Bigset:
@@ -103,7 +90,7 @@ std::string TableShopData::GetPriceBefore() const {
             if (IsTicket(currencyType())) {
                 const int64_t owned =
                     ShopTableState::GetAssetCount(std::string(EnumTraits<CurrencyType>::Name(currencyType())));
-                return StringFormat::Format("{0}/{1}", owned, priceBefore());
+                return StringFormat::Format("{0}/{1}", owned, value);
             }
             return number();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     RewardInfo gachaReward;
 
 private:
+    std::string PriceText(float value, const char* format, const std::function<std::string()>& storePrice) const;
+
     bool valid = true;
 };
 
