@@ -56,6 +56,16 @@ void TutorialMachine::OnPlay() {
     try {
         curPage->OnEnter(curTutoKey());
         curPage->OnPlay();
+        // A page whose presentation nobody registered would wait for ever for its module's message (the dialog's
+        // "DialogComplete", the focus button's click); it completes at once instead, after its own effects ran.
+        if (!curPage->HasExited()) {
+            const std::string missing = curPage->MissingPresentation();
+            if (!missing.empty()) {
+                LogEx::W(Log::to, "Tutorial page {0} has no {1} module to show it; it counts as completed",
+                         curTutoKey(), missing);
+                curPage->CompletePage();
+            }
+        }
     } catch (const std::exception& e) {
         Break(e.what());
     }

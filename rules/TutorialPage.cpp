@@ -1,6 +1,7 @@
 #include "rules/TutorialPage.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "Tessary/Event/EventMessage.h"
 #include "Tessary/Event/EventName.h"
@@ -98,6 +99,38 @@ void TutorialPage::OnPlay() {
         default:
             break;
     }
+}
+
+std::string TutorialPage::MissingPresentation() const {
+    const TutorialType type = tblTuto ? tblTuto->tutorialType() : TutorialType::None;
+    struct Slot {
+        const char* kind;
+        std::shared_ptr<ITutorialModule> UITutorialView::*module;
+    };
+    std::vector<Slot> shown;
+    switch (type) {
+        case TutorialType::Dialog:
+            shown = {{"dialog", &UITutorialView::dialog}};
+            break;
+        case TutorialType::Focus:
+            shown = {{"focus", &UITutorialView::focus}};
+            break;
+        case TutorialType::FingerTouch:
+            shown = {{"finger", &UITutorialView::finger}, {"focus", &UITutorialView::focus}};
+            break;
+        case TutorialType::Reward:
+            shown = {{"reward", &UITutorialView::reward}};
+            break;
+        default:
+            break;
+    }
+    std::string missing;
+    for (const Slot& slot : shown) {
+        if (tutoView && tutoView->*slot.module) continue;
+        if (!missing.empty()) missing += ", ";
+        missing += slot.kind;
+    }
+    return missing;
 }
 
 void TutorialPage::OnExit() {

@@ -34,6 +34,9 @@ public:
     // Ends the page without completing it: its exit, unless it ran already; its timed wait does nothing more.
     void Leave();
     bool HasExited() const { return exited; }
+    // The kinds of the presentation modules the page's row shows that nobody registered ("dialog", "focus",
+    // "finger", "reward", joined by ", "); empty when the page shows nothing or all of them are there.
+    std::string MissingPresentation() const;
 
     std::string tutoKey;
     UITutorialView* tutoView = nullptr;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Tessary/Config/GameConfig.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
@@ -78,8 +77,6 @@ protected:
         CameraRegistrations::Register();
         WorldLayer::RegisterGame();
         GameScenes::Register();
-        // A new player's first tutorial holds the world start until it is played through; not what is drawn here.
-        GameConfig::Instance()->SkipTutorial = true;
         std::string whyNot;
         picture = platform::SdlOffscreen::Create(W, H, whyNot);
         ASSERT_TRUE(picture) << whyNot;

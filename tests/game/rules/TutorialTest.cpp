@@ -270,4 +270,46 @@ TEST_F(TutorialTest, APageTheTablesMustNotHoldEndsItsTutorialAsInterrupted) {
     }
 }
 
+TEST_F(TutorialTest, PagesWhosePresentationNobodyRegisteredCompleteAtOnceWithAWarning) {
+    TutorialNeighbours::view(nullptr);
+    platform::LogCapture log;
+    Tutorials().PlayTutorial("Tutorial_A_1");
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Tutorial page Tutorial_A_1 has no dialog module"));
+    Frames(2);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Tutorial page Tutorial_A_2 has no focus module"));
+    Frames(6);  // its pause of 1 s, not its 2 s of duration before
+    // A page that shows nothing still waits for its world message.
+    EXPECT_TRUE(Tutorials().isPlaying);
+    EXPECT_EQ(state->Model()->tutoMachine->curTutoKey(), "Tutorial_A_3");
+    Send("ArrivedTruck");
+    Frames(2);
+    EXPECT_TRUE(Play().IsPlayedTutorial("Tutorial_A_1"));
+    EXPECT_FALSE(Tutorials().isPlaying);
+    EXPECT_EQ(camera.blocks, 0);
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 2u);  // once per page
+
+    // The reward is paid as the page says, though no card shows it and nobody closes its popup.
+    Tutorials().PlayTutorial("Tutorial_R_1");
+    Send("ArrivedTruck");
+    Frames(4);
+    EXPECT_NE(rewardPage, nullptr);
+    EXPECT_EQ(grant->granted, (std::vector<std::string>{"Reward_Asset_Gem:Tutorial"}));
+    EXPECT_EQ(state->Model()->tutoMachine->curTutoKey(), "Tutorial_R_3");
+    Tutorials().OnExitWorld();
+}
+
+TEST_F(TutorialTest, OnlyThePageWhoseModuleIsMissingSkipsAhead) {
+    view.focus.reset();
+    platform::LogCapture log;
+    Tutorials().PlayTutorial("Tutorial_A_1");
+    Frames(8);
+    EXPECT_EQ(state->Model()->tutoMachine->curTutoKey(), "Tutorial_A_1");  // the dialog is there: it waits
+    EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0u);
+    Send("DialogComplete");
+    Frames(8);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Tutorial page Tutorial_A_2 has no focus module"));
+    EXPECT_EQ(state->Model()->tutoMachine->curTutoKey(), "Tutorial_A_3");
+    Tutorials().OnExitWorld();
+}
+
 }  // namespace

@@ -33,6 +33,7 @@
 #include "ui/lobby/UILobbyRunState.h"
 #include "userdata/IProgressRules.h"
 #include "userdata/IRecordRules.h"
+#include "userdata/PlayInfo.h"
 #include "userdata/ProgressNeighbours.h"
 #include "userdata/RecordNeighbours.h"
 #include "userdata/User.h"
@@ -65,9 +66,6 @@ protected:
         platform::Reachability::SetManual(true);
         log = std::make_unique<platform::LogCapture>();
         GameSetup::Register();
-        // A new player's first tutorial holds the world start until it is played through; these tests are about
-        // the start itself.
-        GameConfig::Instance()->SkipTutorial = true;
         ASSERT_TRUE(platform::SceneManager::LoadScene("Intro"));
     }
     // The program's end: the quit notices, then every registration let go, as when the process ends.
@@ -161,6 +159,8 @@ TEST_F(ProgramStartTest, AFreshPlayerGoesFromIntroThroughTheTitleIntoTheRunningM
     EXPECT_NE(dynamic_cast<UILobbyRunState*>(Tessary::UIStateManager::Instance()->GetCurState()), nullptr);
     EXPECT_EQ(Game()->GetSubState<WorldState>()->worldKey(), START_WORLD);
     EXPECT_FALSE(User::data()->world()->IsNewWorld(START_WORLD));  // arrived, and the mark cleared
+    // The first tutorial ran through, though no presentation is there to show its pages.
+    EXPECT_TRUE(User::data()->playInfo()->IsPlayedTutorial("Tutorial_FirstStart_1"));
     // The column of the first world stands: the factory units joined the registry.
     EXPECT_NE(Game()->GetSubState<WorldState>()->facCon, nullptr);
     ASSERT_TRUE(UnitManager::HasInstance());
