@@ -14,6 +14,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "rules/FocusObject.h"
 #include "ui/SpineRenderer.h"
 #include "world/Burner.h"
 #include "world/Junk.h"
@@ -108,6 +109,10 @@ void BuildStaff(GameObject& root) {
     auto* staff = root.AddComponent<Staff>();
     staff->kind = Unit::Kind::Staff;
     staff->burner = root.AddComponent<Burner>();
+    FocusObject::Settings focus;
+    focus.type = FocusObjectType::Staff;
+    focus.locateType = FocusLocateType::World;
+    staff->focusObj = root.AddComponent<FocusObject>(focus);
     Transform* v = Child(root.transform(), "View");
     v->gameObject()->AddComponent<platform::SkeletonAnimation>();
     v->gameObject()->AddComponent<SpineRenderer>();

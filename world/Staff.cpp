@@ -6,6 +6,7 @@
 #include "flow/SoundManager.h"
 #include "platform/engine/MessageRegistry.h"
 #include "platform/render/Animator.h"
+#include "rules/FocusObject.h"
 #include "world/Burner.h"
 #include "world/Burning.h"
 #include "world/FactoryModel.h"
@@ -23,6 +24,8 @@ void Staff::RegisterMessages() {
 
 void Staff::OnEnter(std::unique_ptr<UnitModel> model) {
     Unit::OnEnter(std::move(model));
+    if (!focusObj) focusObj = GetComponent<FocusObject>();
+    if (FocusObject* focus = focusObj.get()) focus->SetTarget(key());
     if (!burner) burner = GetComponent<Burner>();
     if (Burner* b = burner.get()) {
         platform::WeakRef<Staff> self(this);

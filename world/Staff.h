@@ -10,6 +10,7 @@ namespace platform {
 class Animator;
 }
 class Burner;
+class FocusObject;
 class IUpgradable;
 class StaffModel;
 class StaffView;
@@ -25,6 +26,8 @@ public:
 
     static constexpr const char* SOUND_TOUCH = "Sound_Sfx_Touch_Object";
 
+    // The tutorial's focus target, narrowed to this staff member's key on enter.
+    platform::WeakRef<FocusObject> focusObj;
     platform::WeakRef<platform::Animator> anim;
     platform::WeakRef<Burner> burner;
     // The product being upgraded.

@@ -12,6 +12,8 @@
 #include "Tessary/State/GameStateManager.h"
 #include "flow/RuntimeDataManager.h"
 #include "platform/engine/Time.h"
+#include "rules/FocusObject.h"
+#include "rules/FocusObjectManager.h"
 #include "support/FactoryWorld.h"
 #include "userdata/PlayInfo.h"
 #include "world/ActorTemplates.h"
@@ -299,6 +301,17 @@ TEST_F(ProductTest, AFloorNotBoughtStandsDarkWithoutStaffUntilItIsBought) {
     Send("BuyFactory", std::string("Fac_M2"));
     EXPECT_FLOAT_EQ(building->color().r, 1.0f);
     EXPECT_EQ(floor->factoryModel()->curStaffCount(), 2);
+}
+
+// The staff tutorial finds a working staff member by its kind and its key.
+TEST_F(ProductTest, TheTutorialFindsAStaffMemberByItsKindAndKey) {
+    Staff* staff = StaffAt(0);
+    const FocusObject* focus = FocusObjectManager::GetFocusObject(FocusObjectType::Staff, staff->key());
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->target, staff->key());
+    EXPECT_EQ(focus->locateType, FocusLocateType::World);
+    EXPECT_EQ(focus->tr.get(), staff->transform());
+    EXPECT_EQ(FocusObjectManager::GetFocusObject(FocusObjectType::Staff, "NoSuchStaff"), nullptr);
 }
 
 // Filming lets any floor upgrade a product on the belt that has a grade above it; the belt rule still holds.
