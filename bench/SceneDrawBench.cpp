@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
 #include <new>
 #include <string>
@@ -25,18 +26,26 @@
 // Counts the program's allocations, so a warm frame can show that it makes none.
 namespace {
 size_t allocations = 0;
+size_t heapInUse = 0;
 }
 std::size_t AllocationCount() { return allocations; }
+std::size_t HeapInUse() { return heapInUse; }
 void* operator new(size_t size) {
     ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    if (void* p = std::malloc(size ? size : 1)) {
+        heapInUse += ::malloc_usable_size(p);
+        return p;
+    }
     throw std::bad_alloc();
 }
 // GCC pairs the replaced new with the built-in one and warns about the free; the pair here is malloc and free.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    if (p != nullptr) heapInUse -= ::malloc_usable_size(p);
+    std::free(p);
+}
+void operator delete(void* p, size_t) noexcept { operator delete(p); }
 #pragma GCC diagnostic pop
 
 namespace {

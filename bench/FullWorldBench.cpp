@@ -1,0 +1,151 @@
+// A finished main world (every floor bought, every staff and manager slot held, all automatic) running headless
+// on the manual clock with a fixed seed: the cost of a frame, and the heap over a simulated day.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "Tessary/Config/GameConfig.h"
+#include "Tessary/Singleton/SingletonRegistry.h"
+#include "Tessary/State/GameStateManager.h"
+#include "Tessary/State/UIStateManager.h"
+#include "bench/AllocationCount.h"
+#include "core/Rands.h"
+#include "flow/GameSetup.h"
+#include "flow/LobbyRunState.h"
+#include "flow/WorldState.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/StaticRegistries.h"
+#include "platform/sdk/Reachability.h"
+#include "platform/storage/Preferences.h"
+#include "platform/storage/SaveFile.h"
+#include "platform/time/ManualWallClock.h"
+#include "platform/time/WallClock.h"
+#include "services/UIPopTermsState.h"
+#include "services/UIPopTermsView.h"
+#include "tests/support/FullMainWorld.h"
+#include "userdata/User.h"
+
+namespace {
+
+constexpr int SEED = 20260;
+
+class FullWorld {
+public:
+    FullWorld()
+        : home(std::filesystem::temp_directory_path() / ("scrapline-bench-world-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(home);
+        Launch();
+    }
+    ~FullWorld() {
+        Shutdown();
+        platform::Preferences::ResetShared();
+        platform::Application::SetHome({});
+        std::error_code ec;
+        std::filesystem::remove_all(home, ec);
+    }
+    FullWorld(const FullWorld&) = delete;
+    FullWorld& operator=(const FullWorld&) = delete;
+
+    // The first start makes the records; they are filled and the program starts again on them.
+    bool Reach() {
+        if (!ReachRunningWorld()) return false;
+        testsupport::FillMainWorld(Tessary::GameStateManager::Instance()->GetSubState<WorldState>()->worldKey());
+        if (!User::Save()) return false;
+        Shutdown();
+        Launch();
+        return ReachRunningWorld();
+    }
+    void Step(double dt) {
+        engine->StepFrame(dt);
+        clock->Advance(platform::TimeSpan::FromSeconds(dt));
+    }
+
+private:
+    void Launch() {
+        platform::Application::SetHome(home);
+        platform::Preferences::ResetShared();
+        platform::SaveFile::SetFolder(home / "save");
+        engine = std::make_unique<platform::Engine>();
+        Tessary::SingletonRegistry::ResetAll();
+        platform::Reachability::SetManual(true);
+        GameSetup::Register();
+        GameConfig::Instance()->SkipTutorial = true;
+        clock = &platform::WallClock::InstallManual(
+            platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc), platform::TimeSpan());
+    }
+    void Shutdown() {
+        if (engine) engine->SendApplicationQuit();
+        engine.reset();
+        Tessary::SingletonRegistry::ResetAll();
+        platform::StaticRegistries::ResetAll();
+        platform::Reachability::SetManual(false);
+        platform::Resources::Reset();
+        platform::WallClock::Install(nullptr);
+    }
+    bool ReachRunningWorld() {
+        (void)platform::SceneManager::LoadScene("Intro");
+        for (int guard = 0; guard < 60 * 120; ++guard) {
+            if (platform::Reachability::status() != platform::ReachabilityStatus::Verified &&
+                platform::Reachability::verificationCount() > 0) {
+                Rands::SetSeed(SEED);
+                platform::Reachability::Answer(platform::ReachabilityStatus::Verified);
+            }
+            const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
+            if (auto* terms = screen != nullptr ? dynamic_cast<UIPopTermsState*>(screen->CurPopup) : nullptr) {
+                if (terms->View() != nullptr) terms->View()->OnBtnConfirm();
+            }
+            const WorldState* world = Tessary::GameStateManager::Instance()->GetSubState<WorldState>();
+            if (Tessary::GameStateManager::Instance()->IsState<LobbyRunState>() && world != nullptr &&
+                world->state == WorldStateBase::State::run && !world->worldStartHandler.IsRunning())
+                return true;
+            Step(1.0 / 60.0);
+        }
+        return false;
+    }
+
+    std::filesystem::path home;
+    std::unique_ptr<platform::Engine> engine;
+    platform::ManualWallClock* clock = nullptr;
+};
+
+void BM_FullWorldFrame(benchmark::State& state) {
+    FullWorld world;
+    if (!world.Reach()) {
+        state.SkipWithError("the main world did not start");
+        return;
+    }
+    // A minute first, so every floor, truck and staff has settled into its loop.
+    for (int i = 0; i < 60 * 60; ++i) world.Step(1.0 / 60.0);
+    for (auto _ : state) world.Step(1.0 / 60.0);
+}
+BENCHMARK(BM_FullWorldFrame)->Unit(benchmark::kMicrosecond);
+
+// A day of game time in third-second frames: the heap in use after the first hour and at the end.
+void BM_FullWorldDayHeap(benchmark::State& state) {
+    constexpr double FRAME = 1.0 / 3.0;
+    constexpr int HOUR = 3600 * 3;
+    double afterHour = 0.0;
+    double atEnd = 0.0;
+    for (auto _ : state) {
+        FullWorld world;
+        if (!world.Reach()) {
+            state.SkipWithError("the main world did not start");
+            return;
+        }
+        for (int i = 0; i < HOUR; ++i) world.Step(FRAME);
+        afterHour = static_cast<double>(HeapInUse());
+        for (int i = HOUR; i < 24 * HOUR; ++i) world.Step(FRAME);
+        atEnd = static_cast<double>(HeapInUse());
+    }
+    state.counters["heap_after_hour"] = afterHour;
+    state.counters["heap_at_end"] = atEnd;
+}
+BENCHMARK(BM_FullWorldDayHeap)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
