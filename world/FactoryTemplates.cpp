@@ -276,8 +276,10 @@ void BuildFactory(GameObject& root, const Spec& spec) {
         auto* belt = beltObject->gameObject()->AddComponent<Conveyorbelt>();
         belt->startPos = Child(beltObject, "Start", *spec.beltStart);
         belt->endPos = Child(beltObject, "End", *spec.beltEnd);
+        // The arrows point the way they travel, from the start towards the end.
+        const Point arrowPoint{Vector3(), spec.beltEnd->at.x < spec.beltStart->at.x ? -1.0f : 1.0f};
         for (int i = 0; i < spec.beltArrows; ++i) {
-            Transform* arrow = Child(beltObject, "Arrow_" + std::to_string(i), Point{});
+            Transform* arrow = Child(beltObject, "Arrow_" + std::to_string(i), arrowPoint);
             Background(*arrow->gameObject(), "Conveyor_Arrow");
             belt->arrows.emplace_back(arrow->gameObject()->AddComponent<ConveyorArrow>());
         }
