@@ -25,6 +25,7 @@
 #include "world/FactoryView.h"
 #include "world/FxBurning.h"
 #include "world/ManufactureFactory.h"
+#include "world/ManufactureFactoryView.h"
 #include "world/PachinkoFactory.h"
 #include "world/PachinkoFactoryView.h"
 #include "world/ProduceFactory.h"
@@ -52,6 +53,7 @@ struct Spec {
     Point view;
     std::optional<Point> hole, junkHolder, scrapHolder, hpBarHolder, junkShadow;  // the dismantle factory's
     std::optional<Point> scrapBarHolder, gauge, greenLight, redLight;             // the produce factory's
+    std::optional<Point> addFloorHud;                                             // the manufacture floor's
     std::vector<Point> managerHolders, managerSlotHolders, staffHolders, staffPlusHudHolders, wayPoints;
     std::optional<Point> beltStart, beltEnd;
     int beltArrows = 0;
@@ -103,6 +105,7 @@ Spec ReadSpec(const std::string& name, const Json& entry) {
     spec.gauge = ReadOptional(entry, "gauge");
     spec.greenLight = ReadOptional(entry, "greenLight");
     spec.redLight = ReadOptional(entry, "redLight");
+    spec.addFloorHud = ReadOptional(entry, "addFloorHud");
     spec.managerHolders = ReadList(entry, "managerHolders");
     spec.managerSlotHolders = ReadList(entry, "managerSlotHolders");
     spec.staffHolders = ReadList(entry, "staffHolders");
@@ -207,6 +210,7 @@ FactoryView* AddView(GameObject& object, FactoryType type) {
         case FactoryType::Produce: return object.AddComponent<ProduceFactoryView>();
         case FactoryType::Pachinko: return object.AddComponent<PachinkoFactoryView>();
         case FactoryType::Sale: return object.AddComponent<SaleFactoryView>();
+        case FactoryType::Manufacture: return object.AddComponent<ManufactureFactoryView>();
         default: return object.AddComponent<FactoryView>();
     }
 }
@@ -224,7 +228,11 @@ void BuildFactory(GameObject& root, const Spec& spec) {
     GameObject* viewObject = v->gameObject();
     FactoryView* view = AddView(*viewObject, spec.type);
     factory->unitView(view);
-    if (!spec.background.empty()) {
+    auto* manufacture = dynamic_cast<ManufactureFactoryView*>(view);
+    if (manufacture != nullptr && !spec.background.empty()) {
+        // The floor's building is the view's own sprite, which it darkens while the floor waits to be bought.
+        view->factoryBg = Background(*viewObject, spec.background);
+    } else if (!spec.background.empty()) {
         GameObject* bg = GameObject::Create("Bg");
         bg->transform()->SetParent(v, false);
         view->factoryBg = Background(*bg, spec.background);
@@ -259,6 +267,7 @@ void BuildFactory(GameObject& root, const Spec& spec) {
         if (produce->greenLight) produce->greenLight->gameObject()->SetActive(false);  // one light at a time
         produce->redLight = Light(v, "RedLight", spec.redLight);
     }
+    if (manufacture != nullptr) manufacture->addFloorHudHolder = Optional(v, "AddFloorHud", spec.addFloorHud);
     if (auto* pachinko = dynamic_cast<PachinkoFactoryView*>(view)) {
         pachinko->hudRewardBubbleHolder = Optional(v, "RewardBubble", spec.rewardBubble);
     }
@@ -267,12 +276,15 @@ void BuildFactory(GameObject& root, const Spec& spec) {
         auto* belt = beltObject->gameObject()->AddComponent<Conveyorbelt>();
         belt->startPos = Child(beltObject, "Start", *spec.beltStart);
         belt->endPos = Child(beltObject, "End", *spec.beltEnd);
+        // The arrows point the way they travel, from the start towards the end.
+        const Point arrowPoint{Vector3(), spec.beltEnd->at.x < spec.beltStart->at.x ? -1.0f : 1.0f};
         for (int i = 0; i < spec.beltArrows; ++i) {
-            Transform* arrow = Child(beltObject, "Arrow_" + std::to_string(i), Point{});
+            Transform* arrow = Child(beltObject, "Arrow_" + std::to_string(i), arrowPoint);
             Background(*arrow->gameObject(), "Conveyor_Arrow");
             belt->arrows.emplace_back(arrow->gameObject()->AddComponent<ConveyorArrow>());
         }
         if (auto* sale = dynamic_cast<SaleFactoryView*>(view)) sale->belt = belt;
+        if (manufacture != nullptr) manufacture->belts.emplace_back(belt);
     }
     if (auto* sale = dynamic_cast<SaleFactoryView*>(view)) BuildSalePoints(*sale, spec);
     if (spec.burnings > 0) {
@@ -283,7 +295,9 @@ void BuildFactory(GameObject& root, const Spec& spec) {
             Transform* flame = Child(flames, "Burning_" + std::to_string(i), at);
             auto* animator = flame->gameObject()->AddComponent<platform::Animator>();
             animator->runtimeAnimatorController(controller);
-            flame->gameObject()->AddComponent<FxBurning>()->anim = animator;
+            auto* fx = flame->gameObject()->AddComponent<FxBurning>();
+            fx->anim = animator;
+            if (manufacture != nullptr) manufacture->fxBurnings.emplace_back(fx);
         }
     }
 }

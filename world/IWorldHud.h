@@ -7,6 +7,7 @@ namespace platform {
 class Transform;
 }
 class FactoryModel;
+class IHUDBuyFactoryButton;
 class IHUDFactoryInfo;
 class IHUDRewardBubble;
 class IHUDSlot;
@@ -29,6 +30,8 @@ public:
                                                           int slotIndex, FactoryModel& model) = 0;
     // "HUDFactoryEvLvUp" with the factory model, following the target.
     virtual void SpawnFactoryEvLvUp(FactoryModel& model, platform::Transform* followTarget) = 0;
+    // "HUDBuyFactoryButton" for the key of the floor to buy.
+    virtual std::shared_ptr<IHUDBuyFactoryButton> SpawnBuyFactoryButton(const std::string& facKey) = 0;
     // "HUDRewardBubble" for the factory key.
     virtual std::shared_ptr<IHUDRewardBubble> SpawnRewardBubble(const std::string& facKey) = 0;
 };

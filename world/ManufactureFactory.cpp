@@ -2,60 +2,28 @@
 
 #include "Tessary/Event/EventMessage.h"
 #include "Tessary/Event/EventName.h"
-#include "platform/render/SpriteRenderer.h"
 #include "userdata/Factory.h"
 #include "userdata/FactoryInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
-#include "world/Conveyorbelt.h"
-#include "world/FactoryView.h"
-#include "world/FxBurning.h"
 #include "world/ManufactureFactoryModel.h"
+#include "world/ManufactureFactoryView.h"
 
 ManufactureFactoryModel* ManufactureFactory::Model() const { return dynamic_cast<ManufactureFactoryModel*>(unitModel()); }
 
-void ManufactureFactory::OnEnter(std::unique_ptr<UnitModel> model) {
-    Factory::OnEnter(std::move(model));
-    belts.clear();
-    for (Conveyorbelt* belt : GetComponentsInChildren<Conveyorbelt>(true)) belts.emplace_back(belt);
-    fxBurnings.clear();
-    for (FxBurning* fx : GetComponentsInChildren<FxBurning>(true)) fxBurnings.emplace_back(fx);
-    for (const auto& belt : belts) {
-        if (Conveyorbelt* b = belt.get()) b->OnEnter();
-    }
-}
+ManufactureFactoryView* ManufactureFactory::View() const { return dynamic_cast<ManufactureFactoryView*>(unitView()); }
 
 void ManufactureFactory::Activate(const platform::Vector3& pos) {
     Factory::Activate(pos);
-    GenerateWayInfo();
     const UserData::UserDataCore* core = User::data();
     const auto records = core != nullptr ? core->facInfo() : nullptr;
     const auto record = records ? records->Get(key()) : nullptr;
-    ToggleActivation(record && record->isActivate);
-}
-
-void ManufactureFactory::OnBuyFactory() {
-    Factory::OnBuyFactory();
-    ToggleActivation(true);
-}
-
-void ManufactureFactory::ToggleActivation(bool isOn) {
-    FactoryView* view = factoryView();
-    if (view == nullptr) return;
-    if (platform::SpriteRenderer* building = view->factoryBg.get()) {
-        building->color(isOn ? platform::Color(1.0f, 1.0f, 1.0f, 1.0f) : platform::Color(0.2f, 0.2f, 0.2f, 1.0f));
-    }
-    if (isOn) {
-        view->RefreshManagerSlots();
-        view->RefreshStaffSlots();
-    } else {
-        view->ToggleAllSlots(false);
-    }
+    if (ManufactureFactoryView* view = View()) view->ToggleActivation(record && record->isActivate);
 }
 
 void ManufactureFactory::Reposition(int index, const platform::Vector3& pos) {
     Factory::Reposition(index, pos);
-    GenerateWayInfo();
+    if (ManufactureFactoryView* view = View()) view->ApplyFloorIndex();
 }
 
 void ManufactureFactory::OnExit() {
@@ -74,36 +42,22 @@ Tessary::BigNum ManufactureFactory::GetSubStat() const {
 }
 
 void ManufactureFactory::ToggleStaffBuringFx(bool isOn, int staffSlotIdx) {
-    if (staffSlotIdx < 0 || static_cast<size_t>(staffSlotIdx) >= fxBurnings.size()) return;
-    if (FxBurning* fx = fxBurnings[static_cast<size_t>(staffSlotIdx)].get()) fx->Toggle(isOn);
+    if (ManufactureFactoryView* view = View()) view->ToggleBurningFx(isOn, staffSlotIdx);
 }
 
 void ManufactureFactory::ClearBurningFx() {
-    for (const auto& ref : fxBurnings) {
-        if (FxBurning* fx = ref.get()) fx->Toggle(false);
-    }
-}
-
-void ManufactureFactory::OnMoveContainer() {
-    for (const auto& belt : belts) {
-        if (Conveyorbelt* b = belt.get()) b->OnMove();
-    }
-}
-
-void ManufactureFactory::OnStopContainer() {
-    for (const auto& belt : belts) {
-        if (Conveyorbelt* b = belt.get()) b->OnStop();
-    }
+    if (ManufactureFactoryView* view = View()) view->ClearBurningFx();
 }
 
 void ManufactureFactory::OnEvent(Tessary::EventMessage* msg) {
     Factory::OnEvent(msg);
     if (msg == nullptr) return;
     const std::string& name = msg->Msg;
+    ManufactureFactoryView* view = View();
     if (name == EventName::World::MoveContainer) {
-        OnMoveContainer();
+        if (view != nullptr) view->OnMoveContainer();
     } else if (name == EventName::World::StopContainer) {
-        OnStopContainer();
+        if (view != nullptr) view->OnStopContainer();
     } else if (name == EventName::UI::ManagerLvUp) {
         // Any manager's level-up: an automatic floor's waiting staff start at once.
         if (IsAuto()) {

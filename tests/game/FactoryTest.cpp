@@ -67,7 +67,8 @@ TEST_F(FactoryTest, MessagesNamingAFactoryActOnlyOnThatOne) {
     EXPECT_EQ(StaffOf("Fac_M2"), 2);
     EXPECT_EQ(StaffOf("Fac_M1"), 2);
     Send("FactoryLvUp", std::string("Fac_M1"));
-    EXPECT_EQ(InfoRefreshes("Fac_M1"), 2);
+    // A bought manufacture floor shows its info HUD on activation and again when it lights up.
+    EXPECT_EQ(InfoRefreshes("Fac_M1"), 3);
     EXPECT_EQ(InfoRefreshes("Fac_M2"), 1);
 }
 
@@ -77,9 +78,9 @@ TEST_F(FactoryTest, AManagersTypeRefreshesItsKindAndTheFactoryWhereItSits) {
     Send("SpawnManager", std::string("Fac_M1"), std::string("Managers_E_2"), 1);
     EXPECT_EQ(Registry().GetFactory("Fac_M1")->factoryModel()->managerCount(), 1);
     EXPECT_EQ(Registry().GetFactory("Fac_M2")->factoryModel()->managerCount(), 0);
-    // Every manufacture floor refreshes; the others do not.
-    EXPECT_EQ(InfoRefreshes("Fac_M1"), 2);
-    EXPECT_EQ(InfoRefreshes("Fac_M2"), 2);
+    // Every bought manufacture floor refreshes; the others do not, and the unbought floor shows no info HUD.
+    EXPECT_EQ(InfoRefreshes("Fac_M1"), 3);
+    EXPECT_TRUE(hud->infos.at("Fac_M2")->exited);
     EXPECT_EQ(InfoRefreshes("Fac_D"), 1);
     EXPECT_EQ(InfoRefreshes("Fac_S"), 1);
 
@@ -90,7 +91,7 @@ TEST_F(FactoryTest, AManagersTypeRefreshesItsKindAndTheFactoryWhereItSits) {
     Send("ManagerLvUp", std::string("Managers_E_3"));
     EXPECT_EQ(InfoRefreshes("Fac_S"), 2);
     EXPECT_EQ(InfoRefreshes("Fac_D"), 2);
-    EXPECT_EQ(InfoRefreshes("Fac_M1"), 3);  // the remove above refreshed the manufacture floors
+    EXPECT_EQ(InfoRefreshes("Fac_M1"), 4);  // the remove above refreshed the manufacture floors
     EXPECT_EQ(InfoRefreshes("Fac_K"), 1);
 
     Send("RemoveManager", std::string("Fac_M1"), std::string("Managers_E_2"));
@@ -155,7 +156,7 @@ TEST_F(FactoryTest, TheInfoHudIsSpawnedOnceAndRefreshedEachTimeItIsTurnedOn) {
     floor->ToggleFactoryInfo(true);
     floor->ToggleFactoryInfo(true);
     EXPECT_EQ(hud->infoSpawns, spawned);
-    EXPECT_EQ(InfoRefreshes("Fac_M1"), 3);
+    EXPECT_EQ(InfoRefreshes("Fac_M1"), 4);
     floor->ToggleFactoryInfo(false);
     EXPECT_TRUE(hud->infos["Fac_M1"]->exited);
     floor->ToggleFactoryInfo(true);

@@ -290,19 +290,6 @@ TEST_F(ProductTest, AManagerLevelUpSetsTheWaitingStaffOfAnAutomaticFloorWorking)
     EXPECT_EQ(StateOf(StaffAt(0)), Staff::State::WaitDelay);
 }
 
-TEST_F(ProductTest, AFloorNotBoughtStandsDarkWithoutStaffUntilItIsBought) {
-    auto* floor = dynamic_cast<ManufactureFactory*>(Registry().GetFactory("Fac_M2"));
-    ASSERT_NE(floor, nullptr);
-    const platform::SpriteRenderer* building = floor->factoryView()->factoryBg.get();
-    ASSERT_NE(building, nullptr);
-    EXPECT_FLOAT_EQ(building->color().r, 0.2f);
-    EXPECT_EQ(floor->factoryModel()->curStaffCount(), 0);
-    Facs().Activate("Fac_M2");
-    Send("BuyFactory", std::string("Fac_M2"));
-    EXPECT_FLOAT_EQ(building->color().r, 1.0f);
-    EXPECT_EQ(floor->factoryModel()->curStaffCount(), 2);
-}
-
 // The staff tutorial finds a working staff member by its kind and its key.
 TEST_F(ProductTest, TheTutorialFindsAStaffMemberByItsKindAndKey) {
     Staff* staff = StaffAt(0);

@@ -24,6 +24,7 @@
 #include "userdata/UserDataCore.h"
 #include "world/Factory.h"
 #include "world/FactoryModel.h"
+#include "world/IHUDBuyFactoryButton.h"
 #include "world/IHUDFactoryInfo.h"
 #include "world/IHUDRewardBubble.h"
 #include "world/IHUDSlot.h"
@@ -42,9 +43,11 @@ namespace testsupport {
 struct FakeSlot : IHUDSlot {
     bool shown = false;
     int refreshes = 0;
+    int flips = 0;
     bool exited = false;
     void Toggle(bool isOn) override { shown = isOn; }
     void OnRefresh() override { ++refreshes; }
+    void Flip() override { ++flips; }
     void OnExit() override { exited = true; }
 };
 struct FakeInfo : IHUDFactoryInfo {
@@ -64,10 +67,17 @@ struct FakeBubble : IHUDRewardBubble {
     void Flip(float x) override { flip = x; }
     void OnExit() override {}
 };
+struct FakeBuyButton : IHUDBuyFactoryButton {
+    platform::Transform* holder = nullptr;
+    bool exited = false;
+    void Activate(platform::Transform* followTarget) override { holder = followTarget; }
+    void OnExit() override { exited = true; }
+};
 struct FakeHud : IWorldHud {
     std::map<std::string, std::vector<std::shared_ptr<FakeSlot>>> staffSlots, managerSlots;
     std::map<std::string, std::shared_ptr<FakeInfo>> infos;
     std::map<std::string, std::shared_ptr<FakeBubble>> bubbles;
+    std::map<std::string, std::vector<std::shared_ptr<FakeBuyButton>>> buyButtons;
     int infoSpawns = 0;
     int evolutions = 0;
     std::shared_ptr<IHUDFactoryInfo> SpawnFactoryInfo(FactoryModel& model) override {
@@ -84,6 +94,9 @@ struct FakeHud : IWorldHud {
     void SpawnFactoryEvLvUp(FactoryModel&, platform::Transform*) override { ++evolutions; }
     std::shared_ptr<IHUDRewardBubble> SpawnRewardBubble(const std::string& facKey) override {
         return bubbles[facKey] = std::make_shared<FakeBubble>();
+    }
+    std::shared_ptr<IHUDBuyFactoryButton> SpawnBuyFactoryButton(const std::string& facKey) override {
+        return buyButtons[facKey].emplace_back(std::make_shared<FakeBuyButton>());
     }
     std::vector<bool> Shown(const std::vector<std::shared_ptr<FakeSlot>>& slots) const {
         std::vector<bool> out;

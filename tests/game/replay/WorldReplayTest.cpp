@@ -6,28 +6,14 @@
 #include <string>
 
 #include "Tessary/Config/GameConfig.h"
-#include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/State/GameStateManager.h"
-#include "Tessary/State/UIStateManager.h"
 #include "core/Rands.h"
 #include "flow/CachedDataManager.h"
-#include "flow/GameSetup.h"
-#include "flow/LobbyRunState.h"
 #include "flow/WorldState.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/LogCapture.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/StaticRegistries.h"
-#include "platform/sdk/Reachability.h"
-#include "platform/storage/SaveFile.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/WallClock.h"
-#include "services/UIPopTermsState.h"
-#include "services/UIPopTermsView.h"
 #include "support/FullMainWorld.h"
-#include "support/SaveFolder.h"
-#include "support/TempHome.h"
+#include "support/ProgramRun.h"
 #include "userdata/Bigset.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
@@ -65,68 +51,28 @@ public:
     }
 
     void Play(int seconds) {
-        for (int i = 0; i < seconds * FRAMES_PER_SECOND; ++i) Step();
+        for (int i = 0; i < seconds * FRAMES_PER_SECOND; ++i) run.Step();
     }
 
     static Tessary::BigNum Money() { return User::data()->bigset()->Get(BigsetKind::Money); }
 
 private:
     void Launch() {
-        engine = std::make_unique<platform::Engine>();
-        Tessary::SingletonRegistry::ResetAll();
-        platform::Application::SetHome(home.folder);
-        platform::SaveFile::SetFolder(saves.path());
-        platform::Reachability::SetManual(true);
-        log = std::make_unique<platform::LogCapture>();
-        GameSetup::Register();
+        run.Launch();
         GameConfig::Instance()->SkipTutorial = true;
         // The records stamp the wall clock; it starts at the same instant in every run and walks with the frames.
         clock = &platform::WallClock::InstallManual(
             platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc), platform::TimeSpan());
-    }
-    void Step() {
-        engine->StepFrame(FRAME);
-        clock->Advance(platform::TimeSpan::FromSeconds(FRAME));
+        run.afterFrame = [this](double seconds) { clock->Advance(platform::TimeSpan::FromSeconds(seconds)); };
     }
     void Shutdown() {
-        if (engine) engine->SendApplicationQuit();
-        log.reset();
-        engine.reset();
-        Tessary::SingletonRegistry::ResetAll();
-        platform::StaticRegistries::ResetAll();
-        platform::Reachability::SetManual(false);
+        run.Shutdown();
         platform::WallClock::Install(nullptr);
     }
-    bool ReachRunningWorld() {
-        if (!platform::SceneManager::LoadScene("Intro")) return false;
-        if (!RunUntil([] { return platform::Reachability::verificationCount() > 0; })) return false;
-        // The program seeds chance from the clock as it starts; from the title on, every draw follows the seed.
-        Rands::SetSeed(SEED);
-        platform::Reachability::Answer(platform::ReachabilityStatus::Verified);
-        if (!RunUntil([] {
-                const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
-                if (auto* terms = screen != nullptr ? dynamic_cast<UIPopTermsState*>(screen->CurPopup) : nullptr)
-                    terms->View()->OnBtnConfirm();
-                return Tessary::GameStateManager::Instance()->IsState<LobbyRunState>();
-            }))
-            return false;
-        return RunUntil([] {
-            const WorldState* world = Tessary::GameStateManager::Instance()->GetSubState<WorldState>();
-            return world != nullptr && world->state == WorldStateBase::State::run && !world->worldStartHandler.IsRunning();
-        });
-    }
-    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 60 * FRAMES_PER_SECOND) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (condition()) return true;
-            Step();
-        }
-        return condition();
-    }
+    // The program seeds chance from the clock as it starts; from the title on, every draw follows the seed.
+    bool ReachRunningWorld() { return run.ReachRunningWorld([] { Rands::SetSeed(SEED); }); }
 
-    testsupport::TempHome home;
-    testsupport::SaveFolder saves;
-    std::unique_ptr<platform::Engine> engine;
-    std::unique_ptr<platform::LogCapture> log;
+    testsupport::ProgramRun run{FRAME};
     platform::ManualWallClock* clock = nullptr;
 };
 

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "Tessary/Singleton/SingletonRegistry.h"
+#include "Tessary/State/GameStateManager.h"
+#include "Tessary/State/UIStateManager.h"
+#include "flow/GameSetup.h"
+#include "flow/LobbyRunState.h"
+#include "flow/WorldState.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/StaticRegistries.h"
+#include "platform/sdk/Reachability.h"
+#include "platform/storage/SaveFile.h"
+#include "services/UIPopTermsState.h"
+#include "services/UIPopTermsView.h"
+#include "support/SaveFolder.h"
+#include "support/TempHome.h"
+
+namespace testsupport {
+
+// The game as the program starts it, on a manual clock, with a player folder of its own and a network that the
+// test answers. Launch to Shutdown is one run of the process; launching again restarts on the same folder.
+class ProgramRun {
+public:
+    explicit ProgramRun(double frameSeconds) : frame(frameSeconds) {}
+    ~ProgramRun() { Shutdown(); }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    // The program's whole registration, as app/main.cpp makes it; the scenes are not loaded yet.
+    void Launch() {
+        engine = std::make_unique<platform::Engine>();
+        Tessary::SingletonRegistry::ResetAll();
+        platform::Application::SetHome(home.folder);
+        platform::SaveFile::SetFolder(saves.path());
+        platform::Reachability::SetManual(true);
+        log = std::make_unique<platform::LogCapture>();
+        GameSetup::Register();
+    }
+    // The program's end: the quit notices, then every registration let go, as when the process ends.
+    void Shutdown() {
+        if (engine) engine->SendApplicationQuit();
+        log.reset();
+        engine.reset();
+        Tessary::SingletonRegistry::ResetAll();
+        platform::StaticRegistries::ResetAll();
+        platform::Reachability::SetManual(false);
+    }
+
+    void Step() {
+        engine->StepFrame(frame);
+        if (afterFrame) afterFrame(frame);
+    }
+    // Steps frames until the condition holds; false when it did not within the game seconds given.
+    bool RunUntil(const std::function<bool()>& condition, double seconds = 60.0) {
+        const int frames = static_cast<int>(std::ceil(seconds / frame));
+        for (int i = 0; i < frames; ++i) {
+            if (condition()) return true;
+            Step();
+        }
+        return condition();
+    }
+
+    // From "Intro": answers the title's connection check online (after `whenAsked`), agrees to the terms when they
+    // are asked, and runs on until the main world stands in the lobby with its start finished.
+    bool ReachRunningWorld(const std::function<void()>& whenAsked = {}) {
+        if (!platform::SceneManager::LoadScene("Intro")) return false;
+        if (!RunUntil([] { return platform::Reachability::verificationCount() > 0; })) return false;
+        if (whenAsked) whenAsked();
+        platform::Reachability::Answer(platform::ReachabilityStatus::Verified);
+        const bool inLobby = RunUntil([this] {
+            const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
+            if (auto* terms = screen != nullptr ? dynamic_cast<UIPopTermsState*>(screen->CurPopup) : nullptr) {
+                termsAsked = true;
+                terms->View()->OnBtnConfirm();
+            }
+            return Tessary::GameStateManager::Instance()->IsState<LobbyRunState>();
+        });
+        return inLobby && RunUntil([] {
+                   const WorldState* world = Tessary::GameStateManager::Instance()->GetSubState<WorldState>();
+                   return world != nullptr && world->state == WorldStateBase::State::run &&
+                          !world->worldStartHandler.IsRunning();
+               });
+    }
+
+    const double frame;
+    // Runs after every frame, for a test that walks other clocks with the game's.
+    std::function<void(double)> afterFrame;
+    bool termsAsked = false;
+    TempHome home;
+    SaveFolder saves;
+    std::unique_ptr<platform::Engine> engine;
+    std::unique_ptr<platform::LogCapture> log;
+};
+
+}  // namespace testsupport
