@@ -118,6 +118,9 @@ void BuildStaff(GameObject& root) {
     v->gameObject()->AddComponent<SpineRenderer>();
     auto* view = v->gameObject()->AddComponent<StaffView>();
     staff->unitView(view);
+    // Over the head: the gauge, and the tap arrow above it.
+    view->actionGageHolder = Child(v, "ActionGage", Vector3(0.0f, 1.8f, 0.0f));
+    view->touchArrowHolder = Child(v, "TouchArrow", Vector3(0.0f, 2.3f, 0.0f));
     Transform* reach = Child(root.transform(), "Reach");
     auto* area = reach->gameObject()->AddComponent<platform::BoxCollider2D>();
     area->isTrigger(true);

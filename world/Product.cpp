@@ -4,6 +4,7 @@
 
 #include "Tessary/Event/EventMessage.h"
 #include "Tessary/Event/EventName.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Ease.h"
@@ -124,6 +125,8 @@ void Product::Land() {
 void Product::GenerateDropComplete() {
     Land();
     OnMoveComplete();
+    // Packed on landing (a sale floor of one way point): back in the pool, with no label to leave behind.
+    if (!gameObject()->activeSelf()) return;
     if (ProductView* view = View()) view->OnArrivedFirstFactory();
 }
 

@@ -18,13 +18,18 @@
 #include "platform/tween/TweenShortcuts.h"
 #include "tables/Product.h"
 #include "tables/TableProductData.h"
+#include "tables/WorldInfo.h"
+#include "rules/RewardInfo.h"
 #include "userdata/PlayInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
+#include "world/IHUDProductValue.h"
 #include "world/IProductFindHost.h"
+#include "world/IUnitHud.h"
 #include "world/ProductModel.h"
 #include "world/ProductNeighbours.h"
 #include "world/Unit.h"
+#include "world/UnitNeighbours.h"
 
 namespace GameUnit {
 
@@ -64,6 +69,7 @@ void ProductView::ShowSprite() {
 }
 
 void ProductView::OnExit() {
+    RemoveValueLabel();
     if (dropSeq.IsValid()) dropSeq.Kill();
     dropSeq = platform::Sequence();
     StopFind();
@@ -88,12 +94,35 @@ void ProductView::PlayDust() {
     if (platform::ParticleSystem* dust = fxDust.get()) dust->Play();
 }
 
-void ProductView::OnArrivedFirstFactory() { PlayDust(); }
+void ProductView::OnArrivedFirstFactory() {
+    ShowValueLabel();
+    PlayDust();
+}
+
+void ProductView::ShowValueLabel() {
+    const ProductModel* model = Model();
+    IUnitHud* hud = UnitNeighbours::hud();
+    if (model == nullptr || hud == nullptr) return;
+    RemoveValueLabel();
+    hudValue = hud->SpawnProductValue(
+        RewardInfo(Tables::WorldInfo::GetMoneyRewardKey(model->worldType), model->value));
+    if (!hudValue) return;
+    hudValue->Activate(hudValueHolder.get());
+    hudValue->OnValueChanged(model->value);
+}
+
+// Forgotten before it is told to exit, so nothing its exit sets off finds it again.
+void ProductView::RemoveValueLabel() {
+    if (!hudValue) return;
+    const std::shared_ptr<IHUDProductValue> gone = std::move(hudValue);
+    hudValue.reset();
+    gone->OnExit();
+}
 
 void ProductView::OnUpgradeComplete(const Tessary::BigNum& addValue) {
-    (void)addValue;
     ShowSprite();
     SetTrigger(TRIGGER_UPGRADE);
+    if (hudValue) hudValue->OnValueChanged(addValue);
     if (SoundManager* sound = SoundManager::Instance()) (void)sound->PlaySfx(SOUND_UPGRADE, transform()->position(), false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "Tessary/BigNum/BigNum.h"
@@ -17,6 +18,7 @@ class ParticleSystem;
 class SpriteRenderer;
 class Transform;
 }  // namespace platform
+class IHUDProductValue;
 
 namespace GameUnit {
 
@@ -40,6 +42,8 @@ public:
     platform::Sequence dropSeq;  // nothing assigns it; killed on exit
     platform::WeakRef<platform::ParticleSystem> fxDust;
     platform::WeakRef<platform::Transform> hudValueHolder;
+    // The value label while spawned.
+    std::shared_ptr<IHUDProductValue> hudValue;
     platform::Coroutine productFindCo;
 
     ProductModel* Model() const;
@@ -50,6 +54,7 @@ public:
     void Process() override;
 
     void OnTransition(ProductState state) { (void)state; }
+    // Landed from the produce factory: the value label comes up with the whole value, and the dust.
     void OnArrivedFirstFactory();
     void OnUpgradeComplete(const Tessary::BigNum& addValue);
     void TryShowFindAnimation();
@@ -67,6 +72,8 @@ private:
     void EndFind();
     void StopFind();
     void ShowSprite();
+    void ShowValueLabel();
+    void RemoveValueLabel();
 
     bool _isFinding = false;
     platform::Tweener _timeScaleTween;

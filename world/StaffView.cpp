@@ -9,10 +9,27 @@
 #include "platform/engine/Transform.h"
 #include "tables/TableStaffData.h"
 #include "ui/SpineRenderer.h"
+#include "world/IHUDActionGage.h"
+#include "world/IHUDTouchArrow.h"
+#include "world/IUnitHud.h"
 #include "world/ManufactureFactory.h"
 #include "world/ParticleFx.h"
 #include "world/PoolFx.h"
 #include "world/StaffModel.h"
+#include "world/UnitNeighbours.h"
+
+namespace {
+
+// Forgotten before it is told to exit, so nothing its exit sets off finds it again.
+template <class T>
+void LetGo(std::shared_ptr<T>& element) {
+    if (!element) return;
+    const std::shared_ptr<T> gone = std::move(element);
+    element.reset();
+    gone->OnExit();
+}
+
+}  // namespace
 
 StaffModel* StaffView::Model() const { return dynamic_cast<StaffModel*>(unitModel); }
 Staff* StaffView::owner() const { return dynamic_cast<Staff*>(unit.get()); }
@@ -39,14 +56,39 @@ void StaffView::Activate() {
 void StaffView::Process() {
     UnitSpineView::Process();
     const StaffModel* model = Model();
-    if (model == nullptr) return;
+    if (model == nullptr || !hudActionGage) return;
     using S = Staff::State;
     if (model->state == S::WaitDelay || model->state == S::WaitDelayAuto || model->state == S::WaitProduct) {
         const float term = model->GetActionTerm();
-        gageFill = term > 0.0f ? model->actionTick / term : 1.0f;
         const ManufactureFactory* floor = model->factory.get();
-        gageAuto = floor != nullptr && floor->IsAuto();
+        hudActionGage->UpdateBar(term > 0.0f ? model->actionTick / term : 1.0f, floor != nullptr && floor->IsAuto());
     }
+}
+
+void StaffView::ToggleTouchArrow(bool isOn) {
+    if (!isOn) {
+        LetGo(_hudTouchArrow);
+        return;
+    }
+    if (!_hudTouchArrow) {
+        if (IUnitHud* hud = UnitNeighbours::hud()) _hudTouchArrow = hud->SpawnTouchArrow();
+    }
+    if (_hudTouchArrow) _hudTouchArrow->Activate(touchArrowHolder.get());
+}
+
+void StaffView::ToggleActionGage(bool isOn) {
+    if (!isOn) {
+        LetGo(hudActionGage);
+        return;
+    }
+    if (!hudActionGage) {
+        if (IUnitHud* hud = UnitNeighbours::hud()) hudActionGage = hud->SpawnActionGage();
+    }
+    if (hudActionGage) hudActionGage->Activate(actionGageHolder.get());
+}
+
+void StaffView::ShowActionGage(bool isOn) {
+    if (hudActionGage) hudActionGage->Fade(isOn);
 }
 
 void StaffView::OnTouchEnter(const platform::Vector3& hitPoint) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/Coroutine.h"
@@ -13,6 +14,8 @@ class Transform;
 namespace Tessary {
 class SoundObject;
 }
+class IHUDActionGage;
+class IHUDTouchArrow;
 class ParticleFx;
 class StaffModel;
 
@@ -25,11 +28,11 @@ public:
     static constexpr const char* BONE_POINT = "point";
     static constexpr float SFX_UPGRADE_TERM = 1.0f;
 
-    // The tap arrow and the gauge as shown, and the gauge's fill and automatic mark.
-    bool isTouchArrow = false;
-    bool isActionGage = false;
-    float gageFill = 0.0f;
-    bool gageAuto = false;
+    // The tap arrow and the work gauge while spawned, and where they hang (set on the template).
+    std::shared_ptr<IHUDTouchArrow> _hudTouchArrow;
+    platform::WeakRef<platform::Transform> touchArrowHolder;
+    platform::WeakRef<platform::Transform> actionGageHolder;
+    std::shared_ptr<IHUDActionGage> hudActionGage;
     platform::WeakRef<platform::Transform> fire;
     platform::WeakRef<ParticleFx> attackFx;
     platform::WeakRef<Tessary::SoundObject> _sfxUpgrade;
@@ -49,9 +52,11 @@ public:
 
     // std::out_of_range ("state") for a value outside the states.
     void OnTransition(Staff::State state);
-    void ToggleTouchArrow(bool isOn) { isTouchArrow = isOn; }
-    void ToggleActionGage(bool isOn) { isActionGage = isOn; }
-    void ShowActionGage(bool isOn) { isActionGage = isOn; }
+    // On: spawned when missing and hung at its holder; off: let go.
+    void ToggleTouchArrow(bool isOn);
+    void ToggleActionGage(bool isOn);
+    // Shows or hides the gauge at once.
+    void ShowActionGage(bool isOn);
     // The world position of the skeleton's attack point, or the staff's own without the bone.
     platform::Vector3 GetUpgradeAttackPos() const;
     void ToggleBurning(bool isOn);

@@ -14,7 +14,9 @@
 #include "platform/engine/Time.h"
 #include "rules/FocusObject.h"
 #include "rules/FocusObjectManager.h"
+#include "support/DismantleWorld.h"
 #include "support/FactoryWorld.h"
+#include "tables/WorldInfo.h"
 #include "userdata/PlayInfo.h"
 #include "world/ActorTemplates.h"
 #include "world/FactoryStatOwner.h"
@@ -33,9 +35,14 @@
 #include "world/Staff.h"
 #include "world/StaffModel.h"
 #include "world/StaffView.h"
+#include "world/UnitNeighbours.h"
 
 using GameUnit::Product;
 using GameUnit::ProductState;
+using testsupport::FakeArrow;
+using testsupport::FakeGage;
+using testsupport::FakeUnitHud;
+using testsupport::FakeValue;
 
 namespace {
 
@@ -77,6 +84,7 @@ protected:
     void SetUp() override {
         FactoryWorldTest::SetUp();
         ProductNeighbours::findHost(host);
+        UnitNeighbours::hud(units);
         FactoryController(holder).GenerateFactories(EVENT_WORLD);
         // The floor's power and term, pinned to round numbers over what its row computes (until the next change).
         Stat* stat = Floor()->factoryModel()->statOwner().stat();
@@ -128,7 +136,13 @@ protected:
         return nullptr;
     }
 
+    // The elements a unit's view holds now, as the fake made them.
+    static FakeGage* GageOf(Staff* staff) { return dynamic_cast<FakeGage*>(staff->View()->hudActionGage.get()); }
+    static FakeArrow* ArrowOf(Staff* staff) { return dynamic_cast<FakeArrow*>(staff->View()->_hudTouchArrow.get()); }
+    static FakeValue* LabelOf(Product* product) { return dynamic_cast<FakeValue*>(product->View()->hudValue.get()); }
+
     std::shared_ptr<FakeFindHost> host = std::make_shared<FakeFindHost>();
+    std::shared_ptr<FakeUnitHud> units = std::make_shared<FakeUnitHud>();
 };
 
 }  // namespace
@@ -140,8 +154,18 @@ TEST_F(ProductTest, StaffUpgradeOnceAtTheStrikeAndAFloorTakesOnlyTheGradeAboveIt
     EXPECT_EQ(StaffAt(0)->Model()->actionTick, 1.0f);  // the gauge stays full while waiting
     Product* product = Spawn(5);
     EXPECT_EQ(product->Model()->grade, 1);
+    EXPECT_TRUE(units->values.empty());  // no label before it lands
     Staff* taker = RunUntilTaken(product);
     ASSERT_NE(taker, nullptr);
+    // Landed: one label over the product with its whole value, for the world's money.
+    ASSERT_EQ(units->values.size(), 1u);
+    FakeValue* label = LabelOf(product);
+    ASSERT_EQ(label, units->values[0].get());
+    EXPECT_EQ(label->holder, product->View()->hudValueHolder.get());
+    EXPECT_NE(label->holder, nullptr);
+    EXPECT_EQ(label->reward.key, Tables::WorldInfo::GetMoneyRewardKey(WorldType::GoldMine));
+    EXPECT_EQ(label->reward.amount, Tessary::BigNum(5));
+    EXPECT_EQ(label->shown, (std::vector<std::string>{"+5"}));
     EXPECT_EQ(StateOf(taker), Staff::State::Upgrade);
     // A product held by one staff member is refused by the other.
     Staff* other = taker == StaffAt(0) ? StaffAt(1) : StaffAt(0);
@@ -152,6 +176,8 @@ TEST_F(ProductTest, StaffUpgradeOnceAtTheStrikeAndAFloorTakesOnlyTheGradeAboveIt
     EXPECT_EQ(product->Model()->grade, 2);
     EXPECT_EQ(product->Model()->key, "Product_Gold_2");
     EXPECT_EQ(product->Model()->state, ProductState::Move);
+    EXPECT_EQ(label->shown, (std::vector<std::string>{"+5", "+8"}));  // the same label shows what was added
+    EXPECT_EQ(units->values.size(), 1u);
     EXPECT_EQ(taker->target.get(), nullptr);
     taker->action_attack_01();  // a second strike of the same attack adds nothing
     EXPECT_EQ(product->Model()->value, Tessary::BigNum(13));
@@ -205,6 +231,60 @@ TEST_F(ProductTest, ATapCountsOnlyWhileWaitingForOneAndTheManagerLevelUpTouchesO
     EXPECT_EQ(StateOf(StaffAt(1)), Staff::State::WaitDelay);
 }
 
+// The arrow hangs only while a tap is awaited; one gauge per staff member is hidden and shown by the cycle and
+// fills while it works; the world's teardown takes every element along.
+TEST_F(ProductTest, TheStaffArrowAndGaugeFollowTheCycleAndLeaveWithTheWorld) {
+    host->popup = true;  // no discovery slowing the time
+    Staff* staff = StaffAt(0);
+    FakeGage* gage = GageOf(staff);
+    ASSERT_NE(gage, nullptr);  // made at activation
+    EXPECT_EQ(gage->holder, staff->View()->actionGageHolder.get());
+    EXPECT_NE(gage->holder, nullptr);
+    EXPECT_FALSE(gage->shown);  // Idle hides it at once
+    EXPECT_TRUE(units->arrows.empty());
+    Frame();
+    ASSERT_EQ(StateOf(staff), Staff::State::WaitTouch);
+    FakeArrow* arrow = ArrowOf(staff);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->holder, staff->View()->touchArrowHolder.get());
+    EXPECT_NE(arrow->holder, nullptr);
+    EXPECT_FALSE(gage->shown);
+    EXPECT_EQ(gage->updates, 0);  // no fill while waiting for the tap
+    staff->OnTouch();
+    EXPECT_FALSE(arrow->live);
+    EXPECT_EQ(ArrowOf(staff), nullptr);
+    EXPECT_TRUE(gage->shown);
+    Frames(0.5);
+    EXPECT_NEAR(gage->fill, 0.5f, 0.01f);
+    EXPECT_FALSE(gage->isAuto);
+    Frames(0.7);
+    ASSERT_EQ(StateOf(staff), Staff::State::WaitProduct);
+    EXPECT_FLOAT_EQ(gage->fill, 1.0f);
+    Product* product = Spawn(5);
+    ASSERT_EQ(RunUntilTaken(product), staff);
+    EXPECT_FALSE(gage->shown);  // hidden at once for the attack
+    Frames(1.0);
+    ASSERT_EQ(StateOf(staff), Staff::State::WaitTouch);  // the next cycle: a new arrow, the same gauge
+    EXPECT_NE(ArrowOf(staff), nullptr);
+    EXPECT_EQ(GageOf(staff), gage);
+    EXPECT_EQ(units->gages.size(), 2u);
+    Registry().OnExit();
+    EXPECT_EQ(FakeUnitHud::Live(units->gages), 0);
+    EXPECT_EQ(FakeUnitHud::Live(units->arrows), 0);
+    EXPECT_EQ(FakeUnitHud::Live(units->values), 0);
+}
+
+// A product packed as it lands (a sale floor of one way point right below) leaves no label behind.
+TEST_F(ProductTest, AProductPackedOnLandingShowsNoLabel) {
+    Product* product = Spawn(5);
+    product->Model()->curFactory = Registry().GetFactory("Fac_S");
+    ASSERT_TRUE(product->Model()->wayInfo.wayPoints.has_value());
+    product->Model()->wayInfo.wayPoints->resize(1);
+    Frames(0.3);
+    EXPECT_TRUE(Registry().products.empty());
+    EXPECT_TRUE(units->values.empty());
+}
+
 TEST_F(ProductTest, TimersFreezeAtTimeScaleZero) {
     Product* product = Spawn(5);
     Frames(1.0);
@@ -256,6 +336,9 @@ TEST_F(ProductTest, AProductNobodyTakesRidesDownToTheSaleFloorAndDeliversItsValu
     while (!Registry().products.empty() && frames++ < 600) Frame();
     ASSERT_TRUE(Registry().products.empty());
     EXPECT_EQ(PackerRecorder::values, (std::vector<Tessary::BigNum>{Tessary::BigNum(5)}));
+    ASSERT_EQ(units->values.size(), 1u);  // its label went with it
+    EXPECT_FALSE(units->values[0]->live);
+    EXPECT_EQ(ref->View()->hudValue, nullptr);
     ASSERT_TRUE(ref.get() != nullptr);  // back in the pool, not destroyed
     EXPECT_FALSE(ref->gameObject()->activeSelf());
     Frames(1.0);
@@ -285,6 +368,10 @@ TEST_F(ProductTest, AManagerLevelUpSetsTheWaitingStaffOfAnAutomaticFloorWorking)
     ASSERT_TRUE(Floor()->IsAuto());
     Frame();
     EXPECT_EQ(StateOf(StaffAt(1)), Staff::State::WaitDelayAuto);  // no tap needed on an automatic floor
+    ASSERT_NE(GageOf(StaffAt(1)), nullptr);
+    EXPECT_TRUE(GageOf(StaffAt(1))->shown);
+    EXPECT_TRUE(GageOf(StaffAt(1))->isAuto);
+    EXPECT_EQ(ArrowOf(StaffAt(1)), nullptr);
     StaffAt(0)->Transition(Staff::State::WaitTouch);  // made automatic while it waited
     Send("ManagerLvUp", std::string("Managers_E_2"));
     EXPECT_EQ(StateOf(StaffAt(0)), Staff::State::WaitDelay);

@@ -14,6 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/WallClock.h"
+#include "rules/RewardInfo.h"
 #include "support/FactoryWorld.h"
 #include "support/FakeTablePlayerState.h"
 #include "support/SheetTables.h"
@@ -31,9 +32,12 @@
 #include "world/DismantleFactoryView.h"
 #include "world/FactoryModelEx.h"
 #include "world/FactoryTemplates.h"
+#include "world/IHUDActionGage.h"
 #include "world/IHUDJunkHpBar.h"
+#include "world/IHUDProductValue.h"
 #include "world/IHUDScrapCountBar.h"
 #include "world/IHUDTalkBox.h"
+#include "world/IHUDTouchArrow.h"
 #include "world/IProductSpawner.h"
 #include "world/IUnitHud.h"
 #include "world/Junk.h"
@@ -94,14 +98,69 @@ struct FakeTalk : IHUDTalkBox {
     }
     void OnExit() override {}
 };
+// The staff's and the products' elements: each spawn makes its own, which remembers its holder and its exit.
+struct FakeArrow : IHUDTouchArrow {
+    platform::Transform* holder = nullptr;
+    bool live = true;
+    void Activate(platform::Transform* at) override { holder = at; }
+    void OnExit() override { live = false; }
+};
+struct FakeGage : IHUDActionGage {
+    platform::Transform* holder = nullptr;
+    bool live = true;
+    bool shown = false;
+    float fill = -1.0f;
+    bool isAuto = false;
+    int updates = 0;
+    void Activate(platform::Transform* at) override { holder = at; }
+    void Fade(bool isOn) override { shown = isOn; }
+    void UpdateBar(float f, bool a) override {
+        shown = true;
+        fill = f;
+        isAuto = a;
+        ++updates;
+    }
+    void SetScale(float) override {}
+    void OnExit() override { live = false; }
+};
+struct FakeValue : IHUDProductValue {
+    RewardInfo reward;
+    platform::Transform* holder = nullptr;
+    bool live = true;
+    std::vector<std::string> shown;  // each OnValueChanged, "+5"
+    void Activate(platform::Transform* at) override { holder = at; }
+    void OnValueChanged(const Tessary::BigNum& value) override { shown.push_back("+" + value.ToString(0, false)); }
+    void OnExit() override { live = false; }
+};
 struct FakeUnitHud : IUnitHud {
     std::shared_ptr<FakeHpBar> hpBar = std::make_shared<FakeHpBar>();
     std::shared_ptr<FakeScrapBar> scrapBar = std::make_shared<FakeScrapBar>();
     std::shared_ptr<FakeTalk> talk = std::make_shared<FakeTalk>();
     std::vector<std::string> damages;  // "12 white", "3 yellow"
+    std::vector<std::shared_ptr<FakeArrow>> arrows;
+    std::vector<std::shared_ptr<FakeGage>> gages;
+    std::vector<std::shared_ptr<FakeValue>> values;
     std::shared_ptr<IHUDJunkHpBar> SpawnJunkHpBar() override { return hpBar; }
     std::shared_ptr<IHUDScrapCountBar> SpawnScrapCountBar(const std::string&) override { return scrapBar; }
     std::shared_ptr<IHUDTalkBox> SpawnTalkBox() override { return talk; }
+    std::shared_ptr<IHUDTouchArrow> SpawnTouchArrow() override {
+        return arrows.emplace_back(std::make_shared<FakeArrow>());
+    }
+    std::shared_ptr<IHUDActionGage> SpawnActionGage() override {
+        return gages.emplace_back(std::make_shared<FakeGage>());
+    }
+    std::shared_ptr<IHUDProductValue> SpawnProductValue(const RewardInfo& reward) override {
+        values.push_back(std::make_shared<FakeValue>());
+        values.back()->reward = reward;
+        return values.back();
+    }
+    // The elements of a kind that have not exited.
+    template <class T>
+    static int Live(const std::vector<std::shared_ptr<T>>& all) {
+        int n = 0;
+        for (const auto& e : all) n += e->live ? 1 : 0;
+        return n;
+    }
     void SpawnDamage(const std::string& text, const platform::Vector3&, const platform::Color& color) override {
         damages.push_back(text + (color.b > 0.5f ? " white" : " yellow"));
     }
