@@ -1,5 +1,6 @@
 #include "platform/render/Animation.h"
 
+#include <algorithm>
 #include <any>
 #include <cmath>
 
@@ -154,10 +155,13 @@ bool Animation::Play(std::string_view name) {
         if (s.get() != target && s->playing_) {
             s->playing_ = false;
             s->time_ = 0.0f;
+            s->raisedTo_ = 0.0f;
+            s->fromStart_ = false;
         }
     }
     target->playing_ = true;
     target->fromStart_ = true;
+    target->raisedTo_ = target->time_;
     return true;
 }
 
@@ -165,6 +169,8 @@ void Animation::Stop() {
     for (const auto& s : states_) {
         s->playing_ = false;
         s->time_ = 0.0f;
+        s->raisedTo_ = 0.0f;
+        s->fromStart_ = false;
     }
 }
 
@@ -190,27 +196,31 @@ void Animation::Advance(float deltaTime, std::vector<Raised>& events) {
     AnimationState* s = playingState();
     if (!s) return;
     const std::shared_ptr<const AnimationClip> clip = s->clip_;
-    const float from = s->time_;
-    const float to = from + deltaTime * s->speed_;
-    // A step that does not move (time scale 0, speed 0) raises nothing and keeps the start's events for later.
-    const bool includeFrom = s->fromStart_;
-    if (to != from) s->fromStart_ = false;
     const float length = clip->length();
-    if (clip->loop() && length > 0.0f) {
-        CollectCrossed(clip, from, to, includeFrom, events);
-        float wrapped = std::fmod(to, length);
-        if (wrapped < 0.0f) wrapped += length;
-        s->time_ = wrapped;
-        clip->SampleAnimation(*gameObject(), wrapped);
-        return;
-    }
-    const bool ended = s->speed_ >= 0.0f ? to >= length : to <= 0.0f;
+    const bool looping = clip->loop() && length > 0.0f;
+    const float step = deltaTime * s->speed_;
+    const float from = s->time_;
+    const float to = from + step;
+    const bool ended = !looping && (s->speed_ >= 0.0f ? to >= length : to <= 0.0f);
     const float end = ended ? (s->speed_ >= 0.0f ? length : 0.0f) : to;
-    CollectCrossed(clip, from, end, includeFrom, events);
+    if (step > 0.0f) {
+        // From where the last step left off: a position moved forwards in between (a player driving the time)
+        // loses no event, one moved back a little raises none twice.
+        CollectCrossed(clip, s->raisedTo_, end, s->fromStart_, events);
+        s->raisedTo_ = std::max(s->raisedTo_, end);
+        s->fromStart_ = false;
+    } else if (step == 0.0f) {
+        // Held (time scale 0, speed 0): nothing is crossed, and a position moved meanwhile is taken as it is.
+        s->raisedTo_ = from;
+    } else {
+        s->raisedTo_ = end;
+        s->fromStart_ = false;
+    }
     clip->SampleAnimation(*gameObject(), end);
     if (ended) {
         s->playing_ = false;
         s->time_ = 0.0f;
+        s->raisedTo_ = 0.0f;
     } else {
         s->time_ = to;
     }

@@ -13,10 +13,11 @@ namespace platform {
 
 // Plays authored clips on its object, one at a time. Every animation that is enabled on an active object and
 // plays steps once per frame at the engine's Animation stage, in the order animations woke: the playing state's
-// time runs by the frame's scaled time times the state's speed, the object is posed there, and the clip's events
-// crossed in the step (played forwards) are raised on the object by name after every animation of the frame has
-// stepped. A looping clip wraps round; one that does not loop stops at its end, posed at the end, and its time
-// goes back to 0 so that the next Play starts it over.
+// time runs by the frame's scaled time times the state's speed and the object is posed there. A step that moves
+// forwards raises the clip's events from where the last one left off (the first after Play from its starting
+// time, included) up to its new time, on the object by name, after every animation of the frame has stepped; a
+// step that does not move raises nothing. A looping clip wraps round (its events once a lap); one that does not
+// loop stops at its end, posed at the end, and its time goes back to 0 so that the next Play starts it over.
 class Animation : public Component {
 public:
     static constexpr bool COPYABLE = true;

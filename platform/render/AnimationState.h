@@ -7,8 +7,8 @@
 
 namespace platform {
 
-// The playback of one clip of an Animation: its position in seconds and its speed. Setting the time moves the
-// position at once and raises no events.
+// The playback of one clip of an Animation: its position in seconds (it keeps growing round a looping clip) and
+// its speed. Setting the time moves the position at once; it poses and raises nothing by itself.
 class AnimationState {
 public:
     explicit AnimationState(std::shared_ptr<const AnimationClip> clip) : clip_(std::move(clip)) {}
@@ -32,6 +32,7 @@ private:
     float speed_ = 1.0f;
     bool playing_ = false;
     bool fromStart_ = false;  // the first step after Play also raises the events at its starting time
+    float raisedTo_ = 0.0f;   // the events up to here were raised
 };
 
 }  // namespace platform

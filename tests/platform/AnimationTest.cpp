@@ -113,14 +113,24 @@ TEST_F(AnimationTest, ALoopingClipWrapsRoundAndRaisesItsEventsEveryLap) {
     ASSERT_TRUE(animation->Play());
     Quarters(9);
     EXPECT_TRUE(animation->isPlaying());
-    EXPECT_FLOAT_EQ(animation->currentState()->time(), 0.25f);
+    EXPECT_FLOAT_EQ(animation->currentState()->time(), 2.25f);  // the time keeps growing; the pose wraps
     EXPECT_FLOAT_EQ(X(), 1.0f);
     EXPECT_EQ(recorder->heard, (std::vector<std::string>{"lap", "lap"}));
+}
 
-    // A position set past a lap counts the laps from there.
-    animation->currentState()->time(2.25f);
-    Quarters(2);
-    EXPECT_EQ(recorder->heard.size(), 3u);
+TEST_F(AnimationTest, APositionMovedBetweenStepsLosesNoEventAndRaisesNoneTwice) {
+    ASSERT_TRUE(animation->Play());
+    animation->currentState()->time(0.3f);  // forwards, past nothing yet raised
+    Quarters(1);
+    EXPECT_FLOAT_EQ(X(), 4.0f * 0.55f);
+    EXPECT_EQ(recorder->heard, (std::vector<std::string>{"start", "mid"}));
+    animation->currentState()->time(0.45f);  // back a little, before "mid"
+    Quarters(1);
+    EXPECT_EQ(recorder->heard, (std::vector<std::string>{"start", "mid"}));
+    animation->Stop();  // a new play raises them all again
+    ASSERT_TRUE(animation->Play());
+    Quarters(4);
+    EXPECT_EQ(recorder->heard, (std::vector<std::string>{"start", "mid", "start", "mid", "(none)"}));
 }
 
 TEST_F(AnimationTest, StopSampleAndChoosingClips) {
