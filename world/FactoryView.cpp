@@ -13,6 +13,7 @@
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 #include "world/FactoryModel.h"
+#include "world/HudRelease.h"
 #include "world/IHUDFactoryInfo.h"
 #include "world/IHUDSlot.h"
 #include "world/IWorldHud.h"
@@ -72,10 +73,8 @@ void FactoryView::ToggleFactoryInfo(bool isOn) {
             facInfo->Activate(infoHudHolder.get());
             facInfo->Refresh();
         }
-    } else if (facInfo) {
-        const auto info = std::move(facInfo);
-        facInfo.reset();
-        info->OnExit();
+    } else {
+        ReleaseHud(facInfo);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "tables/Managers.h"
 #include "tables/TableManagersData.h"
 #include "tables/TessaryLocalize.h"
+#include "world/HudRelease.h"
 #include "world/IHUDTalkBox.h"
 #include "world/IUnitHud.h"
 #include "world/UnitNeighbours.h"
@@ -48,8 +49,5 @@ float ManagerTalkBox::GetTalkSpdRatio(FactoryType facType) {
 }
 
 void ManagerTalkBox::RecyleTalkBox() {
-    if (!_talkBox) return;
-    const auto shown = std::move(_talkBox);
-    _talkBox.reset();
-    shown->OnExit();
+    ReleaseHud(_talkBox);
 }

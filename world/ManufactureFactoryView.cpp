@@ -4,6 +4,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "world/Conveyorbelt.h"
 #include "world/FxBurning.h"
+#include "world/HudRelease.h"
 #include "world/IHUDBuyFactoryButton.h"
 #include "world/IHUDSlot.h"
 #include "world/IWorldHud.h"
@@ -90,10 +91,7 @@ void ManufactureFactoryView::SpawnBuyFactoryHud() {
 }
 
 void ManufactureFactoryView::DespawnBuyFactoryHud() {
-    if (!_hudBuyFactoryButton) return;
-    const auto button = std::move(_hudBuyFactoryButton);
-    _hudBuyFactoryButton.reset();
-    button->OnExit();
+    ReleaseHud(_hudBuyFactoryButton);
 }
 
 void ManufactureFactoryView::SetColor(const platform::Color& color) {

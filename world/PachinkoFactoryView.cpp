@@ -4,6 +4,7 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/render/SortingGroup.h"
+#include "world/HudRelease.h"
 #include "world/IHUDRewardBubble.h"
 #include "world/IWorldHud.h"
 #include "world/PachinkoFactory.h"
@@ -57,10 +58,8 @@ void PachinkoFactoryView::ToggleRewardBubble(bool isOn) {
             hudRewardBubble->Activate(hudRewardBubbleHolder.get());
             hudRewardBubble->OnRefresh();
         }
-    } else if (hudRewardBubble) {
-        const auto bubble = std::move(hudRewardBubble);
-        hudRewardBubble.reset();
-        bubble->OnExit();
+    } else {
+        ReleaseHud(hudRewardBubble);
     }
 }
 

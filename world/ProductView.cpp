@@ -23,6 +23,7 @@
 #include "userdata/PlayInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
+#include "world/HudRelease.h"
 #include "world/IHUDProductValue.h"
 #include "world/IProductFindHost.h"
 #include "world/IUnitHud.h"
@@ -111,12 +112,8 @@ void ProductView::ShowValueLabel() {
     hudValue->OnValueChanged(model->value);
 }
 
-// Forgotten before it is told to exit, so nothing its exit sets off finds it again.
 void ProductView::RemoveValueLabel() {
-    if (!hudValue) return;
-    const std::shared_ptr<IHUDProductValue> gone = std::move(hudValue);
-    hudValue.reset();
-    gone->OnExit();
+    ReleaseHud(hudValue);
 }
 
 void ProductView::OnUpgradeComplete(const Tessary::BigNum& addValue) {

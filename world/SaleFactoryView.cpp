@@ -8,6 +8,7 @@
 #include "tables/TableFactoryData.h"
 #include "tables/WorldInfo.h"
 #include "world/Conveyorbelt.h"
+#include "world/HudRelease.h"
 #include "world/ISaleHud.h"
 #include "world/ISaleHudElement.h"
 #include "world/SaleFactory.h"
@@ -34,8 +35,8 @@ void SaleFactoryView::OnEnter(Unit* owner, UnitModel* model) {
 void SaleFactoryView::OnExit() {
     if (Conveyorbelt* b = belt.get()) b->OnExit();
     TogglePackerMoneyBar(false);
-    Remove(_hudTouchArrow);
-    Remove(_truckHUDActionGauge);
+    ReleaseHud(_hudTouchArrow);
+    ReleaseHud(_truckHUDActionGauge);
     FactoryView::OnExit();
     if (sorting) sorting->sortingOrder(0);
 }
@@ -54,7 +55,7 @@ void SaleFactoryView::Process() {
 
 void SaleFactoryView::OnTransition(SaleState state) {
     switch (state) {
-        case SaleState::Idle: Remove(_truckHUDActionGauge); break;
+        case SaleState::Idle: ReleaseHud(_truckHUDActionGauge); break;
         case SaleState::WaitLoad: ToggleTrcukArrowBar(true); break;
         case SaleState::LoadUp: ToggleTrcukArrowBar(false); break;
         case SaleState::Sale: ToggleTruckActionGauge(true); break;
@@ -67,7 +68,7 @@ void SaleFactoryView::OnTransition(SaleState state) {
 
 void SaleFactoryView::ToggleTrcukArrowBar(bool isOn) {
     if (!isOn) {
-        Remove(_hudTouchArrow);
+        ReleaseHud(_hudTouchArrow);
         return;
     }
     if (!_hudTouchArrow) _hudTouchArrow = SpawnHud(ISaleHud::HUD_TOUCH_ARROW, factoryModel);
@@ -76,7 +77,7 @@ void SaleFactoryView::ToggleTrcukArrowBar(bool isOn) {
 
 void SaleFactoryView::ToggleTruckActionGauge(bool isOn) {
     if (!isOn) {
-        Remove(_truckHUDActionGauge);
+        ReleaseHud(_truckHUDActionGauge);
         return;
     }
     if (!_truckHUDActionGauge) _truckHUDActionGauge = SpawnHud(ISaleHud::HUD_ACTION_GAGE, factoryModel);
@@ -85,7 +86,7 @@ void SaleFactoryView::ToggleTruckActionGauge(bool isOn) {
 
 void SaleFactoryView::TogglePackerMoneyBar(bool isOn) {
     if (!isOn) {
-        Remove(_money);
+        ReleaseHud(_money);
         return;
     }
     if (!_money) _money = SpawnHud(ISaleHud::HUD_PACKER_MONEY, factoryModel);
@@ -123,11 +124,4 @@ void SaleFactoryView::OnMoveContainer() {
 
 void SaleFactoryView::OnStopContainer() {
     if (Conveyorbelt* b = belt.get()) b->OnStop();
-}
-
-void SaleFactoryView::Remove(std::shared_ptr<ISaleHudElement>& element) {
-    if (!element) return;
-    const auto gone = std::move(element);
-    element.reset();
-    gone->OnExit();
 }

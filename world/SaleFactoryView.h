@@ -50,7 +50,4 @@ public:
     void SetSortingOrder(int index);
     void OnMoveContainer();
     void OnStopContainer();
-
-private:
-    static void Remove(std::shared_ptr<ISaleHudElement>& element);
 };

@@ -9,6 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "tables/TableStaffData.h"
 #include "ui/SpineRenderer.h"
+#include "world/HudRelease.h"
 #include "world/IHUDActionGage.h"
 #include "world/IHUDTouchArrow.h"
 #include "world/IUnitHud.h"
@@ -17,19 +18,6 @@
 #include "world/PoolFx.h"
 #include "world/StaffModel.h"
 #include "world/UnitNeighbours.h"
-
-namespace {
-
-// Forgotten before it is told to exit, so nothing its exit sets off finds it again.
-template <class T>
-void LetGo(std::shared_ptr<T>& element) {
-    if (!element) return;
-    const std::shared_ptr<T> gone = std::move(element);
-    element.reset();
-    gone->OnExit();
-}
-
-}  // namespace
 
 StaffModel* StaffView::Model() const { return dynamic_cast<StaffModel*>(unitModel); }
 Staff* StaffView::owner() const { return dynamic_cast<Staff*>(unit.get()); }
@@ -67,7 +55,7 @@ void StaffView::Process() {
 
 void StaffView::ToggleTouchArrow(bool isOn) {
     if (!isOn) {
-        LetGo(_hudTouchArrow);
+        ReleaseHud(_hudTouchArrow);
         return;
     }
     if (!_hudTouchArrow) {
@@ -78,7 +66,7 @@ void StaffView::ToggleTouchArrow(bool isOn) {
 
 void StaffView::ToggleActionGage(bool isOn) {
     if (!isOn) {
-        LetGo(hudActionGage);
+        ReleaseHud(hudActionGage);
         return;
     }
     if (!hudActionGage) {

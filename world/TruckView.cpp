@@ -10,6 +10,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "ui/SpineRenderer.h"
 #include "world/FxBurning.h"
+#include "world/HudRelease.h"
 #include "world/ISaleHud.h"
 #include "world/ISaleHudElement.h"
 #include "world/Truck.h"
@@ -23,11 +24,7 @@ void TruckView::OnEnter(Unit* owner, UnitModel* model) {
 }
 
 void TruckView::OnExit() {
-    if (_hudTruckMoneyBar) {
-        const auto bar = std::move(_hudTruckMoneyBar);
-        _hudTruckMoneyBar.reset();
-        bar->OnExit();
-    }
+    ReleaseHud(_hudTruckMoneyBar);
     UnitSpineView::OnExit();
 }
 
