@@ -14,10 +14,13 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Animation.h"
+#include "platform/render/AnimationClip.h"
 #include "platform/render/Animator.h"
 #include "platform/render/AnimatorController.h"
 #include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
+#include "ui/AnimationPlayer.h"
 #include "world/ConveyorArrow.h"
 #include "world/Conveyorbelt.h"
 #include "world/DismantleFactory.h"
@@ -173,6 +176,14 @@ std::shared_ptr<const platform::AnimatorController> FlameController() {
     return controller;
 }
 
+// A bought floor springs up once: a short squash and stretch of its height (its width carries the mirroring).
+std::shared_ptr<const platform::AnimationClip> PurchaseClip() {
+    auto clip = std::make_shared<platform::AnimationClip>("BuyFactory");
+    clip->SetCurve("", platform::AnimationClip::Property::LocalScaleY,
+                   {{0.0f, 1.0f}, {0.12f, 1.1f}, {0.26f, 0.95f}, {0.4f, 1.0f}});
+    return clip;
+}
+
 // The truck's points are children of the truck holder, and the packages' way points of the package holder, so
 // each shares its parent's space with what it moves.
 void BuildSalePoints(SaleFactoryView& view, const Spec& spec) {
@@ -267,7 +278,14 @@ void BuildFactory(GameObject& root, const Spec& spec) {
         if (produce->greenLight) produce->greenLight->gameObject()->SetActive(false);  // one light at a time
         produce->redLight = Light(v, "RedLight", spec.redLight);
     }
-    if (manufacture != nullptr) manufacture->addFloorHudHolder = Optional(v, "AddFloorHud", spec.addFloorHud);
+    if (manufacture != nullptr) {
+        manufacture->addFloorHudHolder = Optional(v, "AddFloorHud", spec.addFloorHud);
+        auto* clips = viewObject->AddComponent<platform::Animation>();
+        clips->clip(PurchaseClip());
+        auto* player = viewObject->AddComponent<AnimationPlayer>();
+        player->anim = clips;
+        manufacture->anim = player;
+    }
     if (auto* pachinko = dynamic_cast<PachinkoFactoryView*>(view)) {
         pachinko->hudRewardBubbleHolder = Optional(v, "RewardBubble", spec.rewardBubble);
     }

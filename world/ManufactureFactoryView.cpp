@@ -2,6 +2,7 @@
 
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
+#include "ui/AnimationPlayer.h"
 #include "world/Conveyorbelt.h"
 #include "world/FxBurning.h"
 #include "world/HudRelease.h"
@@ -63,6 +64,7 @@ void ManufactureFactoryView::GenerateManagerSlots() {
 
 void ManufactureFactoryView::OnBuyFactory() {
     ToggleActivation(true);
+    if (AnimationPlayer* player = anim.get()) player->OnPlay({});
 }
 
 void ManufactureFactoryView::ToggleActivation(bool isOn) {

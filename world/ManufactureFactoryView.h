@@ -10,6 +10,7 @@
 namespace platform {
 class SpriteRenderer;
 }
+class AnimationPlayer;
 class Conveyorbelt;
 class FxBurning;
 class IHUDBuyFactoryButton;
@@ -24,6 +25,8 @@ public:
     platform::WeakRef<platform::Transform> addFloorHudHolder;
     std::shared_ptr<IHUDBuyFactoryButton> _hudBuyFactoryButton;
     std::vector<platform::WeakRef<Conveyorbelt>> belts;
+    // Played when the floor is bought.
+    platform::WeakRef<AnimationPlayer> anim;
     // One flame per staff slot index.
     std::vector<platform::WeakRef<FxBurning>> fxBurnings;
 

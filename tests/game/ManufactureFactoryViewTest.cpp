@@ -13,6 +13,7 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/FactoryWorld.h"
+#include "ui/AnimationPlayer.h"
 #include "world/ConveyorArrow.h"
 #include "world/Conveyorbelt.h"
 #include "world/FactoryController.h"
@@ -76,6 +77,17 @@ TEST_F(ManufactureFactoryViewTest, AFloorNotBoughtStandsDarkWithItsBuyButtonUnti
     EXPECT_EQ(hud->buyButtons["Fac_M2"].size(), 1u);
     EXPECT_FALSE(hud->infos.at("Fac_M2")->exited);                                      // a new one, shown
     EXPECT_EQ(hud->Shown(hud->staffSlots["Fac_M2"]), (std::vector<bool>{false, false, true}));  // the next to buy
+
+    // The purchase animation springs the floor's height and leaves its mirroring alone.
+    ASSERT_NE(view->anim.get(), nullptr);
+    EXPECT_TRUE(view->anim->IsPlaying());
+    const float width = view->localScale().x;
+    engine->StepFrames(6, 1.0 / 60);
+    EXPECT_GT(view->localScale().y, 1.0f);
+    EXPECT_FLOAT_EQ(view->localScale().x, width);
+    Seconds(1);
+    EXPECT_FALSE(view->anim->IsPlaying());
+    EXPECT_FLOAT_EQ(view->localScale().y, 1.0f);
 }
 
 TEST_F(ManufactureFactoryViewTest, FloorsOfOddIndexAreMirroredWithTheirManagerSlotsSoTheWayZigZags) {
