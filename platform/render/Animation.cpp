@@ -8,6 +8,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StageRoll.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WeakRef.h"
@@ -18,35 +19,22 @@ namespace platform {
 // the pass.
 class AnimationSystem {
 public:
-    static void Enrol(Animation& animation) { state().animations.emplace_back(&animation); }
+    static void Enrol(Animation& animation) { roll().Enrol(animation); }
 
 private:
-    struct State {
-        uint64_t serial = 0;
-        std::vector<WeakRef<Animation>> animations;  // in the order they woke
-    };
-
-    static State& state() {
-        static State s;
-        Engine& engine = Engine::Get();
-        if (s.serial != engine.serial()) {
-            s.animations.clear();
-            s.serial = engine.serial();
-            (void)engine.AddFrameSystem(FrameStage::Animation, "Animations", &AnimationSystem::Step);
-        }
-        return s;
+    static StageRoll<Animation>& roll() {
+        static StageRoll<Animation> r(FrameStage::Animation, "Animations", &AnimationSystem::Step);
+        return r;
     }
 
     static void Step() {
-        State& s = state();
-        std::erase_if(s.animations, [](const WeakRef<Animation>& a) { return !a; });
         struct Pending {
             WeakRef<Animation> animation;
             Animation::Raised raised;
         };
         std::vector<Pending> pending;
         std::vector<Animation::Raised> crossed;
-        const std::vector<WeakRef<Animation>> snapshot = s.animations;
+        const std::vector<WeakRef<Animation>> snapshot = roll().Live();
         for (const WeakRef<Animation>& ref : snapshot) {
             Animation* animation = ref.get();
             if (!animation || !animation->isActiveAndEnabled()) continue;

@@ -9,6 +9,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StageRoll.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WeakRef.h"
@@ -18,38 +19,22 @@ namespace platform {
 // Steps every animator of the current engine at the Animation stage and raises the clip ends after the pass.
 class AnimatorSystem {
 public:
-    static void Enrol(Animator& animator) {
-        State& s = state();
-        s.animators.emplace_back(&animator);
-    }
+    static void Enrol(Animator& animator) { roll().Enrol(animator); }
 
 private:
-    struct State {
-        uint64_t serial = 0;
-        std::vector<WeakRef<Animator>> animators;  // in the order they woke
-    };
-
-    static State& state() {
-        static State s;
-        Engine& engine = Engine::Get();
-        if (s.serial != engine.serial()) {
-            s.animators.clear();
-            s.serial = engine.serial();
-            (void)engine.AddFrameSystem(FrameStage::Animation, "Animators", &AnimatorSystem::Step);
-        }
-        return s;
+    static StageRoll<Animator>& roll() {
+        static StageRoll<Animator> r(FrameStage::Animation, "Animators", &AnimatorSystem::Step);
+        return r;
     }
 
     static void Step() {
-        State& s = state();
-        std::erase_if(s.animators, [](const WeakRef<Animator>& a) { return !a; });
         struct Raised {
             WeakRef<Animator> animator;
             AnimatorStateInfo info;
         };
         std::vector<Raised> raised;
         std::vector<AnimatorStateInfo> ends;
-        const std::vector<WeakRef<Animator>> snapshot = s.animators;
+        const std::vector<WeakRef<Animator>> snapshot = roll().Live();
         for (const WeakRef<Animator>& ref : snapshot) {
             Animator* animator = ref.get();
             if (!animator || !animator->isActiveAndEnabled()) continue;

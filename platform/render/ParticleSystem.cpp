@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/StageRoll.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WeakRef.h"
 
@@ -11,30 +12,17 @@ namespace platform {
 // Runs the particle systems of the current engine at the Animation stage.
 class ParticleSystemStepper {
 public:
-    static void Enrol(ParticleSystem& system) { state().systems.emplace_back(&system); }
+    static void Enrol(ParticleSystem& system) { roll().Enrol(system); }
 
 private:
-    struct State {
-        uint64_t serial = 0;
-        std::vector<WeakRef<ParticleSystem>> systems;
-    };
-
-    static State& state() {
-        static State s;
-        Engine& engine = Engine::Get();
-        if (s.serial != engine.serial()) {
-            s.systems.clear();
-            s.serial = engine.serial();
-            (void)engine.AddFrameSystem(FrameStage::Animation, "ParticleSystems", &ParticleSystemStepper::Step);
-        }
-        return s;
+    static StageRoll<ParticleSystem>& roll() {
+        static StageRoll<ParticleSystem> r(FrameStage::Animation, "ParticleSystems", &ParticleSystemStepper::Step);
+        return r;
     }
 
     static void Step() {
-        State& s = state();
-        std::erase_if(s.systems, [](const WeakRef<ParticleSystem>& p) { return !p; });
         const float dt = Time::deltaTime();
-        for (const WeakRef<ParticleSystem>& ref : s.systems) {
+        for (const WeakRef<ParticleSystem>& ref : roll().Live()) {
             if (ParticleSystem* system = ref.get(); system && system->isActiveAndEnabled()) system->Advance(dt);
         }
     }

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StageRoll.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WeakRef.h"
@@ -15,31 +16,18 @@ namespace platform {
 // Steps every world skeleton of the current engine at the Animation stage, then hands out their notices.
 class SkeletonSystem {
 public:
-    static void Enrol(SkeletonAnimation& skeleton) { state().skeletons.emplace_back(&skeleton); }
+    static void Enrol(SkeletonAnimation& skeleton) { roll().Enrol(skeleton); }
 
 private:
-    struct State {
-        uint64_t serial = 0;
-        std::vector<WeakRef<SkeletonAnimation>> skeletons;  // in the order they woke
-    };
-
-    static State& state() {
-        static State s;
-        Engine& engine = Engine::Get();
-        if (s.serial != engine.serial()) {
-            s.skeletons.clear();
-            s.serial = engine.serial();
-            (void)engine.AddFrameSystem(FrameStage::Animation, "Skeletons", &SkeletonSystem::Step);
-        }
-        return s;
+    static StageRoll<SkeletonAnimation>& roll() {
+        static StageRoll<SkeletonAnimation> r(FrameStage::Animation, "Skeletons", &SkeletonSystem::Step);
+        return r;
     }
 
     static void Step() {
-        State& s = state();
-        std::erase_if(s.skeletons, [](const WeakRef<SkeletonAnimation>& a) { return !a; });
         std::vector<std::shared_ptr<SkeletonAnimationState>> stepped;
         const float dt = Time::deltaTime();
-        const std::vector<WeakRef<SkeletonAnimation>> snapshot = s.skeletons;
+        const std::vector<WeakRef<SkeletonAnimation>> snapshot = roll().Live();
         for (const WeakRef<SkeletonAnimation>& ref : snapshot) {
             SkeletonAnimation* skeleton = ref.get();
             if (!skeleton || !skeleton->isActiveAndEnabled() || !skeleton->state_) continue;

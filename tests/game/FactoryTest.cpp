@@ -24,13 +24,6 @@ namespace {
 class FactoryTest : public testsupport::FactoryWorldTest {
 protected:
     void Generate() { FactoryController(holder).GenerateFactories(EVENT_WORLD); }
-    template <class... Ts>
-    void Send(const std::string& name, Ts... values) {
-        Tessary::EventMessage msg;
-        msg.Msg = name;
-        if constexpr (sizeof...(Ts) > 0) msg.InParams = std::make_shared<Tessary::EventParam<Ts...>>(values...);
-        Registry().OnEvent(&msg);
-    }
     static int StaffOf(const std::string& facKey) { return Registry().GetFactory(facKey)->factoryModel()->curStaffCount(); }
     int InfoRefreshes(const std::string& facKey) const { return hud->infos.at(facKey)->refreshes; }
 };

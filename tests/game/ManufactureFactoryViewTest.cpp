@@ -28,13 +28,6 @@ protected:
         FactoryWorldTest::SetUp();
         FactoryController(holder).GenerateFactories(EVENT_WORLD);
     }
-    template <class... Ts>
-    void Send(const std::string& name, Ts... values) {
-        Tessary::EventMessage msg;
-        msg.Msg = name;
-        if constexpr (sizeof...(Ts) > 0) msg.InParams = std::make_shared<Tessary::EventParam<Ts...>>(values...);
-        Registry().OnEvent(&msg);
-    }
     static ManufactureFactory* Floor(const std::string& key) {
         return dynamic_cast<ManufactureFactory*>(Registry().GetFactory(key));
     }

@@ -64,12 +64,7 @@ protected:
         rec.SetSleptOut(now, false);
         return rec;
     }
-    void Send(const std::string& name, const std::string& facKey) {
-        Tessary::EventMessage msg;
-        msg.Msg = name;
-        msg.InParams = std::make_shared<Tessary::EventParam<std::string>>(facKey);
-        Registry().OnEvent(&msg);
-    }
+    static void Send(const std::string& name, const std::string& facKey) { FactoryWorldTest::Send(name, facKey); }
 
     std::unique_ptr<FactoryController> controller;
 };

@@ -100,13 +100,6 @@ protected:
     void Frames(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) Frame();
     }
-    template <class... Ts>
-    void Send(const std::string& name, Ts... values) {
-        Tessary::EventMessage msg;
-        msg.Msg = name;
-        if constexpr (sizeof...(Ts) > 0) msg.InParams = std::make_shared<Tessary::EventParam<Ts...>>(values...);
-        Registry().OnEvent(&msg);
-    }
     Product* Spawn(double value = 5) {
         auto* produce = dynamic_cast<ProduceFactory*>(Registry().GetFactory("Fac_P"));
         ProductSpawner().SpawnProduct(*produce, "Product_Gold_1", Tessary::BigNum(value));

@@ -6,18 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
-#include "flow/GameScenes.h"
 #include "flow/LobbyRunState.h"
 #include "flow/WorldState.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/StaticRegistries.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteLook.h"
@@ -25,8 +21,6 @@
 #include "platform/sdk/Reachability.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlSceneRenderer.h"
-#include "platform/storage/SaveFile.h"
-#include "rules/ProgressionNeighbours.h"
 #include "flow/UITransition.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -34,14 +28,9 @@
 #include "services/UIPopTermsState.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/lobby/UITitleView.h"
-#include "support/SaveFolder.h"
-#include "support/TempHome.h"
-#include "tables/TableNeighbours.h"
-#include "userdata/PlayerRecordNeighbours.h"
+#include "support/ProgramRun.h"
 #include "world/CameraManager.h"
-#include "world/CameraRegistrations.h"
 #include "world/FactoryView.h"
-#include "world/WorldLayer.h"
 
 using platform::Vector2;
 
@@ -58,25 +47,13 @@ unsigned Rgb(const platform::Color& c) {
     return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
 }
 
-// The program's start on a manual clock with a player folder of its own, drawn into a picture of the logical screen
-// as the window would show it. The network is answered online by the test.
+// The program's start (testsupport::ProgramRun), drawn into a picture of the logical screen as the window would
+// show it. The network is answered online by the test.
 class GameScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        engine = std::make_unique<platform::Engine>();
-        Tessary::SingletonRegistry::ResetAll();
-        platform::Application::SetHome(home.folder);
-        platform::SaveFile::SetFolder(saves.path());
-        platform::Reachability::SetManual(true);
-        log = std::make_unique<platform::LogCapture>();
-        // The same registrations as the program's.
-        TableNeighbours::Register();
-        PlayerRecordNeighbours::Register();
-        ProgressionNeighbours::RegisterGame();
-        CameraRegistrations::Register();
-        WorldLayer::RegisterGame();
-        GameScenes::Register();
+        run.Launch();
         std::string whyNot;
         picture = platform::SdlOffscreen::Create(W, H, whyNot);
         ASSERT_TRUE(picture) << whyNot;
@@ -85,23 +62,12 @@ protected:
         ASSERT_TRUE(platform::SceneManager::LoadScene("Intro"));
     }
     void TearDown() override {
-        if (engine) engine->SendApplicationQuit();
         drawing.reset();
         picture.reset();
-        log.reset();
-        engine.reset();
-        Tessary::SingletonRegistry::ResetAll();
-        platform::StaticRegistries::ResetAll();
-        platform::Reachability::SetManual(false);
+        run.Shutdown();
     }
 
-    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 60 * 60) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (condition()) return true;
-            engine->StepFrame(FRAME);
-        }
-        return condition();
-    }
+    bool RunUntil(const std::function<bool()>& condition) { return run.RunUntil(condition); }
     static Tessary::GameStateManager* Game() { return Tessary::GameStateManager::Instance(); }
     static bool TermsAsked() {
         const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
@@ -124,9 +90,9 @@ protected:
     // A click of the mouse at a point of the logical screen, from its bottom-left.
     void Click(Vector2 at) {
         platform::Input::FeedPointerButton(0, true, at);
-        engine->StepFrame(FRAME);
+        run.engine->StepFrame(FRAME);
         platform::Input::FeedPointerButton(0, false, at);
-        engine->StepFrame(FRAME);
+        run.engine->StepFrame(FRAME);
     }
     // A frame runs, so the picture shows the state as it is now.
     unsigned At(int x, int y) const { return picture->Pixel(x, y); }
@@ -141,7 +107,7 @@ protected:
     }
     std::string Said() const {
         std::string all;
-        for (const auto& line : log->Lines()) all += line.text + "\n";
+        for (const auto& line : run.log->Lines()) all += line.text + "\n";
         return all;
     }
     void Save(const char* name) const {
@@ -156,10 +122,7 @@ protected:
     static constexpr int BAR_WIDTH = 840;
     static constexpr int BAR_ROW = H - 307;
 
-    testsupport::TempHome home;
-    testsupport::SaveFolder saves;
-    std::unique_ptr<platform::Engine> engine;
-    std::unique_ptr<platform::LogCapture> log;
+    testsupport::ProgramRun run{FRAME};
     std::unique_ptr<platform::SdlOffscreen> picture;
     std::unique_ptr<platform::SdlSceneRenderer> drawing;
 };
@@ -167,7 +130,7 @@ protected:
 TEST_F(GameScreenTest, TheTitleShowsItsBackgroundLogoAndALoadingBarThatGrows) {
     // The title waits for the connection check at 3 of its 14 steps.
     ASSERT_TRUE(RunUntil(&GameScreenTest::WaitingForTheConnection));
-    engine->StepFrame(FRAME);
+    run.engine->StepFrame(FRAME);
     Save("title-waiting.png");
     EXPECT_EQ(Rgb(At(10, 10)), 0x1C2B3Cu) << "the background";
     EXPECT_EQ(Rgb(At(150, 460)), 0xD9822Bu) << "the logo";
@@ -177,7 +140,7 @@ TEST_F(GameScreenTest, TheTitleShowsItsBackgroundLogoAndALoadingBarThatGrows) {
 
     // Online, the sequence goes on to the terms, which a new player is asked to confirm.
     ASSERT_TRUE(AnswerOnlineUntilTheTerms()) << Said();
-    engine->StepFrames(2, FRAME);
+    run.engine->StepFrames(2, FRAME);
     Save("title-terms.png");
     EXPECT_GT(FillWidth(), waiting + BAR_WIDTH / 14);
     EXPECT_LT(FillWidth(), BAR_WIDTH);
@@ -187,20 +150,20 @@ TEST_F(GameScreenTest, TheTitleShowsItsBackgroundLogoAndALoadingBarThatGrows) {
 
 TEST_F(GameScreenTest, ANewPlayersLobbyShowsTheFactoryColumnWhereTheMainCameraPutsIt) {
     ASSERT_TRUE(AnswerOnlineUntilTheTerms()) << Said();
-    engine->StepFrames(2, FRAME);
+    run.engine->StepFrames(2, FRAME);
     // The terms popup's confirm button, clicked with the mouse (screen points run from the bottom-left).
     Click({540.0f - 200.0f, H / 2.0f - 260.0f});
     ASSERT_TRUE(RunUntil([] {
         const WorldState* world = Game()->GetSubState<WorldState>();
         return world != nullptr && world->state == WorldStateBase::State::run && !world->worldStartHandler.IsRunning();
     })) << "the lobby's main world did not start";
-    engine->StepFrames(3 * 60, FRAME);  // a few seconds of the running world
+    run.engine->StepFrames(3 * 60, FRAME);  // a few seconds of the running world
     Save("lobby.png");
 
     const platform::Camera* camera = CameraManager::In()->mainCam.get();
     ASSERT_NE(camera, nullptr);
     std::vector<platform::Component*> found;
-    engine->FindAllComponents(
+    run.engine->FindAllComponents(
         [](const platform::Component* c) { return dynamic_cast<const FactoryView*>(c) != nullptr; }, false, found);
     ASSERT_FALSE(found.empty()) << "the world built no factory column";
     int shown = 0;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Tessary/BigNum/BigNum.h"
+#include "Tessary/Event/EventMessage.h"
+#include "Tessary/Event/EventParam.h"
 #include "Tessary/Pool/Pool.h"
 #include "flow/PoolManager.h"
 #include "platform/engine/GameObject.h"
@@ -227,6 +229,14 @@ protected:
     }
 
     static UserData::FactoryInfo& Facs() { return *User::data()->facInfo(); }
+    // A message to every unit, as the world state hands them on.
+    template <class... Ts>
+    static void Send(const std::string& name, Ts... values) {
+        Tessary::EventMessage msg;
+        msg.Msg = name;
+        if constexpr (sizeof...(Ts) > 0) msg.InParams = std::make_shared<Tessary::EventParam<Ts...>>(values...);
+        Registry().OnEvent(&msg);
+    }
     static int Index(const std::string& key) {
         const Factory* factory = Registry().GetFactory(key);
         return factory != nullptr ? factory->factoryModel()->facIndex : -1;
