@@ -13,7 +13,7 @@
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 #include "world/FactoryModel.h"
-#include "world/HudRelease.h"
+#include "world/HudHandles.h"
 #include "world/IHUDFactoryInfo.h"
 #include "world/IHUDSlot.h"
 #include "world/IWorldHud.h"

@@ -8,7 +8,7 @@
 #include "tables/Managers.h"
 #include "tables/TableManagersData.h"
 #include "tables/TessaryLocalize.h"
-#include "world/HudRelease.h"
+#include "world/HudHandles.h"
 #include "world/IHUDTalkBox.h"
 #include "world/IUnitHud.h"
 #include "world/UnitNeighbours.h"

@@ -5,7 +5,7 @@
 #include "ui/AnimationPlayer.h"
 #include "world/Conveyorbelt.h"
 #include "world/FxBurning.h"
-#include "world/HudRelease.h"
+#include "world/HudHandles.h"
 #include "world/IHUDBuyFactoryButton.h"
 #include "world/IHUDSlot.h"
 #include "world/IWorldHud.h"
@@ -82,14 +82,12 @@ void ManufactureFactoryView::ToggleActivation(bool isOn) {
     ToggleAllSlots(false);
 }
 
+// One button per floor: a second call only places the one shown.
 void ManufactureFactoryView::SpawnBuyFactoryHud() {
-    // One button per floor: a second call only places the one shown.
-    if (!_hudBuyFactoryButton) {
+    (void)ToggleHud(_hudBuyFactoryButton, true, addFloorHudHolder.get(), [this] {
         IWorldHud* hud = WorldNeighbours::hud();
-        if (hud == nullptr || factoryModel == nullptr) return;
-        _hudBuyFactoryButton = hud->SpawnBuyFactoryButton(factoryModel->key);
-    }
-    if (_hudBuyFactoryButton) _hudBuyFactoryButton->Activate(addFloorHudHolder.get());
+        return hud != nullptr && factoryModel != nullptr ? hud->SpawnBuyFactoryButton(factoryModel->key) : nullptr;
+    });
 }
 
 void ManufactureFactoryView::DespawnBuyFactoryHud() {

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Transform.h"
 #include "platform/render/SortingGroup.h"
-#include "world/HudRelease.h"
+#include "world/HudHandles.h"
 #include "world/IHUDRewardBubble.h"
 #include "world/IWorldHud.h"
 #include "world/PachinkoFactory.h"

@@ -23,7 +23,7 @@
 #include "userdata/PlayInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
-#include "world/HudRelease.h"
+#include "world/HudHandles.h"
 #include "world/IHUDProductValue.h"
 #include "world/IProductFindHost.h"
 #include "world/IUnitHud.h"

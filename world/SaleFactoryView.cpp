@@ -8,7 +8,7 @@
 #include "tables/TableFactoryData.h"
 #include "tables/WorldInfo.h"
 #include "world/Conveyorbelt.h"
-#include "world/HudRelease.h"
+#include "world/HudHandles.h"
 #include "world/ISaleHud.h"
 #include "world/ISaleHudElement.h"
 #include "world/SaleFactory.h"
@@ -67,31 +67,18 @@ void SaleFactoryView::OnTransition(SaleState state) {
 }
 
 void SaleFactoryView::ToggleTrcukArrowBar(bool isOn) {
-    if (!isOn) {
-        ReleaseHud(_hudTouchArrow);
-        return;
-    }
-    if (!_hudTouchArrow) _hudTouchArrow = SpawnHud(ISaleHud::HUD_TOUCH_ARROW, factoryModel);
-    if (_hudTouchArrow) _hudTouchArrow->Activate(truckArrowHolder.get());
+    (void)ToggleHud(_hudTouchArrow, isOn, truckArrowHolder.get(),
+                    [this] { return SpawnHud(ISaleHud::HUD_TOUCH_ARROW, factoryModel); });
 }
 
 void SaleFactoryView::ToggleTruckActionGauge(bool isOn) {
-    if (!isOn) {
-        ReleaseHud(_truckHUDActionGauge);
-        return;
-    }
-    if (!_truckHUDActionGauge) _truckHUDActionGauge = SpawnHud(ISaleHud::HUD_ACTION_GAGE, factoryModel);
-    if (_truckHUDActionGauge) _truckHUDActionGauge->Activate(truckActionGaugeHolder.get());
+    (void)ToggleHud(_truckHUDActionGauge, isOn, truckActionGaugeHolder.get(),
+                    [this] { return SpawnHud(ISaleHud::HUD_ACTION_GAGE, factoryModel); });
 }
 
 void SaleFactoryView::TogglePackerMoneyBar(bool isOn) {
-    if (!isOn) {
-        ReleaseHud(_money);
-        return;
-    }
-    if (!_money) _money = SpawnHud(ISaleHud::HUD_PACKER_MONEY, factoryModel);
-    if (_money) {
-        _money->Activate(packerMoneyHolder.get());
+    if (ToggleHud(_money, isOn, packerMoneyHolder.get(),
+                  [this] { return SpawnHud(ISaleHud::HUD_PACKER_MONEY, factoryModel); })) {
         _money->Refresh();
     }
 }

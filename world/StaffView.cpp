@@ -9,7 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "tables/TableStaffData.h"
 #include "ui/SpineRenderer.h"
-#include "world/HudRelease.h"
+#include "world/HudHandles.h"
 #include "world/IHUDActionGage.h"
 #include "world/IHUDTouchArrow.h"
 #include "world/IUnitHud.h"
@@ -54,25 +54,17 @@ void StaffView::Process() {
 }
 
 void StaffView::ToggleTouchArrow(bool isOn) {
-    if (!isOn) {
-        ReleaseHud(_hudTouchArrow);
-        return;
-    }
-    if (!_hudTouchArrow) {
-        if (IUnitHud* hud = UnitNeighbours::hud()) _hudTouchArrow = hud->SpawnTouchArrow();
-    }
-    if (_hudTouchArrow) _hudTouchArrow->Activate(touchArrowHolder.get());
+    (void)ToggleHud(_hudTouchArrow, isOn, touchArrowHolder.get(), [] {
+        IUnitHud* hud = UnitNeighbours::hud();
+        return hud != nullptr ? hud->SpawnTouchArrow() : nullptr;
+    });
 }
 
 void StaffView::ToggleActionGage(bool isOn) {
-    if (!isOn) {
-        ReleaseHud(hudActionGage);
-        return;
-    }
-    if (!hudActionGage) {
-        if (IUnitHud* hud = UnitNeighbours::hud()) hudActionGage = hud->SpawnActionGage();
-    }
-    if (hudActionGage) hudActionGage->Activate(actionGageHolder.get());
+    (void)ToggleHud(hudActionGage, isOn, actionGageHolder.get(), [] {
+        IUnitHud* hud = UnitNeighbours::hud();
+        return hud != nullptr ? hud->SpawnActionGage() : nullptr;
+    });
 }
 
 void StaffView::ShowActionGage(bool isOn) {

@@ -10,7 +10,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "ui/SpineRenderer.h"
 #include "world/FxBurning.h"
-#include "world/HudRelease.h"
+#include "world/HudHandles.h"
 #include "world/ISaleHud.h"
 #include "world/ISaleHudElement.h"
 #include "world/Truck.h"
