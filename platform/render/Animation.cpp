@@ -8,8 +8,8 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/StageRoll.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/StageRoll.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WeakRef.h"
 
@@ -140,12 +140,7 @@ bool Animation::Play(std::string_view name) {
         return false;
     }
     for (const auto& s : states_) {
-        if (s.get() != target && s->playing_) {
-            s->playing_ = false;
-            s->time_ = 0.0f;
-            s->raisedTo_ = 0.0f;
-            s->fromStart_ = false;
-        }
+        if (s.get() != target && s->playing_) s->Rewind();
     }
     target->playing_ = true;
     target->fromStart_ = true;
@@ -154,12 +149,7 @@ bool Animation::Play(std::string_view name) {
 }
 
 void Animation::Stop() {
-    for (const auto& s : states_) {
-        s->playing_ = false;
-        s->time_ = 0.0f;
-        s->raisedTo_ = 0.0f;
-        s->fromStart_ = false;
-    }
+    for (const auto& s : states_) s->Rewind();
 }
 
 void Animation::Sample() {
@@ -206,9 +196,7 @@ void Animation::Advance(float deltaTime, std::vector<Raised>& events) {
     }
     clip->SampleAnimation(*gameObject(), end);
     if (ended) {
-        s->playing_ = false;
-        s->time_ = 0.0f;
-        s->raisedTo_ = 0.0f;
+        s->Rewind();
     } else {
         s->time_ = to;
     }

@@ -27,6 +27,14 @@ public:
 private:
     friend class Animation;
 
+    // Back to the start, not playing.
+    void Rewind() {
+        playing_ = false;
+        fromStart_ = false;
+        time_ = 0.0f;
+        raisedTo_ = 0.0f;
+    }
+
     std::shared_ptr<const AnimationClip> clip_;
     float time_ = 0.0f;
     float speed_ = 1.0f;

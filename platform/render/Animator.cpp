@@ -9,8 +9,8 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/StageRoll.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/StageRoll.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WeakRef.h"
 
