@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -77,8 +78,9 @@ TEST_F(TitleTest, EachFrameShowsItsLastStatusAndTheBarMovesAFourteenthPerStep) {
     EXPECT_EQ(View()->txtLoadingValue->text(), "100%");
 }
 
-TEST_F(TitleTest, OfflineThePopupAsksAgainOnCloseAndTheBarHoldsAtThreeFourteenths) {
+TEST_F(TitleTest, OfflineTheNoticeAsksAgainOnCloseAndASecondMissLoadsOfflineWithOneWarning) {
     player->terms = true;
+    platform::LogCapture log;
     ReachTitle();
     ASSERT_TRUE(RunUntil([] { return platform::Reachability::verificationCount() > 0; }));
     Offline();
@@ -86,21 +88,43 @@ TEST_F(TitleTest, OfflineThePopupAsksAgainOnCloseAndTheBarHoldsAtThreeFourteenth
     engine->StepFrames(120, FRAME);
     EXPECT_EQ(Step(), INTERNET);
     EXPECT_FLOAT_EQ(Progress(), 3.0f / 14.0f);
+    const size_t asked = platform::Reachability::verificationCount();
 
-    // Closing asks again; still offline, so the notice comes back.
-    TopPopup<UIPopInternetCheckState>()->View()->OnBtnClose();
-    EXPECT_EQ(TopPopup<UIPopInternetCheckState>(), nullptr);
-    ASSERT_TRUE(RunUntil([] { return TopPopup<UIPopInternetCheckState>() != nullptr; }));
-    EXPECT_FLOAT_EQ(Progress(), 3.0f / 14.0f);
-
-    // The back key closes this one too; the next query answers yes.
+    // The back key closes the notice; the check that follows misses too, so the game goes on offline.
     platform::Input::FeedKey(platform::KeyCode::Escape, true);
     engine->StepFrame(FRAME);
     platform::Input::FeedKey(platform::KeyCode::Escape, false);
-    engine->StepFrame(FRAME);
+    std::vector<std::string> shown;
+    ASSERT_TRUE(RunUntil([&] {
+        if (shown.empty() || shown.back() != Status()) shown.push_back(Status());
+        return Step() > INTERNET;
+    }));
+    EXPECT_GT(platform::Reachability::verificationCount(), asked);  // the close asked again
+    EXPECT_NE(std::find(shown.begin(), shown.end(), GM::Title::OFFLINE_STATUS), shown.end());
+    EXPECT_TRUE(RunUntil(&InLobby));
     EXPECT_EQ(TopPopup<UIPopInternetCheckState>(), nullptr);
-    ConnectWhenAsked();
+    size_t warnings = 0;
+    for (const auto& line : log.Lines()) {
+        if (line.level == platform::LogLevel::Warning && line.text.find("goes on offline") != std::string::npos)
+            ++warnings;
+    }
+    EXPECT_EQ(warnings, 1u);
+}
+
+TEST_F(TitleTest, AnAnswerAfterTheNoticeClosedGoesOnOnline) {
+    player->terms = true;
+    platform::LogCapture log;
+    ReachTitle();
+    ASSERT_TRUE(RunUntil([] { return platform::Reachability::verificationCount() > 0; }));
+    Offline();
+    ASSERT_TRUE(RunUntil([] { return TopPopup<UIPopInternetCheckState>() != nullptr; }));
+    const size_t asked = platform::Reachability::verificationCount();
+    TopPopup<UIPopInternetCheckState>()->View()->OnBtnClose();
+    EXPECT_EQ(TopPopup<UIPopInternetCheckState>(), nullptr);
+    ASSERT_TRUE(RunUntil([asked] { return platform::Reachability::verificationCount() > asked; }));
+    Online();
     ASSERT_TRUE(RunUntil([] { return Step() > INTERNET; }));
+    EXPECT_FALSE(log.Contains(platform::LogLevel::Warning, "goes on offline"));
     EXPECT_TRUE(RunUntil(&InLobby));
 }
 
