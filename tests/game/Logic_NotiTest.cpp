@@ -15,6 +15,7 @@
 #include "userdata/LaboratoryInfo.h"
 #include "userdata/Pass.h"
 #include "userdata/PlayInfo.h"
+#include "userdata/ResearchInfo.h"
 #include "userdata/Shop.h"
 #include "userdata/UserInfo.h"
 
@@ -114,17 +115,14 @@ TEST_F(Logic_NotiTest, AnIdleOpenLaboratoryWithADiscoverableResearchShowsTheLabo
         "DB_FIELD_TYPES,string,string,enum_LabTarget,enum_STAT,enum_StatCalcType,string,enum_ResearchType,string,int,"
         "float,float,int,int,int,int,list_string,list_int\n"
         "R_Atk,n,,Dismantle,R_FactoryATK,IncMul,,Dismantle,,10,0.2,1,10,5,30,0,,60\n");
-    const auto lab = core().labInfo();
-    lab->AddLaboratory("Lab_1");
-    lab->SetResearch("Lab_1", "R_Atk");  // every laboratory busy: nothing to discover
+    tables->defines["EXPERIMENT_LABPOINT_MAX"] = 100.0f;  // the experiment's points are not full
+    core().labInfo()->AddLaboratory("Lab_1");  // idle, and R_Atk is not owned yet
+    EXPECT_FALSE(Logic_Noti::IsLaboratoryNoti());  // the laboratory is still locked
     core().playInfo()->unlocks.push_back("Unlock_Laboratory");
-    EXPECT_FALSE(Logic_Noti::IsLaboratoryNoti());
-    EXPECT_FALSE(Logic_Noti::IsBottomTownTabNoti(WorldType::Main));
-
-    lab->AddLaboratory("Lab_2");  // an idle laboratory, and R_Atk is not owned yet
     EXPECT_TRUE(Logic_Noti::IsLaboratoryNoti());
     EXPECT_TRUE(Logic_Noti::IsBottomTownTabNoti(WorldType::Main));
 
-    core().playInfo()->unlocks.clear();  // a locked laboratory shows nothing
+    core().resInfo()->AddNew("R_Atk");  // nothing is left to discover
     EXPECT_FALSE(Logic_Noti::IsLaboratoryNoti());
+    EXPECT_FALSE(Logic_Noti::IsBottomTownTabNoti(WorldType::Main));
 }
