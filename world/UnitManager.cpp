@@ -126,7 +126,8 @@ IUnitRegistry::ScrapOnBelt UnitManager::GetScrapOnBelt() const {
     const ProduceFactory* produce = produceFactory.get();
     const ProduceFactoryModel* model = produce != nullptr ? produce->Model() : nullptr;
     if (model == nullptr) return {};
-    const auto live = std::count_if(products.begin(), products.end(), [](const auto& ref) { return ref.get() != nullptr; });
+    const auto live =
+        std::count_if(products.begin(), products.end(), [](const auto& ref) { return ref.get() != nullptr; });
     if (live == 0) return {};
     return {model->GetScrapAssetKind(), static_cast<int64_t>(live) * model->reqCount()};
 }

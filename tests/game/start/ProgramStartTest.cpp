@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -265,6 +266,25 @@ TEST_F(ProgramStartTest, EveryChangeOfTheLineMarksTheIncomeEstimate) {
         EXPECT_TRUE(estimate.IsDirty()) << what;
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{}) << Said();
+}
+
+// The registration says who answers each narrow door; one left unanswered must be listed as waiting for what
+// will answer it, and one listed must still be unanswered, so that the list shrinks as the answers land.
+TEST_F(ProgramStartTest, EveryDoorTheProgramReachesIsAnsweredOrListedAsWaiting) {
+    ReachRunningWorld();
+    const std::vector<std::string>& waiting = GameSetup::Unanswered();
+    std::vector<std::string> known;
+    for (const GameSetup::Door& door : GameSetup::Doors()) {
+        known.emplace_back(door.name);
+        const bool listed = std::find(waiting.begin(), waiting.end(), door.name) != waiting.end();
+        if (listed) {
+            EXPECT_FALSE(door.answered()) << door.name << " is answered now: take it off the waiting list";
+        } else {
+            EXPECT_TRUE(door.answered()) << door.name << " is unanswered, or answered by a fallback that does nothing";
+        }
+    }
+    for (const std::string& name : waiting)
+        EXPECT_NE(std::find(known.begin(), known.end(), name), known.end()) << name << " names no door";
 }
 
 }  // namespace
