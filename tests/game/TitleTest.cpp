@@ -36,6 +36,14 @@ protected:
         engine->StepFrame(FRAME);
         ASSERT_TRUE(RunUntil(&InTitle));
     }
+    // A returning player's title, the first connection check answered offline, the notice up.
+    void ReachTheNoticeOffline() {
+        player->terms = true;
+        ReachTitle();
+        ASSERT_TRUE(RunUntil([] { return platform::Reachability::verificationCount() > 0; }));
+        Offline();
+        ASSERT_TRUE(RunUntil([] { return TopPopup<UIPopInternetCheckState>() != nullptr; }));
+    }
     void ConnectWhenAsked() {
         ASSERT_TRUE(RunUntil([] { return platform::Reachability::verificationCount() > 0; }));
         Online();
@@ -79,12 +87,8 @@ TEST_F(TitleTest, EachFrameShowsItsLastStatusAndTheBarMovesAFourteenthPerStep) {
 }
 
 TEST_F(TitleTest, OfflineTheNoticeAsksAgainOnCloseAndASecondMissLoadsOfflineWithOneWarning) {
-    player->terms = true;
     platform::LogCapture log;
-    ReachTitle();
-    ASSERT_TRUE(RunUntil([] { return platform::Reachability::verificationCount() > 0; }));
-    Offline();
-    ASSERT_TRUE(RunUntil([] { return TopPopup<UIPopInternetCheckState>() != nullptr; }));
+    ReachTheNoticeOffline();
     engine->StepFrames(120, FRAME);
     EXPECT_EQ(Step(), INTERNET);
     EXPECT_FLOAT_EQ(Progress(), 3.0f / 14.0f);
@@ -110,12 +114,8 @@ TEST_F(TitleTest, OfflineTheNoticeAsksAgainOnCloseAndASecondMissLoadsOfflineWith
 }
 
 TEST_F(TitleTest, AnAnswerAfterTheNoticeClosedGoesOnOnline) {
-    player->terms = true;
     platform::LogCapture log;
-    ReachTitle();
-    ASSERT_TRUE(RunUntil([] { return platform::Reachability::verificationCount() > 0; }));
-    Offline();
-    ASSERT_TRUE(RunUntil([] { return TopPopup<UIPopInternetCheckState>() != nullptr; }));
+    ReachTheNoticeOffline();
     TopPopup<UIPopInternetCheckState>()->View()->OnBtnClose();
     EXPECT_EQ(TopPopup<UIPopInternetCheckState>(), nullptr);
     Online();  // the check after the close is answered
