@@ -63,4 +63,10 @@ void TitleNeighbours::OpenLink(Link link) {
     H().linkOpener(link);
 }
 
+bool TitleNeighbours::IsRegistered(Manager manager) {
+    return static_cast<bool>(H().initializers[static_cast<size_t>(manager)]);
+}
+bool TitleNeighbours::HasInAppProductIds() { return static_cast<bool>(H().inAppProductIds); }
+bool TitleNeighbours::HasLinkOpener() { return static_cast<bool>(H().linkOpener); }
+
 void TitleNeighbours::Reset() { H() = Held{}; }

@@ -7,6 +7,7 @@
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Util/Util.h"
+#include "flow/CachedDataManager.h"
 #include "flow/FlowNeighbours.h"
 #include "flow/IPlayerState.h"
 #include "flow/PlayNeighbours.h"
@@ -78,11 +79,30 @@ void WorldStateBase::OnUpdate() {
     if (IHudRegistry* hud = PlayNeighbours::hudRegistry()) hud->Process();
 }
 
+namespace {
+
+// The world's messages after which the line produces or earns differently: factory level-ups and purchases, staff
+// slots, managers placed, taken off or levelled, pets, factory packages.
+bool ChangesIncome(const std::string& name) {
+    for (const char* changing :
+         {EventName::World::FactoryLvUp, EventName::World::BuyFactory, EventName::World::SpawnStaff,
+          EventName::World::SpawnManager, EventName::World::RemoveManager, EventName::UI::ManagerLvUp,
+          EventName::UI::PetLvUp, EventName::World::PlacementPet, EventName::World::BuyFactoryPackage}) {
+        if (name == changing) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void WorldStateBase::OnEvent(Tessary::EventMessage* msg) {
     BaseGameSubStateT::OnEvent(msg);
     if (msg == nullptr) return;
     (void)HandleEvent(msg);
     if (IUnitRegistry* units = PlayNeighbours::unitRegistry()) units->OnEvent(msg);
+    // After the units took the change in, so the next read of the estimate sees their new stats.
+    if (!ChangesIncome(msg->Msg)) return;
+    if (CachedDataManager* cached = CachedDataManager::In()) cached->SetDirty();
 }
 
 bool WorldStateBase::HandleEvent(Tessary::EventMessage* msg) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -34,6 +35,14 @@ protected:
         Start();
         engine->StepFrame(FRAME);
         ASSERT_TRUE(RunUntil(&InTitle));
+    }
+    // A returning player's title, the first connection check answered offline, the notice up.
+    void ReachTheNoticeOffline() {
+        player->terms = true;
+        ReachTitle();
+        ASSERT_TRUE(RunUntil([] { return platform::Reachability::verificationCount() > 0; }));
+        Offline();
+        ASSERT_TRUE(RunUntil([] { return TopPopup<UIPopInternetCheckState>() != nullptr; }));
     }
     void ConnectWhenAsked() {
         ASSERT_TRUE(RunUntil([] { return platform::Reachability::verificationCount() > 0; }));
@@ -77,30 +86,41 @@ TEST_F(TitleTest, EachFrameShowsItsLastStatusAndTheBarMovesAFourteenthPerStep) {
     EXPECT_EQ(View()->txtLoadingValue->text(), "100%");
 }
 
-TEST_F(TitleTest, OfflineThePopupAsksAgainOnCloseAndTheBarHoldsAtThreeFourteenths) {
-    player->terms = true;
-    ReachTitle();
-    ASSERT_TRUE(RunUntil([] { return platform::Reachability::verificationCount() > 0; }));
-    Offline();
-    ASSERT_TRUE(RunUntil([] { return TopPopup<UIPopInternetCheckState>() != nullptr; }));
+TEST_F(TitleTest, OfflineTheNoticeAsksAgainOnCloseAndASecondMissLoadsOfflineWithOneWarning) {
+    platform::LogCapture log;
+    ReachTheNoticeOffline();
     engine->StepFrames(120, FRAME);
     EXPECT_EQ(Step(), INTERNET);
     EXPECT_FLOAT_EQ(Progress(), 3.0f / 14.0f);
 
-    // Closing asks again; still offline, so the notice comes back.
-    TopPopup<UIPopInternetCheckState>()->View()->OnBtnClose();
-    EXPECT_EQ(TopPopup<UIPopInternetCheckState>(), nullptr);
-    ASSERT_TRUE(RunUntil([] { return TopPopup<UIPopInternetCheckState>() != nullptr; }));
-    EXPECT_FLOAT_EQ(Progress(), 3.0f / 14.0f);
-
-    // The back key closes this one too; the next query answers yes.
+    // The back key closes the notice; the check that follows misses too, so the game goes on offline.
     platform::Input::FeedKey(platform::KeyCode::Escape, true);
     engine->StepFrame(FRAME);
     platform::Input::FeedKey(platform::KeyCode::Escape, false);
-    engine->StepFrame(FRAME);
+    std::vector<std::string> shown;
+    ASSERT_TRUE(RunUntil([&] {
+        if (shown.empty() || shown.back() != Status()) shown.push_back(Status());
+        return Step() > INTERNET;
+    }));
+    EXPECT_NE(std::find(shown.begin(), shown.end(), GM::Title::OFFLINE_STATUS), shown.end());
+    EXPECT_TRUE(RunUntil(&InLobby));
     EXPECT_EQ(TopPopup<UIPopInternetCheckState>(), nullptr);
-    ConnectWhenAsked();
+    size_t warnings = 0;
+    for (const auto& line : log.Lines()) {
+        if (line.level == platform::LogLevel::Warning && line.text.find("goes on offline") != std::string::npos)
+            ++warnings;
+    }
+    EXPECT_EQ(warnings, 1u);
+}
+
+TEST_F(TitleTest, AnAnswerAfterTheNoticeClosedGoesOnOnline) {
+    platform::LogCapture log;
+    ReachTheNoticeOffline();
+    TopPopup<UIPopInternetCheckState>()->View()->OnBtnClose();
+    EXPECT_EQ(TopPopup<UIPopInternetCheckState>(), nullptr);
+    Online();  // the check after the close is answered
     ASSERT_TRUE(RunUntil([] { return Step() > INTERNET; }));
+    EXPECT_FALSE(log.Contains(platform::LogLevel::Warning, "goes on offline"));
     EXPECT_TRUE(RunUntil(&InLobby));
 }
 
