@@ -12,6 +12,8 @@
 #include "rules/RewardNeighbours.h"
 #include "rules/RuleNeighbours.h"
 #include "rules/UnlockWorldLevels.h"
+#include "services/QuestCompleteLog.h"
+#include "services/RecordLog.h"
 #include "tables/TableNeighbours.h"
 #include "userdata/PlayerRecordNeighbours.h"
 #include "userdata/ProgressNeighbours.h"
@@ -39,6 +41,8 @@ void RegisterRules() {
     RuleNeighbours::unlocks(std::make_shared<UnlockWorldLevels>());
     WorldNeighbours::offline(std::make_shared<OfflineTime>());
     RewardNeighbours::income(std::make_shared<CachedIncome>());
+    RecordNeighbours::log(std::make_shared<RecordLog>());
+    RewardNeighbours::questLog(std::make_shared<QuestCompleteLog>());
 }
 
 }  // namespace
