@@ -55,10 +55,13 @@ void FirebaseManager::InitializeFirebase() {
 void FirebaseManager::InitializeDatabase() {
     const std::string& url = TessarySDK::FirebaseDatabase().databaseUrl;
     // The address is a setting of the build and stays out of the log.
+    database_.clear();
+    if (url.empty()) {
+        platform::Debug::Log("no analytics database address is set; there is no database");
+        return;
+    }
     if (!IsAbsoluteAddress(url)) {
-        platform::Debug::LogWarning("the analytics database address is not set as an absolute address; there is "
-                                    "no database");
-        database_.clear();
+        platform::Debug::LogWarning("the analytics database address is not an absolute address; there is no database");
         return;
     }
     database_ = url;

@@ -96,6 +96,11 @@ SdkService& AnalyticsService::service() {
     return s;
 }
 
+SdkService& AnalyticsService::instanceIdService() {
+    static SdkService s("analytics instance id");
+    return s;
+}
+
 void AnalyticsService::CheckAndFixDependencies(std::function<void(int status)> answered) {
     const int status = S().dependencyStatus;
     service().Answer([status, answered = std::move(answered)] {
@@ -135,7 +140,7 @@ void AnalyticsService::Activate(std::function<void(bool activated)> answered) {
 
 void AnalyticsService::RequestInstanceId(std::function<void(bool completed, const std::string& id)> answered) {
     const bool incomplete = S().instanceIdIncomplete;
-    service().Answer([incomplete, answered = std::move(answered)] {
+    instanceIdService().Answer([incomplete, answered = std::move(answered)] {
         State& s = S();
         if (incomplete) {
             if (answered) answered(false, std::string());

@@ -34,6 +34,9 @@ public:
     static constexpr int DEPENDENCY_AVAILABLE = 0;
 
     static SdkService& service();
+    // The instance id answers on its own readiness, so that tests can have it arrive before or after the
+    // configuration.
+    static SdkService& instanceIdService();
 
     // The start, step by step as the service offers it.
     static void CheckAndFixDependencies(std::function<void(int status)> answered);
