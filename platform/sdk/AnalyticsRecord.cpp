@@ -69,21 +69,27 @@ bool Write(const std::vector<std::string>& lines) {
     return static_cast<bool>(out);
 }
 
+std::string Quoted(std::string_view text) {
+    return nlohmann::ordered_json(text).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 }  // namespace
 
+// The line is spliced from its parts rather than built as one object: this runs for every event.
 void AnalyticsRecord::Append(std::string_view sink, std::string_view kind, std::string_view name,
                              const nlohmann::ordered_json& fields) {
     State& s = S();
     EnsureEngine();
-    nlohmann::ordered_json line = nlohmann::ordered_json::object();
-    line["time"] = UtcStamp();
-    line["sink"] = sink;
-    line["kind"] = kind;
-    line["name"] = name;
-    if (fields.is_object()) {
-        for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+    std::string line = "{\"time\":\"" + UtcStamp() + "\",\"sink\":" + Quoted(sink) + ",\"kind\":" + Quoted(kind) +
+                       ",\"name\":" + Quoted(name);
+    if (fields.is_object() && !fields.empty()) {
+        const std::string rest = fields.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        line += ',';
+        line.append(rest, 1, std::string::npos);  // the fields' object without its opening brace
+    } else {
+        line += '}';
     }
-    s.lines.push_back(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    s.lines.push_back(std::move(line));
 }
 
 void AnalyticsRecord::Flush() {
