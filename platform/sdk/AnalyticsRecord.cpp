@@ -1,6 +1,9 @@
 #include "platform/sdk/AnalyticsRecord.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <vector>
 
@@ -69,27 +72,51 @@ bool Write(const std::vector<std::string>& lines) {
     return static_cast<bool>(out);
 }
 
-std::string Quoted(std::string_view text) {
-    return nlohmann::ordered_json(text).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
 }  // namespace
 
-// The line is spliced from its parts rather than built as one object: this runs for every event.
+// Every event passes here three times, so the line is written by hand rather than built as a JSON object.
 void AnalyticsRecord::Append(std::string_view sink, std::string_view kind, std::string_view name,
-                             const nlohmann::ordered_json& fields) {
+                             std::string_view members) {
     State& s = S();
     EnsureEngine();
-    std::string line = "{\"time\":\"" + UtcStamp() + "\",\"sink\":" + Quoted(sink) + ",\"kind\":" + Quoted(kind) +
-                       ",\"name\":" + Quoted(name);
-    if (fields.is_object() && !fields.empty()) {
-        const std::string rest = fields.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::string line;
+    line.reserve(96 + name.size() + members.size());
+    line += "{\"time\":\"";
+    line += UtcStamp();
+    line += "\",\"sink\":";
+    AppendQuoted(line, sink);
+    line += ",\"kind\":";
+    AppendQuoted(line, kind);
+    line += ",\"name\":";
+    AppendQuoted(line, name);
+    if (!members.empty()) {
         line += ',';
-        line.append(rest, 1, std::string::npos);  // the fields' object without its opening brace
-    } else {
-        line += '}';
+        line += members;
     }
+    line += '}';
     s.lines.push_back(std::move(line));
+}
+
+void AnalyticsRecord::AppendQuoted(std::string& out, std::string_view text) {
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
+    }
+    out += nlohmann::ordered_json(text).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void AnalyticsRecord::AppendReal(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    fmt::format_to(std::back_inserter(out), "{}", value);
 }
 
 void AnalyticsRecord::Flush() {

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
 namespace platform {
 
 // The desktop's stand-in for what the analytics, social and attribution services would receive: one local file,
@@ -20,9 +18,13 @@ public:
     static constexpr uintmax_t ROTATE_BYTES = 1024 * 1024;
     static constexpr int KEPT_FILES = 3;
 
-    // Queues one line; `fields` (an object) follows the time, sink, kind and name in the line.
-    static void Append(std::string_view sink, std::string_view kind, std::string_view name,
-                       const nlohmann::ordered_json& fields);
+    // Queues one line; `members` (JSON object members, "key":value joined by commas, or empty) follow the time,
+    // sink, kind and name in the line.
+    static void Append(std::string_view sink, std::string_view kind, std::string_view name, std::string_view members);
+    // Appends `text` as a JSON string (quoted and escaped; bytes that are not UTF-8 become U+FFFD).
+    static void AppendQuoted(std::string& out, std::string_view text);
+    // Appends a real as JSON: its shortest exact form, or null for a value JSON cannot hold.
+    static void AppendReal(std::string& out, double value);
     // Writes the queued lines now.
     static void Flush();
     static size_t pendingLines();

@@ -74,19 +74,25 @@ std::string LoadOrMakeInstallId() {
     return id;
 }
 
-nlohmann::ordered_json TypedValue(const AnalyticsService::Parameter& p) {
-    return std::visit([](const auto& v) { return nlohmann::ordered_json(v); }, p.value);
-}
-
-const char* TypeName(const AnalyticsService::Parameter& p) {
+// One parameter as the record writes it: name, type and the value in its JSON type.
+void AppendParameter(std::string& out, const AnalyticsService::Parameter& p) {
+    out += "{\"name\":";
+    AnalyticsRecord::AppendQuoted(out, p.name);
     switch (p.value.index()) {
         case 0:
-            return "text";
+            out += ",\"type\":\"text\",\"value\":";
+            AnalyticsRecord::AppendQuoted(out, std::get<std::string>(p.value));
+            break;
         case 1:
-            return "long";
+            out += ",\"type\":\"long\",\"value\":";
+            out += std::to_string(std::get<int64_t>(p.value));
+            break;
         default:
-            return "double";
+            out += ",\"type\":\"double\",\"value\":";
+            AnalyticsRecord::AppendReal(out, std::get<double>(p.value));
+            break;
     }
+    out += '}';
 }
 
 }  // namespace
@@ -154,27 +160,21 @@ void AnalyticsService::RequestInstanceId(std::function<void(bool completed, cons
 void AnalyticsService::SetUserId(const std::string& id) { S().userId = id; }
 
 void AnalyticsService::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const Parameter& p : parameters) {
-        nlohmann::ordered_json entry = nlohmann::ordered_json::object();
-        entry["name"] = p.name;
-        entry["type"] = TypeName(p);
-        entry["value"] = TypedValue(p);
-        list.push_back(std::move(entry));
+    std::string members = "\"parameters\":[";
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        if (i > 0) members += ',';
+        AppendParameter(members, parameters[i]);
     }
-    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-    fields["parameters"] = std::move(list);
-    AnalyticsRecord::Append(SINK, "event", name, fields);
+    members += ']';
+    AnalyticsRecord::Append(SINK, "event", name, members);
 }
 
-void AnalyticsService::LogEvent(const std::string& name) {
-    AnalyticsRecord::Append(SINK, "event", name, nlohmann::ordered_json::object());
-}
+void AnalyticsService::LogEvent(const std::string& name) { AnalyticsRecord::Append(SINK, "event", name, {}); }
 
 void AnalyticsService::SetUserProperty(const std::string& name, const std::string& value) {
-    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-    fields["value"] = value;
-    AnalyticsRecord::Append(SINK, "property", name, fields);
+    std::string members = "\"value\":";
+    AnalyticsRecord::AppendQuoted(members, value);
+    AnalyticsRecord::Append(SINK, "property", name, members);
 }
 
 const std::string& AnalyticsService::installId() { return S().installId; }

@@ -1,7 +1,5 @@
 #include "platform/sdk/AttributionService.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/StaticRegistries.h"
 #include "platform/sdk/AnalyticsRecord.h"
 
@@ -46,11 +44,15 @@ bool AttributionService::isStarted() { return S().started; }
 const std::string& AttributionService::customerUserId() { return S().customerUserId; }
 
 void AttributionService::SendEvent(const std::string& name, const TextMap& values) {
-    nlohmann::ordered_json map = nlohmann::ordered_json::object();
-    for (const auto& [key, text] : values) map[key] = text;
-    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-    fields["values"] = std::move(map);
-    AnalyticsRecord::Append("attribution", "event", name, fields);
+    std::string members = "\"values\":{";
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) members += ',';
+        AnalyticsRecord::AppendQuoted(members, values[i].first);
+        members += ':';
+        AnalyticsRecord::AppendQuoted(members, values[i].second);
+    }
+    members += '}';
+    AnalyticsRecord::Append("attribution", "event", name, members);
 }
 
 void AttributionService::Reset() { S() = State{}; }

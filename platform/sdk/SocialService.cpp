@@ -1,7 +1,5 @@
 #include "platform/sdk/SocialService.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/engine/StaticRegistries.h"
 #include "platform/sdk/AnalyticsRecord.h"
 
@@ -44,20 +42,26 @@ void SocialService::ActivateApp() { ++S().activations; }
 int SocialService::activations() { return S().activations; }
 
 void SocialService::LogAppEvent(const std::string& name, double value) {
-    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-    fields["value"] = value;
-    AnalyticsRecord::Append(SINK, "event", name, fields);
+    std::string members = "\"value\":";
+    AnalyticsRecord::AppendReal(members, value);
+    AnalyticsRecord::Append(SINK, "event", name, members);
 }
 
 void SocialService::LogPurchase(double amount, const std::string& currency,
                                 const std::vector<std::pair<std::string, std::string>>& parameters) {
-    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-    fields["amount"] = amount;
-    fields["currency"] = currency;
-    nlohmann::ordered_json map = nlohmann::ordered_json::object();
-    for (const auto& [key, text] : parameters) map[key] = text;
-    fields["parameters"] = std::move(map);
-    AnalyticsRecord::Append(SINK, "purchase", "purchase", fields);
+    std::string members = "\"amount\":";
+    AnalyticsRecord::AppendReal(members, amount);
+    members += ",\"currency\":";
+    AnalyticsRecord::AppendQuoted(members, currency);
+    members += ",\"parameters\":{";
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        if (i > 0) members += ',';
+        AnalyticsRecord::AppendQuoted(members, parameters[i].first);
+        members += ':';
+        AnalyticsRecord::AppendQuoted(members, parameters[i].second);
+    }
+    members += '}';
+    AnalyticsRecord::Append(SINK, "purchase", "purchase", members);
 }
 
 void SocialService::LogIn(std::function<void(bool signedIn, const std::string& error)> answered) {

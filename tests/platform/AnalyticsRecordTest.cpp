@@ -40,7 +40,7 @@ protected:
         return out;
     }
     static void Event(const std::string& name) {
-        AnalyticsRecord::Append("analytics", "event", name, nlohmann::ordered_json{{"value", 1}});
+        AnalyticsRecord::Append("analytics", "event", name, "\"value\":1");
     }
 
     testsupport::TempHome home;
@@ -56,9 +56,10 @@ TEST_F(AnalyticsRecordTest, LinesWaitForTheEndOfTheFrameAndCarryUtcTimeSinkKindN
     EXPECT_EQ(Lines(), (std::vector<std::string>{
                            R"({"time":"2026-03-01T12:30:05.000Z","sink":"analytics","kind":"event","name":"first","value":1})",
                            R"({"time":"2026-03-01T12:30:05.000Z","sink":"analytics","kind":"event","name":"second","value":1})"}));
-    Event("third");
-    AnalyticsRecord::Flush();  // as at quit
-    EXPECT_EQ(Lines().size(), 3u);
+    AnalyticsRecord::Append("social", "event", "say \"hi\"\xff", {});  // names are authored data: escaped
+    AnalyticsRecord::Flush();                                          // as at quit
+    ASSERT_EQ(Lines().size(), 3u);
+    EXPECT_EQ(nlohmann::json::parse(Lines()[2])["name"], "say \"hi\"\xEF\xBF\xBD");
 }
 
 TEST_F(AnalyticsRecordTest, AFullFileMovesUpAndTheOldestGoes) {
