@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "Tessary/Config/GameConfig.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "platform/sdk/AttributionService.h"
 
@@ -20,6 +21,12 @@ State& S() {
     return s;
 }
 
+// With logging switched off nothing reaches the record, these direct sends included.
+bool LoggingOn() {
+    const GameConfig* config = GameConfig::Instance();
+    return config != nullptr && config->EnableLogEvent;
+}
+
 }  // namespace
 
 void AppsFlyerManager::Initialize(const std::string& fbUserID) {
@@ -34,14 +41,17 @@ bool AppsFlyerManager::IsInitialized() { return platform::AttributionService::is
 bool AppsFlyerManager::Exists() { return S().exists; }
 
 void AppsFlyerManager::SendEvent(const std::string& eventName) {
+    if (!LoggingOn()) return;
     platform::AttributionService::SendEvent(eventName, S()._dics);
 }
 
 void AppsFlyerManager::SendEvent(const std::string& eventName, const TextMap& parameters) {
+    if (!LoggingOn()) return;
     platform::AttributionService::SendEvent(eventName, parameters);
 }
 
 void AppsFlyerManager::SendIAPEvent(const Tessary::StoreProduct& product) {
+    if (!LoggingOn()) return;
     platform::AttributionService::SendEvent("af_purchase", {{"af_content_id", product.definitionId},
                                                             {"af_content_type", product.type},
                                                             {"af_revenue", GetRealNumber(product.decimalPrice)},
