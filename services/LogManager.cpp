@@ -414,36 +414,44 @@ void LogManager::Send_EventEnd() {
 
 // --- currencies ---
 
-void LogManager::SendAddAsset(AssetKind kind, int amount, Contents contents) {
+namespace {
+
+// Gains and spends of integer currencies differ only in their key, their category and their ball member.
+struct AssetFlow {
+    const char* prefix;
+    const char* category;
+    void (*pachinkoBall)(AssetKind, int, Contents);
+};
+const AssetFlow GAIN{"LOG_MONEY_GET_ASSET_", LogValue::GET, &LogManager::SendAddAsset_PachinkoBall};
+const AssetFlow SPEND{"LOG_MONEY_USE_ASSET_", LogValue::USE, &LogManager::SendSubAsset_PachinkoBall};
+
+void SendAsset(const AssetFlow& flow, AssetKind kind, int amount, Contents contents) {
     if (OnPachinkoBoard(contents)) return;
     if (kind == AssetKind::PachinkoBall) {
-        SendAddAsset_PachinkoBall(kind, amount, contents);
+        flow.pachinkoBall(kind, amount, contents);
         return;
     }
     const char* ending = AssetKeyEnding(kind);
     if (ending == nullptr) return;
-    Send(AssetMoney("LOG_MONEY_GET_ASSET_", LogValue::GET, kind, amount, contents, ending));
+    LogManager::Send(AssetMoney(flow.prefix, flow.category, kind, amount, contents, ending));
 }
 
+void SendPachinkoBall(const AssetFlow& flow, AssetKind kind, int amount, Contents contents) {
+    LogManager::Send(AssetMoney(flow.prefix, flow.category, kind, amount, contents, "PACHINKOBALL")
+                         .AddParameter(Text("LP_HAS_FUNCTION", LogManagerEx::BoolToStr(HasEventQuestBallBonus()))));
+}
+
+}  // namespace
+
+void LogManager::SendAddAsset(AssetKind kind, int amount, Contents contents) { SendAsset(GAIN, kind, amount, contents); }
 void LogManager::SendAddAsset_PachinkoBall(AssetKind kind, int amount, Contents contents) {
-    Send(AssetMoney("LOG_MONEY_GET_ASSET_", LogValue::GET, kind, amount, contents, "PACHINKOBALL")
-             .AddParameter(Text("LP_HAS_FUNCTION", LogManagerEx::BoolToStr(HasEventQuestBallBonus()))));
+    SendPachinkoBall(GAIN, kind, amount, contents);
 }
-
 void LogManager::SendSubAsset(AssetKind kind, int amount, Contents contents) {
-    if (OnPachinkoBoard(contents)) return;
-    if (kind == AssetKind::PachinkoBall) {
-        SendSubAsset_PachinkoBall(kind, amount, contents);
-        return;
-    }
-    const char* ending = AssetKeyEnding(kind);
-    if (ending == nullptr) return;
-    Send(AssetMoney("LOG_MONEY_USE_ASSET_", LogValue::USE, kind, amount, contents, ending));
+    SendAsset(SPEND, kind, amount, contents);
 }
-
 void LogManager::SendSubAsset_PachinkoBall(AssetKind kind, int amount, Contents contents) {
-    Send(AssetMoney("LOG_MONEY_USE_ASSET_", LogValue::USE, kind, amount, contents, "PACHINKOBALL")
-             .AddParameter(Text("LP_HAS_FUNCTION", LogManagerEx::BoolToStr(HasEventQuestBallBonus()))));
+    SendPachinkoBall(SPEND, kind, amount, contents);
 }
 
 void LogManager::SendAddBigset(BigsetKind kind, const Tessary::BigNum& amount, Contents contents) {
@@ -536,22 +544,25 @@ void LogManager::SendIAP(const std::string& inappKey, const std::string& product
     Tessary::FacebookManager::Instance()->SendIAPEvent(product);
 }
 
-void LogManager::Send_IAP_SUCCESS(const std::string& inappKey, const std::string& productId) {
-    if (inappKey.empty()) return;
+namespace {
+
+// A store's answer about an in-app key: sent only when the key leads, through its row, to a real-money shop row.
+bool SendStoreAnswer(const char* key, const char* category, const std::string& inappKey) {
+    if (inappKey.empty()) return false;
     const auto* inapp = Tables::InApp::Get(inappKey);
     const auto* shop = inapp != nullptr ? CashShopRow(inapp->shopKey()) : nullptr;
-    if (shop == nullptr) return;
-    Send(Purchase("LOG_IAP_SUCCESS", LogValue::SUCCESS, inappKey, *shop, inapp->shopKey()));
-    SendIAP(inappKey, productId);
+    if (shop == nullptr) return false;
+    LogManager::Send(Purchase(key, category, inappKey, *shop, inapp->shopKey()));
+    return true;
 }
 
-void LogManager::Send_IAP_FAIL(const std::string& inappKey) {
-    if (inappKey.empty()) return;
-    const auto* inapp = Tables::InApp::Get(inappKey);
-    const auto* shop = inapp != nullptr ? CashShopRow(inapp->shopKey()) : nullptr;
-    if (shop == nullptr) return;
-    Send(Purchase("LOG_IAP_FAIL", LogValue::FAIL, inappKey, *shop, inapp->shopKey()));
+}  // namespace
+
+void LogManager::Send_IAP_SUCCESS(const std::string& inappKey, const std::string& productId) {
+    if (SendStoreAnswer("LOG_IAP_SUCCESS", LogValue::SUCCESS, inappKey)) SendIAP(inappKey, productId);
 }
+
+void LogManager::Send_IAP_FAIL(const std::string& inappKey) { SendStoreAnswer("LOG_IAP_FAIL", LogValue::FAIL, inappKey); }
 
 // --- store review ---
 

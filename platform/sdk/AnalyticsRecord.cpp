@@ -111,6 +111,18 @@ void AnalyticsRecord::AppendQuoted(std::string& out, std::string_view text) {
     out += nlohmann::ordered_json(text).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+void AnalyticsRecord::AppendTextMap(std::string& out,
+                                    const std::vector<std::pair<std::string, std::string>>& pairs) {
+    out += '{';
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (i > 0) out += ',';
+        AppendQuoted(out, pairs[i].first);
+        out += ':';
+        AppendQuoted(out, pairs[i].second);
+    }
+    out += '}';
+}
+
 void AnalyticsRecord::AppendReal(std::string& out, double value) {
     if (!std::isfinite(value)) {
         out += "null";

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -23,6 +25,8 @@ public:
     static void Append(std::string_view sink, std::string_view kind, std::string_view name, std::string_view members);
     // Appends `text` as a JSON string (quoted and escaped; bytes that are not UTF-8 become U+FFFD).
     static void AppendQuoted(std::string& out, std::string_view text);
+    // Appends the pairs as a JSON object of texts, in their order.
+    static void AppendTextMap(std::string& out, const std::vector<std::pair<std::string, std::string>>& pairs);
     // Appends a real as JSON: its shortest exact form, or null for a value JSON cannot hold.
     static void AppendReal(std::string& out, double value);
     // Writes the queued lines now.

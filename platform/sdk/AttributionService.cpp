@@ -44,14 +44,8 @@ bool AttributionService::isStarted() { return S().started; }
 const std::string& AttributionService::customerUserId() { return S().customerUserId; }
 
 void AttributionService::SendEvent(const std::string& name, const TextMap& values) {
-    std::string members = "\"values\":{";
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) members += ',';
-        AnalyticsRecord::AppendQuoted(members, values[i].first);
-        members += ':';
-        AnalyticsRecord::AppendQuoted(members, values[i].second);
-    }
-    members += '}';
+    std::string members = "\"values\":";
+    AnalyticsRecord::AppendTextMap(members, values);
     AnalyticsRecord::Append("attribution", "event", name, members);
 }
 

@@ -53,14 +53,8 @@ void SocialService::LogPurchase(double amount, const std::string& currency,
     AnalyticsRecord::AppendReal(members, amount);
     members += ",\"currency\":";
     AnalyticsRecord::AppendQuoted(members, currency);
-    members += ",\"parameters\":{";
-    for (size_t i = 0; i < parameters.size(); ++i) {
-        if (i > 0) members += ',';
-        AnalyticsRecord::AppendQuoted(members, parameters[i].first);
-        members += ':';
-        AnalyticsRecord::AppendQuoted(members, parameters[i].second);
-    }
-    members += '}';
+    members += ",\"parameters\":";
+    AnalyticsRecord::AppendTextMap(members, parameters);
     AnalyticsRecord::Append(SINK, "purchase", "purchase", members);
 }
 
