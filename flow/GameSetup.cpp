@@ -18,6 +18,8 @@
 #include "rules/TutorialNeighbours.h"
 #include "rules/UITutorialView.h"
 #include "rules/UnlockWorldLevels.h"
+#include "services/QuestCompleteLog.h"
+#include "services/RecordLog.h"
 #include "tables/ShopTableState.h"
 #include "tables/TableNeighbours.h"
 #include "tables/TablePlayerState.h"
@@ -57,6 +59,8 @@ void RegisterRules() {
     WorldNeighbours::offline(std::make_shared<OfflineTime>());
     RewardNeighbours::income(std::make_shared<CachedIncome>());
     ProgressionNeighbours::noticeReads(std::make_shared<NoticeRecordReads>());
+    RecordNeighbours::log(std::make_shared<RecordLog>());
+    RewardNeighbours::questLog(std::make_shared<QuestCompleteLog>());
 }
 
 template <class T>
@@ -166,9 +170,6 @@ const std::vector<std::string>& GameSetup::Unanswered() {
         "TitleNeighbours::initializer(CheatManager)",
         // the store and policy links
         "TitleNeighbours::linkOpener",
-        // the analytics events of grants, spends and paid quests
-        "RecordNeighbours::log",
-        "RewardNeighbours::questLog",
         // the reward fly-in effect and the alarm banner
         "RewardNeighbours::flyIn",
         "UITool::alarmBanner",

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "Tessary/Event/EventName.h"
 #include "flow/AppManager.h"
 #include "flow/Title.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/AnalyticsRecord.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/GameServices.h"
 #include "platform/sdk/NotificationService.h"
@@ -141,7 +145,6 @@ TEST_F(TitleTest, AReturningPlayerMeetsNoPopupAndPassesTermsAndSignInInTheirStar
 }
 
 TEST_F(TitleTest, TheTermsCloseOnlyByTheirConfirmButtonAndThatIsTheAgreement) {
-    platform::LogCapture log;
     ReachTitle();
     ConnectWhenAsked();
     ASSERT_TRUE(RunUntil([] { return TopPopup<UIPopTermsState>() != nullptr; }));
@@ -157,8 +160,11 @@ TEST_F(TitleTest, TheTermsCloseOnlyByTheirConfirmButtonAndThatIsTheAgreement) {
     EXPECT_EQ(TopPopup<UIPopTermsState>(), nullptr);
     engine->StepFrame(FRAME);  // the step sees the closing in its next look
     EXPECT_TRUE(player->terms);
-    EXPECT_TRUE(log.Contains("LOG_USERINFLOW_TEMRS_SHOW"));
-    EXPECT_TRUE(log.Contains("LOG_USERINFLOW_TEMRS_CONFIRM"));
+    platform::AnalyticsRecord::Flush();
+    std::ifstream in(platform::Application::persistentDataPath() / platform::AnalyticsRecord::FILE_NAME);
+    const std::string record((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(record.find("\"userinflow_temrs_show\""), std::string::npos);
+    EXPECT_NE(record.find("\"userinflow_temrs_confirm\""), std::string::npos);
     EXPECT_TRUE(RunUntil(&InLobby));
 }
 
