@@ -71,8 +71,8 @@ std::unique_ptr<Texture2D> LoadTexture(const std::string& path) {
     return nullptr;
 }
 
-// The placeholder drawing: "shape" ("box" or "circle"), "color" and "label", each optional. A bad value is
-// logged and left at its default, so the sprite still draws.
+// The placeholder drawing: "shape" ("box" or "circle"), "color", "label" and "picture", each optional. A bad value
+// is logged and left at its default (no picture), so the sprite still draws.
 SpriteLook ReadLook(const Json& entry, const std::string& path) {
     SpriteLook look;
     const std::string shape = entry.value("shape", std::string("box"));
@@ -90,6 +90,11 @@ SpriteLook ReadLook(const Json& entry, const std::string& path) {
         }
     }
     look.label = entry.value("label", std::string());
+    if (const auto p = entry.find("picture"); p != entry.end()) {
+        std::string error;
+        look.picture = SpritePicture::Read(*p, error);
+        if (!look.picture) Debug::LogError(fmt::format("SpriteManifest: sprite '{}': {}", path, error));
+    }
     return look;
 }
 
