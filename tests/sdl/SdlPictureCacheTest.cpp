@@ -92,8 +92,8 @@ TEST_F(SdlPictureCacheTest, ThePicturesKeptAreBoundedAndACharacterWithoutOneIsLo
     REQUIRE_PICTURE_FONT();
     platform::SdlFonts fonts;
     SdlPictureCache cache(picture->renderer(), fonts);
-    // More faces than the cache keeps, one a frame: the oldest go.
-    for (char32_t c = 0x1F600; c < 0x1F600 + SdlPictureCache::MAX_PICTURES + 20; ++c) {
+    // More pictures than the cache keeps (faces, then vehicles), one a frame: the oldest go.
+    for (char32_t c = 0x1F600; c < 0x1F6C5; c = c == 0x1F64F ? 0x1F680 : c + 1) {
         const char utf8[] = {static_cast<char>(0xF0), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
                              static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F)), 0};
         EXPECT_NE(cache.Get(utf8), nullptr);
