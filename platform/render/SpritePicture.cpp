@@ -43,7 +43,8 @@ std::optional<SpritePicture> SpritePicture::Read(const nlohmann::json& value, st
             return std::nullopt;
         }
     }
-    for (const auto& [key, field] : {std::pair{"mirrored", &picture.mirrored}, std::pair{"onShape", &picture.onShape}}) {
+    for (const auto& [key, field] :
+         {std::pair{"mirrored", &picture.mirrored}, std::pair{"onShape", &picture.onShape}}) {
         if (const auto flag = value.find(key); flag != value.end()) {
             if (!flag->is_boolean()) {
                 error = std::string("the picture's \"") + key + "\" is not true or false";

@@ -36,7 +36,8 @@ SdlFonts::SdlFonts(std::vector<std::string> files, std::string pictureFile) : fi
     // A colour bitmap font has one size of its own; any size asked for opens that one.
     pictures_ = pictureFile.empty() ? nullptr : TTF_OpenFont(pictureFile.c_str(), 109);
     if (!pictures_) {
-        Debug::LogWarning("The picture font " + pictureFile + " is missing; pictures are drawn as shapes with their names");
+        Debug::LogWarning("The picture font " + pictureFile +
+                          " is missing; pictures are drawn as shapes with their names");
     }
 }
 
@@ -81,7 +82,11 @@ bool SdlFonts::JoinsPicture(char32_t c) {
 char32_t SdlFonts::NextCharacter(std::string_view text, size_t& at) {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(at);
-    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const size_t length = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 0;
     if (length == 0 || at + length > text.size()) {
         ++at;
         return 0xFFFD;

@@ -243,8 +243,8 @@ void SdlPictureCache::Recolour(SDL_Surface* surface, SDL_Color tint) {
         Uint32* row = Row(surface, y);
         for (int x = 0; x < surface->w; ++x) {
             const Uint32 p = row[x];
-            const float l = (0.299f * static_cast<float>((p >> 16) & 0xFF) + 0.587f * static_cast<float>((p >> 8) & 0xFF) +
-                             0.114f * static_cast<float>(p & 0xFF)) /
+            const float l = (0.299f * static_cast<float>((p >> 16) & 0xFF) +
+                             0.587f * static_cast<float>((p >> 8) & 0xFF) + 0.114f * static_cast<float>(p & 0xFF)) /
                             255.0f;
             Uint32 out = (((p >> 24) * tint.a / 255) << 24);
             for (int k = 0; k < 3; ++k) {

@@ -26,7 +26,7 @@ class SdlFonts;
 class SdlPictureCache {
 public:
     static constexpr size_t MAX_PICTURES = 128;
-    static constexpr int MAX_COPY_SIZE = 512;                // larger shapes scale the picture at its own size
+    static constexpr int MAX_COPY_SIZE = 512;                    // larger shapes scale the picture at its own size
     static constexpr int64_t MAX_COPY_PIXELS = 4 * 1024 * 1024;  // over all copies
     static constexpr uint32_t NO_TINT = 0xFFFFFFFFu;
 

@@ -564,7 +564,8 @@ bool SdlSceneRenderer::DrawPicture(const SpriteLook& look, const Quad& quad, con
             SDL_SetTextureAlphaMod(picture->texture, c.a);
             const SDL_FRect dst{x, y, std::fabs(box.ax.x), std::fabs(box.ay.y)};
             const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(target_, picture->texture, nullptr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(target_, picture->texture, nullptr, &dst, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
         }
         ++drawn_;
         return true;

@@ -21,9 +21,9 @@ namespace {
 using platform::SdlPictureCache;
 
 // Pictures need the picture font; where it is not installed these tests say so and skip.
-#define REQUIRE_PICTURE_FONT()                                                                                     \
-    if (!std::filesystem::exists(platform::SdlFonts::DefaultPictureFile()))                                      \
-    GTEST_SKIP() << "the picture font " << platform::SdlFonts::DefaultPictureFile()                               \
+#define REQUIRE_PICTURE_FONT()                                                      \
+    if (!std::filesystem::exists(platform::SdlFonts::DefaultPictureFile()))         \
+    GTEST_SKIP() << "the picture font " << platform::SdlFonts::DefaultPictureFile() \
                  << " is not installed (Debian package fonts-noto-color-emoji)"
 
 class SdlPictureCacheTest : public ::testing::Test {
@@ -156,8 +156,8 @@ TEST_F(SdlPictureCacheTest, RecolouringKeepsLightAndShadeAndTakesTheTintsHue) {
 TEST_F(SdlPictureCacheTest, EveryShippedPictureIsInTheFont) {
     REQUIRE_PICTURE_FONT();
     platform::SdlFonts fonts;
-    for (const auto& [file, section] : {std::pair{"SpriteManifest.json", "sprites"},
-                                        std::pair{"SkeletonManifest.json", "skeletons"}}) {
+    for (const auto& [file, section] :
+         {std::pair{"SpriteManifest.json", "sprites"}, std::pair{"SkeletonManifest.json", "skeletons"}}) {
         std::ifstream in(platform::DataFolder::Root() / file);
         const auto manifest = nlohmann::json::parse(in);
         for (const auto& [path, entry] : manifest.at(section).items()) {

@@ -600,9 +600,9 @@ TEST_F(SdlSceneRendererTest, APlayingParticleSystemShowsDotsRoundItsPlace) {
 namespace {
 
 bool HavePictureFont() { return std::filesystem::exists(platform::SdlFonts::DefaultPictureFile()); }
-#define REQUIRE_PICTURE_FONT()                                                                                     \
-    if (!HavePictureFont())                                                                                        \
-    GTEST_SKIP() << "the picture font " << platform::SdlFonts::DefaultPictureFile()                               \
+#define REQUIRE_PICTURE_FONT()                                                      \
+    if (!HavePictureFont())                                                         \
+    GTEST_SKIP() << "the picture font " << platform::SdlFonts::DefaultPictureFile() \
                  << " is not installed (Debian package fonts-noto-color-emoji)"
 
 // The colours met inside a rectangle of the picture (from its top-left), every other pixel.
@@ -766,6 +766,11 @@ TEST_F(SdlScenePictureTest, ALabelWithAnEmojiDrawsItFromThePictureFont) {
     label->text("🚚 트럭 🚚 truck 🚚 트럭 🚚 truck");
     engine->StepFrames(3);
     EXPECT_EQ(drawing->textCache().rasterised(), before + 1);
+    const auto& wrapped = drawing->textCache().Get(label->text(), 80, 600);
+    const auto& line = drawing->textCache().Get("🚚 truck", 80, 0);
+    EXPECT_LE(wrapped.width, 600);
+    EXPECT_GE(wrapped.height, 2 * line.height) << "two lines";
+    EXPECT_NE(wrapped.pictures, nullptr);
 }
 
 }  // namespace
