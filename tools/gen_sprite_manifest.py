@@ -70,7 +70,8 @@ SHAPES = [("Bar", "a bar is a shape that fills"), ("Fill", "a bar is a shape tha
           ("Cover", "a cover is a plain shape"), ("Overlay", "an overlay is a plain shape"),
           ("Shade", "a shade is a plain shape"), ("Screen_Lock", "an invisible touch catcher"),
           ("Panel", "a panel is a plain shape"), ("Button", "a button is a plain shape with its text"),
-          ("Frame", "a frame is a sliced shape"), ("Belt", "a belt is a shape that scrolls")]
+          ("Frame", "a frame is a sliced shape"), ("Belt", "a belt is a shape that scrolls"),
+          ("Title_Logo", "the logo is the game's name, written on it")]
 
 
 def picture(emoji, tint=None, **extra):
@@ -181,8 +182,6 @@ def choose(name, rows, managers, pets):
         # The floor keeps its shape; a small sign in its upper left says which world's factory it is.
         sign = {"GoldMine": "⛏️", "Galaxy": "🪐", "DiamondMine": "💎"}.get(m.group(1) or "", "🏭")
         return picture(sign, size=0.2, at=[0.09, 0.84], onShape=True)
-    if name == "Title_Logo":
-        return picture("🏭🚚", size=0.6, at=[0.5, 0.5], onShape=True)
     lower = name.lower()
     for word, emoji in KEYWORDS:
         if word in lower:
