@@ -18,15 +18,29 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::optional<Json> ReadManifest() {
+// The parsed manifest, kept while its text stays the same: every sprite loaded would otherwise parse the whole
+// manifest again. The copy of the text is checked at every use, so a reset of the resources cannot leave it stale.
+struct Parsed {
+    std::string text;
+    Json manifest;
+    bool valid = false;
+};
+
+// The manifest, or null (logged when it is there but broken).
+const Json* ReadManifest() {
     const TextAsset* asset = Resources::Load<TextAsset>(SpriteManifest::ASSET);
-    if (!asset) return std::nullopt;
+    if (!asset) return nullptr;
+    static Parsed parsed;
+    if (parsed.valid && parsed.text == asset->text()) return &parsed.manifest;
     Json json = Json::parse(asset->text(), nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         Debug::LogError("SpriteManifest: the manifest is not a JSON object");
-        return std::nullopt;
+        return nullptr;
     }
-    return json;
+    parsed.text = asset->text();
+    parsed.manifest = std::move(json);
+    parsed.valid = true;
+    return &parsed.manifest;
 }
 
 const Json* Section(const Json& manifest, const char* name) {
@@ -43,7 +57,7 @@ const Json* Entry(const Json& manifest, const char* section, const std::string& 
 
 std::vector<std::string> List(const char* section, const std::string& folder) {
     std::vector<std::string> out;
-    const auto manifest = ReadManifest();
+    const Json* manifest = ReadManifest();
     if (!manifest) return out;
     const Json* s = Section(*manifest, section);
     if (!s) return out;
@@ -55,7 +69,7 @@ std::vector<std::string> List(const char* section, const std::string& folder) {
 }
 
 std::unique_ptr<Texture2D> LoadTexture(const std::string& path) {
-    const auto manifest = ReadManifest();
+    const Json* manifest = ReadManifest();
     if (!manifest) return nullptr;
     try {
         if (const Json* entry = Entry(*manifest, "textures", path)) {
@@ -99,7 +113,7 @@ SpriteLook ReadLook(const Json& entry, const std::string& path) {
 }
 
 std::unique_ptr<Sprite> LoadSpriteEntry(const std::string& path) {
-    const auto manifest = ReadManifest();
+    const Json* manifest = ReadManifest();
     if (!manifest) return nullptr;
     const Json* entry = Entry(*manifest, "sprites", path);
     if (!entry) return nullptr;
