@@ -5,12 +5,21 @@
 #include <nlohmann/json.hpp>
 
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 
 namespace UserData {
 
 // One owned manager card: its level and the spare cards gathered toward the next level.
 class Manager {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("lv", &Manager::lv),
+            Field("count", &Manager::count),
+        };
+    }
+
     Manager() = default;
     explicit Manager(int32_t startLv) : lv(startLv) {}
 
