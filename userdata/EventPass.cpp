@@ -7,9 +7,7 @@
 
 namespace UserData {
 
-void EventPass::Init() {
-    RecordFields::Reset(*this);
-}
+void EventPass::Init() { RecordFields::Reset(*this); }
 
 int EventPass::AddExp(WorldType wType, const Tessary::BigNum& adder) {
     exp = exp + adder;

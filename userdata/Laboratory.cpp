@@ -18,9 +18,7 @@ void Laboratory::SetResearch(const std::string& rKey, int64_t bTs) {
     manager.reset();
 }
 
-void Laboratory::Clear() {
-    RecordFields::Reset(*this);
-}
+void Laboratory::Clear() { RecordFields::Reset(*this); }
 
 int32_t Laboratory::GetLeftCoolTime(int64_t nowTs) const {
     if (!HasResearch()) return 0;

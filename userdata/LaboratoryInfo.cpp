@@ -15,21 +15,18 @@
 
 namespace UserData {
 
-void LaboratoryInfo::Init() {
-    RecordFields::Reset(*this);
-}
+void LaboratoryInfo::Init() { RecordFields::Reset(*this); }
 
-void LaboratoryInfo::SetStartData() {
-    labs.Clear();
-    experiment.Clear();
-}
+void LaboratoryInfo::SetStartData() { RecordFields::Reset(*this); }
 
 void LaboratoryInfo::Copy(const IUserData* other) {
     const auto* from = dynamic_cast<const LaboratoryInfo*>(other);
     if (from) RecordFields::Copy(*this, *from);
 }
 
-void LaboratoryInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
+void LaboratoryInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
+    RecordJson::WriteFields(*this, out, t);
+}
 
 void LaboratoryInfo::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 

@@ -26,7 +26,6 @@ public:
     DicT<std::shared_ptr<Laboratory>> labs;
     Experiment experiment;
 
-
     void Init() override;
     void SetStartData() override;
     void SetEmptyData() override { SetStartData(); }

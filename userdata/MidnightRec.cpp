@@ -13,6 +13,8 @@ void MidnightRec::Reset() {
     resetTs = TimeMan::NowJs();
 }
 
-void MidnightRec::WriteJson(nlohmann::ordered_json& out, UserData::JsonTarget target) const { UserData::RecordJson::WriteFields(*this, out, target); }
+void MidnightRec::WriteJson(nlohmann::ordered_json& out, UserData::JsonTarget target) const {
+    UserData::RecordJson::WriteFields(*this, out, target);
+}
 
 void MidnightRec::ReadJson(const nlohmann::ordered_json& in) { UserData::RecordJson::ReadFields(*this, in); }

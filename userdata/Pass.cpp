@@ -4,9 +4,7 @@
 
 namespace UserData {
 
-void Pass::Init() {
-    RecordFields::Reset(*this);
-}
+void Pass::Init() { RecordFields::Reset(*this); }
 
 void Pass::Copy(const IUserData* other) {
     const auto* from = dynamic_cast<const Pass*>(other);

@@ -31,7 +31,9 @@ bool DynamicReward::HasSameValue(const std::string& target) const {
     return false;
 }
 
-void DynamicReward::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
+void DynamicReward::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
+    RecordJson::WriteFields(*this, out, t);
+}
 
 void DynamicReward::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
@@ -49,7 +51,9 @@ const DynamicReward& DynamicRewardPet::GetData(EventRewardType type) const {
     return const_cast<DynamicRewardPet*>(this)->GetData(type);
 }
 
-void DynamicRewardPet::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
+void DynamicRewardPet::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
+    RecordJson::WriteFields(*this, out, t);
+}
 
 void DynamicRewardPet::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 

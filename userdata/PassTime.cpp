@@ -27,9 +27,7 @@ int32_t CurrentCycleVersion() {
 
 }  // namespace
 
-void PassTime::Init() {
-    RecordFields::Reset(*this);
-}
+void PassTime::Init() { RecordFields::Reset(*this); }
 
 int64_t PassTime::_baseTs() const { return ProgressNeighbours::Tables().GetEventCycleBaseTs(); }
 

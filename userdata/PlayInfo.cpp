@@ -28,30 +28,13 @@ void Erase(std::vector<std::string>& list, const std::string& key) { std::erase(
 
 }  // namespace
 
-void PlayInfo::Init() {
-    RecordFields::Reset(*this);
-}
+void PlayInfo::Init() { RecordFields::Reset(*this); }
 
-void PlayInfo::SetStartData() {
-    playedTutorials.clear();
-    midnightRec.Clear();
-    progress.ClearAll();
-    unlocks.clear();
-    newProducts.Clear();
-    newProductReward.Clear();
-    coupon.Clear();
-    rewardedTutorialPages.Clear();
-    endingReward.Clear();
-    InitLogDatas();
-}
+void PlayInfo::SetStartData() { RecordFields::Reset(*this); }
 
-void PlayInfo::Copy(const IUserData* other) {
-    RecordFields::Copy(*this, RecordCast<PlayInfo>(other));
-}
+void PlayInfo::Copy(const IUserData* other) { RecordFields::Copy(*this, RecordCast<PlayInfo>(other)); }
 
-void PlayInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::WriteFields(*this, out, t);
-}
+void PlayInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
 void PlayInfo::ReadJson(const nlohmann::ordered_json& in) {
     // Saves from before the tutorial page stamp have none.

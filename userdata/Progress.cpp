@@ -13,6 +13,8 @@ std::string Progress::ConvKey(CondiCategory category, CondiAction action, const 
     return fmt::format("{}_{}_{}", Tessary::EnumToString(category), Tessary::EnumToString(action), target);
 }
 
-void Progress::WriteJson(nlohmann::ordered_json& out, UserData::JsonTarget target) const { UserData::RecordJson::WriteFields(*this, out, target); }
+void Progress::WriteJson(nlohmann::ordered_json& out, UserData::JsonTarget target) const {
+    UserData::RecordJson::WriteFields(*this, out, target);
+}
 
 void Progress::ReadJson(const nlohmann::ordered_json& in) { UserData::RecordJson::ReadFields(*this, in); }

@@ -86,9 +86,7 @@ void Quest::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(
 
 // --- QuestData --------------------------------------------------------------------------------------------------
 
-void QuestData::Clear() {
-    RecordFields::Reset(*this);
-}
+void QuestData::Clear() { RecordFields::Reset(*this); }
 
 void QuestData::AddQuests(const std::string& worldKey) {
     const IProgressTables& tables = ProgressNeighbours::Tables();
@@ -169,9 +167,7 @@ void QuestData::OnChangedAppVersion() {
     quests.Clear();
 }
 
-void QuestData::Copy(const QuestData& other) {
-    RecordFields::Copy(*this, other);
-}
+void QuestData::Copy(const QuestData& other) { RecordFields::Copy(*this, other); }
 
 void QuestData::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
@@ -179,9 +175,7 @@ void QuestData::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFie
 
 // --- Quests -----------------------------------------------------------------------------------------------------
 
-void Quests::Copy(const IUserData* other) {
-    RecordFields::Copy(*this, RecordCast<Quests>(other));
-}
+void Quests::Copy(const IUserData* other) { RecordFields::Copy(*this, RecordCast<Quests>(other)); }
 
 void Quests::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 

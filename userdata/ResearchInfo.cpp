@@ -15,7 +15,9 @@ void ResearchInfo::Copy(const IUserData* other) {
     if (from) RecordFields::Copy(*this, *from);
 }
 
-void ResearchInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
+void ResearchInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
+    RecordJson::WriteFields(*this, out, t);
+}
 
 void ResearchInfo::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 

@@ -7,11 +7,11 @@
 
 namespace UserData {
 
-void RewardEtc::Copy(const IUserData* other) {
-    RecordFields::Copy(*this, RecordCast<RewardEtc>(other));
-}
+void RewardEtc::Copy(const IUserData* other) { RecordFields::Copy(*this, RecordCast<RewardEtc>(other)); }
 
-void RewardEtc::WriteJson(nlohmann::ordered_json& out, JsonTarget target) const { RecordJson::WriteFields(*this, out, target); }
+void RewardEtc::WriteJson(nlohmann::ordered_json& out, JsonTarget target) const {
+    RecordJson::WriteFields(*this, out, target);
+}
 
 void RewardEtc::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 

@@ -22,13 +22,9 @@ int32_t CardInterval() { return static_cast<int32_t>(ProgressNeighbours::Tables(
 
 }  // namespace
 
-void Data::Init() {
-    RecordFields::Reset(*this);
-}
+void Data::Init() { RecordFields::Reset(*this); }
 
-void Data::Copy(const Data& data) {
-    RecordFields::Copy(*this, data);
-}
+void Data::Copy(const Data& data) { RecordFields::Copy(*this, data); }
 
 void Data::AddSlot(int32_t idx) {
     if (!slots.ContainsKey(idx)) slots.Put(idx, std::string());
@@ -58,9 +54,7 @@ void Data::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJs
 
 void Data::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
-void RushInfo::Copy(const IUserData* other) {
-    RecordFields::Copy(*this, RecordCast<RushInfo>(other));
-}
+void RushInfo::Copy(const IUserData* other) { RecordFields::Copy(*this, RecordCast<RushInfo>(other)); }
 
 void RushInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 

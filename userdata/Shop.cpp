@@ -58,20 +58,11 @@ bool IsResetDue(const Row& row, const BuyInfo& info, int64_t now) {
 
 }  // namespace
 
-void Shop::Init() {
-    RecordFields::Reset(*this);
-}
+void Shop::Init() { RecordFields::Reset(*this); }
 
-void Shop::SetStartData() {
-    rec.Clear();
-    mainDailyMan.Clear();
-    eventDailyMan.Clear();
-    packDiscount.Clear();
-}
+void Shop::SetStartData() { RecordFields::Reset(*this); }
 
-void Shop::Copy(const IUserData* other) {
-    RecordFields::Copy(*this, RecordCast<Shop>(other));
-}
+void Shop::Copy(const IUserData* other) { RecordFields::Copy(*this, RecordCast<Shop>(other)); }
 
 void Shop::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 

@@ -19,7 +19,9 @@ void BuyInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { Recor
 
 void BuyInfo::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
-void DailyManager::Data::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
+void DailyManager::Data::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
+    RecordJson::WriteFields(*this, out, t);
+}
 
 void DailyManager::Data::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
@@ -56,7 +58,9 @@ void DailyManager::AddBc(const std::string& manKey, int32_t amount) {
     if (const auto data = GetData(manKey)) data->AddBc(amount);
 }
 
-void DailyManager::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
+void DailyManager::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
+    RecordJson::WriteFields(*this, out, t);
+}
 
 void DailyManager::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
@@ -103,7 +107,9 @@ void PackageDiscount::OnOpenProcess(int64_t lastPaymentTs) {
     baseTs = TimeMan::NowJs() - playDays * 86'400'000;
 }
 
-void PackageDiscount::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
+void PackageDiscount::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
+    RecordJson::WriteFields(*this, out, t);
+}
 
 void PackageDiscount::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 

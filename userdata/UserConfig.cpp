@@ -9,9 +9,7 @@ namespace UserData {
 
 UserConfig::UserConfig() : onlineTs(TimeMan::NowJs()) {}
 
-void UserConfig::Init() {
-    RecordFields::Reset(*this);
-}
+void UserConfig::Init() { RecordFields::Reset(*this); }
 
 void UserConfig::Copy(const IUserData* other) {
     const auto* from = dynamic_cast<const UserConfig*>(other);

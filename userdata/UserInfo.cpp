@@ -7,9 +7,7 @@
 
 namespace UserData {
 
-void UserInfo::Copy(const IUserData* other) {
-    RecordFields::Copy(*this, RecordCast<UserInfo>(other));
-}
+void UserInfo::Copy(const IUserData* other) { RecordFields::Copy(*this, RecordCast<UserInfo>(other)); }
 
 void UserInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 

@@ -14,9 +14,7 @@
 
 namespace UserData {
 
-void World::Data::Init() {
-    RecordFields::Reset(*this);
-}
+void World::Data::Init() { RecordFields::Reset(*this); }
 
 void World::Data::Clear() {
     offTime->Clear();
@@ -27,9 +25,7 @@ void World::Data::Clear() {
     isNew = true;
 }
 
-void World::Data::Copy(const Data& data) {
-    RecordFields::Copy(*this, data);
-}
+void World::Data::Copy(const Data& data) { RecordFields::Copy(*this, data); }
 
 void World::Data::SetNewWorld(const std::string& worldKey) {
     wKey = worldKey;
@@ -43,9 +39,7 @@ std::string World::Data::chapterKey() const {
     return RecordNeighbours::Tables().GetChapter(*wKey);
 }
 
-void World::Data::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::WriteFields(*this, out, t);
-}
+void World::Data::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
 void World::Data::ReadJson(const nlohmann::ordered_json& in) {
     RecordJson::ReadFields(*this, in);
@@ -54,9 +48,7 @@ void World::Data::ReadJson(const nlohmann::ordered_json& in) {
     if (!buff) buff = std::make_shared<TimeBuff>();
 }
 
-void World::Init() {
-    RecordFields::Reset(*this);
-}
+void World::Init() { RecordFields::Reset(*this); }
 
 void World::SetStartData() {
     main->Clear();
@@ -64,13 +56,9 @@ void World::SetStartData() {
     eventNo = 1;
 }
 
-void World::Copy(const IUserData* other) {
-    RecordFields::Copy(*this, RecordCast<World>(other));
-}
+void World::Copy(const IUserData* other) { RecordFields::Copy(*this, RecordCast<World>(other)); }
 
-void World::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::WriteFields(*this, out, t);
-}
+void World::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
 void World::ReadJson(const nlohmann::ordered_json& in) {
     RecordJson::ReadFields(*this, in);
