@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 
 namespace UserData {
 
@@ -12,6 +13,15 @@ namespace UserData {
 // and the buy count since the last reset.
 class BuyInfo {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("openTs", &BuyInfo::openTs),
+            Field("ts", &BuyInfo::ts),
+            Field("bc", &BuyInfo::bc),
+        };
+    }
+
     int64_t openTs = 0;
     int64_t ts = 0;
     int32_t bc = 0;

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 namespace UserData {
 
 nlohmann::ordered_json CustomHashSetConverter::WriteJson(const StringSet& set) {

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "userdata/DicT.h"
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 #include "world/WorldType.h"
 
 namespace UserData {
@@ -15,8 +16,23 @@ namespace UserData {
 // A daily manager shop: today's managers with the number bought of each, rolled anew after the daily reset.
 class DailyManager {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("datas", &DailyManager::datas),
+            Field("ts", &DailyManager::ts),
+        };
+    }
+
     class Data {
     public:
+        // The members as stored, in file order.
+        static constexpr auto Fields() {
+            return std::tuple{
+                Field("bc", &Data::bc),
+            };
+        }
+
         int32_t bc = 0;
         void AddBc(int32_t amount) { bc += amount; }
         void WriteJson(nlohmann::ordered_json& out, JsonTarget target) const;
@@ -35,10 +51,7 @@ public:
     int32_t GetBc(const std::string& manKey) const;
     void AddBc(const std::string& manKey, int32_t amount);
     void Init() { Clear(); }
-    void Clear() {
-        datas.Clear();
-        ts = 0;
-    }
+    void Clear() { RecordFields::Reset(*this); }
 
     void WriteJson(nlohmann::ordered_json& out, JsonTarget target) const;
     void ReadJson(const nlohmann::ordered_json& in);

@@ -4,10 +4,11 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "userdata/HashDictionary.h"
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 
 namespace UserData {
 
@@ -16,11 +17,21 @@ namespace UserData {
 // rush card's refill interval.
 class Data {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("highLv", &Data::highLv),
+            Field("slots", &Data::slots),
+            Field("startTs", &Data::startTs),
+        };
+    }
+
     int32_t highLv = 1;
     HashDictionary<int32_t, std::optional<std::string>> slots;
     int64_t startTs = 0;
 
-    Data() { Init(); }
+    // A new rush opens its start slot.
+    Data() { slots.Put(2, std::nullopt); }
     void Init();
     void Clear() { Init(); }
     void Copy(const Data& data);

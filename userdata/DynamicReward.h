@@ -3,16 +3,24 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "userdata/DicT.h"
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 
 namespace UserData {
 
 // The pet reward rolled for each event-pass row of one track, by row key; a row's pet stays fixed for the event.
 class DynamicReward {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("rewards", &DynamicReward::rewards),
+        };
+    }
+
     DicT<std::string> rewards;
 
     // A row that holds a reward already keeps it (the error is logged).

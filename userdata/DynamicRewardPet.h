@@ -3,17 +3,26 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "tables/EventRewardType.h"
 #include "userdata/DynamicReward.h"
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 
 namespace UserData {
 
 // The rolled pet rewards of both event-pass tracks.
 class DynamicRewardPet {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("normal", &DynamicRewardPet::normal),
+            Field("premium", &DynamicRewardPet::premium),
+        };
+    }
+
     DynamicReward normal;
     DynamicReward premium;
 

@@ -7,15 +7,7 @@
 
 namespace UserData {
 
-void EventPass::Init() {
-    lv = 0;
-    nRcvs = DicT<bool>();
-    pRcvs = DicT<bool>();
-    exp = Tessary::BigNum();
-    passTime = PassTime();
-    dPet = DynamicRewardPet();
-    rcvedRankReward = false;
-}
+void EventPass::Init() { RecordFields::Reset(*this); }
 
 int EventPass::AddExp(WorldType wType, const Tessary::BigNum& adder) {
     exp = exp + adder;
@@ -84,24 +76,8 @@ void EventPass::ClearEventMode() {
     rcvedRankReward = false;
 }
 
-void EventPass::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "passTime", passTime, t);
-    RecordJson::Write(out, "lv", lv, t);
-    RecordJson::Write(out, "exp", exp, t);
-    RecordJson::Write(out, "nRcvs", nRcvs, t);
-    RecordJson::Write(out, "pRcvs", pRcvs, t);
-    RecordJson::Write(out, "dPet", dPet, t);
-    RecordJson::Write(out, "rcvedRankReward", rcvedRankReward, t);
-}
+void EventPass::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void EventPass::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "passTime", passTime);
-    RecordJson::Read(in, "lv", lv);
-    RecordJson::Read(in, "exp", exp);
-    RecordJson::Read(in, "nRcvs", nRcvs);
-    RecordJson::Read(in, "pRcvs", pRcvs);
-    RecordJson::Read(in, "dPet", dPet);
-    RecordJson::Read(in, "rcvedRankReward", rcvedRankReward);
-}
+void EventPass::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 }  // namespace UserData

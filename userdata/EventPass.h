@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Tessary/BigNum/BigNum.h"
 #include "tables/EventRewardType.h"
@@ -12,6 +12,7 @@
 #include "userdata/DynamicRewardPet.h"
 #include "userdata/IUserData.h"
 #include "userdata/PassTime.h"
+#include "userdata/RecordFields.h"
 #include "world/WorldType.h"
 
 namespace UserData {
@@ -20,6 +21,19 @@ namespace UserData {
 // also the ranking score), the rewards received on both tracks, the pets rolled, the rank reward and the clock.
 class EventPass {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("passTime", &EventPass::passTime),
+            Field("lv", &EventPass::lv),
+            Field("exp", &EventPass::exp),
+            Field("nRcvs", &EventPass::nRcvs),
+            Field("pRcvs", &EventPass::pRcvs),
+            Field("dPet", &EventPass::dPet),
+            Field("rcvedRankReward", &EventPass::rcvedRankReward),
+        };
+    }
+
     PassTime passTime;
     int32_t lv = 0;
     Tessary::BigNum exp;

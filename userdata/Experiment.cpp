@@ -89,14 +89,8 @@ double Experiment::GetLeftSecForMax() {
     return left + static_cast<double>(GetDelay()) * (std::ceil(cap / outD) - std::trunc(p / outD) - 1.0);
 }
 
-void Experiment::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "startTs", startTs, t);
-    RecordJson::Write(out, "point", point, t);
-}
+void Experiment::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void Experiment::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "startTs", startTs);
-    RecordJson::Read(in, "point", point);
-}
+void Experiment::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 }  // namespace UserData

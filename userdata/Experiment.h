@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 
 namespace UserData {
 
@@ -12,6 +13,14 @@ namespace UserData {
 // ticks; every reading adds the intervals that passed.
 class Experiment {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("startTs", &Experiment::startTs),
+            Field("point", &Experiment::point),
+        };
+    }
+
     int64_t startTs = 0;
     int64_t point = 0;
 
@@ -29,10 +38,7 @@ public:
     bool HasRcvablePoint();
     int TakePoint(int64_t nowTs);
     double GetLeftSecForMax();
-    void Clear() {
-        startTs = 0;
-        point = 0;
-    }
+    void Clear() { RecordFields::Reset(*this); }
 
     void WriteJson(nlohmann::ordered_json& out, JsonTarget target) const;
     void ReadJson(const nlohmann::ordered_json& in);

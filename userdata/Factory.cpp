@@ -28,34 +28,26 @@ std::optional<int32_t> Factory::SlotOf(const std::string& managerKey) const {
     return std::nullopt;
 }
 
-void Factory::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    namespace J = RecordJson;
-    J::Write(out, "lv", lv, t);
-    J::Write(out, "staffSlotCount", staffSlotCount, t);
-    J::Write(out, "managerSlotCount", managerSlotCount, t);
-    J::Write(out, "managers", managers, t);
-    J::Write(out, "isActivate", isActivate, t);
+void Factory::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
+
+void Factory::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
+
+void Factory::WriteReward(nlohmann::ordered_json& out, const char* name, const RewardInfo& reward, JsonTarget t) {
     // A reward without a key has none: null in the save file, left out of the whole state.
     nlohmann::ordered_json stacked = nlohmann::ordered_json::object();
     const std::optional<std::string> key = reward.key.empty() ? std::nullopt : std::optional(reward.key);
-    J::Write(stacked, "key", key, t);
-    J::Write(stacked, "amount", reward.amount, t);
-    out["reward"] = std::move(stacked);
+    RecordJson::Write(stacked, "key", key, t);
+    RecordJson::Write(stacked, "amount", reward.amount, t);
+    out[name] = std::move(stacked);
 }
 
-void Factory::ReadJson(const nlohmann::ordered_json& in) {
-    namespace J = RecordJson;
-    J::Read(in, "lv", lv);
-    J::Read(in, "staffSlotCount", staffSlotCount);
-    J::Read(in, "managerSlotCount", managerSlotCount);
-    J::Read(in, "managers", managers);
-    J::Read(in, "isActivate", isActivate);
-    if (const auto it = in.find("reward"); it != in.end() && !it->is_null()) {
+void Factory::ReadReward(const nlohmann::ordered_json& in, const char* name, RewardInfo& reward) {
+    if (const auto it = in.find(name); it != in.end() && !it->is_null()) {
         if (!it->is_object()) throw std::invalid_argument("not a reward object: " + std::string(it->type_name()));
         std::optional<std::string> key;
-        J::Read(*it, "key", key);
+        RecordJson::Read(*it, "key", key);
         reward.key = key.value_or(std::string());
-        J::Read(*it, "amount", reward.amount);
+        RecordJson::Read(*it, "amount", reward.amount);
     }
 }
 

@@ -4,11 +4,12 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "rules/RewardInfo.h"
 #include "userdata/HashDictionary.h"
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 
 namespace UserData {
 
@@ -18,6 +19,18 @@ class Factory {
 public:
     Factory() = default;
     Factory(int32_t staffSlot, int32_t managerSlot, bool isActivate);
+
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("lv", &Factory::lv),
+            Field("staffSlotCount", &Factory::staffSlotCount),
+            Field("managerSlotCount", &Factory::managerSlotCount),
+            Field("managers", &Factory::managers),
+            Field("isActivate", &Factory::isActivate),
+            Field("reward", &Factory::reward).Stored(&Factory::WriteReward, &Factory::ReadReward),
+        };
+    }
 
     int32_t lv = 0;
     int32_t staffSlotCount = 0;
@@ -48,6 +61,11 @@ public:
 
     void WriteJson(nlohmann::ordered_json& out, JsonTarget target) const;
     void ReadJson(const nlohmann::ordered_json& in);
+
+private:
+    // The stacked reward is stored as its key (null when it has none) and its amount.
+    static void WriteReward(nlohmann::ordered_json& out, const char* name, const RewardInfo& reward, JsonTarget t);
+    static void ReadReward(const nlohmann::ordered_json& in, const char* name, RewardInfo& reward);
 };
 
 }  // namespace UserData

@@ -12,17 +12,12 @@ namespace UserData {
 
 void FactoryInfo::Copy(const IUserData* other) {
     const auto* from = dynamic_cast<const FactoryInfo*>(other);
-    if (!from) return;
-    DicT<std::shared_ptr<Factory>> copied;
-    copied.Set(from->facs);
-    facs = std::move(copied);
+    if (from) RecordFields::Copy(*this, *from);
 }
 
-void FactoryInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "facs", facs, t);
-}
+void FactoryInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void FactoryInfo::ReadJson(const nlohmann::ordered_json& in) { RecordJson::Read(in, "facs", facs); }
+void FactoryInfo::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 std::shared_ptr<Factory> FactoryInfo::Get(const std::string& key) const {
     if (const auto* fac = facs.Find(key); fac && *fac) return *fac;

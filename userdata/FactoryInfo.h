@@ -10,6 +10,7 @@
 #include "userdata/DicT.h"
 #include "userdata/Factory.h"
 #include "userdata/FactorySortByAscending.h"
+#include "userdata/RecordFields.h"
 #include "userdata/UserData.h"
 #include "world/FactoryType.h"
 #include "world/WorldType.h"
@@ -20,9 +21,16 @@ namespace UserData {
 // Starting a world replaces the factories of that world's type.
 class FactoryInfo : public UserData {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("facs", &FactoryInfo::facs),
+        };
+    }
+
     DicT<std::shared_ptr<Factory>> facs;
 
-    void Init() override { facs = DicT<std::shared_ptr<Factory>>(); }
+    void Init() override { RecordFields::Reset(*this); }
     void SetStartData() override {}
     void SetEmptyData() override { facs.Clear(); }
     // Takes the other's factories, sharing the objects; another type (or none) changes nothing.

@@ -18,11 +18,7 @@ void Laboratory::SetResearch(const std::string& rKey, int64_t bTs) {
     manager.reset();
 }
 
-void Laboratory::Clear() {
-    research.reset();
-    manager.reset();
-    startTs = 0;
-}
+void Laboratory::Clear() { RecordFields::Reset(*this); }
 
 int32_t Laboratory::GetLeftCoolTime(int64_t nowTs) const {
     if (!HasResearch()) return 0;
@@ -37,16 +33,8 @@ bool Laboratory::IsCompleteResearching() const { return HasResearch() && GetLeft
 
 bool Laboratory::IsReseraching() const { return GetLeftCoolTime(TimeMan::NowJs()) > 0; }
 
-void Laboratory::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "research", research, t);
-    RecordJson::Write(out, "manager", manager, t);
-    RecordJson::Write(out, "startTs", startTs, t);
-}
+void Laboratory::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void Laboratory::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "research", research);
-    RecordJson::Read(in, "manager", manager);
-    RecordJson::Read(in, "startTs", startTs);
-}
+void Laboratory::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 }  // namespace UserData

@@ -4,15 +4,25 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 
 namespace UserData {
 
 // One bought laboratory: the research it runs, since when, and the manager assigned to shorten it.
 class Laboratory {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("research", &Laboratory::research),
+            Field("manager", &Laboratory::manager),
+            Field("startTs", &Laboratory::startTs),
+        };
+    }
+
     std::optional<std::string> research;
     std::optional<std::string> manager;
     int64_t startTs = 0;

@@ -15,34 +15,20 @@
 
 namespace UserData {
 
-void LaboratoryInfo::Init() {
-    labs = DicT<std::shared_ptr<Laboratory>>();
-    experiment = Experiment();
-}
+void LaboratoryInfo::Init() { RecordFields::Reset(*this); }
 
-void LaboratoryInfo::SetStartData() {
-    labs.Clear();
-    experiment.Clear();
-}
+void LaboratoryInfo::SetStartData() { RecordFields::Reset(*this); }
 
 void LaboratoryInfo::Copy(const IUserData* other) {
     const auto* from = dynamic_cast<const LaboratoryInfo*>(other);
-    if (!from) return;
-    DicT<std::shared_ptr<Laboratory>> copied;
-    copied.Set(from->labs);
-    labs = std::move(copied);
-    experiment = from->experiment;
+    if (from) RecordFields::Copy(*this, *from);
 }
 
 void LaboratoryInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "labs", labs, t);
-    RecordJson::Write(out, "experiment", experiment, t);
+    RecordJson::WriteFields(*this, out, t);
 }
 
-void LaboratoryInfo::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "labs", labs);
-    RecordJson::Read(in, "experiment", experiment);
-}
+void LaboratoryInfo::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 Laboratory& LaboratoryInfo::Need(const std::string& key) const {
     const auto* lab = labs.Find(key);

@@ -6,6 +6,7 @@
 #include "userdata/DicT.h"
 #include "userdata/Experiment.h"
 #include "userdata/Laboratory.h"
+#include "userdata/RecordFields.h"
 #include "userdata/UserData.h"
 
 namespace UserData {
@@ -14,10 +15,16 @@ namespace UserData {
 // laboratory need it to exist: callers pass keys of bought laboratories.
 class LaboratoryInfo : public UserData {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("labs", &LaboratoryInfo::labs),
+            Field("experiment", &LaboratoryInfo::experiment),
+        };
+    }
+
     DicT<std::shared_ptr<Laboratory>> labs;
     Experiment experiment;
-
-    LaboratoryInfo() { Init(); }
 
     void Init() override;
     void SetStartData() override;

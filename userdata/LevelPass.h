@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "userdata/DicT.h"
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 
 namespace UserData {
 
@@ -13,13 +14,18 @@ namespace UserData {
 // received.
 class LevelPass {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("hasPass", &LevelPass::hasPass),
+            Field("rcvs", &LevelPass::rcvs),
+        };
+    }
+
     bool hasPass = false;
     DicT<bool> rcvs;
 
-    void Init() {
-        hasPass = false;
-        rcvs = DicT<bool>();
-    }
+    void Init() { RecordFields::Reset(*this); }
     void PurchasPass() { hasPass = true; }
     bool IsRewardRcved(const std::string& passKey) const { return rcvs.Get(passKey); }
     void RcvReward(const std::string& passKey) { rcvs.Set(passKey, true); }

@@ -4,14 +4,8 @@
 
 namespace UserData {
 
-void Manager::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "lv", lv, t);
-    RecordJson::Write(out, "count", count, t);
-}
+void Manager::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void Manager::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "lv", lv);
-    RecordJson::Read(in, "count", count);
-}
+void Manager::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 }  // namespace UserData

@@ -2,15 +2,24 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 
 namespace UserData {
 
 // One owned manager card: its level and the spare cards gathered toward the next level.
 class Manager {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("lv", &Manager::lv),
+            Field("count", &Manager::count),
+        };
+    }
+
     Manager() = default;
     explicit Manager(int32_t startLv) : lv(startLv) {}
 

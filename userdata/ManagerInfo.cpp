@@ -15,17 +15,12 @@ namespace UserData {
 
 void ManagerInfo::Copy(const IUserData* other) {
     const auto* from = dynamic_cast<const ManagerInfo*>(other);
-    if (!from) return;
-    DicT<std::shared_ptr<Manager>> copied;
-    copied.Set(from->mans);
-    mans = std::move(copied);
+    if (from) RecordFields::Copy(*this, *from);
 }
 
-void ManagerInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "mans", mans, t);
-}
+void ManagerInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void ManagerInfo::ReadJson(const nlohmann::ordered_json& in) { RecordJson::Read(in, "mans", mans); }
+void ManagerInfo::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 std::shared_ptr<Manager> ManagerInfo::Get(const std::string& key) const {
     const auto* man = mans.Find(key);

@@ -8,6 +8,7 @@
 #include "rules/ManagerGrade.h"
 #include "userdata/DicT.h"
 #include "userdata/Manager.h"
+#include "userdata/RecordFields.h"
 #include "userdata/UserData.h"
 #include "world/FactoryType.h"
 #include "world/WorldType.h"
@@ -18,9 +19,16 @@ namespace UserData {
 // gold-rush records.
 class ManagerInfo : public UserData {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("mans", &ManagerInfo::mans),
+        };
+    }
+
     DicT<std::shared_ptr<Manager>> mans;
 
-    void Init() override { mans = DicT<std::shared_ptr<Manager>>(); }
+    void Init() override { RecordFields::Reset(*this); }
     void SetStartData() override {}
     void SetEmptyData() override { mans.Clear(); }
     // Takes the other's cards, sharing the objects; another type (or none) changes nothing.

@@ -14,11 +14,7 @@ void MidnightRec::Reset() {
 }
 
 void MidnightRec::WriteJson(nlohmann::ordered_json& out, UserData::JsonTarget target) const {
-    UserData::RecordJson::Write(out, "recs", recs, target);
-    UserData::RecordJson::Write(out, "resetTs", resetTs, target);
+    UserData::RecordJson::WriteFields(*this, out, target);
 }
 
-void MidnightRec::ReadJson(const nlohmann::ordered_json& in) {
-    UserData::RecordJson::Read(in, "recs", recs);
-    UserData::RecordJson::Read(in, "resetTs", resetTs);
-}
+void MidnightRec::ReadJson(const nlohmann::ordered_json& in) { UserData::RecordJson::ReadFields(*this, in); }

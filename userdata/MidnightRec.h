@@ -3,14 +3,23 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "userdata/DicInt.h"
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 
 // Counters that start over every day: the first reading after the daily reset empties them.
 class MidnightRec {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            UserData::Field("recs", &MidnightRec::recs),
+            UserData::Field("resetTs", &MidnightRec::resetTs),
+        };
+    }
+
     static constexpr const char* GOLD_RUSH_DAILY_TRY_COUNT = "GOLD_RUSH_DAILY_TRY_COUNT";
 
     UserData::DicInt recs;
@@ -20,10 +29,7 @@ public:
     // Counts one more, without the reset check (the next reading makes it).
     void Record(const std::string& id) { recs.AddVal(id, 1); }
     void Reset();
-    void Clear() {
-        recs.Clear();
-        resetTs = 0;
-    }
+    void Clear() { UserData::RecordFields::Reset(*this); }
 
     void WriteJson(nlohmann::ordered_json& out, UserData::JsonTarget target) const;
     void ReadJson(const nlohmann::ordered_json& in);

@@ -7,10 +7,8 @@ namespace UserData {
 
 std::string OfflineTime::LogPrefix() const { return Dbg::Prefix("OfflineTime"); }
 
-void OfflineTime::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "offTs", _offTs, t);
-}
+void OfflineTime::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void OfflineTime::ReadJson(const nlohmann::ordered_json& in) { RecordJson::Read(in, "offTs", _offTs); }
+void OfflineTime::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 }  // namespace UserData

@@ -4,9 +4,10 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 
 namespace UserData {
 
@@ -14,6 +15,15 @@ namespace UserData {
 // waiting term before the next discount runs.
 class PackageDiscount {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("pack", &PackageDiscount::pack),
+            Field("startTs", &PackageDiscount::startTs),
+            Field("baseTs", &PackageDiscount::baseTs),
+        };
+    }
+
     enum class State : int32_t { Discounting = 0, Openable = 1, Waiting = 2 };
 
     std::optional<std::string> pack;
@@ -34,11 +44,7 @@ public:
     // A first open starts the waiting term at the last cash purchase, else as many days back as were played.
     void OnOpenProcess(int64_t lastPaymentTs);
     void Init() { Clear(); }
-    void Clear() {
-        pack.reset();
-        startTs = 0;
-        baseTs = 0;
-    }
+    void Clear() { RecordFields::Reset(*this); }
 
     static int32_t Duration();
     static int32_t ConditionalTerm();

@@ -4,11 +4,7 @@
 
 namespace UserData {
 
-void Pass::Init() {
-    levelPass.Init();
-    eventPass.Init();
-    rushPass.Init();
-}
+void Pass::Init() { RecordFields::Reset(*this); }
 
 void Pass::Copy(const IUserData* other) {
     const auto* from = dynamic_cast<const Pass*>(other);
@@ -16,21 +12,11 @@ void Pass::Copy(const IUserData* other) {
         Init();
         return;
     }
-    levelPass = from->levelPass;
-    eventPass = from->eventPass;
-    rushPass = from->rushPass;
+    RecordFields::Copy(*this, *from);
 }
 
-void Pass::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "levelPass", levelPass, t);
-    RecordJson::Write(out, "eventPass", eventPass, t);
-    RecordJson::Write(out, "rushPass", rushPass, t);
-}
+void Pass::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void Pass::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "levelPass", levelPass);
-    RecordJson::Read(in, "eventPass", eventPass);
-    RecordJson::Read(in, "rushPass", rushPass);
-}
+void Pass::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 }  // namespace UserData

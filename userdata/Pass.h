@@ -2,6 +2,7 @@
 
 #include "userdata/EventPass.h"
 #include "userdata/LevelPass.h"
+#include "userdata/RecordFields.h"
 #include "userdata/UserData.h"
 
 namespace UserData {
@@ -9,6 +10,15 @@ namespace UserData {
 // The player's passes: the level pass, the event pass with the event clock, and the gold-rush pass.
 class Pass : public UserData {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("levelPass", &Pass::levelPass),
+            Field("eventPass", &Pass::eventPass),
+            Field("rushPass", &Pass::rushPass),
+        };
+    }
+
     LevelPass levelPass;
     EventPass eventPass;
     LevelPass rushPass;

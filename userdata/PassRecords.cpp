@@ -7,15 +7,9 @@
 // The small pieces of the pass record: the level pass and the rolled pet rewards.
 namespace UserData {
 
-void LevelPass::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "hasPass", hasPass, t);
-    RecordJson::Write(out, "rcvs", rcvs, t);
-}
+void LevelPass::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void LevelPass::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "hasPass", hasPass);
-    RecordJson::Read(in, "rcvs", rcvs);
-}
+void LevelPass::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 void DynamicReward::Set(const std::string& passKey, const std::string& rewardKey) {
     if (const auto* held = rewards.Find(passKey); held && !held->empty()) {
@@ -38,10 +32,10 @@ bool DynamicReward::HasSameValue(const std::string& target) const {
 }
 
 void DynamicReward::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "rewards", rewards, t);
+    RecordJson::WriteFields(*this, out, t);
 }
 
-void DynamicReward::ReadJson(const nlohmann::ordered_json& in) { RecordJson::Read(in, "rewards", rewards); }
+void DynamicReward::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 DynamicReward& DynamicRewardPet::GetData(EventRewardType type) {
     switch (type) {
@@ -58,13 +52,9 @@ const DynamicReward& DynamicRewardPet::GetData(EventRewardType type) const {
 }
 
 void DynamicRewardPet::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "normal", normal, t);
-    RecordJson::Write(out, "premium", premium, t);
+    RecordJson::WriteFields(*this, out, t);
 }
 
-void DynamicRewardPet::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "normal", normal);
-    RecordJson::Read(in, "premium", premium);
-}
+void DynamicRewardPet::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 }  // namespace UserData

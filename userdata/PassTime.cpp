@@ -27,13 +27,7 @@ int32_t CurrentCycleVersion() {
 
 }  // namespace
 
-void PassTime::Init() {
-    cheatOffset = 0;
-    cycleVersion = 1;
-    eventNo = 1;
-    openTs = 0;
-    closeTs = 0;
-}
+void PassTime::Init() { RecordFields::Reset(*this); }
 
 int64_t PassTime::_baseTs() const { return ProgressNeighbours::Tables().GetEventCycleBaseTs(); }
 
@@ -145,20 +139,8 @@ void PassTime::ClearCheatTime() {
     if (UserDataCore* core = User::data()) core->world()->ClearEventMode(_nowTs());
 }
 
-void PassTime::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "openTs", openTs, t);
-    RecordJson::Write(out, "closeTs", closeTs, t);
-    RecordJson::Write(out, "eventNo", eventNo, t);
-    RecordJson::Write(out, "cheatOffset", cheatOffset, t);
-    RecordJson::Write(out, "cycleVersion", cycleVersion, t);
-}
+void PassTime::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void PassTime::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "openTs", openTs);
-    RecordJson::Read(in, "closeTs", closeTs);
-    RecordJson::Read(in, "eventNo", eventNo);
-    RecordJson::Read(in, "cheatOffset", cheatOffset);
-    RecordJson::Read(in, "cycleVersion", cycleVersion);
-}
+void PassTime::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 }  // namespace UserData

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "userdata/IUserData.h"
 #include "userdata/PassState.h"
+#include "userdata/RecordFields.h"
 #include "world/WorldType.h"
 
 namespace UserData {
@@ -14,6 +15,17 @@ namespace UserData {
 // event's end was processed, and the state the event stands in now. Reading the state may end the event.
 class PassTime {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("openTs", &PassTime::openTs),
+            Field("closeTs", &PassTime::closeTs),
+            Field("eventNo", &PassTime::eventNo),
+            Field("cheatOffset", &PassTime::cheatOffset),
+            Field("cycleVersion", &PassTime::cycleVersion),
+        };
+    }
+
     using PassState = ::PassState;
 
     int64_t openTs = 0;

@@ -4,8 +4,8 @@
 
 namespace UserData {
 
-void Pet::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::Write(out, "lv", lv, t); }
+void Pet::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void Pet::ReadJson(const nlohmann::ordered_json& in) { RecordJson::Read(in, "lv", lv); }
+void Pet::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 }  // namespace UserData

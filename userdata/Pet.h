@@ -2,15 +2,23 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 
 namespace UserData {
 
 // One owned pet and its level.
 class Pet {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("lv", &Pet::lv),
+        };
+    }
+
     int32_t lv = 1;
 
     int32_t LvUp(int32_t adder) { return lv += adder; }

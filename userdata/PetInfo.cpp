@@ -7,15 +7,12 @@ namespace UserData {
 
 void PetInfo::Copy(const IUserData* other) {
     const auto* from = dynamic_cast<const PetInfo*>(other);
-    if (!from) return;
-    DicT<std::shared_ptr<Pet>> copied;
-    copied.Set(from->pets);
-    pets = std::move(copied);
+    if (from) RecordFields::Copy(*this, *from);
 }
 
-void PetInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::Write(out, "pets", pets, t); }
+void PetInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void PetInfo::ReadJson(const nlohmann::ordered_json& in) { RecordJson::Read(in, "pets", pets); }
+void PetInfo::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 std::shared_ptr<Pet> PetInfo::Get(const std::string& key) const {
     const auto* pet = pets.Find(key);

@@ -6,6 +6,7 @@
 
 #include "userdata/DicT.h"
 #include "userdata/Pet.h"
+#include "userdata/RecordFields.h"
 #include "userdata/UserData.h"
 
 namespace UserData {
@@ -13,11 +14,16 @@ namespace UserData {
 // The pets the player owns, with their levels.
 class PetInfo : public UserData {
 public:
-    PetInfo() { Init(); }
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("pets", &PetInfo::pets),
+        };
+    }
 
     DicT<std::shared_ptr<Pet>> pets;
 
-    void Init() override { pets = DicT<std::shared_ptr<Pet>>(); }
+    void Init() override { RecordFields::Reset(*this); }
     void SetStartData() override {}
     void SetEmptyData() override { pets.Clear(); }
     // Takes the other's pets, sharing the objects; another type (or none) changes nothing.

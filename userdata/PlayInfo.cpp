@@ -28,92 +28,18 @@ void Erase(std::vector<std::string>& list, const std::string& key) { std::erase(
 
 }  // namespace
 
-void PlayInfo::Init() {
-    playedTutorials = {};
-    midnightRec = MidnightRec();
-    progress = ::Progress();
-    unlocks = {};
-    newProducts = StringSet();
-    newProductReward = Stamp();
-    endingReward = DicT<bool>();
-    playTime = playDays = lastLogInTs = 0;
-    lastQuest.clear();
-    totalGem = totalGoldHammer = totalAD = 0;
-    coupon = Stamp();
-    rewardedTutorialPages = Stamp();
-}
+void PlayInfo::Init() { RecordFields::Reset(*this); }
 
-void PlayInfo::SetStartData() {
-    playedTutorials.clear();
-    midnightRec.Clear();
-    progress.ClearAll();
-    unlocks.clear();
-    newProducts.Clear();
-    newProductReward.Clear();
-    coupon.Clear();
-    rewardedTutorialPages.Clear();
-    endingReward.Clear();
-    InitLogDatas();
-}
+void PlayInfo::SetStartData() { RecordFields::Reset(*this); }
 
-void PlayInfo::Copy(const IUserData* other) {
-    const auto& from = RecordCast<PlayInfo>(other);
-    playedTutorials = from.playedTutorials;
-    midnightRec = from.midnightRec;
-    progress = from.progress;
-    unlocks = from.unlocks;
-    newProducts = from.newProducts;
-    newProductReward = from.newProductReward;
-    endingReward = from.endingReward;
-    playTime = from.playTime;
-    playDays = from.playDays;
-    lastLogInTs = from.lastLogInTs;
-    lastQuest = from.lastQuest;
-    totalGem = from.totalGem;
-    totalGoldHammer = from.totalGoldHammer;
-    totalAD = from.totalAD;
-    coupon = from.coupon;
-    rewardedTutorialPages = from.rewardedTutorialPages;
-}
+void PlayInfo::Copy(const IUserData* other) { RecordFields::Copy(*this, RecordCast<PlayInfo>(other)); }
 
-void PlayInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "playedTutorials", playedTutorials, t);
-    RecordJson::Write(out, "midnightRec", midnightRec, t);
-    RecordJson::Write(out, "progress", progress, t);
-    RecordJson::Write(out, "unlocks", unlocks, t);
-    RecordJson::Write(out, "newProducts", newProducts, t);
-    RecordJson::Write(out, "newProductReward", newProductReward, t);
-    RecordJson::Write(out, "endingReward", endingReward, t);
-    RecordJson::Write(out, "playTime", playTime, t);
-    RecordJson::Write(out, "playDays", playDays, t);
-    RecordJson::Write(out, "lastLogInTs", lastLogInTs, t);
-    RecordJson::Write(out, "lastQuest", lastQuest, t);
-    RecordJson::Write(out, "totalGem", totalGem, t);
-    RecordJson::Write(out, "totalGoldHammer", totalGoldHammer, t);
-    RecordJson::Write(out, "totalAD", totalAD, t);
-    RecordJson::Write(out, "coupon", coupon, t);
-    RecordJson::Write(out, "rewardedTutorialPages", rewardedTutorialPages, t);
-}
+void PlayInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
 void PlayInfo::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "playedTutorials", playedTutorials);
-    RecordJson::Read(in, "midnightRec", midnightRec);
-    RecordJson::Read(in, "progress", progress);
-    RecordJson::Read(in, "unlocks", unlocks);
-    RecordJson::Read(in, "newProducts", newProducts);
-    RecordJson::Read(in, "newProductReward", newProductReward);
-    RecordJson::Read(in, "endingReward", endingReward);
-    RecordJson::Read(in, "playTime", playTime);
-    RecordJson::Read(in, "playDays", playDays);
-    RecordJson::Read(in, "lastLogInTs", lastLogInTs);
-    RecordJson::Read(in, "lastQuest", lastQuest);
-    RecordJson::Read(in, "totalGem", totalGem);
-    RecordJson::Read(in, "totalGoldHammer", totalGoldHammer);
-    RecordJson::Read(in, "totalAD", totalAD);
-    RecordJson::Read(in, "coupon", coupon);
-    // Saves from before the stamp have none.
+    // Saves from before the tutorial page stamp have none.
     rewardedTutorialPages.Clear();
-    RecordJson::Read(in, "rewardedTutorialPages", rewardedTutorialPages);
+    RecordJson::ReadFields(*this, in);
 }
 
 void PlayInfo::SetTutorialPlayed(const std::string& tutoId) {

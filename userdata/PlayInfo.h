@@ -8,6 +8,7 @@
 #include "userdata/DicT.h"
 #include "userdata/MidnightRec.h"
 #include "userdata/Progress.h"
+#include "userdata/RecordFields.h"
 #include "userdata/Stamp.h"
 #include "userdata/StringSet.h"
 #include "userdata/UserData.h"
@@ -20,6 +21,28 @@ namespace UserData {
 // analytics read.
 class PlayInfo : public UserData {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("playedTutorials", &PlayInfo::playedTutorials),
+            Field("midnightRec", &PlayInfo::midnightRec),
+            Field("progress", &PlayInfo::progress),
+            Field("unlocks", &PlayInfo::unlocks),
+            Field("newProducts", &PlayInfo::newProducts),
+            Field("newProductReward", &PlayInfo::newProductReward),
+            Field("endingReward", &PlayInfo::endingReward),
+            Field("playTime", &PlayInfo::playTime),
+            Field("playDays", &PlayInfo::playDays),
+            Field("lastLogInTs", &PlayInfo::lastLogInTs),
+            Field("lastQuest", &PlayInfo::lastQuest),
+            Field("totalGem", &PlayInfo::totalGem),
+            Field("totalGoldHammer", &PlayInfo::totalGoldHammer),
+            Field("totalAD", &PlayInfo::totalAD),
+            Field("coupon", &PlayInfo::coupon),
+            Field("rewardedTutorialPages", &PlayInfo::rewardedTutorialPages),
+        };
+    }
+
     std::vector<std::string> playedTutorials;
     MidnightRec midnightRec;
     ::Progress progress;

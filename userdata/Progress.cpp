@@ -14,7 +14,7 @@ std::string Progress::ConvKey(CondiCategory category, CondiAction action, const 
 }
 
 void Progress::WriteJson(nlohmann::ordered_json& out, UserData::JsonTarget target) const {
-    UserData::RecordJson::Write(out, "progress", progress, target);
+    UserData::RecordJson::WriteFields(*this, out, target);
 }
 
-void Progress::ReadJson(const nlohmann::ordered_json& in) { UserData::RecordJson::Read(in, "progress", progress); }
+void Progress::ReadJson(const nlohmann::ordered_json& in) { UserData::RecordJson::ReadFields(*this, in); }

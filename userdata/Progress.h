@@ -2,17 +2,25 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Tessary/BigNum/BigNum.h"
 #include "rules/CondiInfo.h"
 #include "userdata/DicT.h"
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 
 // The counters of every "add" condition, keyed "{category}_{action}_{target}" by the enumeration names (the
 // check type is not part of the key): the names are part of the save format.
 class Progress {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            UserData::Field("progress", &Progress::progress),
+        };
+    }
+
     UserData::DicT<Tessary::BigNum> progress;
 
     static std::string ConvKey(const CondiInfo& condition);

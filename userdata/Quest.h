@@ -3,16 +3,27 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Tessary/BigNum/BigNum.h"
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 
 namespace UserData {
 
 // An active quest: its progress, the requirement fixed when it was issued, and the advert bonus rolled then.
 class Quest {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("progress", &Quest::progress),
+            Field("require", &Quest::require),
+            Field("hasAd", &Quest::hasAd),
+            Field("adRate", &Quest::adRate),
+        };
+    }
+
     Tessary::BigNum progress;
     Tessary::BigNum require = Tessary::BigNum(1.0);
     bool hasAd = false;

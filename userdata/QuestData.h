@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Tessary/BigNum/BigNum.h"
 #include "userdata/DicT.h"
 #include "userdata/IUserData.h"
 #include "userdata/Quest.h"
+#include "userdata/RecordFields.h"
 
 namespace UserData {
 
@@ -18,6 +19,16 @@ namespace UserData {
 // once, each received one counted as cleared and followed by the next.
 class QuestData {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("clearCount", &QuestData::clearCount),
+            Field("curNo", &QuestData::curNo),
+            Field("quests", &QuestData::quests),
+            Field("reissue", &QuestData::reissue).WhenFilled(),
+        };
+    }
+
     int32_t clearCount = 0;
     // The index of the next quest to issue in the world's list.
     int32_t curNo = 0;

@@ -80,28 +80,13 @@ void Quest::BindAdInfo(const std::string& questKey) {
     adRate = static_cast<int32_t>(tables.GetDefine(Rands::RangeEx(0, 2) == 0 ? minKey : maxKey));
 }
 
-void Quest::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "progress", progress, t);
-    RecordJson::Write(out, "require", require, t);
-    RecordJson::Write(out, "hasAd", hasAd, t);
-    RecordJson::Write(out, "adRate", adRate, t);
-}
+void Quest::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void Quest::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "progress", progress);
-    RecordJson::Read(in, "require", require);
-    RecordJson::Read(in, "hasAd", hasAd);
-    RecordJson::Read(in, "adRate", adRate);
-}
+void Quest::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 // --- QuestData --------------------------------------------------------------------------------------------------
 
-void QuestData::Clear() {
-    clearCount = 0;
-    curNo = 0;
-    quests.Clear();
-    reissue.clear();
-}
+void QuestData::Clear() { RecordFields::Reset(*this); }
 
 void QuestData::AddQuests(const std::string& worldKey) {
     const IProgressTables& tables = ProgressNeighbours::Tables();
@@ -182,46 +167,19 @@ void QuestData::OnChangedAppVersion() {
     quests.Clear();
 }
 
-void QuestData::Copy(const QuestData& other) {
-    clearCount = other.clearCount;
-    curNo = other.curNo;
-    DicT<std::shared_ptr<Quest>> copied;
-    copied.Set(other.quests);
-    quests = std::move(copied);
-    reissue = other.reissue;
-}
+void QuestData::Copy(const QuestData& other) { RecordFields::Copy(*this, other); }
 
-void QuestData::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "clearCount", clearCount, t);
-    RecordJson::Write(out, "curNo", curNo, t);
-    RecordJson::Write(out, "quests", quests, t);
-    if (!reissue.empty()) RecordJson::Write(out, "reissue", reissue, t);
-}
+void QuestData::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void QuestData::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "clearCount", clearCount);
-    RecordJson::Read(in, "curNo", curNo);
-    RecordJson::Read(in, "quests", quests);
-    RecordJson::Read(in, "reissue", reissue);
-}
+void QuestData::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 // --- Quests -----------------------------------------------------------------------------------------------------
 
-void Quests::Copy(const IUserData* other) {
-    const auto& from = RecordCast<Quests>(other);
-    main.Copy(from.main);
-    eventData.Copy(from.eventData);
-}
+void Quests::Copy(const IUserData* other) { RecordFields::Copy(*this, RecordCast<Quests>(other)); }
 
-void Quests::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "main", main, t);
-    RecordJson::Write(out, "eventData", eventData, t);
-}
+void Quests::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void Quests::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "main", main);
-    RecordJson::Read(in, "eventData", eventData);
-}
+void Quests::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 QuestData& Quests::GetData(WorldType wType) {
     switch (wType) {

@@ -5,6 +5,7 @@
 
 #include "Tessary/BigNum/BigNum.h"
 #include "userdata/QuestData.h"
+#include "userdata/RecordFields.h"
 #include "userdata/UserData.h"
 #include "world/WorldType.h"
 
@@ -13,13 +14,18 @@ namespace UserData {
 // The quests of the main world and of the current event world.
 class Quests : public UserData {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("main", &Quests::main),
+            Field("eventData", &Quests::eventData),
+        };
+    }
+
     QuestData main;
     QuestData eventData;
 
-    void Init() override {
-        main = QuestData();
-        eventData = QuestData();
-    }
+    void Init() override { RecordFields::Reset(*this); }
     void SetStartData() override {
         main.Clear();
         eventData.Clear();

@@ -19,6 +19,7 @@
 #include "userdata/CustomHashSetConverter.h"
 #include "userdata/HashDictionary.h"
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 
 // The JSON form of record members: numbers, flags, texts, enumerations as their numbers, BigNum as {"v","u"},
 // sets of texts through their converter, lists as arrays, maps as objects in their order, records as their
@@ -220,6 +221,35 @@ void Write(Json& out, const char* name, const T& value, JsonTarget target) {
 template <typename T>
 void Read(const Json& in, const char* name, T& value) {
     if (const auto it = in.find(name); it != in.end()) FromValue(*it, value);
+}
+
+// Every member of the owner's field list, in its order, by its stored name.
+template <typename Owner>
+void WriteFields(const Owner& owner, Json& out, JsonTarget target) {
+    RecordFields::ForEach<Owner>([&](const auto& field) {
+        const auto& value = owner.*(field.member);
+        if constexpr (requires { value.empty(); }) {
+            if (field.onlyWhenFilled && value.empty()) return;
+        }
+        if (field.write) {
+            field.write(out, field.name, value, target);
+        } else {
+            Write(out, field.name, value, target);
+        }
+    });
+}
+
+// Every member of the owner's field list back; a member the JSON lacks keeps its value.
+template <typename Owner>
+void ReadFields(Owner& owner, const Json& in) {
+    RecordFields::ForEach<Owner>([&](const auto& field) {
+        auto& value = owner.*(field.member);
+        if (field.read) {
+            field.read(in, field.name, value);
+        } else {
+            Read(in, field.name, value);
+        }
+    });
 }
 
 }  // namespace UserData::RecordJson

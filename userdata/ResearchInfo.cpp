@@ -6,23 +6,20 @@
 
 namespace UserData {
 
-void Research::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::Write(out, "lv", lv, t); }
+void Research::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void Research::ReadJson(const nlohmann::ordered_json& in) { RecordJson::Read(in, "lv", lv); }
+void Research::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 void ResearchInfo::Copy(const IUserData* other) {
     const auto* from = dynamic_cast<const ResearchInfo*>(other);
-    if (!from) return;
-    DicT<std::shared_ptr<Research>> copied;
-    copied.Set(from->researches);
-    researches = std::move(copied);
+    if (from) RecordFields::Copy(*this, *from);
 }
 
 void ResearchInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "researches", researches, t);
+    RecordJson::WriteFields(*this, out, t);
 }
 
-void ResearchInfo::ReadJson(const nlohmann::ordered_json& in) { RecordJson::Read(in, "researches", researches); }
+void ResearchInfo::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 int32_t ResearchInfo::GetLv(const std::string& key) const {
     const auto* research = researches.Find(key);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "userdata/DicT.h"
+#include "userdata/RecordFields.h"
 #include "userdata/Research.h"
 #include "userdata/UserData.h"
 
@@ -12,9 +13,16 @@ namespace UserData {
 // The level of every research the player has discovered.
 class ResearchInfo : public UserData {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("researches", &ResearchInfo::researches),
+        };
+    }
+
     DicT<std::shared_ptr<Research>> researches;
 
-    void Init() override { researches = DicT<std::shared_ptr<Research>>(); }
+    void Init() override { RecordFields::Reset(*this); }
     void SetStartData() override { researches.Clear(); }
     void SetEmptyData() override { researches.Clear(); }
     void Copy(const IUserData* other) override;

@@ -7,18 +7,13 @@
 
 namespace UserData {
 
-void RewardEtc::Copy(const IUserData* other) {
-    const auto& from = RecordCast<RewardEtc>(other);
-    DicInt copied;
-    copied.Set(from.values);
-    values = std::move(copied);
-}
+void RewardEtc::Copy(const IUserData* other) { RecordFields::Copy(*this, RecordCast<RewardEtc>(other)); }
 
 void RewardEtc::WriteJson(nlohmann::ordered_json& out, JsonTarget target) const {
-    RecordJson::Write(out, "values", values, target);
+    RecordJson::WriteFields(*this, out, target);
 }
 
-void RewardEtc::ReadJson(const nlohmann::ordered_json& in) { RecordJson::Read(in, "values", values); }
+void RewardEtc::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 const std::string& RewardEtc::_GetRewardTargetKey(const std::string& rewardKey) {
     return ProgressNeighbours::Tables().GetRewardTargetKey(rewardKey);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "userdata/DicInt.h"
+#include "userdata/RecordFields.h"
 #include "userdata/UserData.h"
 #include "world/WorldType.h"
 
@@ -12,9 +13,16 @@ namespace UserData {
 // amount of its first grant. A perk is owned when its target key is present; the event perks go at event end.
 class RewardEtc : public UserData {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("values", &RewardEtc::values),
+        };
+    }
+
     DicInt values;
 
-    void Init() override { values = DicInt(); }
+    void Init() override { RecordFields::Reset(*this); }
     void SetStartData() override { values.Clear(); }
     void SetEmptyData() override { values.Clear(); }
     void Copy(const IUserData* other) override;

@@ -22,18 +22,9 @@ int32_t CardInterval() { return static_cast<int32_t>(ProgressNeighbours::Tables(
 
 }  // namespace
 
-void Data::Init() {
-    highLv = 1;
-    slots = HashDictionary<int32_t, std::optional<std::string>>();
-    slots.Put(2, std::nullopt);
-    startTs = 0;
-}
+void Data::Init() { RecordFields::Reset(*this); }
 
-void Data::Copy(const Data& data) {
-    highLv = data.highLv;
-    startTs = data.startTs;
-    slots = data.slots;
-}
+void Data::Copy(const Data& data) { RecordFields::Copy(*this, data); }
 
 void Data::AddSlot(int32_t idx) {
     if (!slots.ContainsKey(idx)) slots.Put(idx, std::string());
@@ -59,31 +50,15 @@ bool Data::HasEmptySlot() const {
     return false;
 }
 
-void Data::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "highLv", highLv, t);
-    RecordJson::Write(out, "slots", slots, t);
-    RecordJson::Write(out, "startTs", startTs, t);
-}
+void Data::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void Data::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "highLv", highLv);
-    // Filled in place: the start slot the constructor opened stays open.
-    RecordJson::Read(in, "slots", slots);
-    RecordJson::Read(in, "startTs", startTs);
-}
+void Data::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
-void RushInfo::Copy(const IUserData* other) {
-    const auto& from = RecordCast<RushInfo>(other);
-    Data copied;
-    copied.Copy(from.goldRush);
-    goldRush = std::move(copied);
-}
+void RushInfo::Copy(const IUserData* other) { RecordFields::Copy(*this, RecordCast<RushInfo>(other)); }
 
-void RushInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "goldRush", goldRush, t);
-}
+void RushInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void RushInfo::ReadJson(const nlohmann::ordered_json& in) { RecordJson::Read(in, "goldRush", goldRush); }
+void RushInfo::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 Data& RushInfo::GetData(RushType rushType) {
     if (rushType == RushType::GoldRush) return goldRush;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "userdata/Data.h"
+#include "userdata/RecordFields.h"
 #include "userdata/RushType.h"
 #include "userdata/UserData.h"
 
@@ -14,9 +15,16 @@ namespace UserData {
 // themselves are a currency; this record only times their refill.
 class RushInfo : public UserData {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("goldRush", &RushInfo::goldRush),
+        };
+    }
+
     Data goldRush;
 
-    void Init() override { goldRush = Data(); }
+    void Init() override { RecordFields::Reset(*this); }
     void SetStartData() override { goldRush.Init(); }
     void SetEmptyData() override { goldRush.Init(); }
     void Copy(const IUserData* other) override;

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "Tessary/Log/LogEx.h"
 #include "platform/engine/Time.h"

@@ -58,43 +58,15 @@ bool IsResetDue(const Row& row, const BuyInfo& info, int64_t now) {
 
 }  // namespace
 
-void Shop::Init() {
-    rec = DicT<std::shared_ptr<BuyInfo>>();
-    mainDailyMan = DailyManager();
-    eventDailyMan = DailyManager();
-    packDiscount = PackageDiscount();
-}
+void Shop::Init() { RecordFields::Reset(*this); }
 
-void Shop::SetStartData() {
-    rec.Clear();
-    mainDailyMan.Clear();
-    eventDailyMan.Clear();
-    packDiscount.Clear();
-}
+void Shop::SetStartData() { RecordFields::Reset(*this); }
 
-void Shop::Copy(const IUserData* other) {
-    const auto& from = RecordCast<Shop>(other);
-    DicT<std::shared_ptr<BuyInfo>> copied;
-    copied.Set(from.rec);
-    rec = std::move(copied);
-    mainDailyMan = from.mainDailyMan;
-    eventDailyMan = from.eventDailyMan;
-    packDiscount = from.packDiscount;
-}
+void Shop::Copy(const IUserData* other) { RecordFields::Copy(*this, RecordCast<Shop>(other)); }
 
-void Shop::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "rec", rec, t);
-    RecordJson::Write(out, "mainDailyMan", mainDailyMan, t);
-    RecordJson::Write(out, "eventDailyMan", eventDailyMan, t);
-    RecordJson::Write(out, "packDiscount", packDiscount, t);
-}
+void Shop::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void Shop::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "rec", rec);
-    RecordJson::Read(in, "mainDailyMan", mainDailyMan);
-    RecordJson::Read(in, "eventDailyMan", eventDailyMan);
-    RecordJson::Read(in, "packDiscount", packDiscount);
-}
+void Shop::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 std::shared_ptr<BuyInfo> Shop::GetBuyInfo(const std::string& productKey) {
     const auto* found = rec.Find(productKey);

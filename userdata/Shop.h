@@ -10,6 +10,7 @@
 #include "userdata/DailyManager.h"
 #include "userdata/DicT.h"
 #include "userdata/PackageDiscount.h"
+#include "userdata/RecordFields.h"
 #include "userdata/UserData.h"
 #include "world/WorldType.h"
 
@@ -19,6 +20,16 @@ namespace UserData {
 // shops of the main and the event world; and the rotating package discount.
 class Shop : public UserData {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("rec", &Shop::rec),
+            Field("mainDailyMan", &Shop::mainDailyMan),
+            Field("eventDailyMan", &Shop::eventDailyMan),
+            Field("packDiscount", &Shop::packDiscount),
+        };
+    }
+
     DicT<std::shared_ptr<BuyInfo>> rec;
     DailyManager mainDailyMan;
     DailyManager eventDailyMan;

@@ -15,23 +15,15 @@
 // The pieces of the shop record: a product's purchases, the daily manager shop and the package discount.
 namespace UserData {
 
-void BuyInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "openTs", openTs, t);
-    RecordJson::Write(out, "ts", ts, t);
-    RecordJson::Write(out, "bc", bc, t);
-}
+void BuyInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void BuyInfo::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "openTs", openTs);
-    RecordJson::Read(in, "ts", ts);
-    RecordJson::Read(in, "bc", bc);
-}
+void BuyInfo::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 void DailyManager::Data::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "bc", bc, t);
+    RecordJson::WriteFields(*this, out, t);
 }
 
-void DailyManager::Data::ReadJson(const nlohmann::ordered_json& in) { RecordJson::Read(in, "bc", bc); }
+void DailyManager::Data::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 std::vector<std::string> DailyManager::GetManagers(WorldType wType) {
     if (ts == 0 || TimeMan::In()->IsMidnightOver(ts)) {
@@ -67,14 +59,10 @@ void DailyManager::AddBc(const std::string& manKey, int32_t amount) {
 }
 
 void DailyManager::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "datas", datas, t);
-    RecordJson::Write(out, "ts", ts, t);
+    RecordJson::WriteFields(*this, out, t);
 }
 
-void DailyManager::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "datas", datas);
-    RecordJson::Read(in, "ts", ts);
-}
+void DailyManager::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 int32_t PackageDiscount::Duration() {
     return static_cast<int32_t>(ProgressNeighbours::Tables().GetDefine("PACKAGE_DISCOUNT_DURATION"));
@@ -120,15 +108,9 @@ void PackageDiscount::OnOpenProcess(int64_t lastPaymentTs) {
 }
 
 void PackageDiscount::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "pack", pack, t);
-    RecordJson::Write(out, "startTs", startTs, t);
-    RecordJson::Write(out, "baseTs", baseTs, t);
+    RecordJson::WriteFields(*this, out, t);
 }
 
-void PackageDiscount::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "pack", pack);
-    RecordJson::Read(in, "startTs", startTs);
-    RecordJson::Read(in, "baseTs", baseTs);
-}
+void PackageDiscount::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 }  // namespace UserData

@@ -10,9 +10,9 @@ void Stamp::Regist(const std::string& key) {
 }
 
 void Stamp::WriteJson(nlohmann::ordered_json& out, JsonTarget target) const {
-    RecordJson::Write(out, "datas", datas, target);
+    RecordJson::WriteFields(*this, out, target);
 }
 
-void Stamp::ReadJson(const nlohmann::ordered_json& in) { RecordJson::Read(in, "datas", datas); }
+void Stamp::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 }  // namespace UserData

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 #include "userdata/StringSet.h"
 
 namespace UserData {
@@ -12,6 +13,13 @@ namespace UserData {
 // A set of keys that were stamped once (discovery rewards received, coupons redeemed).
 class Stamp {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("datas", &Stamp::datas),
+        };
+    }
+
     StringSet datas;
 
     // A key stamped already only logs a warning.

@@ -36,14 +36,8 @@ void TimeBuff::Charge(int64_t nowTs, int32_t chargeAmount, int32_t maxTime) {
     chargeTime = static_cast<int32_t>(std::min<int64_t>(int64_t{chargeAmount} + left, maxTime));
 }
 
-void TimeBuff::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "ts", ts, t);
-    RecordJson::Write(out, "chargeTime", chargeTime, t);
-}
+void TimeBuff::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void TimeBuff::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "ts", ts);
-    RecordJson::Read(in, "chargeTime", chargeTime);
-}
+void TimeBuff::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 }  // namespace UserData

@@ -2,15 +2,24 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "userdata/IUserData.h"
+#include "userdata/RecordFields.h"
 
 namespace UserData {
 
 // A charged timer: the advert booster of a world. It runs `chargeTime` seconds from `ts`; `ts` 0 means none.
 class TimeBuff {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("ts", &TimeBuff::ts),
+            Field("chargeTime", &TimeBuff::chargeTime),
+        };
+    }
+
     TimeBuff() = default;
     TimeBuff(const TimeBuff&) = default;
     TimeBuff& operator=(const TimeBuff&) = default;
@@ -22,10 +31,7 @@ public:
     int32_t GetLeftSec(int64_t nowTs);
     // Adds the charge to what is left, counted again from now, up to maxTime seconds in all.
     void Charge(int64_t nowTs, int32_t chargeAmount, int32_t maxTime);
-    void Clear() {
-        ts = 0;
-        chargeTime = 0;
-    }
+    void Clear() { RecordFields::Reset(*this); }
 
     void WriteJson(nlohmann::ordered_json& out, JsonTarget target) const;
     void ReadJson(const nlohmann::ordered_json& in);

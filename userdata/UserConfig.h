@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Tessary/Util/EnumTraits.h"
+#include "userdata/RecordFields.h"
 #include "userdata/UserData.h"
 
 namespace UserData {
@@ -15,7 +16,22 @@ TESSARY_ENUM(LvUpType, x1, xMax)
 // The player's settings and a few one-time answers.
 class UserConfig : public UserData {
 public:
-    UserConfig() { Init(); }
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("version", &UserConfig::version),
+            Field("termsAgree", &UserConfig::termsAgree),
+            Field("hasReview", &UserConfig::hasReview),
+            Field("lvUpState", &UserConfig::lvUpState),
+            Field("pushNoti", &UserConfig::pushNoti),
+            Field("manTalk", &UserConfig::manTalk),
+            Field("labManAuto", &UserConfig::labManAuto),
+            Field("onlineTs", &UserConfig::onlineTs),
+        };
+    }
+
+    // A new player was last online now.
+    UserConfig();
 
     std::string version;
     bool termsAgree = false;

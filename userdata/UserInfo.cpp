@@ -7,21 +7,11 @@
 
 namespace UserData {
 
-void UserInfo::Copy(const IUserData* other) {
-    const auto& from = RecordCast<UserInfo>(other);
-    lv = from.lv;
-    profitLv = from.profitLv;
-}
+void UserInfo::Copy(const IUserData* other) { RecordFields::Copy(*this, RecordCast<UserInfo>(other)); }
 
-void UserInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "lv", lv, t);
-    RecordJson::Write(out, "profitLv", profitLv, t);
-}
+void UserInfo::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
-void UserInfo::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "lv", lv);
-    RecordJson::Read(in, "profitLv", profitLv);
-}
+void UserInfo::ReadJson(const nlohmann::ordered_json& in) { RecordJson::ReadFields(*this, in); }
 
 void UserInfo::OnNewWorld(const std::string& worldKey) {
     const IRecordTables& tables = RecordNeighbours::Tables();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "userdata/RecordFields.h"
 #include "userdata/UserData.h"
 
 namespace UserData {
@@ -10,15 +11,18 @@ namespace UserData {
 // The player's user level and profit level.
 class UserInfo : public UserData {
 public:
-    UserInfo() { Init(); }
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("lv", &UserInfo::lv),
+            Field("profitLv", &UserInfo::profitLv),
+        };
+    }
 
     int32_t lv = 1;
     int32_t profitLv = 1;
 
-    void Init() override {
-        lv = 1;
-        profitLv = 1;
-    }
+    void Init() override { RecordFields::Reset(*this); }
     void SetStartData() override { Init(); }
     void SetEmptyData() override { Init(); }
     void Copy(const IUserData* other) override;

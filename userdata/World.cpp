@@ -14,14 +14,7 @@
 
 namespace UserData {
 
-void World::Data::Init() {
-    offTime = std::make_shared<OfflineTime>();
-    wKey.reset();
-    rcvWorldReward = false;
-    junkIdx = 0;
-    buff = std::make_shared<TimeBuff>();
-    isNew = true;
-}
+void World::Data::Init() { RecordFields::Reset(*this); }
 
 void World::Data::Clear() {
     offTime->Clear();
@@ -32,14 +25,7 @@ void World::Data::Clear() {
     isNew = true;
 }
 
-void World::Data::Copy(const Data& data) {
-    wKey = data.wKey;
-    junkIdx = data.junkIdx;
-    rcvWorldReward = data.rcvWorldReward;
-    isNew = data.isNew;
-    offTime = data.offTime;
-    buff = std::make_shared<TimeBuff>(*data.buff);
-}
+void World::Data::Copy(const Data& data) { RecordFields::Copy(*this, data); }
 
 void World::Data::SetNewWorld(const std::string& worldKey) {
     wKey = worldKey;
@@ -53,34 +39,16 @@ std::string World::Data::chapterKey() const {
     return RecordNeighbours::Tables().GetChapter(*wKey);
 }
 
-void World::Data::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    namespace J = RecordJson;
-    J::Write(out, "wKey", wKey, t);
-    J::Write(out, "junkIdx", junkIdx, t);
-    J::Write(out, "offTime", offTime, t);
-    J::Write(out, "rcvWorldReward", rcvWorldReward, t);
-    J::Write(out, "buff", buff, t);
-    J::Write(out, "isNew", isNew, t);
-}
+void World::Data::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
 void World::Data::ReadJson(const nlohmann::ordered_json& in) {
-    namespace J = RecordJson;
-    J::Read(in, "wKey", wKey);
-    J::Read(in, "junkIdx", junkIdx);
-    J::Read(in, "offTime", offTime);
-    J::Read(in, "rcvWorldReward", rcvWorldReward);
-    J::Read(in, "buff", buff);
-    J::Read(in, "isNew", isNew);
+    RecordJson::ReadFields(*this, in);
     // A slot must keep its objects: a null from an old file reads as a fresh one.
     if (!offTime) offTime = std::make_shared<OfflineTime>();
     if (!buff) buff = std::make_shared<TimeBuff>();
 }
 
-void World::Init() {
-    main = std::make_shared<Data>();
-    eventData = std::make_shared<Data>();
-    eventNo = 1;
-}
+void World::Init() { RecordFields::Reset(*this); }
 
 void World::SetStartData() {
     main->Clear();
@@ -88,23 +56,12 @@ void World::SetStartData() {
     eventNo = 1;
 }
 
-void World::Copy(const IUserData* other) {
-    const World& from = RecordCast<World>(other);
-    main->Copy(*from.main);
-    eventData->Copy(*from.eventData);
-    eventNo = from.eventNo;
-}
+void World::Copy(const IUserData* other) { RecordFields::Copy(*this, RecordCast<World>(other)); }
 
-void World::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const {
-    RecordJson::Write(out, "main", main, t);
-    RecordJson::Write(out, "eventData", eventData, t);
-    RecordJson::Write(out, "eventNo", eventNo, t);
-}
+void World::WriteJson(nlohmann::ordered_json& out, JsonTarget t) const { RecordJson::WriteFields(*this, out, t); }
 
 void World::ReadJson(const nlohmann::ordered_json& in) {
-    RecordJson::Read(in, "main", main);
-    RecordJson::Read(in, "eventData", eventData);
-    RecordJson::Read(in, "eventNo", eventNo);
+    RecordJson::ReadFields(*this, in);
     if (!main) main = std::make_shared<Data>();
     if (!eventData) eventData = std::make_shared<Data>();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "userdata/OfflineTime.h"
+#include "userdata/RecordFields.h"
 #include "userdata/TimeBuff.h"
 #include "userdata/UserData.h"
 #include "world/WorldType.h"
@@ -16,16 +17,35 @@ namespace UserData {
 // of the current event (the event world's type value).
 class World : public UserData {
 public:
+    // The members as stored, in file order.
+    static constexpr auto Fields() {
+        return std::tuple{
+            Field("main", &World::main, FieldCopy::Into),
+            Field("eventData", &World::eventData, FieldCopy::Into),
+            Field("eventNo", &World::eventNo),
+        };
+    }
+
     // One world slot: the world in it, its junk progress, leave stamp, entry reward, booster and new-world mark.
     class Data {
     public:
-        Data() { Init(); }
+        // The members as stored, in file order.
+        static constexpr auto Fields() {
+            return std::tuple{
+                Field("wKey", &Data::wKey),
+                Field("junkIdx", &Data::junkIdx),
+                Field("offTime", &Data::offTime),
+                Field("rcvWorldReward", &Data::rcvWorldReward),
+                Field("buff", &Data::buff, FieldCopy::Clone),
+                Field("isNew", &Data::isNew),
+            };
+        }
 
         std::optional<std::string> wKey;
         int32_t junkIdx = 0;
-        std::shared_ptr<OfflineTime> offTime;
+        std::shared_ptr<OfflineTime> offTime = std::make_shared<OfflineTime>();
         bool rcvWorldReward = false;
-        std::shared_ptr<TimeBuff> buff;
+        std::shared_ptr<TimeBuff> buff = std::make_shared<TimeBuff>();
         bool isNew = true;
 
         void Init();
@@ -43,10 +63,8 @@ public:
         void ReadJson(const nlohmann::ordered_json& in);
     };
 
-    World() { Init(); }
-
-    std::shared_ptr<Data> main;
-    std::shared_ptr<Data> eventData;
+    std::shared_ptr<Data> main = std::make_shared<Data>();
+    std::shared_ptr<Data> eventData = std::make_shared<Data>();
     int32_t eventNo = 1;
 
     void Init() override;
