@@ -19,8 +19,8 @@ void PickAxeProfitPerSec::Refresh() {
 BigNum PickAxeProfitPerSec::GetPerPickAxeProduce() const {
     const UnitManager* registry = UnitManager::In();
     const PachinkoFactory* pachinko = registry != nullptr ? registry->pachinkoFactory.get() : nullptr;
-    if (pachinko == nullptr || pachinko->Model == nullptr) return 0;
-    return pachinko->Model->GetMainStat() / BigNum(pachinko->Model->GetSubStat());
+    if (pachinko == nullptr || pachinko->Model() == nullptr) return 0;
+    return pachinko->Model()->GetMainStat() / BigNum(pachinko->Model()->GetSubStat());
 }
 
 float PickAxeProfitPerSec::GetPachinkoFacAutoEfficiency() const {

@@ -19,7 +19,7 @@
 #include "world/StaffModel.h"
 #include "world/UnitNeighbours.h"
 
-StaffModel* StaffView::Model() const { return dynamic_cast<StaffModel*>(unitModel); }
+StaffModel* StaffView::Model() const { return dynamic_cast<StaffModel*>(unitModel.get()); }
 Staff* StaffView::owner() const { return dynamic_cast<Staff*>(unit.get()); }
 
 void StaffView::OnEnter(Unit* owner, UnitModel* model) {

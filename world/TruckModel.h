@@ -4,8 +4,6 @@
 #include "world/TruckState.h"
 #include "world/UnitSpineModel.h"
 
-class SaleFactory;
-
 // The truck's trip: the capacity it was loaded with and what has landed so far. Its state reads Idle throughout:
 // the sale factory's state is the one that decides.
 class TruckModel : public UnitSpineModel {
@@ -17,10 +15,8 @@ public:
     Tessary::BigNum loadPower;
     Tessary::BigNum curLoadedValue;
     int packageArrivedCount = 0;
-    SaleFactory* saleFactory = nullptr;
     TruckState state = TruckState::Idle;
 
-    void Set(SaleFactory* factory) { saleFactory = factory; }
     void Activate() override { state = TruckState::Idle; }
     std::string GetCurSkinName(bool isFirst) const override {
         (void)isFirst;

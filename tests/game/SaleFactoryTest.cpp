@@ -48,7 +48,7 @@ protected:
         controller = std::make_unique<FactoryController>(holder);
         controller->GenerateFactories(EVENT_WORLD);
         ASSERT_NE(Sale(), nullptr);
-        ASSERT_NE(Sale()->truck.get(), nullptr);
+        ASSERT_NE(Sale()->truck(), nullptr);
     }
     void TearDown() override {
         WorldBus::names = nullptr;
@@ -56,8 +56,8 @@ protected:
     }
 
     static SaleFactory* Sale() { return UnitManager::In()->saleFactory.get(); }
-    static SaleFactoryModel& Model() { return *Sale()->Model; }
-    static Truck& TheTruck() { return *Sale()->truck.get(); }
+    static SaleFactoryModel& Model() { return *Sale()->Model(); }
+    static Truck& TheTruck() { return *Sale()->truck(); }
     static BigsetKind PackerKind() { return Tables::WorldInfo::GetBigsetPacker(WorldType::GoldMine); }
     static BigsetKind MoneyKind() { return Tables::WorldInfo::GetMainBigset(WorldType::GoldMine); }
     static BigNum Wallet(BigsetKind kind) { return User::data()->bigset()->Get(kind); }
@@ -70,8 +70,8 @@ protected:
     }
     std::vector<std::string> Boxes() const {
         std::vector<std::string> out;
-        const platform::SkeletonAnimation* skeleton = TheTruck().View->render->GetSkeletonAnimation();
-        for (int n = 1; n <= TheTruck().Model->MAX_LOAD_COUNT; ++n) {
+        const platform::SkeletonAnimation* skeleton = TheTruck().View()->render->GetSkeletonAnimation();
+        for (int n = 1; n <= TheTruck().Model()->MAX_LOAD_COUNT; ++n) {
             out.push_back(skeleton->GetAttachment(TruckView::SlotName(TruckView::BOX, n)));
         }
         return out;
@@ -88,7 +88,7 @@ protected:
         const BigNum half = Model().GetMainStat() / BigNum(2);
         SetWallet(PackerKind(), half);
         Run(FRAME);
-        EXPECT_EQ(Model().state, SaleState::WaitLoad);
+        EXPECT_EQ(Model().state(), SaleState::WaitLoad);
         return half;
     }
 
@@ -104,8 +104,8 @@ TEST_F(SaleFactoryTest, HalfTheCapacityLoadsFivePackagesOverOneSecondAndPaysBefo
     const BigNum moneyBefore = Wallet(MoneyKind());
     Sale()->OnTouch();
     // The packer is debited at the start; the counter still shows it through the in-flight amount.
-    EXPECT_EQ(Model().state, SaleState::LoadUp);
-    EXPECT_EQ(Model().loadAmount, half);
+    EXPECT_EQ(Model().state(), SaleState::LoadUp);
+    EXPECT_EQ(Model().loadAmount(), half);
     EXPECT_EQ(Wallet(PackerKind()), BigNum(0));
     EXPECT_EQ(InFlight(), half);
     EXPECT_EQ(Packages(), 1);  // the first package at once, then one every s = T / (n + 5) = 0.1 s
@@ -121,26 +121,26 @@ TEST_F(SaleFactoryTest, HalfTheCapacityLoadsFivePackagesOverOneSecondAndPaysBefo
     messages.clear();
     Run(0.1f);
     EXPECT_EQ(Wallet(MoneyKind()), moneyBefore + half);
-    EXPECT_EQ(Model().loadAmount, BigNum(0));
-    EXPECT_EQ(TheTruck().Model->packageArrivedCount, 5);
-    EXPECT_EQ(TheTruck().Model->curLoadedValue, half);
+    EXPECT_EQ(Model().loadAmount(), BigNum(0));
+    EXPECT_EQ(TheTruck().Model()->packageArrivedCount, 5);
+    EXPECT_EQ(TheTruck().Model()->curLoadedValue, half);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"Box", "Box", "Box", "Box", "Box", "", "", "", "", ""}));
     EXPECT_NE(std::find(messages.begin(), messages.end(), "ArrivedTruck"), messages.end());
-    EXPECT_EQ(Model().state, SaleState::LoadUp);  // paid, now driving off
+    EXPECT_EQ(Model().state(), SaleState::LoadUp);  // paid, now driving off
 
     Run(1.5f);  // the drive away
-    EXPECT_EQ(Model().state, SaleState::Sale);
+    EXPECT_EQ(Model().state(), SaleState::Sale);
     EXPECT_EQ(Boxes()[0], "Box");  // the boxes ride along
-    const float term = Model().truckSaleTerm;
+    const float term = Model().truckSaleTerm();
     EXPECT_FLOAT_EQ(term, Model().GetSubStat() - 3.0f);
     Run(term + FRAME);
-    EXPECT_EQ(Model().state, SaleState::Return);
+    EXPECT_EQ(Model().state(), SaleState::Return);
     EXPECT_EQ(Boxes()[0], "");  // cleared as the drive back begins
     Run(1.5f + FRAME);
-    EXPECT_EQ(Model().state, SaleState::Idle);
-    EXPECT_EQ(TheTruck().Model->loadPower, BigNum(0));
+    EXPECT_EQ(Model().state(), SaleState::Idle);
+    EXPECT_EQ(TheTruck().Model()->loadPower, BigNum(0));
     Run(FRAME);
-    EXPECT_EQ(Model().state, SaleState::Idle);  // nothing left in the packer
+    EXPECT_EQ(Model().state(), SaleState::Idle);  // nothing left in the packer
 }
 
 TEST_F(SaleFactoryTest, AFullPackerKeepsTheRestAndTapsOutsideWaitLoadDoNothing) {
@@ -148,11 +148,11 @@ TEST_F(SaleFactoryTest, AFullPackerKeepsTheRestAndTapsOutsideWaitLoadDoNothing) 
     SetWallet(PackerKind(), capacity * BigNum(3));
     Run(FRAME);
     Sale()->OnTouch();
-    EXPECT_EQ(Model().loadAmount, capacity);
+    EXPECT_EQ(Model().loadAmount(), capacity);
     EXPECT_EQ(Wallet(PackerKind()), capacity * BigNum(2));
     Run(0.5f);
     Sale()->OnTouch();  // during LoadUp
-    EXPECT_EQ(Model().loadAmount, capacity);
+    EXPECT_EQ(Model().loadAmount(), capacity);
     EXPECT_EQ(Wallet(PackerKind()), capacity * BigNum(2));
 }
 
@@ -173,8 +173,8 @@ TEST_F(SaleFactoryTest, AnEmptyPackerNeverStartsALoad) {
     SetWallet(PackerKind(), 0);
     Run(FRAME);
     Sale()->OnTouch();
-    EXPECT_EQ(Model().state, SaleState::Idle);
-    EXPECT_EQ(Model().loadAmount, BigNum(0));
+    EXPECT_EQ(Model().state(), SaleState::Idle);
+    EXPECT_EQ(Model().loadAmount(), BigNum(0));
 }
 
 TEST_F(SaleFactoryTest, AFloorRunByAManagerLoadsWithoutATap) {
@@ -184,8 +184,8 @@ TEST_F(SaleFactoryTest, AFloorRunByAManagerLoadsWithoutATap) {
     ASSERT_TRUE(Sale()->IsAuto());
     SetWallet(PackerKind(), Model().GetMainStat() / BigNum(2));
     Run(FRAME);
-    EXPECT_EQ(Model().state, SaleState::LoadUp);
-    EXPECT_EQ(Sale()->View->_hudTouchArrow, nullptr);
+    EXPECT_EQ(Model().state(), SaleState::LoadUp);
+    EXPECT_EQ(Sale()->View()->_hudTouchArrow, nullptr);
 }
 
 TEST_F(SaleFactoryTest, ProductsFillThePackerWallet) {
