@@ -59,6 +59,7 @@ void DismantleFactory::SpawnJunk() {
     const int index = record ? record->GetJunkIndex(model->worldType) : 0;
     auto junkModel = std::make_unique<JunkModel>(junk, junkKey, worldKey(), Tables::Junk::GetSpineKey(junkKey));
     junkModel->SetIndex(index);
+    junk->dismantle(this);
     junk->OnEnter(std::move(junkModel));
     const platform::Vector3 landing = holder->position();
     junk->Activate(platform::Vector3(landing.x, landing.y + Junk::DROP_HEIGHT, landing.z));

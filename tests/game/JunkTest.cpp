@@ -114,11 +114,13 @@ TEST_F(JunkTest, DropStepsPayEveryStepPassed) {
         model.Reset();
         const int before = ScrapsInFlight();
         double hp = 100;
+        size_t pieces = 0;
         for (double after : c.hpAfterHits) {
-            (void)model.OnHit(BigNum(hp - after));
+            pieces += model.OnHit(BigNum(hp - after)).scraps.size();
             hp = after;
         }
-        EXPECT_EQ(ScrapsInFlight() - before, c.pieces) << c.key << " down to " << hp;
+        EXPECT_EQ(pieces, static_cast<size_t>(c.pieces)) << c.key << " down to " << hp;
+        EXPECT_EQ(ScrapsInFlight(), before) << "the model only answers; its junk spawns the pieces";
     }
 }
 
