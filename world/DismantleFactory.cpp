@@ -17,6 +17,7 @@
 #include "world/Junk.h"
 #include "world/JunkModel.h"
 #include "world/ProduceFactory.h"
+#include "world/ProduceFactoryModel.h"
 #include "world/Scrap.h"
 #include "world/ScrapModel.h"
 
@@ -103,7 +104,10 @@ Factory* DismantleFactory::GenerateProduceFactory(int index, FactoryType factory
     auto* factory = ResourceManager::In()->GetInstance<ProduceFactory>(TEMPLATE_PRODUCE, ResourceManager::PATH_PREFAB_Factory,
                                                                        holder != nullptr ? holder : transform());
     if (factory == nullptr) return nullptr;
-    factory->OnEnter(FactoryModelEx::Generate(factory, index, factoryType, world, facKey));
+    std::unique_ptr<FactoryModel> model = FactoryModelEx::Generate(factory, index, factoryType, world, facKey);
+    // The produce timer runs over this floor's production term.
+    if (auto* produce = dynamic_cast<ProduceFactoryModel*>(model.get())) produce->dismantleFacModel(Model());
+    factory->OnEnter(std::move(model));
     factory->Activate(holder != nullptr ? holder->position() : position());
     produceFactory = factory;
     return factory;
