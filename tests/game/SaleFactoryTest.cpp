@@ -10,6 +10,8 @@
 #include "Tessary/State/BaseGameState.h"
 #include "Tessary/State/GameStateManager.h"
 #include "flow/RuntimeDataManager.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "support/FactoryWorld.h"
 #include "tables/WorldInfo.h"
@@ -167,6 +169,36 @@ TEST_F(SaleFactoryTest, LeavingTheWorldDuringALoadGivesTheLoadBackToThePacker) {
     EXPECT_EQ(InFlight(), BigNum(0));
     Run(2.0f);  // the stopped load never pays
     EXPECT_EQ(Wallet(MoneyKind()), moneyBefore);
+}
+
+TEST_F(SaleFactoryTest, ATapOnATruckWhoseFloorIsGoneDoesNothing) {
+    FillHalfAndWait();
+    Truck* truck = &TheTruck();
+    platform::WeakRef<Truck> alive = truck;
+    truck->transform()->SetParent(nullptr, true);  // the truck outlives its floor
+    const BigNum packer = Wallet(PackerKind());
+    platform::Object::Destroy(Sale()->gameObject());
+    Run(FRAME);  // the floor's memory goes at the end of the frame
+    ASSERT_TRUE(alive);
+    truck->View()->OnTouchEnter(platform::Vector3());
+    Run(1.0f);
+    EXPECT_EQ(Wallet(PackerKind()), packer) << "no load started";
+    EXPECT_TRUE(truck->IsState(Truck::State::Idle));
+}
+
+TEST_F(SaleFactoryTest, AFloorWhoseTruckIsGoneStillSellsOnATap) {
+    const BigNum half = FillHalfAndWait();
+    const BigNum money = Wallet(MoneyKind());
+    platform::Object::Destroy(TheTruck().gameObject());
+    Run(FRAME);
+    ASSERT_EQ(Sale()->truck(), nullptr);
+    Sale()->OnTouch();
+    Run(2.0f);
+    EXPECT_EQ(Wallet(PackerKind()), BigNum(0));
+    EXPECT_GT(Wallet(MoneyKind()), money) << "the load of " << half.ToString() << " is paid";
+    ASSERT_EQ(Model().state(), SaleState::Sale);
+    Run(Model().truckSaleTerm() + FRAME);  // no truck to drive back: the floor is ready at once
+    EXPECT_EQ(Model().state(), SaleState::Idle);
 }
 
 TEST_F(SaleFactoryTest, AnEmptyPackerNeverStartsALoad) {
