@@ -89,7 +89,7 @@ TEST_F(FactoryTest, AManagersTypeRefreshesItsKindAndTheFactoryWhereItSits) {
 
     Send("RemoveManager", std::string("Fac_M1"), std::string("Managers_E_2"));
     EXPECT_EQ(Registry().GetFactory("Fac_M1")->factoryModel()->managerCount(), 0);
-    EXPECT_TRUE(Registry().managers.empty());
+    EXPECT_TRUE(Registry().managers().empty());
 }
 
 TEST_F(FactoryTest, ARecordBeyondTheTemplatesHoldersOrAManagerPlacedTwiceIsLoggedAndSkipped) {

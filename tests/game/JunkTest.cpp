@@ -22,7 +22,7 @@ struct JunkConditions : ICondiConsumer {
     void OnCondiChanged(const CondiInfo& info) override {
         if (info.category != CondiCategory::Junk) return;
         int alive = 0;
-        for (const auto& j : UnitManager::In()->junks) alive += j ? 1 : 0;
+        for (const auto& j : UnitManager::In()->junks()) alive += j ? 1 : 0;
         seen.push_back(Tessary::EnumToString(info.checkType) + " " + info.value.ToString(0, false) + " alive " +
                        std::to_string(alive));
     }

@@ -44,7 +44,7 @@ protected:
     BigNum Earned(int seconds) const {
         return Model().GetMainStat() / BigNum(Model().GetSubStat()) * BigNum(static_cast<float>(seconds));
     }
-    PachinkoFactory* Pachinko() const { return Registry().pachinkoFactory.get(); }
+    PachinkoFactory* Pachinko() const { return Registry().pachinkoFactory().get(); }
     PachinkoFactoryModel& Model() const { return *Pachinko()->Model(); }
     static BigNum Stacked() { return Facs().GetRewardInfo("Fac_K").amount; }
     // Quarter-second frames with the world's step, as the world state runs it.

@@ -57,7 +57,7 @@ protected:
         FactoryWorldTest::TearDown();
     }
 
-    static SaleFactory* Sale() { return UnitManager::In()->saleFactory.get(); }
+    static SaleFactory* Sale() { return UnitManager::In()->saleFactory().get(); }
     static SaleFactoryModel& Model() { return *Sale()->Model(); }
     static Truck& TheTruck() { return *Sale()->truck(); }
     static BigsetKind PackerKind() { return Tables::WorldInfo::GetBigsetPacker(WorldType::GoldMine); }
@@ -67,7 +67,7 @@ protected:
     static BigNum InFlight() { return RuntimeDataManager::In()->bigset[static_cast<int>(PackerKind())]; }
     static int Packages() {
         int n = 0;
-        for (const auto& p : UnitManager::In()->packages) n += p.get() != nullptr;
+        for (const auto& p : UnitManager::In()->packages()) n += p.get() != nullptr;
         return n;
     }
     std::vector<std::string> Boxes() const {

@@ -105,10 +105,10 @@ TEST_F(ProgramStartTest, AFreshPlayerGoesFromIntroThroughTheTitleIntoTheRunningM
     // The column of the first world stands: the factory units joined the registry.
     EXPECT_NE(Game()->GetSubState<WorldState>()->facCon, nullptr);
     ASSERT_TRUE(UnitManager::HasInstance());
-    EXPECT_FALSE(UnitManager::In()->factories.empty());
+    EXPECT_FALSE(UnitManager::In()->factories().empty());
     EXPECT_NE(UnitManager::In()->junk(), nullptr);  // the dismantle floor's junk is in the world
     // Each floor's stat set is computed from its rows: none reads the neutral 0.
-    for (const auto& ref : UnitManager::In()->factories) {
+    for (const auto& ref : UnitManager::In()->factories()) {
         ASSERT_NE(ref.get(), nullptr);
         EXPECT_GT(ref->factoryModel()->GetMainStat(), Tessary::BigNum(0.0)) << ref->key();
     }
@@ -129,14 +129,14 @@ TEST_F(ProgramStartTest, AFreshPlayerGoesFromIntroThroughTheTitleIntoTheRunningM
 
 TEST_F(ProgramStartTest, ARestartOnTheSameFolderArrivesAgainAsAReturningPlayer) {
     ReachRunningWorld();
-    const size_t factories = UnitManager::In()->factories.size();
+    const size_t factories = UnitManager::In()->factories().size();
     ASSERT_GT(factories, 0u);
     Restart();
     run.termsAsked = false;
     ReachRunningWorld();
     EXPECT_FALSE(run.termsAsked);
     EXPECT_EQ(Game()->GetSubState<WorldState>()->worldKey(), START_WORLD);
-    EXPECT_EQ(UnitManager::In()->factories.size(), factories);  // the same column, from the saved records
+    EXPECT_EQ(UnitManager::In()->factories().size(), factories);  // the same column, from the saved records
     EXPECT_EQ(Errors(), std::vector<std::string>{}) << Said();
     // A returning player is offered the offline earnings; only the tutorial is still unanswered.
     EXPECT_EQ(Unanswered(), std::vector<std::string>{}) << Said();
