@@ -22,7 +22,6 @@
 #include "world/ManagerModel.h"
 #include "world/Staff.h"
 #include "world/StaffModel.h"
-#include "world/UnitManager.h"
 
 namespace {
 

@@ -50,7 +50,21 @@ void Staff::Activate(const platform::Vector3& pos) {
     Transition(State::Idle);
 }
 
-void Staff::Process() { Unit::Process(); }
+// The unit's step (model, then view), with what the model's cycle reached acted on between the two.
+void Staff::Process() {
+    if (StaffModel* model = Model()) {
+        model->Process();
+        const ManufactureFactory* floor = model->factory.get();
+        if (const std::optional<State> next = model->NextState(floor != nullptr && floor->IsAuto())) {
+            if (*next == State::WaitProduct) {
+                OnWaitDelayComplete();
+            } else {
+                Transition(*next);
+            }
+        }
+    }
+    if (UnitView* view = unitView()) view->Process();
+}
 
 bool Staff::IsBurning() const {
     const Burner* b = burner.get();

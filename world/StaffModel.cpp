@@ -35,25 +35,27 @@ float StaffModel::GetActionTerm() const {
 }
 
 void StaffModel::Process() {
-    Staff* self = staff();
-    if (self == nullptr) return;
     switch (state) {
-        case Staff::State::None: return;
-        case Staff::State::Idle: {
-            const ManufactureFactory* floor = factory.get();
-            self->Transition(floor != nullptr && floor->IsAuto() ? Staff::State::WaitDelayAuto : Staff::State::WaitTouch);
-            return;
-        }
+        case Staff::State::None:
+        case Staff::State::Idle:
         case Staff::State::WaitTouch:
         case Staff::State::WaitProduct:
         case Staff::State::Upgrade: return;
         case Staff::State::WaitDelay:
-        case Staff::State::WaitDelayAuto:
-            actionTick += platform::Time::deltaTime();
-            if (actionTick >= GetActionTerm()) self->OnWaitDelayComplete();
-            return;
+        case Staff::State::WaitDelayAuto: actionTick += platform::Time::deltaTime(); return;
     }
     throw std::out_of_range("state");
+}
+
+std::optional<Staff::State> StaffModel::NextState(bool floorAuto) const {
+    switch (state) {
+        case Staff::State::Idle: return floorAuto ? Staff::State::WaitDelayAuto : Staff::State::WaitTouch;
+        case Staff::State::WaitDelay:
+        case Staff::State::WaitDelayAuto:
+            if (actionTick >= GetActionTerm()) return Staff::State::WaitProduct;
+            return std::nullopt;
+        default: return std::nullopt;
+    }
 }
 
 void StaffModel::OnTransition(Staff::State next) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 
 #include "platform/engine/WeakRef.h"
@@ -35,7 +37,11 @@ public:
     // The first skin of its skeleton row, or none.
     std::string GetCurSkinName(bool isFirst) const override;
     void Activate() override { state = Staff::State::None; }
+    // Runs the term's clock while waiting for it; the staff member asks NextState what the cycle reached.
     void Process() override;
+    // The state the cycle moves to now, if any: from Idle to waiting for the timer (on an automatic floor) or for
+    // a tap, and from a finished wait to waiting for a product.
+    std::optional<Staff::State> NextState(bool floorAuto) const;
     // std::out_of_range ("state") for a value outside the states.
     void OnTransition(Staff::State next);
 };
