@@ -47,11 +47,11 @@ void Truck::OnEvent(Tessary::EventMessage* msg) {
 }
 
 void Truck::Transition(State state, bool forceUpdate) {
-    if (!forceUpdate && Model() != nullptr && Model()->state == state) return;
+    if (!forceUpdate && Model() != nullptr && Model()->state() == state) return;
     if (View() != nullptr) View()->OnTransition(state);
 }
 
-bool Truck::IsState(State state) const { return Model() != nullptr && Model()->state == state; }
+bool Truck::IsState(State state) const { return Model() != nullptr && Model()->state() == state; }
 
 void Truck::OnLoadStart(const BigNum& loadPower) {
     if (Model() != nullptr) Model()->OnLoadStart(loadPower);
@@ -81,9 +81,8 @@ void Truck::Return(const platform::Vector3& returnPos, const platform::Vector3& 
 
 void Truck::OnPackageArrivedTruck(const BigNum& value, Package* package, int index) {
     if (Model() == nullptr) return;
-    Model()->packageArrivedCount += 1;
-    Model()->curLoadedValue += value;
-    if (View() != nullptr) View()->RefreshMoneyBar(Model()->curLoadedValue, Model()->loadPower, 0.25f);
+    Model()->OnPackageArrived(value);
+    if (View() != nullptr) View()->RefreshMoneyBar(Model()->curLoadedValue(), Model()->loadPower(), 0.25f);
     if (package == nullptr) return;
     package->LoadUpBox(View() != nullptr ? View()->GetBoxTransform(index) : nullptr, index,
                        [this](int landed) { OnLoadedPackage(landed); });

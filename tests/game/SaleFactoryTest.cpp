@@ -124,8 +124,8 @@ TEST_F(SaleFactoryTest, HalfTheCapacityLoadsFivePackagesOverOneSecondAndPaysBefo
     Run(0.1f);
     EXPECT_EQ(Wallet(MoneyKind()), moneyBefore + half);
     EXPECT_EQ(Model().loadAmount(), BigNum(0));
-    EXPECT_EQ(TheTruck().Model()->packageArrivedCount, 5);
-    EXPECT_EQ(TheTruck().Model()->curLoadedValue, half);
+    EXPECT_EQ(TheTruck().Model()->packageArrivedCount(), 5);
+    EXPECT_EQ(TheTruck().Model()->curLoadedValue(), half);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"Box", "Box", "Box", "Box", "Box", "", "", "", "", ""}));
     EXPECT_NE(std::find(messages.begin(), messages.end(), "ArrivedTruck"), messages.end());
     EXPECT_EQ(Model().state(), SaleState::LoadUp);  // paid, now driving off
@@ -140,7 +140,7 @@ TEST_F(SaleFactoryTest, HalfTheCapacityLoadsFivePackagesOverOneSecondAndPaysBefo
     EXPECT_EQ(Boxes()[0], "");  // cleared as the drive back begins
     Run(1.5f + FRAME);
     EXPECT_EQ(Model().state(), SaleState::Idle);
-    EXPECT_EQ(TheTruck().Model()->loadPower, BigNum(0));
+    EXPECT_EQ(TheTruck().Model()->loadPower(), BigNum(0));
     Run(FRAME);
     EXPECT_EQ(Model().state(), SaleState::Idle);  // nothing left in the packer
 }
