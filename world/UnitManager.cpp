@@ -23,6 +23,8 @@
 #include "world/Staff.h"
 #include "world/Truck.h"
 
+IUnitRoster* IUnitRoster::Current() { return UnitManager::In(); }
+
 namespace {
 
 // C#-style List.Remove: the first entry that refers to the target (a null target takes the first empty entry).

@@ -11,6 +11,7 @@
 #include "platform/engine/WeakRef.h"
 #include "world/FactoryType.h"
 #include "world/IUnitRegistry.h"
+#include "world/IUnitRoster.h"
 #include "world/ManufactureType.h"
 #include "world/Unit.h"
 
@@ -40,7 +41,7 @@ class Truck;
 // it keeps them in one list, in lists by kind and in typed caches that other code reads through the accessors
 // (only the registry writes them). Each frame the world state has it step every unit and hand every game message to every unit, newest
 // first. Entries are weak handles: a unit destroyed without leaving reads as none and is passed over.
-class UnitManager : public SingletonMono<UnitManager>, public IUnitRegistry {
+class UnitManager : public SingletonMono<UnitManager>, public IUnitRegistry, public IUnitRoster {
 public:
     template <class T>
     using Refs = std::vector<platform::WeakRef<T>>;
@@ -72,8 +73,8 @@ public:
     void OnEnter() override;
     // Tears the world down: every unit leaves, newest first, then every container is emptied.
     void OnExit() override;
-    void AddUnit(Unit* unit);
-    void RemoveUnit(Unit* unit);
+    void AddUnit(Unit* unit) override;
+    void RemoveUnit(Unit* unit) override;
 
     // Each visits the units of listUnits from the last to the first, over the count taken at the start: units
     // added during the pass wait for the next one, and indices that removals left past the end are skipped.
