@@ -18,6 +18,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SteadyClock.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/AnalyticsRecord.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlOffscreen.h"
@@ -175,5 +176,6 @@ int main(int argc, char** argv) {
     platform::AudioSystem::SetBackend(nullptr);
     // Values set during the quit notices (or without a save of their own) still reach the file on a normal exit.
     platform::Preferences::Shared().Save();
+    platform::AnalyticsRecord::Flush();
     return status;
 }

@@ -5,6 +5,7 @@
 #include <malloc.h>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,11 +57,18 @@ using platform::Vector2;
 using platform::Vector3;
 
 struct Looks {
+    bool pictures = true;  // the manifests' emoji pictures, or the plain shapes drawn without the picture font
     std::vector<std::unique_ptr<platform::Sprite>> sprites;
     const platform::Sprite* Make(const char* name, float w, float h, Color color, platform::SpriteLook::Shape shape,
-                                 const char* label = "") {
+                                 const char* label = "", const char* emoji = nullptr, bool onShape = false) {
         auto s = std::make_unique<platform::Sprite>(name, nullptr, platform::Rect(0, 0, w, h));
-        s->look({shape, color, label});
+        std::optional<platform::SpritePicture> picture;
+        if (emoji && pictures) {
+            picture.emplace();
+            picture->emoji = emoji;
+            picture->onShape = onShape;
+        }
+        s->look({shape, color, label, picture});
         sprites.push_back(std::move(s));
         return sprites.back().get();
     }
@@ -91,7 +99,8 @@ T* Element(platform::Transform* parent, Vector2 anchor, Vector2 position, Vector
 
 // Twelve factory floors of a column (background, machine, belt, junk, scrap, products, staff, a manager) with
 // the truck yard below; the camera shows about three floors. The HUD: top bar with currencies, a profit gauge,
-// floor buttons with level labels, the bottom tab bar.
+// floor buttons with level labels, the bottom tab bar. Everything but floors, belts and bars shows its picture, as
+// the manifests have them.
 void BuildMainWorld(Looks& looks) {
     using Shape = platform::SpriteLook::Shape;
     platform::SortingLayer::SetLayers({"Background", "Default", "Unit", "Effect"});
@@ -101,14 +110,15 @@ void BuildMainWorld(Looks& looks) {
     cam->AddComponent<platform::Camera>()->orthographicSize(9.6f);
 
     const auto* floorBg = looks.Make("Floor_Bg", 1080, 600, Color(0.35f, 0.38f, 0.45f), Shape::Box);
-    const auto* machine = looks.Make("Machine", 260, 240, Color(0.6f, 0.5f, 0.3f), Shape::Box, "Press");
+    const auto* machine = looks.Make("Machine", 260, 240, Color(0.6f, 0.5f, 0.3f), Shape::Box, "Press", "⚙️", true);
     const auto* belt = looks.Make("Belt", 700, 40, Color(0.2f, 0.2f, 0.2f), Shape::Box);
-    const auto* junk = looks.Make("Junk_Car", 180, 120, Color(0.3f, 0.5f, 0.9f), Shape::Box, "Car");
-    const auto* scrap = looks.Make("Scrap", 30, 30, Color(0.7f, 0.7f, 0.7f), Shape::Circle);
-    const auto* product = looks.Make("Product", 50, 50, Color(0.9f, 0.7f, 0.2f), Shape::Box);
-    const auto* staff = looks.Make("Staff", 60, 110, Color(0.2f, 0.8f, 0.4f), Shape::Circle);
-    const auto* manager = looks.Make("Manager", 80, 130, Color(0.9f, 0.3f, 0.5f), Shape::Circle, "Boss");
-    const auto* truck = looks.Make("Truck", 320, 160, Color(0.8f, 0.2f, 0.2f), Shape::Box, "Truck");
+    const auto* junk = looks.Make("Junk_Car", 180, 120, Color(0.3f, 0.5f, 0.9f), Shape::Box, "Car", "🚗");
+    const auto* scrap = looks.Make("Scrap", 30, 30, Color(0.7f, 0.7f, 0.7f), Shape::Circle, "", "🔩");
+    const auto* product = looks.Make("Product", 50, 50, Color(0.9f, 0.7f, 0.2f), Shape::Box, "", "🥤");
+    const auto* staff = looks.Make("Staff", 60, 110, Color(0.2f, 0.8f, 0.4f), Shape::Circle, "", "🔨");
+    const auto* manager = looks.Make("Manager", 80, 130, Color(0.9f, 0.3f, 0.5f), Shape::Circle, "Boss", "👷");
+    const auto* truck = looks.Make("Truck", 320, 160, Color(0.8f, 0.2f, 0.2f), Shape::Box, "Truck", "🚚");
+    const char* const currencies[3] = {"💵", "🪙", "💎"};
 
     GameObject* world = GameObject::Create("World");
     for (int f = 0; f < 12; ++f) {
@@ -133,9 +143,10 @@ void BuildMainWorld(Looks& looks) {
     Element<platform::Image>(h, {0.5f, 1.0f}, {0, -80}, {1080, 160})->color(Color(0.1f, 0.1f, 0.15f, 0.9f));
     for (int i = 0; i < 3; ++i) {
         const float x = -360.0f + 360.0f * static_cast<float>(i);
-        Element<platform::Image>(h, {0.5f, 1.0f}, {x - 110, -80}, {60, 60})->color(Color(1, 0.85f, 0.2f));
+        Element<platform::Image>(h, {0.5f, 1.0f}, {x - 110, -80}, {60, 60})
+            ->sprite(looks.Make("Icon_Currency", 128, 128, Color(1, 0.85f, 0.2f), Shape::Circle, "", currencies[i]));
         auto* amount = Element<platform::Label>(h, {0.5f, 1.0f}, {x + 20, -80}, {200, 60});
-        amount->text(i == 0 ? "12.5aa" : i == 1 ? "3,400" : "보석 120");
+        amount->text(i == 0 ? "12.5aa" : i == 1 ? "3,400" : looks.pictures ? "💎 120" : "보석 120");
         amount->fontSize(40);
     }
     auto* gauge = Element<platform::Image>(h, {0.5f, 1.0f}, {0, -200}, {800, 30});
@@ -163,7 +174,7 @@ void BuildMainWorld(Looks& looks) {
     }
 }
 
-void DrawMainWorldWithHud(benchmark::State& state, bool leaveOutCovered) {
+void DrawMainWorldWithHud(benchmark::State& state, bool leaveOutCovered, bool pictures = true) {
     platform::Engine engine;
     std::string whyNot;
     auto picture = platform::SdlOffscreen::Create(1080, 1920, whyNot);
@@ -174,9 +185,10 @@ void DrawMainWorldWithHud(benchmark::State& state, bool leaveOutCovered) {
     platform::SdlSceneRenderer drawing(picture->renderer(), nullptr);
     drawing.leaveOutCovered(leaveOutCovered);
     Looks looks;
+    looks.pictures = pictures;
     BuildMainWorld(looks);
     engine.StepFrame();
-    for (int i = 0; i < 3; ++i) drawing.DrawFrame();  // warm: texts rasterised, lists grown
+    for (int i = 0; i < 3; ++i) drawing.DrawFrame();  // warm: texts and pictures rasterised, lists grown
     (void)picture->Pixel(0, 0);
     const size_t before = allocations;
     for (auto _ : state) {
@@ -193,6 +205,11 @@ BENCHMARK(BM_DrawMainWorldWithHud)->Unit(benchmark::kMillisecond);
 // The same frame with every fill and shape drawn, even those painted over later: what leaving them out saves.
 void BM_DrawMainWorldWithHudNothingLeftOut(benchmark::State& state) { DrawMainWorldWithHud(state, false); }
 BENCHMARK(BM_DrawMainWorldWithHudNothingLeftOut)->Unit(benchmark::kMillisecond);
+
+// The same frame with no pictures, every sprite its plain shape and name, as without the picture font: what the
+// pictures cost.
+void BM_DrawMainWorldWithHudShapesOnly(benchmark::State& state) { DrawMainWorldWithHud(state, true, false); }
+BENCHMARK(BM_DrawMainWorldWithHudShapesOnly)->Unit(benchmark::kMillisecond);
 
 // The floor under the figure above: a frame with nothing but the backdrop over the whole picture.
 void BM_DrawEmptyScreen(benchmark::State& state) {

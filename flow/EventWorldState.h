@@ -15,7 +15,6 @@ public:
 
     // Also a new backdrop controller.
     void SetParams(Tessary::IEventParamPtr stateParams) override;
-    platform::Routine WorldStartCo() override;
 
     std::unique_ptr<IBackgroundController> backCon;
 
@@ -24,4 +23,5 @@ protected:
     bool HandleEvent(Tessary::EventMessage* msg) override;
     void OnEnterController() override;
     void OnExitController() override;
+    void PlayWorldBgm(SoundManager& sound) override;
 };

@@ -1,6 +1,6 @@
 #include "flow/FlowNeighbours.h"
 
-#include "Tessary/Singleton/SingletonRegistry.h"
+#include "core/Locator.h"
 #include "flow/IPachinkoPlayData.h"
 #include "flow/IPlayerState.h"
 #include "flow/IRewardTable.h"
@@ -19,12 +19,7 @@ struct Held {
     std::shared_ptr<IPresentationAssets> presentationAssets;
 };
 
-Held& H() {
-    static Held held;
-    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&FlowNeighbours::Reset), true);
-    (void)enrolled;
-    return held;
-}
+Held& H() { return Locator<FlowNeighbours, Held>::held(); }
 
 }  // namespace
 
@@ -47,4 +42,4 @@ void FlowNeighbours::presentationAssets(std::shared_ptr<IPresentationAssets> val
     H().presentationAssets = std::move(value);
 }
 
-void FlowNeighbours::Reset() { H() = Held{}; }
+void FlowNeighbours::Reset() { Locator<FlowNeighbours, Held>::Clear(); }

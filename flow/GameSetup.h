@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 // The program's own start-up: hands every room's implementation to the narrow doors the other rooms reach
 // (tables, the player's records, the progression rules, the factory world) and registers the game's scenes. The
 // desktop program runs it once before loading the first scene; a test makes the same start after resetting the
@@ -7,4 +10,16 @@
 class GameSetup {
 public:
     static void Register();
+
+    // A narrow door the program reaches, by the name of its locator slot, and whether it is answered now by the
+    // game's own rule (not by a fallback that does nothing).
+    struct Door {
+        const char* name;
+        bool (*answered)();
+    };
+    // Every door, in the order of the locators.
+    static const std::vector<Door>& Doors();
+    // The doors left unanswered on purpose, by name: their answers are screens and services still to be built.
+    // Each row goes when what answers it lands.
+    static const std::vector<std::string>& Unanswered();
 };

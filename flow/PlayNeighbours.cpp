@@ -1,6 +1,6 @@
 #include "flow/PlayNeighbours.h"
 
-#include "Tessary/Singleton/SingletonRegistry.h"
+#include "core/Locator.h"
 #include "rules/IDiscountPackage.h"
 #include "rules/IOfflineReward.h"
 #include "rules/ITutorialFlow.h"
@@ -27,12 +27,7 @@ struct Held {
     std::shared_ptr<IOfflineReward> offlineReward;
 };
 
-Held& H() {
-    static Held held;
-    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&PlayNeighbours::Reset), true);
-    (void)enrolled;
-    return held;
-}
+Held& H() { return Locator<PlayNeighbours, Held>::held(); }
 
 }  // namespace
 
@@ -57,9 +52,7 @@ IHudRegistry* PlayNeighbours::hudRegistry() {
 }
 void PlayNeighbours::hudRegistry(std::shared_ptr<IHudRegistry> value) { H().hudRegistry = std::move(value); }
 ICameraManager* PlayNeighbours::cameraManager() { return H().cameraManager ? H().cameraManager() : nullptr; }
-void PlayNeighbours::cameraManager(std::function<ICameraManager*()> source) {
-    H().cameraManager = std::move(source);
-}
+void PlayNeighbours::cameraManager(std::function<ICameraManager*()> source) { H().cameraManager = std::move(source); }
 
 ITutorialFlow* PlayNeighbours::tutorial() { return H().tutorial.get(); }
 void PlayNeighbours::tutorial(std::shared_ptr<ITutorialFlow> value) { H().tutorial = std::move(value); }
@@ -74,4 +67,4 @@ void PlayNeighbours::discountPackage(std::shared_ptr<IDiscountPackage> value) {
 IOfflineReward* PlayNeighbours::offlineReward() { return H().offlineReward.get(); }
 void PlayNeighbours::offlineReward(std::shared_ptr<IOfflineReward> value) { H().offlineReward = std::move(value); }
 
-void PlayNeighbours::Reset() { H() = Held{}; }
+void PlayNeighbours::Reset() { Locator<PlayNeighbours, Held>::Clear(); }

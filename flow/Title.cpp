@@ -129,7 +129,9 @@ platform::Routine Title::InternetCheckCo(ISeqProc& seq) {
     SendProgress("Internet Check");
     const platform::WaitForSeconds& settle = Tessary::YieldCache::WaitForSeconds(0.1f);
     co_yield settle;
-    for (;;) {
+    // Nothing past the title needs the network on this platform: once the notice was closed and the check that
+    // follows fails too, the game loads offline rather than holding the player on the title.
+    for (bool noticeClosed = false;; noticeClosed = true) {
         const Flag connected = MakeFlag();
         const Flag checking = MakeFlag(true);
         if (InternetVerifyer* verifyer = InternetVerifyer::In()) {
@@ -144,6 +146,11 @@ platform::Routine Title::InternetCheckCo(ISeqProc& seq) {
         const platform::WaitUntil answered([checking] { return !*checking; });
         if (*checking) co_yield answered;
         if (*connected) break;
+        if (noticeClosed) {
+            LogEx::W(Log::App, "No internet connection; the game goes on offline");
+            SendProgress(OFFLINE_STATUS);
+            break;
+        }
 
         const Flag closed = MakeFlag();
         UIPopInternetCheckParam* param = UIPopInternetCheckParam::Create();

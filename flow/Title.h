@@ -23,6 +23,8 @@ public:
     // An outside service that has not become ready by then is given up on, with a warning; loading goes on.
     static constexpr float SERVICE_WAIT_LIMIT_SEC = 10.0f;
     static constexpr float SIGN_IN_POLL_SEC = 0.5f;
+    // The status line when the connection check gave up after the no-connection notice.
+    static constexpr const char* OFFLINE_STATUS = "Internet Check - Offline";
 
     // The sequencer on this object (added when missing), filled with the 14 steps; not started.
     Tessary::SeqProc* InitLoadProc();

@@ -3,13 +3,12 @@
 #include <array>
 
 #include "Tessary/Log/LogEx.h"
-#include "Tessary/Singleton/SingletonRegistry.h"
+#include "core/Locator.h"
 #include "flow/IPlayerStart.h"
 
 namespace {
 
-constexpr std::array<const char*, 4> MANAGER_NAMES = {"CondiManager", "UnlockManager", "CheatManager",
-                                                      "StatResearch"};
+constexpr std::array<const char*, 4> MANAGER_NAMES = {"CondiManager", "UnlockManager", "CheatManager", "StatResearch"};
 
 struct Held {
     std::shared_ptr<IPlayerStart> playerStart;
@@ -18,12 +17,7 @@ struct Held {
     std::function<void(TitleNeighbours::Link)> linkOpener;
 };
 
-Held& H() {
-    static Held held;
-    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&TitleNeighbours::Reset), true);
-    (void)enrolled;
-    return held;
-}
+Held& H() { return Locator<TitleNeighbours, Held>::held(); }
 
 }  // namespace
 
@@ -63,4 +57,10 @@ void TitleNeighbours::OpenLink(Link link) {
     H().linkOpener(link);
 }
 
-void TitleNeighbours::Reset() { H() = Held{}; }
+bool TitleNeighbours::IsRegistered(Manager manager) {
+    return static_cast<bool>(H().initializers[static_cast<size_t>(manager)]);
+}
+bool TitleNeighbours::HasInAppProductIds() { return static_cast<bool>(H().inAppProductIds); }
+bool TitleNeighbours::HasLinkOpener() { return static_cast<bool>(H().linkOpener); }
+
+void TitleNeighbours::Reset() { Locator<TitleNeighbours, Held>::Clear(); }

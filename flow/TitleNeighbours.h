@@ -30,5 +30,9 @@ public:
     static void linkOpener(std::function<void(Link)> opener);
     static void OpenLink(Link link);
 
+    // Whether each is registered, for the program's check of its registration.
+    static bool IsRegistered(Manager manager);
+    static bool HasInAppProductIds();
+    static bool HasLinkOpener();
     static void Reset();
 };

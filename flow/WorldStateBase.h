@@ -7,6 +7,7 @@
 
 #include "Tessary/State/BaseGameSubStateT.h"
 #include "flow/PopupRequest.h"
+#include "flow/WorldStartParams.h"
 #include "flow/WorldModel.h"
 #include "flow/WorldView.h"
 #include "platform/engine/Coroutine.h"
@@ -14,15 +15,17 @@
 #include "platform/engine/YieldInstruction.h"
 
 class IFactoryController;
+class SoundManager;
 
 // What the main world's state and the event world's state share: entering the world (model, view, factory
 // controller, units, quests, the start-up routine), leaving it in a fixed order, stepping units and HUD only while
-// the world runs, the messages both handle, and the wait for a popup. Each supplies its own start-up routine.
+// the world runs, the messages both handle, and the wait for a popup. The start-up routine is one, run with the
+// parameters each gives; each plays its own music.
 class WorldStateBase : public Tessary::BaseGameSubStateT<WorldModel, WorldView> {
 public:
     enum class State { idle = 0, run = 1, exit = 2 };
 
-    WorldStateBase();
+    explicit WorldStateBase(WorldStartParams start = {});
     ~WorldStateBase() override;
 
     // An EventParam<std::string>: the world key. A new factory controller each time; the world stands idle.
@@ -34,7 +37,12 @@ public:
     // The state's own handling, then every message goes on to the units.
     void OnEvent(Tessary::EventMessage* msg) override;
 
-    virtual platform::Routine WorldStartCo() = 0;
+    // The start-up: the world is built behind the screen lock, its music starts, the popups of arriving show one
+    // after another, then the world runs and the arrival is saved; the parameters say which steps and when.
+    virtual platform::Routine WorldStartCo();
+
+    // Whether the world before this one lies in another chapter; false for the first world.
+    static bool IsChapterChanged(const std::string& worldKey);
 
     // The scene's WorldView; none when the scene has none.
     static WorldView* GetView();
@@ -52,6 +60,8 @@ protected:
     // The event world's backdrop enters right after the factory controller and leaves right before it.
     virtual void OnEnterController() {}
     virtual void OnExitController() {}
+    // The world's own music.
+    virtual void PlayWorldBgm(SoundManager& sound) = 0;
 
     // Gives the parameter a close callback that sets the returned flag and sends the open request; a request that
     // no screen opens counts as closed at once.
@@ -70,8 +80,10 @@ protected:
         return [flag] { *flag = true; };
     }
 
-    // The start-up steps that both worlds share.
+    // The start-up steps.
     void LockScreen(bool isLock) const;
+    // Master snapshot "Unpaused", the world's music, then snapshot "World" on the "Sfx" and the "Bgm" mixers.
+    void StartWorldSound();
     void ArriveOrRefill(bool isNewWorld) const;
     void EnterWorldCondition();
     // Starts the world-enter unlock display; its handle, to wait on.
@@ -87,6 +99,7 @@ protected:
 private:
     void OnActivatedApp();
 
+    WorldStartParams start_;
     platform::Coroutine offlinePop_;
     std::set<std::string> missing_;
 };

@@ -4,6 +4,7 @@
 
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/State/GameStateManager.h"
+#include "flow/CachedDataManager.h"
 #include "rules/IUnlockWorldLevels.h"
 #include "rules/Logic_SortigManager.h"
 #include "rules/RuleNeighbours.h"
@@ -186,6 +187,8 @@ void Logic_Factory::AutoEquipManagers(WorldType worldType, const std::string& fa
     if (!Data().facInfo()->Get(facKey)) return;  // logged by the record
     _RemoveFactoryManagers(facKey);
     _EquipAllManagers(worldType, facKey);
+    // Also when no world runs to hear the placement messages.
+    if (CachedDataManager* cached = CachedDataManager::In()) cached->SetDirty();
 }
 
 void Logic_Factory::_RemoveFactoryManagers(const std::string& facKey) {

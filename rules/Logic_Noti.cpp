@@ -7,6 +7,7 @@
 #include "core/time/TimeMan.h"
 #include "rules/INoticeReads.h"
 #include "rules/ITutorialReads.h"
+#include "rules/Logic_Research.h"
 #include "rules/ProgressionNeighbours.h"
 #include "rules/UnlockManager.h"
 #include "tables/LevelPass.h"
@@ -200,8 +201,7 @@ bool Logic_Noti::IsLaboratoryNoti() {
     UserData::UserDataCore* core = Core();
     if (!core || !IsUnlock(UnlockType::Laboratory)) return false;
     const auto lab = core->labInfo();
-    return lab->experiment.IsMax(TimeMan::NowJs()) || lab->HasCompleteResearch() ||
-           ProgressionNeighbours::noticeReads().HasNewDiscoverRes();
+    return lab->experiment.IsMax(TimeMan::NowJs()) || lab->HasCompleteResearch() || Logic_Research::HasNewDiscoverRes();
 }
 
 bool Logic_Noti::HasTutorialInTown() {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Tessary/Singleton/SingletonRegistry.h"
+#include "core/Locator.h"
 #include "flow/PlayNeighbours.h"
 #include "flow/TitleNeighbours.h"
 #include "rules/CondiManager.h"
@@ -33,12 +33,7 @@ struct Held {
     std::shared_ptr<ITutorialReads> tutorialReads;
 };
 
-Held& H() {
-    static Held held;
-    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&ProgressionNeighbours::Reset), true);
-    (void)enrolled;
-    return held;
-}
+Held& H() { return Locator<ProgressionNeighbours, Held>::held(); }
 
 // The game's own manager of a stage, made on first access like every manager.
 ICondiConsumer* OwnConsumer(ProgressionNeighbours::Stage stage) {
@@ -81,7 +76,6 @@ void ProgressionNeighbours::tutorialReads(std::shared_ptr<ITutorialReads> value)
     H().tutorialReads = std::move(value);
 }
 
-
 void ProgressionNeighbours::RegisterGame() {
     TitleNeighbours::initializer(TitleNeighbours::Manager::CondiManager, [] {
         if (CondiManager* hub = CondiManager::In()) hub->Init();
@@ -100,4 +94,4 @@ void ProgressionNeighbours::RegisterGame() {
     RewardNeighbours::questBallBonus(std::make_shared<QuestBallBonus>());
 }
 
-void ProgressionNeighbours::Reset() { H() = Held{}; }
+void ProgressionNeighbours::Reset() { Locator<ProgressionNeighbours, Held>::Clear(); }

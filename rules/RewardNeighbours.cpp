@@ -1,6 +1,6 @@
 #include "rules/RewardNeighbours.h"
 
-#include "Tessary/Singleton/SingletonRegistry.h"
+#include "core/Locator.h"
 #include "rules/IQuestBallBonus.h"
 #include "rules/IQuestCompleteLog.h"
 #include "rules/IRewardFlyIn.h"
@@ -15,12 +15,7 @@ struct Held {
     std::shared_ptr<IQuestCompleteLog> questLog;
 };
 
-Held& H() {
-    static Held held;
-    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&RewardNeighbours::Reset), true);
-    (void)enrolled;
-    return held;
-}
+Held& H() { return Locator<RewardNeighbours, Held>::held(); }
 
 }  // namespace
 
@@ -33,4 +28,4 @@ void RewardNeighbours::questBallBonus(std::shared_ptr<IQuestBallBonus> value) { 
 IQuestCompleteLog* RewardNeighbours::questLog() { return H().questLog.get(); }
 void RewardNeighbours::questLog(std::shared_ptr<IQuestCompleteLog> value) { H().questLog = std::move(value); }
 
-void RewardNeighbours::Reset() { H() = Held{}; }
+void RewardNeighbours::Reset() { Locator<RewardNeighbours, Held>::Clear(); }

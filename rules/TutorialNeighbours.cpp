@@ -1,6 +1,6 @@
 #include "rules/TutorialNeighbours.h"
 
-#include "Tessary/Singleton/SingletonRegistry.h"
+#include "core/Locator.h"
 #include "rules/ITutorialWorld.h"
 
 namespace {
@@ -10,12 +10,7 @@ struct Held {
     std::shared_ptr<ITutorialWorld> world;
 };
 
-Held& H() {
-    static Held held;
-    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&TutorialNeighbours::Reset), true);
-    (void)enrolled;
-    return held;
-}
+Held& H() { return Locator<TutorialNeighbours, Held>::held(); }
 
 }  // namespace
 
@@ -23,4 +18,4 @@ UITutorialView* TutorialNeighbours::view() { return H().view ? H().view() : null
 void TutorialNeighbours::view(std::function<UITutorialView*()> source) { H().view = std::move(source); }
 const ITutorialWorld* TutorialNeighbours::world() { return H().world.get(); }
 void TutorialNeighbours::world(std::shared_ptr<ITutorialWorld> value) { H().world = std::move(value); }
-void TutorialNeighbours::Reset() { H() = Held{}; }
+void TutorialNeighbours::Reset() { Locator<TutorialNeighbours, Held>::Clear(); }

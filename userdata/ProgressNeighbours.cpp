@@ -1,6 +1,6 @@
 #include "userdata/ProgressNeighbours.h"
 
-#include "Tessary/Singleton/SingletonRegistry.h"
+#include "core/Locator.h"
 #include "userdata/GameProgressRules.h"
 #include "userdata/GameProgressTables.h"
 #include "userdata/IProgressRules.h"
@@ -13,12 +13,7 @@ struct Held {
     std::shared_ptr<IProgressRules> rules;
 };
 
-Held& H() {
-    static Held held;
-    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&ProgressNeighbours::Reset), true);
-    (void)enrolled;
-    return held;
-}
+Held& H() { return Locator<ProgressNeighbours, Held>::held(); }
 
 }  // namespace
 
@@ -37,4 +32,4 @@ void ProgressNeighbours::rules(std::shared_ptr<IProgressRules> value) { H().rule
 IProgressTables& ProgressNeighbours::Tables() { return *tables(); }
 IProgressRules& ProgressNeighbours::Rules() { return *rules(); }
 
-void ProgressNeighbours::Reset() { H() = Held{}; }
+void ProgressNeighbours::Reset() { Locator<ProgressNeighbours, Held>::Clear(); }

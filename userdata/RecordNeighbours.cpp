@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Tessary/Singleton/SingletonRegistry.h"
+#include "core/Locator.h"
 #include "userdata/GameRecordTables.h"
 #include "userdata/IRecordLog.h"
 #include "userdata/IRecordRules.h"
@@ -16,12 +16,7 @@ struct Held {
     std::shared_ptr<IRecordLog> log;
 };
 
-Held& H() {
-    static Held held;
-    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&RecordNeighbours::Reset), true);
-    (void)enrolled;
-    return held;
-}
+Held& H() { return Locator<RecordNeighbours, Held>::held(); }
 
 }  // namespace
 
@@ -43,4 +38,4 @@ const IRecordRules& RecordNeighbours::Rules() {
     return *rules();
 }
 
-void RecordNeighbours::Reset() { H() = Held{}; }
+void RecordNeighbours::Reset() { Locator<RecordNeighbours, Held>::Clear(); }

@@ -53,7 +53,9 @@ void RecordPlayerState::Save() {
     (void)User::Save();
 }
 
-void RecordPlayerState::RestoreProductToScrap() {}
+void RecordPlayerState::RestoreProductToScrap() {
+    if (Core("RestoreProductToScrap") != nullptr) User::RestoreProductToScrap();
+}
 
 void RecordPlayerState::SaveTimeOff(const std::string& worldKey) {
     UserData::UserDataCore* core = Core("SaveTimeOff");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -11,6 +12,7 @@
 #include "platform/engine/Application.h"
 #include "flow/FlowNeighbours.h"
 #include "flow/IUserPropertyLog.h"
+#include "flow/PlayNeighbours.h"
 #include "flow/RuntimeDataManager.h"
 #include "rules/CondiManager.h"
 #include "userdata/Asset.h"
@@ -26,11 +28,13 @@
 #include "userdata/LaboratoryInfo.h"
 #include "userdata/RecordNeighbours.h"
 #include "userdata/RewardEtc.h"
+#include "userdata/RushInfo.h"
 #include "userdata/Shop.h"
 #include "userdata/UserConfig.h"
 #include "userdata/UserDataCore.h"
 #include "userdata/UserInfo.h"
 #include "userdata/World.h"
+#include "world/IUnitRegistry.h"
 
 namespace {
 
@@ -53,6 +57,12 @@ void TakeOffEverySlot(UserData::UserDataCore& core, const std::string& managerKe
     const auto facInfo = core.facInfo();
     while (const auto placed = facInfo->GetManagerPlaceFactory(managerKey)) {
         facInfo->RemoveManager(*placed, managerKey);
+    }
+    const auto labInfo = core.labInfo();
+    while (labInfo->IsManagerPlaced(managerKey)) labInfo->RemoveManager(managerKey);
+    UserData::Data& rush = core.rushInfo()->GetData(RushType::GoldRush);
+    for (auto& [idx, manager] : rush.slots) {
+        if (manager && *manager == managerKey) rush.RemoveManager(idx);
     }
 }
 
@@ -170,6 +180,18 @@ void User::ClearEventMode(int64_t now) {
     core.playInfo()->ClearEventMode();
     core.quests()->ClearEventMode();
     core.world()->ClearEventMode(now);
+}
+
+void User::RestoreProductToScrap() {
+    UserData::UserDataCore* core = User::data();
+    IUnitRegistry* units = PlayNeighbours::unitRegistry();
+    if (core == nullptr || units == nullptr) return;
+    const IUnitRegistry::ScrapOnBelt onBelt = units->GetScrapOnBelt();
+    if (onBelt.amount <= 0 || onBelt.kind == AssetKind::NONE) return;
+    const auto asset = core->asset();
+    // A wallet holds 32-bit counts: a sum past the range keeps the range's end.
+    const int64_t sum = static_cast<int64_t>(asset->Get(onBelt.kind)) + onBelt.amount;
+    asset->Set(onBelt.kind, static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max())));
 }
 
 void User::AddManager(const std::string& key, int count, Contents contents) {

@@ -46,6 +46,9 @@ public:
     static void OnEnterMiniGame(const std::string& worldKey);
     // Ends the current event in the records, in a fixed order.
     static void ClearEventMode(int64_t now);
+    // Products still on the belts when a world is left or the program quits go back to the produce factory as the
+    // scrap they were made of, set straight into the wallet (no condition, analytics or message).
+    static void RestoreProductToScrap();
     static void AddManager(const std::string& key, int count, Contents contents);
     static void AddManagers(const UserData::HashDictionary<std::string, int>& managers, Contents contents);
     static void AddPet(const std::string& key, Contents contents);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "userdata/AssetKind.h"
+
 namespace Tessary {
 class EventMessage;
 }
@@ -17,4 +21,12 @@ public:
     virtual void OnExit() = 0;
     // The per-frame step of every live unit.
     virtual void Process() = 0;
+
+    // The scrap that the products still on the belts were made of, in the produce factory's scrap currency; none
+    // (amount 0) when the belts are empty or no produce factory stands.
+    struct ScrapOnBelt {
+        AssetKind kind = AssetKind::NONE;
+        int64_t amount = 0;
+    };
+    virtual ScrapOnBelt GetScrapOnBelt() const = 0;
 };

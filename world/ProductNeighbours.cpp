@@ -1,19 +1,16 @@
 #include "world/ProductNeighbours.h"
 
-#include "Tessary/Singleton/SingletonRegistry.h"
+#include "core/Locator.h"
 #include "world/IProductFindHost.h"
 
 namespace {
 
-std::shared_ptr<IProductFindHost>& Host() {
-    static std::shared_ptr<IProductFindHost> host;
-    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&ProductNeighbours::Reset), true);
-    (void)enrolled;
-    return host;
-}
+using Store = Locator<ProductNeighbours, std::shared_ptr<IProductFindHost>>;
+
+std::shared_ptr<IProductFindHost>& Host() { return Store::held(); }
 
 }  // namespace
 
 IProductFindHost* ProductNeighbours::findHost() { return Host().get(); }
 void ProductNeighbours::findHost(std::shared_ptr<IProductFindHost> value) { Host() = std::move(value); }
-void ProductNeighbours::Reset() { Host().reset(); }
+void ProductNeighbours::Reset() { Store::Clear(); }

@@ -15,6 +15,7 @@
 #include "world/Package.h"
 #include "world/Pet.h"
 #include "world/ProduceFactory.h"
+#include "world/ProduceFactoryModel.h"
 #include "world/Product.h"
 #include "world/Rush.h"
 #include "world/RushManager.h"
@@ -121,6 +122,16 @@ void UnitManager::Process() {
 
 void UnitManager::OnEvent(Tessary::EventMessage* msg) {
     Pass([](Unit& unit, void* m) { unit.OnEvent(static_cast<Tessary::EventMessage*>(m)); }, msg);
+}
+
+IUnitRegistry::ScrapOnBelt UnitManager::GetScrapOnBelt() const {
+    const ProduceFactory* produce = produceFactory.get();
+    const ProduceFactoryModel* model = produce != nullptr ? produce->Model() : nullptr;
+    if (model == nullptr) return {};
+    const auto live =
+        std::count_if(products.begin(), products.end(), [](const auto& ref) { return ref.get() != nullptr; });
+    if (live == 0) return {};
+    return {model->GetScrapAssetKind(), static_cast<int64_t>(live) * model->reqCount()};
 }
 
 void UnitManager::DoAll(const std::function<void(Unit&)>& action) {

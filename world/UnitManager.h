@@ -80,6 +80,8 @@ public:
     // added during the pass wait for the next one, and indices that removals left past the end are skipped.
     void Process() override;
     void OnEvent(Tessary::EventMessage* msg) override;
+    // Every live product times the produce factory's scrap per product.
+    ScrapOnBelt GetScrapOnBelt() const override;
     void DoAll(const std::function<void(Unit&)>& action);
 
     // The list of the kind, made on first request; none (logged) for the kind None.

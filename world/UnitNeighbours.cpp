@@ -1,6 +1,6 @@
 #include "world/UnitNeighbours.h"
 
-#include "Tessary/Singleton/SingletonRegistry.h"
+#include "core/Locator.h"
 #include "world/IManagerPopup.h"
 #include "world/IProductSpawner.h"
 #include "world/IUnitHud.h"
@@ -13,12 +13,7 @@ struct Held {
     std::shared_ptr<IManagerPopup> managerPopup;
 };
 
-Held& H() {
-    static Held held;
-    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&UnitNeighbours::Reset), true);
-    (void)enrolled;
-    return held;
-}
+Held& H() { return Locator<UnitNeighbours, Held>::held(); }
 
 }  // namespace
 
@@ -28,4 +23,4 @@ IProductSpawner* UnitNeighbours::productSpawner() { return H().productSpawner.ge
 void UnitNeighbours::productSpawner(std::shared_ptr<IProductSpawner> value) { H().productSpawner = std::move(value); }
 IManagerPopup* UnitNeighbours::managerPopup() { return H().managerPopup.get(); }
 void UnitNeighbours::managerPopup(std::shared_ptr<IManagerPopup> value) { H().managerPopup = std::move(value); }
-void UnitNeighbours::Reset() { H() = Held{}; }
+void UnitNeighbours::Reset() { Locator<UnitNeighbours, Held>::Clear(); }

@@ -30,6 +30,10 @@ public:
     void Process() override {
         if (UnitManager* units = UnitManager::In()) units->Process();
     }
+    // Asked on quit too, when no world may have been built: no registry is made for it.
+    ScrapOnBelt GetScrapOnBelt() const override {
+        return UnitManager::HasInstance() ? UnitManager::In()->GetScrapOnBelt() : ScrapOnBelt{};
+    }
 };
 
 // The factories ask the unlock manager.

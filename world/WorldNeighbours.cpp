@@ -1,6 +1,6 @@
 #include "world/WorldNeighbours.h"
 
-#include "Tessary/Singleton/SingletonRegistry.h"
+#include "core/Locator.h"
 #include "world/IOfflineTime.h"
 #include "world/IPachinkoBoard.h"
 #include "world/IProfitUnits.h"
@@ -21,12 +21,7 @@ struct Held {
     std::shared_ptr<IProfitUnits> profitUnits;
 };
 
-Held& H() {
-    static Held held;
-    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&WorldNeighbours::Reset), true);
-    (void)enrolled;
-    return held;
-}
+Held& H() { return Locator<WorldNeighbours, Held>::held(); }
 
 }  // namespace
 
@@ -46,7 +41,4 @@ void WorldNeighbours::profitUnits(std::shared_ptr<IProfitUnits> value) { H().pro
 ISaleHud* WorldNeighbours::saleHud() { return H().saleHud.get(); }
 void WorldNeighbours::saleHud(std::shared_ptr<ISaleHud> value) { H().saleHud = std::move(value); }
 
-void WorldNeighbours::Reset() {
-    Held& held = H();
-    held = Held{};
-}
+void WorldNeighbours::Reset() { Locator<WorldNeighbours, Held>::Clear(); }

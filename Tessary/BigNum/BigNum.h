@@ -10,7 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "Tessary/Text/StringFormat.h"
+#include "Tessary/Log/PrefixedLog.h"
 #include "Tessary/Text/TextForm.h"
 
 namespace Tessary {
@@ -39,7 +39,8 @@ inline constexpr double POWERS_OF_1000[MAX_TABLE_UNIT + 1] = {
 // Arithmetic and comparison allocate nothing and never format text. They sit on every hot path of the world
 // (stats, costs, incomes), so they are defined inline below: the common case (operands clean, the result at most
 // one step from normal form) runs without a call, and everything else goes to the general out-of-line paths.
-class BigNum {
+// Its log lines (LogE, LogI, LogW) carry LOG_PREFIX.
+class BigNum : public PrefixedLog<BigNum> {
 public:
     static constexpr uint32_t UNIT_SCALE = 1000;
     static constexpr float UNIT_INVSCALE = 0.001f;
@@ -225,20 +226,6 @@ public:
     std::string ToStringFull() const;
     int GetDecimalPointCount() const;
 
-    // LOG_PREFIX and the text to the engine's log; with arguments the text is their composite format.
-    template <typename... Args>
-    static void LogE(std::string_view text, const Args&... args) {
-        WriteLog(2, Compose(text, args...));
-    }
-    template <typename... Args>
-    static void LogI(std::string_view text, const Args&... args) {
-        WriteLog(0, Compose(text, args...));
-    }
-    template <typename... Args>
-    static void LogW(std::string_view text, const Args&... args) {
-        WriteLog(1, Compose(text, args...));
-    }
-
 private:
     static constexpr double EQUAL_TOLERANCE = 0.00001;
 
@@ -288,14 +275,6 @@ private:
     [[noreturn]] static void RefuseNonFinite(double value);
     // The shared text builder of the display texts.
     static std::string& Buffer();
-    static void WriteLog(int level, std::string_view text);
-    template <typename... Args>
-    static std::string Compose(std::string_view text, const Args&... args) {
-        if constexpr (sizeof...(Args) == 0)
-            return std::string(text);
-        else
-            return StringFormat::Format(text, args...);
-    }
     static std::string CutText(uint32_t unit, double value, int point, bool showUnit);
 
     mutable double _value = 0.0;

@@ -9,7 +9,6 @@
 #include "Tessary/BigNum/BigNumEx.h"
 #include "Tessary/BigNum/BigNumSetting.h"
 #include "Tessary/Text/NumberFormat.h"
-#include "platform/engine/Debug.h"
 
 namespace Tessary {
 namespace {
@@ -313,17 +312,6 @@ int BigNum::GetDecimalPointCount() const {
     const int64_t decimals =
         static_cast<int64_t>(text.size()) - 1 - static_cast<int64_t>(dot) - 3 * static_cast<int64_t>(_unit);
     return decimals > 0 ? static_cast<int>(decimals) : 0;
-}
-
-void BigNum::WriteLog(int level, std::string_view text) {
-    std::string line(LOG_PREFIX);
-    line += text;
-    if (level == 2)
-        platform::Debug::LogError(line);
-    else if (level == 1)
-        platform::Debug::LogWarning(line);
-    else
-        platform::Debug::Log(line);
 }
 
 }  // namespace Tessary

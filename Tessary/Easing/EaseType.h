@@ -1,48 +1,21 @@
 #pragma once
 
-#include <cstdint>
-
 #include "Tessary/Util/EnumTraits.h"
+#include "platform/tween/Ease.h"
 
 namespace Tessary {
 
-// The named easing curves, in the order authored data stores them.
-enum class EaseType : int32_t {
-    Linear = 0,
-    InQuad,
-    OutQuad,
-    InOutQuad,
-    InQuart,
-    OutQuart,
-    InOutQuart,
-    InQuint,
-    OutQuint,
-    InOutQuint,
-    InCubic,
-    OutCubic,
-    InOutCubic,
-    InExpo,
-    OutExpo,
-    InOutExpo,
-    InCirc,
-    OutCirc,
-    InOutCirc,
-    InSine,
-    OutSine,
-    InOutSine,
-    InElastic,
-    OutElastic,
-    InOutElastic,
-    InBounce,
-    OutBounce,
-    InOutBounce,
-    InBack,
-    OutBack,
-    InOutBack,
-};
-TESSARY_ENUM(EaseType, Linear, InQuad, OutQuad, InOutQuad, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint,
+// The named easing curves, in the order authored data stores them: the engine's own.
+using EaseType = platform::Ease;
+
+}  // namespace Tessary
+
+// The names of the curves, declared beside the enum, where EnumTraits looks for them.
+namespace platform {
+
+TESSARY_ENUM(Ease, Linear, InQuad, OutQuad, InOutQuad, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint,
              InCubic, OutCubic, InOutCubic, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InSine, OutSine,
              InOutSine, InElastic, OutElastic, InOutElastic, InBounce, OutBounce, InOutBounce, InBack, OutBack,
              InOutBack)
 
-}  // namespace Tessary
+}  // namespace platform

@@ -9,7 +9,6 @@
 
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Debug.h"
 #include "platform/storage/AtomicFile.h"
 
 namespace Tessary {
@@ -135,17 +134,6 @@ void LocalSave::WarnNotEncrypted() {
     static const bool enrolled = (SingletonRegistry::Enrol([] { warnedNotEncrypted = false; }), true);
     (void)enrolled;
     LogW(" the save file is written as plain text: it is not encrypted");
-}
-
-void LocalSave::WriteLog(int level, std::string_view text) {
-    std::string line(LOG_PREFIX);
-    line += text;
-    if (level == 2)
-        platform::Debug::LogError(line);
-    else if (level == 1)
-        platform::Debug::LogWarning(line);
-    else
-        platform::Debug::Log(line);
 }
 
 }  // namespace Tessary

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Tessary/Text/StringFormat.h"
+#include "Tessary/Log/PrefixedLog.h"
 
 namespace Tessary {
 
@@ -20,7 +20,7 @@ namespace Tessary {
 // that nobody takes the file for protected.
 //
 // The saved type needs the JSON conversions (to_json/from_json) and, for a missing file, a default constructor.
-class LocalSave {
+class LocalSave : public PrefixedLog<LocalSave> {
 public:
     static constexpr std::string_view LOG_PREFIX = "[Tessary LocalSave]";
 
@@ -93,30 +93,8 @@ public:
     static std::string LoadVersion(const std::string& path);
     static void DeleteFile(const std::string& path);
 
-    // LOG_PREFIX and the text to the engine's log; with arguments the text is their composite format.
-    template <typename... Args>
-    static void LogE(std::string_view str, const Args&... args) {
-        WriteLog(2, Compose(str, args...));
-    }
-    template <typename... Args>
-    static void LogI(std::string_view str, const Args&... args) {
-        WriteLog(0, Compose(str, args...));
-    }
-    template <typename... Args>
-    static void LogW(std::string_view str, const Args&... args) {
-        WriteLog(1, Compose(str, args...));
-    }
-
 private:
     static void WarnNotEncrypted();
-    static void WriteLog(int level, std::string_view text);
-    template <typename... Args>
-    static std::string Compose(std::string_view text, const Args&... args) {
-        if constexpr (sizeof...(Args) == 0)
-            return std::string(text);
-        else
-            return StringFormat::Format(text, args...);
-    }
 };
 
 }  // namespace Tessary

@@ -18,15 +18,29 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::optional<Json> ReadManifest() {
+// The parsed manifest, kept while its text stays the same: every sprite loaded would otherwise parse the whole
+// manifest again. The copy of the text is checked at every use, so a reset of the resources cannot leave it stale.
+struct Parsed {
+    std::string text;
+    Json manifest;
+    bool valid = false;
+};
+
+// The manifest, or null (logged when it is there but broken).
+const Json* ReadManifest() {
     const TextAsset* asset = Resources::Load<TextAsset>(SpriteManifest::ASSET);
-    if (!asset) return std::nullopt;
+    if (!asset) return nullptr;
+    static Parsed parsed;
+    if (parsed.valid && parsed.text == asset->text()) return &parsed.manifest;
     Json json = Json::parse(asset->text(), nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         Debug::LogError("SpriteManifest: the manifest is not a JSON object");
-        return std::nullopt;
+        return nullptr;
     }
-    return json;
+    parsed.text = asset->text();
+    parsed.manifest = std::move(json);
+    parsed.valid = true;
+    return &parsed.manifest;
 }
 
 const Json* Section(const Json& manifest, const char* name) {
@@ -43,7 +57,7 @@ const Json* Entry(const Json& manifest, const char* section, const std::string& 
 
 std::vector<std::string> List(const char* section, const std::string& folder) {
     std::vector<std::string> out;
-    const auto manifest = ReadManifest();
+    const Json* manifest = ReadManifest();
     if (!manifest) return out;
     const Json* s = Section(*manifest, section);
     if (!s) return out;
@@ -55,7 +69,7 @@ std::vector<std::string> List(const char* section, const std::string& folder) {
 }
 
 std::unique_ptr<Texture2D> LoadTexture(const std::string& path) {
-    const auto manifest = ReadManifest();
+    const Json* manifest = ReadManifest();
     if (!manifest) return nullptr;
     try {
         if (const Json* entry = Entry(*manifest, "textures", path)) {
@@ -71,8 +85,8 @@ std::unique_ptr<Texture2D> LoadTexture(const std::string& path) {
     return nullptr;
 }
 
-// The placeholder drawing: "shape" ("box" or "circle"), "color" and "label", each optional. A bad value is
-// logged and left at its default, so the sprite still draws.
+// The placeholder drawing: "shape" ("box" or "circle"), "color", "label" and "picture", each optional. A bad value
+// is logged and left at its default (no picture), so the sprite still draws.
 SpriteLook ReadLook(const Json& entry, const std::string& path) {
     SpriteLook look;
     const std::string shape = entry.value("shape", std::string("box"));
@@ -90,11 +104,16 @@ SpriteLook ReadLook(const Json& entry, const std::string& path) {
         }
     }
     look.label = entry.value("label", std::string());
+    if (const auto p = entry.find("picture"); p != entry.end()) {
+        std::string error;
+        look.picture = SpritePicture::Read(*p, error);
+        if (!look.picture) Debug::LogError(fmt::format("SpriteManifest: sprite '{}': {}", path, error));
+    }
     return look;
 }
 
 std::unique_ptr<Sprite> LoadSpriteEntry(const std::string& path) {
-    const auto manifest = ReadManifest();
+    const Json* manifest = ReadManifest();
     if (!manifest) return nullptr;
     const Json* entry = Entry(*manifest, "sprites", path);
     if (!entry) return nullptr;

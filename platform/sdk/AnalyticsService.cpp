@@ -1,5 +1,6 @@
 #include "platform/sdk/AnalyticsService.h"
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/StaticRegistries.h"
+#include "platform/sdk/AnalyticsRecord.h"
 #include "platform/sdk/RemoteConfigSettings.h"
 #include "platform/storage/AtomicFile.h"
 
@@ -19,14 +21,30 @@ namespace platform {
 namespace {
 
 constexpr const char* INSTALL_ID_FILE = "analytics-install-id";
+constexpr const char* SINK = "analytics";
 
 struct State {
     std::string installId;
+    std::string userId;
+    bool activated = false;
+    bool warnedBadFile = false;
+    int dependencyStatus = AnalyticsService::DEPENDENCY_AVAILABLE;
+    std::deque<AnalyticsService::FetchAnswer> fetchAnswers;
+    bool instanceIdIncomplete = false;
+    int fetches = 0;
+    int64_t lastCacheAge = -1;
+    int defaults = 0;
 };
+
+bool IsFresh(const State& s) {
+    return s.installId.empty() && s.userId.empty() && !s.activated && !s.warnedBadFile &&
+           s.dependencyStatus == AnalyticsService::DEPENDENCY_AVAILABLE && s.fetchAnswers.empty() &&
+           !s.instanceIdIncomplete && s.fetches == 0 && s.defaults == 0;
+}
 
 State& S() {
     static State s;
-    StaticRegistries::Enrol("analytics stand-in", &AnalyticsService::Reset, [] { return S().installId.empty(); });
+    StaticRegistries::Enrol("analytics stand-in", &AnalyticsService::Reset, [] { return IsFresh(S()); });
     return s;
 }
 
@@ -56,6 +74,27 @@ std::string LoadOrMakeInstallId() {
     return id;
 }
 
+// One parameter as the record writes it: name, type and the value in its JSON type.
+void AppendParameter(std::string& out, const AnalyticsService::Parameter& p) {
+    out += "{\"name\":";
+    AnalyticsRecord::AppendQuoted(out, p.name);
+    switch (p.value.index()) {
+        case 0:
+            out += ",\"type\":\"text\",\"value\":";
+            AnalyticsRecord::AppendQuoted(out, std::get<std::string>(p.value));
+            break;
+        case 1:
+            out += ",\"type\":\"long\",\"value\":";
+            out += std::to_string(std::get<int64_t>(p.value));
+            break;
+        default:
+            out += ",\"type\":\"double\",\"value\":";
+            AnalyticsRecord::AppendReal(out, std::get<double>(p.value));
+            break;
+    }
+    out += '}';
+}
+
 }  // namespace
 
 SdkService& AnalyticsService::service() {
@@ -63,17 +102,87 @@ SdkService& AnalyticsService::service() {
     return s;
 }
 
-void AnalyticsService::Start(std::function<void(const std::string& installId)> done) {
-    (void)S();
-    service().Answer([done = std::move(done)] {
-        State& s = S();
-        if (s.installId.empty()) s.installId = LoadOrMakeInstallId();
-        if (done) done(s.installId);
+SdkService& AnalyticsService::instanceIdService() {
+    static SdkService s("analytics instance id");
+    return s;
+}
+
+void AnalyticsService::CheckAndFixDependencies(std::function<void(int status)> answered) {
+    const int status = S().dependencyStatus;
+    service().Answer([status, answered = std::move(answered)] {
+        if (answered) answered(status);
     });
 }
 
+void AnalyticsService::SetDefaults(std::vector<std::pair<std::string, std::string>> defaults,
+                                   std::function<void()> acknowledged) {
+    (void)defaults;  // the desktop's configuration has no defaults beyond the entries file
+    ++S().defaults;
+    service().Answer([acknowledged = std::move(acknowledged)] {
+        if (acknowledged) acknowledged();
+    });
+}
+
+void AnalyticsService::Fetch(int64_t cacheAgeSeconds, std::function<void(FetchAnswer)> answered) {
+    State& s = S();
+    ++s.fetches;
+    s.lastCacheAge = cacheAgeSeconds;
+    FetchAnswer answer;
+    if (!s.fetchAnswers.empty()) {
+        answer = s.fetchAnswers.front();
+        s.fetchAnswers.pop_front();
+    }
+    service().Answer([answer, answered = std::move(answered)] {
+        if (answered) answered(answer);
+    });
+}
+
+void AnalyticsService::Activate(std::function<void(bool activated)> answered) {
+    service().Answer([answered = std::move(answered)] {
+        S().activated = true;
+        if (answered) answered(true);
+    });
+}
+
+void AnalyticsService::RequestInstanceId(std::function<void(bool completed, const std::string& id)> answered) {
+    const bool incomplete = S().instanceIdIncomplete;
+    instanceIdService().Answer([incomplete, answered = std::move(answered)] {
+        State& s = S();
+        if (incomplete) {
+            if (answered) answered(false, std::string());
+            return;
+        }
+        if (s.installId.empty()) s.installId = LoadOrMakeInstallId();
+        if (answered) answered(true, s.installId);
+    });
+}
+
+void AnalyticsService::SetUserId(const std::string& id) { S().userId = id; }
+
+void AnalyticsService::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
+    std::string members = "\"parameters\":[";
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        if (i > 0) members += ',';
+        AppendParameter(members, parameters[i]);
+    }
+    members += ']';
+    AnalyticsRecord::Append(SINK, "event", name, members);
+}
+
+void AnalyticsService::LogEvent(const std::string& name) { AnalyticsRecord::Append(SINK, "event", name, {}); }
+
+void AnalyticsService::SetUserProperty(const std::string& name, const std::string& value) {
+    std::string members = "\"value\":";
+    AnalyticsRecord::AppendQuoted(members, value);
+    AnalyticsRecord::Append(SINK, "property", name, members);
+}
+
 const std::string& AnalyticsService::installId() { return S().installId; }
+bool AnalyticsService::isStarted() { return !S().installId.empty(); }
+bool AnalyticsService::isActivated() { return S().activated; }
+
 std::optional<std::string> AnalyticsService::GetRemoteConfigValue(const std::string& key) {
+    State& s = S();
     const std::string& name = RemoteConfigSettings::Current().entriesFile;
     // The settings name a file of the data folder, never a path elsewhere.
     if (name.empty() || std::filesystem::path(name).filename().string() != name || name == "." || name == "..") {
@@ -84,16 +193,29 @@ std::optional<std::string> AnalyticsService::GetRemoteConfigValue(const std::str
     if (!in) return std::nullopt;
     const nlohmann::ordered_json entries = nlohmann::ordered_json::parse(in, nullptr, false);
     if (!entries.is_object()) {
-        Debug::LogWarning("the remote configuration's entries file is not a JSON object: " + name);
+        if (!s.warnedBadFile) {
+            Debug::LogWarning("the remote configuration's entries file is not a JSON object of entries and is "
+                              "ignored: " + name);
+        }
+        s.warnedBadFile = true;
         return std::nullopt;
     }
+    s.warnedBadFile = false;
     const auto it = entries.find(key);
     if (it == entries.end()) return std::nullopt;
     if (it->is_string()) return it->get<std::string>();
     return it->dump();
 }
 
-bool AnalyticsService::isStarted() { return !S().installId.empty(); }
-void AnalyticsService::Reset() { S().installId.clear(); }
+void AnalyticsService::ScriptDependencyStatus(int status) { S().dependencyStatus = status; }
+void AnalyticsService::ScriptFetchAnswers(std::vector<FetchAnswer> answers) {
+    S().fetchAnswers.assign(answers.begin(), answers.end());
+}
+void AnalyticsService::ScriptInstanceIdIncomplete(bool incomplete) { S().instanceIdIncomplete = incomplete; }
+int AnalyticsService::fetchCount() { return S().fetches; }
+int64_t AnalyticsService::lastCacheAge() { return S().lastCacheAge; }
+int AnalyticsService::defaultsCount() { return S().defaults; }
+
+void AnalyticsService::Reset() { S() = State{}; }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/sdk/AttributionService.h"
 
 #include "platform/engine/StaticRegistries.h"
+#include "platform/sdk/AnalyticsRecord.h"
 
 namespace platform {
 
@@ -8,12 +9,14 @@ namespace {
 
 struct State {
     bool started = false;
+    bool debugLog = true;  // the SDK's own default
     std::string customerUserId;
 };
 
 State& S() {
     static State s;
-    StaticRegistries::Enrol("attribution stand-in", &AttributionService::Reset, [] { return !S().started; });
+    StaticRegistries::Enrol("attribution stand-in", &AttributionService::Reset,
+                            [] { return !S().started && S().customerUserId.empty() && S().debugLog; });
     return s;
 }
 
@@ -24,19 +27,28 @@ SdkService& AttributionService::service() {
     return s;
 }
 
-void AttributionService::Start(const std::string& developerKey, const std::string& customerUserId,
-                               std::function<void()> started) {
+void AttributionService::SetDebugLog(bool on) { S().debugLog = on; }
+bool AttributionService::debugLog() { return S().debugLog; }
+
+void AttributionService::Start(const std::string& developerKey, std::function<void()> started) {
     (void)developerKey;  // a real service checks it; here nothing is sent
     (void)S();
-    service().Answer([customerUserId, started = std::move(started)] {
+    service().Answer([started = std::move(started)] {
         S().started = true;
-        S().customerUserId = customerUserId;
         if (started) started();
     });
 }
 
+void AttributionService::SetCustomerUserId(const std::string& id) { S().customerUserId = id; }
 bool AttributionService::isStarted() { return S().started; }
 const std::string& AttributionService::customerUserId() { return S().customerUserId; }
+
+void AttributionService::SendEvent(const std::string& name, const TextMap& values) {
+    std::string members = "\"values\":";
+    AnalyticsRecord::AppendTextMap(members, values);
+    AnalyticsRecord::Append("attribution", "event", name, members);
+}
+
 void AttributionService::Reset() { S() = State{}; }
 
 }  // namespace platform

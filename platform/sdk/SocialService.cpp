@@ -1,15 +1,24 @@
 #include "platform/sdk/SocialService.h"
 
 #include "platform/engine/StaticRegistries.h"
+#include "platform/sdk/AnalyticsRecord.h"
 
 namespace platform {
 
 namespace {
 
-bool& Initialized() {
-    static bool initialized = false;
-    StaticRegistries::Enrol("social SDK stand-in", &SocialService::Reset, [] { return !Initialized(); });
-    return initialized;
+constexpr const char* SINK = "social";
+
+struct State {
+    bool initialized = false;
+    int activations = 0;
+};
+
+State& S() {
+    static State s;
+    StaticRegistries::Enrol("social SDK stand-in", &SocialService::Reset,
+                            [] { return !S().initialized && S().activations == 0; });
+    return s;
 }
 
 }  // namespace
@@ -19,15 +28,42 @@ SdkService& SocialService::service() {
     return s;
 }
 
-void SocialService::Initialize(std::function<void()> done) {
-    (void)Initialized();
+void SocialService::Initialize(const std::string& appId, std::function<void()> done) {
+    (void)appId;  // a real SDK checks it; here nothing is sent
+    (void)S();
     service().Answer([done = std::move(done)] {
-        Initialized() = true;
+        S().initialized = true;
         if (done) done();
     });
 }
 
-bool SocialService::isInitialized() { return Initialized(); }
-void SocialService::Reset() { Initialized() = false; }
+bool SocialService::isInitialized() { return S().initialized; }
+void SocialService::ActivateApp() { ++S().activations; }
+int SocialService::activations() { return S().activations; }
+
+void SocialService::LogAppEvent(const std::string& name, double value) {
+    std::string members = "\"value\":";
+    AnalyticsRecord::AppendReal(members, value);
+    AnalyticsRecord::Append(SINK, "event", name, members);
+}
+
+void SocialService::LogPurchase(double amount, const std::string& currency,
+                                const std::vector<std::pair<std::string, std::string>>& parameters) {
+    std::string members = "\"amount\":";
+    AnalyticsRecord::AppendReal(members, amount);
+    members += ",\"currency\":";
+    AnalyticsRecord::AppendQuoted(members, currency);
+    members += ",\"parameters\":";
+    AnalyticsRecord::AppendTextMap(members, parameters);
+    AnalyticsRecord::Append(SINK, "purchase", "purchase", members);
+}
+
+void SocialService::LogIn(std::function<void(bool signedIn, const std::string& error)> answered) {
+    service().Answer([answered = std::move(answered)] {
+        if (answered) answered(false, "no social account on this machine");
+    });
+}
+
+void SocialService::Reset() { S() = State{}; }
 
 }  // namespace platform

@@ -12,7 +12,9 @@ std::vector<std::string> SdlFonts::DefaultFiles() {
     return {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
 }
 
-SdlFonts::SdlFonts(std::vector<std::string> files) : files_(std::move(files)) {
+std::string SdlFonts::DefaultPictureFile() { return "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"; }
+
+SdlFonts::SdlFonts(std::vector<std::string> files, std::string pictureFile) : files_(std::move(files)) {
     if (TTF_Init() != 0) {
         Debug::LogError(std::string("Texts cannot be drawn: the font library did not start: ") + TTF_GetError());
         return;
@@ -31,11 +33,18 @@ SdlFonts::SdlFonts(std::vector<std::string> files) : files_(std::move(files)) {
         Debug::LogWarning("The font " + files_[0] + " is missing; texts use " +
                           files_[static_cast<size_t>(fileIndex_)]);
     }
+    // A colour bitmap font has one size of its own; any size asked for opens that one.
+    pictures_ = pictureFile.empty() ? nullptr : TTF_OpenFont(pictureFile.c_str(), 109);
+    if (!pictures_) {
+        Debug::LogWarning("The picture font " + pictureFile +
+                          " is missing; pictures are drawn as shapes with their names");
+    }
 }
 
 SdlFonts::~SdlFonts() {
     for (auto& [size, face] : faces_) TTF_CloseFont(face);
     faces_.clear();
+    if (pictures_) TTF_CloseFont(pictures_);
     if (initialised_) TTF_Quit();
 }
 
@@ -55,6 +64,43 @@ namespace platform {
 bool SdlFonts::Provides(char32_t character) {
     TTF_Font* face = Get(16);
     return face && TTF_GlyphIsProvided32(face, static_cast<Uint32>(character)) != 0;
+}
+
+bool SdlFonts::ProvidesPicture(char32_t character) const {
+    return pictures_ && TTF_GlyphIsProvided32(pictures_, static_cast<Uint32>(character)) != 0;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+bool SdlFonts::JoinsPicture(char32_t c) {
+    return c == 0x200D || c == 0xFE0E || c == 0xFE0F || c == 0x20E3 || (c >= 0x1F3FB && c <= 0x1F3FF) ||
+           (c >= 0xE0020 && c <= 0xE007F);
+}
+
+char32_t SdlFonts::NextCharacter(std::string_view text, size_t& at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const size_t length = lead < 0x80           ? 1
+                          : (lead >> 5) == 0x6  ? 2
+                          : (lead >> 4) == 0xE  ? 3
+                          : (lead >> 3) == 0x1E ? 4
+                                                : 0;
+    if (length == 0 || at + length > text.size()) {
+        ++at;
+        return 0xFFFD;
+    }
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) {
+            ++at;
+            return 0xFFFD;
+        }
+        c = (c << 6) | (byte(at + i) & 0x3F);
+    }
+    at += length;
+    return c;
 }
 
 }  // namespace platform

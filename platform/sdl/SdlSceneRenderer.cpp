@@ -19,6 +19,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/SdlDiscCache.h"
+#include "platform/sdl/SdlPictureCache.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/sdl/SdlFonts.h"
@@ -86,12 +87,14 @@ SdlSceneRenderer::SdlSceneRenderer(SDL_Renderer* target, std::unique_ptr<SdlFont
     if (!fonts_) fonts_ = std::make_unique<SdlFonts>();
     text_ = std::make_unique<SdlTextCache>(target_, *fonts_);
     discs_ = std::make_unique<SdlDiscCache>(target_);
+    pictures_ = std::make_unique<SdlPictureCache>(target_, *fonts_);
 }
 
 SdlSceneRenderer::~SdlSceneRenderer() {
     if (system_ != 0 && Engine::Exists() && Engine::Get().serial() == serial_) Engine::Get().RemoveFrameSystem(system_);
     text_.reset();  // its textures go before the fonts and the target
     discs_.reset();
+    pictures_.reset();
 }
 
 void SdlSceneRenderer::Attach() {
@@ -141,8 +144,8 @@ void SdlSceneRenderer::DrawFrame() {
     for (WorldItem& item : items_) {
         if (item.hidden || item.kind != WorldItem::Kind::Sprite) continue;
         const auto* sprite = static_cast<const SpriteRenderer*>(item.renderer)->sprite();
-        // A label may reach past its shape, so a shape with one is always drawn.
-        if (!sprite->look() || !sprite->look()->label.empty()) continue;
+        // A label may reach past its shape, and so may a picture placed so, so such a sprite is always drawn.
+        if (!sprite->look() || !StaysInside(*sprite->look())) continue;
         const Vector2 p3 = item.quad.At(1.0f, 1.0f);
         const Vector2 p1 = item.quad.origin + item.quad.ax;
         const Vector2 p2 = item.quad.origin + item.quad.ay;
@@ -160,6 +163,7 @@ void SdlSceneRenderer::DrawFrame() {
     }
     text_->EndFrame();
     discs_->EndFrame();
+    pictures_->EndFrame();
 }
 
 void SdlSceneRenderer::CollectCamera(Camera& camera) {
@@ -328,6 +332,7 @@ void SdlSceneRenderer::DrawSkeleton(const SkeletonData* data, const SkeletonAnim
         DrawLabels(objectName, {}, quad, Color::white());
         return;
     }
+    if (data->look().picture && DrawPicture(data->look(), quad, tint)) return;
     DrawLook(static_cast<int>(data->look().shape), quad, data->look().color * tint);
     // The animation playing on the first track is written under the name, so its changes can be followed.
     const TrackEntry* track = state ? state->GetCurrent(0) : nullptr;
@@ -421,6 +426,9 @@ bool SdlSceneRenderer::OpaqueRect(const Sprite* sprite, const Quad& quad, const 
     Color color = MISSING * Color(1, 1, 1, tint.a);
     if (sprite->look()) {
         if (sprite->look()->shape != SpriteLook::Shape::Box) return false;
+        // A picture alone leaves most of its rectangle clear (without the font its box would cover it, but the
+        // picture is the same either way).
+        if (sprite->look()->picture && !sprite->look()->picture->onShape) return false;
         color = sprite->look()->color * tint;
     }
     if (Channel(color.a) != 255) return false;
@@ -496,14 +504,86 @@ void SdlSceneRenderer::FillUncovered(const SDL_Rect& rect, uint32_t sequence, co
     if (y < fy1) band(y, fy1);
 }
 
-void SdlSceneRenderer::DrawShape(const Sprite* sprite, const Quad& quad, const Color& tint) {
+void SdlSceneRenderer::DrawShape(const Sprite* sprite, const Quad& quad, const Color& tint, bool shapeOnly) {
     if (!sprite->look()) {
         NoteMissing(sprite->name());
         DrawLook(static_cast<int>(SpriteLook::Shape::Box), quad, MISSING * Color(1, 1, 1, tint.a));
+    } else if (!shapeOnly && sprite->look()->picture && DrawPicture(*sprite->look(), quad, tint)) {
+        return;  // a picture needs no name
     } else {
         DrawLook(static_cast<int>(sprite->look()->shape), quad, sprite->look()->color * tint);
     }
     DrawShapeLabel(sprite, quad, tint);
+}
+
+bool SdlSceneRenderer::StaysInside(const SpriteLook& look) const {
+    if (!look.picture || !pictures_->available()) return look.label.empty();
+    const SpritePicture& p = *look.picture;
+    const float half = p.size * 0.5f;
+    return p.at.x - half >= 0.0f && p.at.x + half <= 1.0f && p.at.y - half >= 0.0f && p.at.y + half <= 1.0f;
+}
+
+bool SdlSceneRenderer::DrawPicture(const SpriteLook& look, const Quad& quad, const Color& tint) {
+    const SpritePicture& p = *look.picture;
+    uint32_t recolour = SdlPictureCache::NO_TINT;
+    if (p.tint) {
+        const SDL_Color t = ToSdl(*p.tint);
+        recolour = (static_cast<uint32_t>(t.r) << 24) | (static_cast<uint32_t>(t.g) << 16) |
+                   (static_cast<uint32_t>(t.b) << 8) | t.a;
+    }
+    const SdlPictureCache::Picture* picture = pictures_->Get(p.emoji, recolour);
+    if (!picture) return false;
+    if (p.onShape) DrawLook(static_cast<int>(look.shape), quad, look.color * tint);
+    const SDL_Color c = ToSdl(tint);
+    const float w = Length(quad.ax);
+    const float h = Length(quad.ay);
+    if (c.a == 0 || w <= 0.0f || h <= 0.0f) return true;
+    // Fitted into its share of the rectangle, keeping its proportions, centred where the entry puts it.
+    const float aspect = static_cast<float>(picture->width) / static_cast<float>(picture->height);
+    const float ph = std::min(p.size * h, p.size * w / aspect);
+    const float du = ph * aspect / w;
+    const float dv = ph / h;
+    const Quad box{quad.At(p.at.x - du * 0.5f, p.at.y - dv * 0.5f), quad.ax * du, quad.ay * dv};
+    if (box.ax.y == 0.0f && box.ay.x == 0.0f) {
+        // Upright: a copy at its size in output pixels where one is kept, else the picture scaled. A flipped
+        // sprite mirrors it, and so does a mirrored picture.
+        const bool mirrorX = (box.ax.x < 0.0f) != p.mirrored;
+        const bool mirrorY = box.ay.y > 0.0f;
+        const float x = std::min(box.origin.x, box.origin.x + box.ax.x);
+        const float y = std::min(box.origin.y, box.origin.y + box.ay.y);
+        const int cw = static_cast<int>(std::lround(std::fabs(box.ax.x) * scaleX_));
+        const int ch = static_cast<int>(std::lround(std::fabs(box.ay.y) * scaleY_));
+        if (cw <= 0 || ch <= 0) return true;
+        if (SDL_Texture* copy = pictures_->Copy(*picture, cw, ch, mirrorX, mirrorY)) {
+            SDL_SetTextureColorMod(copy, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(copy, c.a);
+            const SDL_FRect dst{x, y, static_cast<float>(cw) / scaleX_, static_cast<float>(ch) / scaleY_};
+            SDL_RenderCopyF(target_, copy, nullptr, &dst);
+        } else {
+            SDL_SetTextureColorMod(picture->texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(picture->texture, c.a);
+            const SDL_FRect dst{x, y, std::fabs(box.ax.x), std::fabs(box.ay.y)};
+            const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(target_, picture->texture, nullptr, &dst, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+        ++drawn_;
+        return true;
+    }
+    // Turned: two triangles of the picture; the picture's top row is the box's top edge.
+    vertices_.clear();
+    indices_.clear();
+    const float u0 = p.mirrored ? 1.0f : 0.0f;
+    const float u1 = 1.0f - u0;
+    const Vector2 corners[4] = {box.At(0, 1), box.At(1, 1), box.At(1, 0), box.At(0, 0)};
+    const SDL_FPoint uv[4] = {{u0, 0.0f}, {u1, 0.0f}, {u1, 1.0f}, {u0, 1.0f}};
+    for (int k = 0; k < 4; ++k) vertices_.push_back(SDL_Vertex{SDL_FPoint{corners[k].x, corners[k].y}, c, uv[k]});
+    for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(k);
+    SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture->texture, 255);
+    SDL_RenderGeometry(target_, picture->texture, vertices_.data(), 4, indices_.data(), 6);
+    ++drawn_;
+    return true;
 }
 
 void SdlSceneRenderer::DrawShapeLabel(const Sprite* sprite, const Quad& quad, const Color& tint) {
@@ -655,7 +735,10 @@ void SdlSceneRenderer::DrawImage(const Image& image) {
             // A sliced box is the same box; a sliced round shape keeps its corners round at their size.
             DrawSliced(image, quad, tint);
         } else {
-            DrawShape(sprite, quad, tint);
+            // A nine-sliced frame and a tiled pattern stay shapes: a picture stretched along them reads as nothing.
+            const bool frame = (image.type() == Image::Type::Sliced && !sprite->border().empty()) ||
+                               image.type() == Image::Type::Tiled;
+            DrawShape(sprite, quad, tint, frame);
         }
         return;
     }
@@ -695,7 +778,7 @@ void SdlSceneRenderer::DrawSliced(const Image& image, const Quad& quad, const Co
     const float spriteH = sprite.rect().height;
     if (color.a <= 0.0f || local.width <= 0.0f || local.height <= 0.0f || spriteW <= 0.0f || spriteH <= 0.0f ||
         sprite.pixelsPerUnit() <= 0.0f || !discs_->master()) {
-        DrawShape(&sprite, quad, tint);
+        DrawShape(&sprite, quad, tint, true);
         return;
     }
     // The margins in the canvas's units (100 sprite pixels a unit make one canvas pixel each), shrunk together
@@ -846,6 +929,12 @@ void SdlSceneRenderer::DrawText(std::string_view text, int pixelSize, float left
                                                                              : left + (width - w) * 0.5f;
     const SDL_FRect dst{x, top + (height - h) * 0.5f, w, h};
     SDL_RenderCopyF(target_, entry.texture, nullptr, &dst);
+    if (entry.pictures) {
+        // The emoji keep their own colours; only the text's alpha fades them.
+        SDL_SetTextureColorMod(entry.pictures, 255, 255, 255);
+        SDL_SetTextureAlphaMod(entry.pictures, c.a);
+        SDL_RenderCopyF(target_, entry.pictures, nullptr, &dst);
+    }
     ++drawn_;
 }
 

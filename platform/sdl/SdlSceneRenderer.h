@@ -37,6 +37,8 @@ class SkeletonGraphic;
 class SortingGroup;
 class Renderer;
 class SdlDiscCache;
+class SdlPictureCache;
+struct SpriteLook;
 class SdlTextCache;
 class Sprite;
 class SpriteRenderer;
@@ -44,8 +46,9 @@ class SpriteRenderer;
 // Draws the retained models into an SDL renderer whose logical size is the game's screen, at the engine's
 // Render stage: every enabled camera by depth (its world renderers by sorting layer, order in layer, material
 // queue, then creation), then every UI canvas over the world by sorting layer and order, its elements in
-// hierarchy order. Art does not exist, so a sprite draws as its manifest shape; a sprite that the manifest does
-// not know draws as a magenta box with its name (logged once per name).
+// hierarchy order. Art does not exist, so a sprite draws as its manifest picture (an emoji of the picture font),
+// or as its manifest shape where it has none or the font is missing; a sprite that the manifest does not know
+// draws as a magenta box with its name (logged once per name).
 class SdlSceneRenderer {
 public:
     // The game's backdrop where no camera clears.
@@ -63,6 +66,7 @@ public:
     void DrawFrame();
 
     SdlTextCache& textCache() { return *text_; }
+    SdlPictureCache& pictureCache() { return *pictures_; }
     // Shapes drawn by the last frame (sprites, images and texts), for tests and the benchmark.
     int drawnLastFrame() const { return drawn_; }
     // Whether fills and shapes wholly under opaque rectangles drawn later are left out (they are by default; the
@@ -137,7 +141,13 @@ private:
     // shade, repeating past its edges, so the part `uv` picks (and its scrolling) can be seen.
     void DrawChecker(const Quad& quad, const Rect& uv, const Color& color);
     void DrawLabel(const Label& label);
-    void DrawShape(const Sprite* sprite, const Quad& quad, const Color& tint);
+    // The sprite's picture where it has one (unless `shapeOnly`), else its shape with its label.
+    void DrawShape(const Sprite* sprite, const Quad& quad, const Color& tint, bool shapeOnly = false);
+    // The look's picture (over its shape, when the look says so), tinted; false when it has none that can be drawn,
+    // and then nothing was drawn.
+    bool DrawPicture(const SpriteLook& look, const Quad& quad, const Color& tint);
+    // Whether what the look draws stays inside its rectangle (a label, or a picture placed past an edge, may not).
+    bool StaysInside(const SpriteLook& look) const;
     void DrawShapeLabel(const Sprite* sprite, const Quad& quad, const Color& tint);
     void DrawLook(int shape, const Quad& quad, const Color& color);
     // A round shape from a picture of a disc; false when the quad is not a rectangle (then it is triangles).
@@ -169,6 +179,7 @@ private:
     std::set<std::string, std::less<>> missingLogged_;
     int drawn_ = 0;
     std::unique_ptr<SdlDiscCache> discs_;
+    std::unique_ptr<SdlPictureCache> pictures_;
     float scaleX_ = 1.0f;  // output pixels per logical pixel
     float scaleY_ = 1.0f;
     bool leaveOutCovered_ = true;

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlPictureCache.h"
 
 namespace platform {
 
@@ -20,6 +24,7 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlFonts& fonts) : renderer_(
 SdlTextCache::~SdlTextCache() {
     for (auto& [key, entry] : entries_) {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
+        if (entry.pictures) SDL_DestroyTexture(entry.pictures);
     }
 }
 
@@ -65,6 +70,13 @@ SdlTextCache::Entry SdlTextCache::Rasterise(std::string_view text, int pixelSize
     const std::string plain = StripTags(text);
     TTF_Font* font = fonts_.Get(pixelSize);
     if (plain.empty() || !font) return entry;
+    if (fonts_.Pictures()) {
+        for (size_t at = 0; at < plain.size();) {
+            const size_t start = at;
+            if (PictureAt(plain, at)) return RasteriseWithPictures(plain, font, wrapWidth, align);
+            if (at == start) ++at;
+        }
+    }
     ++rasterised_;
     TTF_SetFontWrappedAlign(font, align == Align::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -89,11 +101,144 @@ void SdlTextCache::EndFrame(uint64_t keepFrames) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.lastUsed > keepFrames) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.pictures) SDL_DestroyTexture(it->second.pictures);
             it = entries_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+}  // namespace platform
+
+namespace platform {
+
+bool SdlTextCache::PictureAt(std::string_view text, size_t& at) {
+    size_t next = at;
+    const char32_t c = SdlFonts::NextCharacter(text, next);
+    // Plain characters (and whatever the text's face has) never are; only what it would show as a box.
+    if (c < 0x2000 || fonts_.Provides(c) || !fonts_.ProvidesPicture(c)) {
+        at = next;
+        return false;
+    }
+    at = next;
+    // The joiners, selectors and modifiers that follow belong to it, and so does what a joiner joins.
+    while (at < text.size()) {
+        size_t after = at;
+        const char32_t joined = SdlFonts::NextCharacter(text, after);
+        if (!SdlFonts::JoinsPicture(joined)) break;
+        at = after;
+        if (joined == 0x200D && at < text.size()) (void)SdlFonts::NextCharacter(text, at);
+    }
+    return true;
+}
+
+SdlTextCache::Entry SdlTextCache::RasteriseWithPictures(const std::string& text, TTF_Font* font, int wrapWidth,
+                                                        Align align) {
+    struct Piece {
+        size_t begin, end;
+        bool picture;
+        bool space;  // a run of spaces: where a line may break, and dropped at a break
+        int width = 0;
+        SDL_Surface* surface = nullptr;
+        int x = 0, line = 0;
+    };
+    Entry entry;
+    const int lineHeight = std::max(1, TTF_FontHeight(font));
+    const int lineSkip = std::max(lineHeight, TTF_FontLineSkip(font));
+    // Pieces: runs of text without spaces, runs of spaces, single pictures, and line ends (an empty text piece).
+    std::vector<Piece> pieces;
+    std::vector<bool> breakAfter;
+    for (size_t at = 0; at < text.size();) {
+        const size_t start = at;
+        if (text[at] == '\n') {
+            ++at;
+            pieces.push_back({start, start, false, false});
+            breakAfter.push_back(true);
+            continue;
+        }
+        if (PictureAt(text, at)) {
+            pieces.push_back({start, at, true, false});
+        } else {
+            const bool space = text[start] == ' ';
+            at = start;
+            while (at < text.size() && text[at] != '\n' && (text[at] == ' ') == space) {
+                if (space) {
+                    ++at;
+                    continue;
+                }
+                size_t probe = at;
+                if (PictureAt(text, probe)) break;
+                at = probe;  // past the character, whole
+            }
+            pieces.push_back({start, at, false, space});
+        }
+        breakAfter.push_back(false);
+    }
+    for (Piece& piece : pieces) {
+        if (piece.end == piece.begin) continue;
+        const std::string part = text.substr(piece.begin, piece.end - piece.begin);
+        if (piece.picture) {
+            SDL_Surface* natural = SdlPictureCache::Render(fonts_, part);
+            if (!natural) continue;
+            const int width = std::max(1, natural->w * lineHeight / std::max(1, natural->h));
+            piece.surface = SdlPictureCache::Scaled(natural, width, lineHeight);
+            SDL_FreeSurface(natural);
+        } else {
+            piece.surface = TTF_RenderUTF8_Blended(font, part.c_str(), SDL_Color{255, 255, 255, 255});
+        }
+        piece.width = piece.surface ? piece.surface->w : 0;
+    }
+    // Greedy lines: a piece that would pass the wrap width starts a new line, unless it is the line's first.
+    std::vector<int> lineWidths{0};
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Piece& piece = pieces[i];
+        int& width = lineWidths.back();
+        if (wrapWidth > 0 && width > 0 && width + piece.width > wrapWidth && !piece.space) lineWidths.push_back(0);
+        int& current = lineWidths.back();
+        if (piece.space && current == 0 && lineWidths.size() > 1) piece.width = 0;  // no space opens a line
+        piece.x = current;
+        piece.line = static_cast<int>(lineWidths.size()) - 1;
+        current += piece.width;
+        if (breakAfter[i]) lineWidths.push_back(0);
+    }
+    // Spaces at a line's end are not part of its width.
+    for (size_t i = pieces.size(); i-- > 0;) {
+        Piece& piece = pieces[i];
+        const bool last = i + 1 == pieces.size() || pieces[i + 1].line != piece.line;
+        if (piece.space && last) lineWidths[static_cast<size_t>(piece.line)] = piece.x;
+    }
+    const int width = std::max(1, *std::max_element(lineWidths.begin(), lineWidths.end()));
+    const int height = lineSkip * (static_cast<int>(lineWidths.size()) - 1) + lineHeight;
+    SDL_Surface* glyphs = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* pictures = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (glyphs && pictures) {
+        SDL_FillRect(glyphs, nullptr, 0);
+        SDL_FillRect(pictures, nullptr, 0);
+        for (const Piece& piece : pieces) {
+            if (!piece.surface || piece.space) continue;
+            const int free = width - lineWidths[static_cast<size_t>(piece.line)];
+            const int offset = align == Align::Left ? 0 : align == Align::Right ? free : free / 2;
+            SDL_Rect at{piece.x + offset, piece.line * lineSkip + (lineHeight - piece.surface->h) / 2, piece.surface->w,
+                        piece.surface->h};
+            // Pieces never overlap: copied as they are, alpha and all.
+            SDL_SetSurfaceBlendMode(piece.surface, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(piece.surface, nullptr, piece.picture ? pictures : glyphs, &at);
+        }
+        ++rasterised_;
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, glyphs);
+        entry.pictures = SDL_CreateTextureFromSurface(renderer_, pictures);
+        entry.width = width;
+        entry.height = height;
+        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        if (entry.pictures) SDL_SetTextureBlendMode(entry.pictures, SDL_BLENDMODE_BLEND);
+    }
+    if (glyphs) SDL_FreeSurface(glyphs);
+    if (pictures) SDL_FreeSurface(pictures);
+    for (Piece& piece : pieces) {
+        if (piece.surface) SDL_FreeSurface(piece.surface);
+    }
+    return entry;
 }
 
 }  // namespace platform

@@ -8,18 +8,22 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
 class SdlFonts;
 
 // Rasterised texts, kept per font, pixel size, wrap width and string, so that a frame draws again what did not
-// change without rasterising it. Texts are rasterised white and tinted when drawn. Entries that went unused for
-// a while are let go, so a changing counter does not pile up textures.
+// change without rasterising it. Texts are rasterised white and tinted when drawn. Characters the text's face
+// lacks and the picture font has (emoji: "💎 120") are drawn from the picture font, in their own colours, on a
+// second texture laid over the first. Entries that went unused for a while are let go, so a changing counter does
+// not pile up textures.
 class SdlTextCache {
 public:
     struct Entry {
         SDL_Texture* texture = nullptr;  // null for a text that draws nothing (empty, or no font)
+        SDL_Texture* pictures = nullptr;  // its emoji, drawn over `texture` at the same place and size; often none
         int width = 0;
         int height = 0;
         uint64_t lastUsed = 0;
@@ -79,6 +83,10 @@ private:
     };
 
     Entry Rasterise(std::string_view text, int pixelSize, int wrapWidth, Align align);
+    // A text with emoji: laid out here in pieces of either face, wrapped at spaces.
+    Entry RasteriseWithPictures(const std::string& text, TTF_Font* font, int wrapWidth, Align align);
+    // Whether the character at `at` is drawn from the picture font (moving `at` past the picture's sequence).
+    bool PictureAt(std::string_view text, size_t& at);
 
     SDL_Renderer* renderer_;
     SdlFonts& fonts_;

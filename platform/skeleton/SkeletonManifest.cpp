@@ -74,8 +74,9 @@ SkeletonData::Animation ReadAnimation(const std::string& name, const Json& value
     return animation;
 }
 
-// The placeholder drawing: "width" and "height" in pixels, "pivot", "shape" ("box" or "circle"), "color" and
-// "label", each optional. A bad shape or colour is logged and left at its default, so the skeleton still draws.
+// The placeholder drawing: "width" and "height" in pixels, "pivot", "shape" ("box" or "circle"), "color", "label"
+// and "picture", each optional. A bad shape, colour or picture is logged and left at its default (no picture), so
+// the skeleton still draws.
 void ReadLook(const Json& entry, const std::string& path, SkeletonData& data) {
     data.size({entry.value("width", data.size().x), entry.value("height", data.size().y)});
     if (const auto p = entry.find("pivot"); p != entry.end())
@@ -96,6 +97,11 @@ void ReadLook(const Json& entry, const std::string& path, SkeletonData& data) {
         }
     }
     look.label = entry.value("label", std::string());
+    if (const auto p = entry.find("picture"); p != entry.end()) {
+        std::string error;
+        look.picture = SpritePicture::Read(nlohmann::json(*p), error);
+        if (!look.picture) Debug::LogError(fmt::format("SkeletonManifest: skeleton '{}': {}", path, error));
+    }
     data.look(std::move(look));
 }
 

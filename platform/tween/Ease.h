@@ -1,34 +1,41 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace platform {
 
-// How a tween's progress maps onto its value: t in 0..1 to a fraction of the way (which may overshoot). The
-// usual easing equations; a tween that is given none eases OutQuad, a sequence Linear.
-enum class Ease {
-    Linear,
-    InSine,
-    OutSine,
-    InOutSine,
+// The named easing curves (see Easing for their equations), in the order authored data stores them. A tween that
+// is given none eases OutQuad, a sequence Linear.
+enum class Ease : int32_t {
+    Linear = 0,
     InQuad,
     OutQuad,
     InOutQuad,
-    InCubic,
-    OutCubic,
-    InOutCubic,
     InQuart,
     OutQuart,
     InOutQuart,
     InQuint,
     OutQuint,
     InOutQuint,
+    InCubic,
+    OutCubic,
+    InOutCubic,
     InExpo,
     OutExpo,
     InOutExpo,
     InCirc,
     OutCirc,
     InOutCirc,
+    InSine,
+    OutSine,
+    InOutSine,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
     InBack,
     OutBack,
     InOutBack,
@@ -37,6 +44,7 @@ enum class Ease {
 // An authored curve in place of a named ease (the fraction of the way at t).
 using EaseCurve = std::function<float(float t)>;
 
+// The fraction of the way at t in 0..1 (which may overshoot); a value outside the enum answers t.
 float EvaluateEase(Ease ease, float t);
 
 }  // namespace platform

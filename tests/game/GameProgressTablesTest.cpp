@@ -76,6 +76,9 @@ TEST_F(GameProgressTablesTest, AKeyWithoutARowAnswersNone) {
     EXPECT_EQ(tables.GetResearchMaxLv("Research_Nothing"), 0);
     EXPECT_EQ(tables.GetOpenTerm(99), 0);
     EXPECT_EQ(tables.GetRewardTargetKey("Reward_Nothing"), "");
+    for (const char* key : {"Quest_99999", "Shop_Nothing", "Product_Nothing_1", "World_9_9", "Research_Nothing",
+                            "Reward_Nothing", "no 99"})
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, key)) << key;  // each miss names its key
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ TEST_F(GameRecordTablesTest, AKeyWithoutARowAnswersNone) {
     EXPECT_FALSE(tables.GetFactory("Factory_9_9_9").has_value());
     EXPECT_FALSE(tables.GetManager("Managers_999").has_value());
     EXPECT_EQ(tables.GetWorldLevel("World_9_9"), 0);
+    for (const char* key : {"World_9_9", "Factory_9_9_9", "Managers_999"})
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, key)) << key;  // each miss names its key
 }
 
 }  // namespace

@@ -8,9 +8,14 @@
 #include "tables/Shop.h"
 #include "tables/TableShopData.h"
 #include "tables/generated/TableLevelPass.h"
+#include "tables/generated/TableResearch.h"
 #include "tables/generated/TableShop.h"
+#include "tables/generated/TableUnlock.h"
 #include "userdata/Asset.h"
+#include "userdata/LaboratoryInfo.h"
 #include "userdata/Pass.h"
+#include "userdata/PlayInfo.h"
+#include "userdata/ResearchInfo.h"
 #include "userdata/Shop.h"
 #include "userdata/UserInfo.h"
 
@@ -93,4 +98,31 @@ TEST_F(Logic_NotiTest, TheEventTabShowsTheRunningEventsReceivablePassRewards) {
     auto& pass = core().pass()->eventPass;
     pass.lv = 1;
     EXPECT_TRUE(Logic_Noti::IsBottomEventTabNoti(WorldType::Main));  // the first gold-mine row, normal track
+}
+
+TEST_F(Logic_NotiTest, AnIdleOpenLaboratoryWithADiscoverableResearchShowsTheLaboratoryAndTownDots) {
+    fixtures.Add<Tessary::Table::TableUnlock>(
+        "Unlock",
+        "DB_FIELD_NAMES,unlockType,condiCategory,condiAction,conTarget,require,displayState,isShowPop,iconName,"
+        "FocusObject\n"
+        "DB_FIELD_TYPES,enum_UnlockType,enum_CondiCategory,enum_CondiAction,string,int,enum_UnlockDisplayState,bool,"
+        "string,enum_FocusObjectType\n"
+        "Unlock_Laboratory,Laboratory,Junk,Destroy,,0,WorldEnter,TRUE,icon,None\n");
+    fixtures.Add<Tessary::Table::TableResearch>(
+        "Research",
+        "DB_FIELD_NAMES,nameKey,descKey,LabTarget,stat,statCalcType,spriteName,researchType,researchTypeIcon,maxLv,"
+        "effectVal,effectIncVal,costVal,costIncVal,costMaxVal,unlockLv,unlockResearchs,times\n"
+        "DB_FIELD_TYPES,string,string,enum_LabTarget,enum_STAT,enum_StatCalcType,string,enum_ResearchType,string,int,"
+        "float,float,int,int,int,int,list_string,list_int\n"
+        "R_Atk,n,,Dismantle,R_FactoryATK,IncMul,,Dismantle,,10,0.2,1,10,5,30,0,,60\n");
+    tables->defines["EXPERIMENT_LABPOINT_MAX"] = 100.0f;  // the experiment's points are not full
+    core().labInfo()->AddLaboratory("Lab_1");  // idle, and R_Atk is not owned yet
+    EXPECT_FALSE(Logic_Noti::IsLaboratoryNoti());  // the laboratory is still locked
+    core().playInfo()->unlocks.push_back("Unlock_Laboratory");
+    EXPECT_TRUE(Logic_Noti::IsLaboratoryNoti());
+    EXPECT_TRUE(Logic_Noti::IsBottomTownTabNoti(WorldType::Main));
+
+    core().resInfo()->AddNew("R_Atk");  // nothing is left to discover
+    EXPECT_FALSE(Logic_Noti::IsLaboratoryNoti());
+    EXPECT_FALSE(Logic_Noti::IsBottomTownTabNoti(WorldType::Main));
 }

@@ -15,6 +15,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteManifest.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonManifest.h"
 
 namespace {
 
@@ -114,6 +116,52 @@ TEST_F(SpriteManifestDataTest, EverySpriteTheTablesNameHasAnEntry) {
         EXPECT_TRUE(names.contains(named.value)) << named.sheet << " column " << named.column << " names the sprite '"
                                                  << named.value << "', which data/SpriteManifest.json lacks";
     }
+}
+
+// Every entry of both manifests shows a picture, or says in "noPicture" why it stays a shape; a picture given must
+// load (a broken one is logged and dropped, which would leave the entry a shape without saying so).
+TEST_F(SpriteManifestDataTest, EveryEntryOfBothManifestsHasAPictureOrAReason) {
+    platform::SpriteManifest::Install();
+    platform::SkeletonManifest::Install();
+    platform::LogCapture log;
+    struct Manifest {
+        const char* file;
+        const char* section;
+        const platform::SpriteLook* (*look)(const std::string& path);
+    };
+    const Manifest manifests[] = {
+        {"SpriteManifest.json", "sprites",
+         [](const std::string& path) -> const platform::SpriteLook* {
+             const platform::Sprite* sprite = platform::Resources::Load<platform::Sprite>(path);
+             return sprite && sprite->look() ? &*sprite->look() : nullptr;
+         }},
+        {"SkeletonManifest.json", "skeletons",
+         [](const std::string& path) -> const platform::SpriteLook* {
+             const platform::SkeletonData* data = platform::Resources::Load<platform::SkeletonData>(path);
+             return data ? &data->look() : nullptr;
+         }},
+    };
+    for (const Manifest& m : manifests) {
+        std::ifstream file(platform::DataFolder::Root() / m.file);
+        const auto entries = nlohmann::json::parse(file).at(m.section);
+        ASSERT_FALSE(entries.empty()) << m.file;
+        for (const auto& [path, entry] : entries.items()) {
+            SCOPED_TRACE(std::string(m.file) + " " + path);
+            const platform::SpriteLook* look = m.look(path);
+            ASSERT_NE(look, nullptr);
+            if (entry.contains("picture")) {
+                ASSERT_TRUE(look->picture);
+                EXPECT_FALSE(look->picture->emoji.empty());
+                EXPECT_FALSE(entry.contains("noPicture"));
+            } else {
+                EXPECT_FALSE(look->picture);
+                const auto reason = entry.find("noPicture");
+                ASSERT_NE(reason, entry.end()) << "neither a picture nor a reason";
+                EXPECT_TRUE(reason->is_string() && !reason->get<std::string>().empty());
+            }
+        }
+    }
+    for (const auto& line : log.Lines()) ADD_FAILURE() << line.text;
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "Tessary/Event/EventName.h"
 #include "flow/AppManager.h"
 #include "flow/Title.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Time.h"
+#include "platform/sdk/AnalyticsRecord.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/GameServices.h"
 #include "platform/sdk/NotificationService.h"
@@ -34,6 +39,14 @@ protected:
         Start();
         engine->StepFrame(FRAME);
         ASSERT_TRUE(RunUntil(&InTitle));
+    }
+    // A returning player's title, the first connection check answered offline, the notice up.
+    void ReachTheNoticeOffline() {
+        player->terms = true;
+        ReachTitle();
+        ASSERT_TRUE(RunUntil([] { return platform::Reachability::verificationCount() > 0; }));
+        Offline();
+        ASSERT_TRUE(RunUntil([] { return TopPopup<UIPopInternetCheckState>() != nullptr; }));
     }
     void ConnectWhenAsked() {
         ASSERT_TRUE(RunUntil([] { return platform::Reachability::verificationCount() > 0; }));
@@ -77,30 +90,41 @@ TEST_F(TitleTest, EachFrameShowsItsLastStatusAndTheBarMovesAFourteenthPerStep) {
     EXPECT_EQ(View()->txtLoadingValue->text(), "100%");
 }
 
-TEST_F(TitleTest, OfflineThePopupAsksAgainOnCloseAndTheBarHoldsAtThreeFourteenths) {
-    player->terms = true;
-    ReachTitle();
-    ASSERT_TRUE(RunUntil([] { return platform::Reachability::verificationCount() > 0; }));
-    Offline();
-    ASSERT_TRUE(RunUntil([] { return TopPopup<UIPopInternetCheckState>() != nullptr; }));
+TEST_F(TitleTest, OfflineTheNoticeAsksAgainOnCloseAndASecondMissLoadsOfflineWithOneWarning) {
+    platform::LogCapture log;
+    ReachTheNoticeOffline();
     engine->StepFrames(120, FRAME);
     EXPECT_EQ(Step(), INTERNET);
     EXPECT_FLOAT_EQ(Progress(), 3.0f / 14.0f);
 
-    // Closing asks again; still offline, so the notice comes back.
-    TopPopup<UIPopInternetCheckState>()->View()->OnBtnClose();
-    EXPECT_EQ(TopPopup<UIPopInternetCheckState>(), nullptr);
-    ASSERT_TRUE(RunUntil([] { return TopPopup<UIPopInternetCheckState>() != nullptr; }));
-    EXPECT_FLOAT_EQ(Progress(), 3.0f / 14.0f);
-
-    // The back key closes this one too; the next query answers yes.
+    // The back key closes the notice; the check that follows misses too, so the game goes on offline.
     platform::Input::FeedKey(platform::KeyCode::Escape, true);
     engine->StepFrame(FRAME);
     platform::Input::FeedKey(platform::KeyCode::Escape, false);
-    engine->StepFrame(FRAME);
+    std::vector<std::string> shown;
+    ASSERT_TRUE(RunUntil([&] {
+        if (shown.empty() || shown.back() != Status()) shown.push_back(Status());
+        return Step() > INTERNET;
+    }));
+    EXPECT_NE(std::find(shown.begin(), shown.end(), GM::Title::OFFLINE_STATUS), shown.end());
+    EXPECT_TRUE(RunUntil(&InLobby));
     EXPECT_EQ(TopPopup<UIPopInternetCheckState>(), nullptr);
-    ConnectWhenAsked();
+    size_t warnings = 0;
+    for (const auto& line : log.Lines()) {
+        if (line.level == platform::LogLevel::Warning && line.text.find("goes on offline") != std::string::npos)
+            ++warnings;
+    }
+    EXPECT_EQ(warnings, 1u);
+}
+
+TEST_F(TitleTest, AnAnswerAfterTheNoticeClosedGoesOnOnline) {
+    platform::LogCapture log;
+    ReachTheNoticeOffline();
+    TopPopup<UIPopInternetCheckState>()->View()->OnBtnClose();
+    EXPECT_EQ(TopPopup<UIPopInternetCheckState>(), nullptr);
+    Online();  // the check after the close is answered
     ASSERT_TRUE(RunUntil([] { return Step() > INTERNET; }));
+    EXPECT_FALSE(log.Contains(platform::LogLevel::Warning, "goes on offline"));
     EXPECT_TRUE(RunUntil(&InLobby));
 }
 
@@ -121,7 +145,6 @@ TEST_F(TitleTest, AReturningPlayerMeetsNoPopupAndPassesTermsAndSignInInTheirStar
 }
 
 TEST_F(TitleTest, TheTermsCloseOnlyByTheirConfirmButtonAndThatIsTheAgreement) {
-    platform::LogCapture log;
     ReachTitle();
     ConnectWhenAsked();
     ASSERT_TRUE(RunUntil([] { return TopPopup<UIPopTermsState>() != nullptr; }));
@@ -137,8 +160,11 @@ TEST_F(TitleTest, TheTermsCloseOnlyByTheirConfirmButtonAndThatIsTheAgreement) {
     EXPECT_EQ(TopPopup<UIPopTermsState>(), nullptr);
     engine->StepFrame(FRAME);  // the step sees the closing in its next look
     EXPECT_TRUE(player->terms);
-    EXPECT_TRUE(log.Contains("LOG_USERINFLOW_TEMRS_SHOW"));
-    EXPECT_TRUE(log.Contains("LOG_USERINFLOW_TEMRS_CONFIRM"));
+    platform::AnalyticsRecord::Flush();
+    std::ifstream in(platform::Application::persistentDataPath() / platform::AnalyticsRecord::FILE_NAME);
+    const std::string record((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(record.find("\"userinflow_temrs_show\""), std::string::npos);
+    EXPECT_NE(record.find("\"userinflow_temrs_confirm\""), std::string::npos);
     EXPECT_TRUE(RunUntil(&InLobby));
 }
 

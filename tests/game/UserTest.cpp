@@ -8,8 +8,10 @@
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"
 #include "userdata/FactoryInfo.h"
+#include "userdata/LaboratoryInfo.h"
 #include "userdata/ManagerInfo.h"
 #include "userdata/PetInfo.h"
+#include "userdata/RushInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserConfig.h"
 #include "userdata/UserDataCore.h"
@@ -120,6 +122,15 @@ TEST_F(UserTest, AnEventEndTakesTheEventCardsOffEverySlotAndMovesTheEventNumberO
     User::AddManager("Man_R", 1, Contents::Shop);
     Data().facInfo()->PlaceManager("Fac_G_1", 0, "Man_G1");
     Data().facInfo()->PlaceManager("Fac_1_1", 0, "Man_R");
+    Data().labInfo()->AddLaboratory("Lab_1");
+    Data().labInfo()->SetManager("Lab_1", "Man_G1");
+    const auto rush = Data().rushInfo();
+    rush->AddSlot(RushType::GoldRush, 0);
+    rush->AddSlot(RushType::GoldRush, 1);
+    rush->SetManager(RushType::GoldRush, 0, "Man_G1");
+    rush->SetManager(RushType::GoldRush, 1, "Man_R");
+    const int ownLv = Data().manInfo()->GetLv("Man_R");
+    ASSERT_EQ(rush->GetTotalManLv(RushType::GoldRush), ownLv + Data().manInfo()->GetLv("Man_G1"));
     Data().asset()->Set(AssetKind::PickAxe, 4);
     Data().bigset()->gold(BigNum(9.0));
     rules->passState = PassState::Closed;
@@ -130,6 +141,10 @@ TEST_F(UserTest, AnEventEndTakesTheEventCardsOffEverySlotAndMovesTheEventNumberO
     EXPECT_FALSE(Data().manInfo()->HasCard("Man_G1"));
     EXPECT_FALSE(Data().facInfo()->IsPlacedManager("Man_G1"));  // no card that is gone stays at work
     EXPECT_EQ(Data().facInfo()->GetManager("Fac_1_1", 0), "Man_R");
+    EXPECT_FALSE(Data().labInfo()->IsManagerPlaced("Man_G1"));
+    EXPECT_FALSE(rush->IsPlacementManager(RushType::GoldRush, "Man_G1"));
+    EXPECT_TRUE(rush->IsPlacementManager(RushType::GoldRush, "Man_R"));
+    EXPECT_EQ(rush->GetTotalManLv(RushType::GoldRush), ownLv);  // the card that is gone counts no more
     EXPECT_EQ(Data().asset()->pickaxe(), 0);
     EXPECT_EQ(Data().bigset()->gold(), BigNum());
     EXPECT_TRUE(Data().world()->IsFirst(WorldType::GoldMine));

@@ -178,6 +178,8 @@ TEST(SaveFileTest, NamesThatLeaveTheFolderAreRefused) {
     for (const char* name : {"", ".", "..", "../escape", "a/b", "a\\b"}) {
         EXPECT_FALSE(SaveFile::PathFor(name).has_value()) << name;
         EXPECT_FALSE(SaveFileWriter(name).Commit()) << name;
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "save file name refused: \"" + std::string(name) + "\""))
+            << name;
     }
     EXPECT_FALSE(std::filesystem::exists(folder.path().parent_path() / "escape"));
 }

@@ -100,6 +100,46 @@ TEST_F(SpriteManifestTest, EntriesCarryTheirPlaceholderLook) {
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "#RRGGBB"));
 }
 
+// A picture is read whole with its defaults filled in; a bad one is logged and left out, and the sprite still loads
+// with its shape.
+TEST_F(SpriteManifestTest, EntriesCarryTheirPictureOrLogWhyNot) {
+    Manifest(R"({"sprites": {
+        "Junk/Car": {"width": 180, "height": 120, "picture": {"emoji": "🚗", "size": 0.8, "at": [0.5, 0.4],
+                                                              "tint": "#3A78E0", "mirrored": true, "onShape": true}},
+        "Junk/Plain": {"width": 10, "height": 10, "picture": {"emoji": "🔩"}},
+        "Bad/NoEmoji": {"width": 10, "height": 10, "picture": {"size": 1}},
+        "Bad/Size": {"width": 10, "height": 10, "picture": {"emoji": "🔩", "size": 0}},
+        "Bad/At": {"width": 10, "height": 10, "picture": {"emoji": "🔩", "at": [1]}},
+        "Bad/Tint": {"width": 10, "height": 10, "picture": {"emoji": "🔩", "tint": "blue"}},
+        "Bad/Flag": {"width": 10, "height": 10, "picture": {"emoji": "🔩", "mirrored": "yes"}},
+        "Bad/Text": {"width": 10, "height": 10, "picture": "🔩"}}})");
+    platform::LogCapture log;
+    const Sprite* car = SpriteManifest::LoadSprite("Junk/Car");
+    ASSERT_TRUE(car && car->look() && car->look()->picture);
+    const platform::SpritePicture& p = *car->look()->picture;
+    EXPECT_EQ(p.emoji, "🚗");
+    EXPECT_EQ(p.size, 0.8f);
+    EXPECT_EQ(p.at, platform::Vector2(0.5f, 0.4f));
+    EXPECT_EQ(p.tint, platform::SpriteLook::ParseColor("#3A78E0"));
+    EXPECT_TRUE(p.mirrored);
+    EXPECT_TRUE(p.onShape);
+    const Sprite* plain = SpriteManifest::LoadSprite("Junk/Plain");
+    ASSERT_TRUE(plain && plain->look() && plain->look()->picture);
+    EXPECT_EQ(plain->look()->picture->size, 0.9f);
+    EXPECT_EQ(plain->look()->picture->at, platform::Vector2(0.5f, 0.5f));
+    EXPECT_FALSE(plain->look()->picture->tint);
+    EXPECT_FALSE(plain->look()->picture->mirrored || plain->look()->picture->onShape);
+    EXPECT_TRUE(log.Lines().empty());
+
+    for (const char* bad : {"Bad/NoEmoji", "Bad/Size", "Bad/At", "Bad/Tint", "Bad/Flag", "Bad/Text"}) {
+        SCOPED_TRACE(bad);
+        const Sprite* sprite = SpriteManifest::LoadSprite(bad);
+        ASSERT_TRUE(sprite && sprite->look());
+        EXPECT_FALSE(sprite->look()->picture);
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Error, bad));
+    }
+}
+
 TEST(Texture2DTest, PixelsStayClearUntilWrittenAndBlocksStayInside) {
     Texture2D texture("T", 4, 2);
     EXPECT_EQ(texture.GetPixel(1, 1), platform::Color::clear());

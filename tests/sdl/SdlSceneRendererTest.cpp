@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -589,6 +593,184 @@ TEST_F(SdlSceneRendererTest, APlayingParticleSystemShowsDotsRoundItsPlace) {
     sparks->Stop();
     engine->StepFrame();
     EXPECT_EQ(lit(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+bool HavePictureFont() { return std::filesystem::exists(platform::SdlFonts::DefaultPictureFile()); }
+#define REQUIRE_PICTURE_FONT()                                                      \
+    if (!HavePictureFont())                                                         \
+    GTEST_SKIP() << "the picture font " << platform::SdlFonts::DefaultPictureFile() \
+                 << " is not installed (Debian package fonts-noto-color-emoji)"
+
+// The colours met inside a rectangle of the picture (from its top-left), every other pixel.
+std::set<unsigned> Colours(const platform::SdlOffscreen& picture, int x0, int y0, int x1, int y1) {
+    std::set<unsigned> out;
+    for (int y = y0; y < y1; y += 2) {
+        for (int x = x0; x < x1; x += 2) out.insert(picture.Pixel(x, y));
+    }
+    return out;
+}
+
+// A junk car three units square at the screen's centre: from (390, 810) to (690, 1110) from the top-left.
+class SdlScenePictureTest : public SdlSceneRendererTest {
+public:
+    platform::SpriteRenderer* Car(platform::SpritePicture picture, const char* label = "Junk_Car") {
+        auto sprite = std::make_unique<platform::Sprite>("Junk_Car", nullptr, platform::Rect(0, 0, 100, 100));
+        picture.emoji = picture.emoji.empty() ? "🚗" : picture.emoji;
+        sprite->look({platform::SpriteLook::Shape::Box, Color(0.4f, 0.4f, 0.4f), label, picture});
+        sprites.push_back(std::move(sprite));
+        auto* renderer = Place(sprites.back().get(), {});
+        renderer->transform()->localScale(Vector3(3.0f, 3.0f, 1.0f));
+        return renderer;
+    }
+    // Pixels of the car's rectangle that differ between two pictures, or between one and the other's mirror image
+    // about the screen's middle column.
+    static int Mismatches(const std::vector<unsigned>& a, const std::vector<unsigned>& b, bool mirror = false) {
+        int differ = 0;
+        for (int y = 810; y < 1110; y += 3) {
+            for (int x = 390; x < 690; x += 3) {
+                differ += a[static_cast<size_t>(y) * 1080 + static_cast<size_t>(x)] !=
+                          b[static_cast<size_t>(y) * 1080 + static_cast<size_t>(mirror ? 1079 - x : x)];
+            }
+        }
+        return differ;
+    }
+    static int MirrorMismatches(const std::vector<unsigned>& a, const std::vector<unsigned>& b) {
+        return Mismatches(a, b, true);
+    }
+};
+
+// With a picture the rectangle holds the emoji's many colours and no name; the same entry without the font is its
+// flat shape with its name, and the font's absence is said once.
+TEST_F(SdlScenePictureTest, AnEntryWithAPictureDrawsItAndWithoutTheFontItsShapeAndName) {
+    REQUIRE_PICTURE_FONT();
+    MakeCamera();
+    Car({});
+    engine->StepFrames(3);
+    EXPECT_GT(Colours(*picture, 390, 810, 690, 1110).size(), 50u);
+    EXPECT_EQ(drawing->drawnLastFrame(), 1) << "the picture alone, no name";
+    EXPECT_EQ(At(395, 815), BACKDROP) << "its corner is clear: the car does not fill a square";
+
+    drawing.reset();
+    platform::LogCapture log;
+    auto fonts =
+        std::make_unique<platform::SdlFonts>(platform::SdlFonts::DefaultFiles(), "/nonexistent/NoPictures.ttf");
+    drawing = std::make_unique<platform::SdlSceneRenderer>(picture->renderer(), std::move(fonts));
+    drawing->Attach();
+    engine->StepFrames(3);
+    EXPECT_EQ(At(395, 815), 0x666666FFu) << "the box";
+    EXPECT_EQ(drawing->drawnLastFrame(), 2) << "the box and its name";
+    int warnings = 0;
+    for (const auto& line : log.Lines()) warnings += line.text.find("NoPictures.ttf") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
+// A flipped sprite mirrors its picture, and so does a mirrored picture (both: as drawn); the sprite's colour tints it
+// and its alpha fades it; a picture over its shape keeps the shape around it.
+TEST_F(SdlScenePictureTest, FlipsMirrorThePictureAndTheSpritesColourTintsIt) {
+    REQUIRE_PICTURE_FONT();
+    platform::Camera* camera = MakeCamera();
+    camera->backgroundColor(Color::black());
+    platform::SpriteRenderer* car = Car({});
+    engine->StepFrames(3);
+    const auto plain = picture->Pixels();
+    car->flipX(true);
+    engine->StepFrames(3);
+    const auto flipped = picture->Pixels();
+    EXPECT_GT(MirrorMismatches(plain, plain), 500) << "the car is not symmetric";
+    EXPECT_LT(MirrorMismatches(plain, flipped), 20);
+    car->flipX(false);
+
+    TearDown();
+    SetUp();
+    MakeCamera()->backgroundColor(Color::black());
+    platform::SpritePicture mirrored;
+    mirrored.mirrored = true;
+    car = Car(mirrored);
+    engine->StepFrames(3);
+    EXPECT_LT(MirrorMismatches(plain, picture->Pixels()), 20);
+    car->flipX(true);
+    engine->StepFrames(3);
+    EXPECT_LT(Mismatches(plain, picture->Pixels()), 20) << "mirrored twice is as it was";
+
+    // Tinted blue over black, nothing red or green is left; half alpha halves it.
+    car->flipX(false);
+    car->color(Color::blue());
+    engine->StepFrames(3);
+    int blue = 0;
+    for (const unsigned p : Colours(*picture, 390, 810, 690, 1110)) {
+        EXPECT_EQ(p & 0xFFFF0000u, 0u) << std::hex << p;
+        blue += (p >> 8 & 0xFF) > 0;
+    }
+    EXPECT_GT(blue, 20);
+
+    // Over its shape: the corner shows the box's grey.
+    TearDown();
+    SetUp();
+    MakeCamera();
+    platform::SpritePicture onShape;
+    onShape.onShape = true;
+    Car(onShape);
+    engine->StepFrames(3);
+    EXPECT_EQ(At(395, 815), 0x666666FFu);
+    EXPECT_GT(Colours(*picture, 390, 810, 690, 1110).size(), 50u);
+}
+
+// A skeleton's picture stands on its feet in its rectangle; a negative horizontal scale mirrors it.
+TEST_F(SdlScenePictureTest, ASkeletonDrawsItsPicture) {
+    REQUIRE_PICTURE_FONT();
+    MakeCamera();
+    platform::SkeletonData data("Truck_Main", {{"idle", 1.0f}});
+    platform::SpritePicture truck;
+    truck.emoji = "🚚";
+    truck.size = 1.0f;
+    data.look({platform::SpriteLook::Shape::Box, Color::blue(), "", truck});
+    data.size({300.0f, 150.0f});
+    auto* skeleton = GameObject::Create("Truck")->AddComponent<platform::SkeletonAnimation>();
+    skeleton->skeletonDataAsset(&data);
+    engine->StepFrames(3);
+    // From (390, 810) to (690, 960) from the top-left: the truck, not the blue box.
+    const auto colours = Colours(*picture, 390, 810, 690, 960);
+    EXPECT_GT(colours.size(), 50u);
+    EXPECT_EQ(colours.count(BLUE), 0u);
+    EXPECT_EQ(At(540, 980), BACKDROP) << "below its feet";
+}
+
+// A text with an emoji draws the emoji from the picture font in its own colours beside the text's letters (a label
+// in white shows coloured pixels); without the font the letters still draw.
+TEST_F(SdlScenePictureTest, ALabelWithAnEmojiDrawsItFromThePictureFont) {
+    REQUIRE_PICTURE_FONT();
+    GameObject* canvas = MakeCanvas();
+    auto* label = Element<platform::Label>(canvas, {540.0f, 960.0f}, {600.0f, 120.0f});
+    label->text("💎 120");
+    label->fontSize(80.0f);
+    engine->StepFrame();
+    int coloured = 0, white = 0;
+    for (int y = 900; y < 1020; ++y) {
+        for (int x = 240; x < 840; ++x) {
+            const unsigned p = At(x, y);
+            const int r = static_cast<int>(p >> 24), g = static_cast<int>(p >> 16 & 0xFF),
+                      b = static_cast<int>(p >> 8 & 0xFF);
+            coloured += std::max({r, g, b}) - std::min({r, g, b}) > 80;
+            white += p == 0xFFFFFFFFu;
+        }
+    }
+    EXPECT_GT(coloured, 200) << "the gem";
+    EXPECT_GT(white, 200) << "the number";
+
+    // Wrapped at its width, each piece keeps to its line; the text is rasterised once.
+    const auto before = drawing->textCache().rasterised();
+    label->text("🚚 트럭 🚚 truck 🚚 트럭 🚚 truck");
+    engine->StepFrames(3);
+    EXPECT_EQ(drawing->textCache().rasterised(), before + 1);
+    const auto& wrapped = drawing->textCache().Get(label->text(), 80, 600);
+    const auto& line = drawing->textCache().Get("🚚 truck", 80, 0);
+    EXPECT_LE(wrapped.width, 600);
+    EXPECT_GE(wrapped.height, 2 * line.height) << "two lines";
+    EXPECT_NE(wrapped.pictures, nullptr);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "platform/engine/StaticRegistries.h"
 #include "platform/sdk/Reachability.h"
 #include "platform/storage/SaveFile.h"
+#include "services/UIPopInternetCheckState.h"
+#include "services/UIPopInternetCheckView.h"
 #include "services/UIPopTermsState.h"
 #include "services/UIPopTermsView.h"
 #include "support/SaveFolder.h"
@@ -74,11 +76,35 @@ public:
         if (!RunUntil([] { return platform::Reachability::verificationCount() > 0; })) return false;
         if (whenAsked) whenAsked();
         platform::Reachability::Answer(platform::ReachabilityStatus::Verified);
+        return RunIntoWorld();
+    }
+    // The same with the network never answering: each no-connection notice is closed when it shows.
+    bool ReachRunningWorldOffline() {
+        if (!platform::SceneManager::LoadScene("Intro")) return false;
+        return RunIntoWorld();
+    }
+
+    const double frame;
+    // Runs after every frame, for a test that walks other clocks with the game's.
+    std::function<void(double)> afterFrame;
+    bool termsAsked = false;
+    int noticesClosed = 0;
+    TempHome home;
+    SaveFolder saves;
+    std::unique_ptr<platform::Engine> engine;
+    std::unique_ptr<platform::LogCapture> log;
+
+private:
+    bool RunIntoWorld() {
         const bool inLobby = RunUntil([this] {
             const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
-            if (auto* terms = screen != nullptr ? dynamic_cast<UIPopTermsState*>(screen->CurPopup) : nullptr) {
+            auto* popup = screen != nullptr ? screen->CurPopup : nullptr;
+            if (auto* terms = dynamic_cast<UIPopTermsState*>(popup)) {
                 termsAsked = true;
                 terms->View()->OnBtnConfirm();
+            } else if (auto* notice = dynamic_cast<UIPopInternetCheckState*>(popup)) {
+                ++noticesClosed;
+                notice->View()->OnBtnClose();
             }
             return Tessary::GameStateManager::Instance()->IsState<LobbyRunState>();
         });
@@ -88,15 +114,6 @@ public:
                           !world->worldStartHandler.IsRunning();
                });
     }
-
-    const double frame;
-    // Runs after every frame, for a test that walks other clocks with the game's.
-    std::function<void(double)> afterFrame;
-    bool termsAsked = false;
-    TempHome home;
-    SaveFolder saves;
-    std::unique_ptr<platform::Engine> engine;
-    std::unique_ptr<platform::LogCapture> log;
 };
 
 }  // namespace testsupport

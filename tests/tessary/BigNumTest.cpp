@@ -353,6 +353,9 @@ TEST(BigNumTest, TextFormsOfTheLargestUnitsStayShort) {
     EXPECT_EQ(BigNum(1.5, 1366).ToStringFull(), "1.5azn");
     for (const auto& text : {largest.ToString(), largest.ToStringUpperDigit(), largest.ToString(2, true)})
         EXPECT_LT(text.size(), 32u) << text;
+    // Written with unit letters rather than all their digits, which is said once for each number.
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "a number of 12884901886 digits is written with its unit"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "a number of 4099 digits"));
 }
 
 TEST(BigNumTest, PowOfANegativeBaseBeyondTheDoubleRange) {

@@ -58,6 +58,7 @@ TEST_F(DelayCallbackManagerTest, WithoutAManagerOrWhereNoRoutineCanRunNoIndexIsH
     platform::LogCapture capture;
     EXPECT_EQ(DelayCallbackManager::DelayCallback(1.0f, [this] { ++calls; }), -1);
     EXPECT_EQ(manager->PendingCount(), 0u);
+    EXPECT_TRUE(capture.Contains(platform::LogLevel::Error, "the game object 'Delays' is inactive"));
 
     // Destroying the manager drops what it had pending, with its registration.
     manager->gameObject()->SetActive(true);

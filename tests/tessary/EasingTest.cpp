@@ -24,6 +24,13 @@ TEST(EasingTest, EveryFunctionRunsFromToAndClampsT) {
     EXPECT_THROW(Easing::Function(static_cast<EaseType>(31)), std::out_of_range);
     EXPECT_THROW(Easing::Function(static_cast<EaseType>(-1)), std::out_of_range);
     EXPECT_FLOAT_EQ(Easing::Difference(&Easing::Linear, 3.0f, 10.0f), 7.0f);
+
+    // The authored names are the engine's curves, one per entry of the table.
+    using Names = Tessary::EnumTraits<EaseType>;
+    EXPECT_EQ(Names::Count(), 31);
+    EXPECT_EQ(Names::FromName("InOutBounce"), EaseType::InOutBounce);
+    EXPECT_EQ(Names::Name(EaseType::InSine), "InSine");
+    EXPECT_EQ(Easing::Function(EaseType::InOutBack), &platform::Easing::InOutBack);
 }
 
 TEST(EasingTest, KnownValuesOfTheCurves) {

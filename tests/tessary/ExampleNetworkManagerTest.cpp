@@ -131,6 +131,11 @@ TEST_F(ExampleNetworkManagerTest, AMarkedHandlerIsRegisteredOnlyWhereTheStubHasI
     slotted.stub.ProcessReceived(ExamplePacket::Login, PacketResultError("Late", ""));
     EXPECT_EQ(command.logins, (std::vector<int>{3}));
     EXPECT_EQ(command.errors, (std::vector<std::string>{"Late"}));
+    // Every packet received is logged by name, and an error with its report.
+    size_t named = 0;
+    for (const auto& line : log.Lines()) named += line.text.find("Login") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(named, 3u);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Late : "));
 
     TestConnection bare(false);
     EXPECT_TRUE(bare.stub.StubDictionary.empty());

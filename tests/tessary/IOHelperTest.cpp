@@ -75,4 +75,5 @@ TEST_F(IOHelperTest, AMissingFileLeavesTheOutputAndOtherContentsAreRefused) {
     platform::LogCapture log;
     EXPECT_THROW(IOHelper::SaveFile<std::string>((folder / "tampered.txt" / "x.txt").string(), "x"),
                  std::runtime_error);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "cannot write"));
 }

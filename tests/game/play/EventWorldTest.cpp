@@ -146,6 +146,27 @@ TEST_F(EventWorldTest, TheEventWorldRunsBeforeItsOfflinePopupWhichANewWorldGetsT
     EXPECT_LT(j.At("bg:exit"), j.At("fac:exit"));
 }
 
+TEST_F(EventWorldTest, TheEventWorldRunsAQuarterSecondBeforeItsOfflinePopupAndSkipsTheMainWorldsCatchUp) {
+    fakes.offline->rcvable = true;
+    (void)Game()->SetNextStateImmediately<EventRunState>();
+    ASSERT_TRUE(RunUntil([] { return Running(); }));
+    int frames = 0;
+    for (; fakes.offline->closes.empty() && frames < 60; ++frames) engine->StepFrame(FRAME);
+    EXPECT_GE(frames, 14);
+    EXPECT_LE(frames, 17);
+
+    // Once the popup closes, the tutorial starts on the next frame, unawaited; no catch-up of passed worlds.
+    fakes.offline->closes.front()();
+    engine->StepFrame(FRAME);
+    const auto& j = *fakes.journal;
+    EXPECT_TRUE(j.Has("tutorial:worldEnter"));
+    for (const std::string& line : j.lines) {
+        EXPECT_NE(line.rfind("tutorial:skipPassed:", 0), 0u) << line;
+        EXPECT_NE(line.rfind("unlock:allPassed:", 0), 0u) << line;
+        EXPECT_NE(line, "tutorial:eventOpen");
+    }
+}
+
 TEST_F(EventWorldTest, ClosingThePachinkoBoardRestoresThePachinkoOrTheWorldSound) {
     (void)Game()->SetNextStateImmediately<EventRunState>();
     ASSERT_TRUE(RunUntil(&Running));

@@ -79,6 +79,7 @@ public:
         if (onExit) onExit();
     }
     void Process() override { ++processed; }
+    ScrapOnBelt GetScrapOnBelt() const override { return {}; }
     std::shared_ptr<Journal> journal;
     std::vector<std::string> messages;
     int processed = 0;

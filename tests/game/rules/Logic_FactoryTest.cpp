@@ -76,6 +76,8 @@ TEST_F(Logic_FactoryTest, AKeyWithoutARowIsRefused) {
     EXPECT_EQ(Logic_Factory::GetNextPossibleLv("F_None", 1, BigsetKind::Money), 0);
     EXPECT_FALSE(Logic_Factory::IsFactoryAuto("F_None"));
     EXPECT_FALSE(Logic_Factory::HasPlacableManager("F_None"));
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 4u);  // each refusal says so, naming the key
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "F_None"));
 }
 
 TEST_F(Logic_FactoryTest, AutomationNeedsOnePlacedManagerAtTheLevelOfTheEvolution) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
 #include "flow/CachedDataManager.h"
+#include "flow/GameSetup.h"
 #include "flow/LobbyRunState.h"
 #include "flow/WorldState.h"
 #include "platform/engine/Application.h"
@@ -20,12 +22,19 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/storage/SaveFile.h"
+#include "rules/Contents.h"
 #include "rules/IRewardIncome.h"
+#include "rules/Logic_Factory.h"
 #include "rules/RewardNeighbours.h"
 #include "support/ProgramRun.h"
+#include "tables/Factory.h"
+#include "tables/Managers.h"
 #include "ui/lobby/UILobbyRunState.h"
 #include "userdata/IProgressRules.h"
+#include "userdata/Asset.h"
+#include "userdata/FactoryInfo.h"
 #include "userdata/IRecordRules.h"
+#include "userdata/ManagerInfo.h"
 #include "userdata/PlayInfo.h"
 #include "userdata/ProgressNeighbours.h"
 #include "userdata/RecordNeighbours.h"
@@ -33,7 +42,13 @@
 #include "userdata/UserDataCore.h"
 #include "userdata/World.h"
 #include "world/Factory.h"
+#include "world/DismantleFactory.h"
 #include "world/FactoryModel.h"
+#include "world/FactoryType.h"
+#include "world/ManufactureFactory.h"
+#include "world/ProduceFactory.h"
+#include "world/ProduceFactoryModel.h"
+#include "world/ProfitPerSec.h"
 #include "world/UnitManager.h"
 
 namespace {
@@ -89,6 +104,32 @@ protected:
         return all;
     }
 
+    // Scrap enough for the produce factory, and frames until products are on the belts.
+    void PutProductsOnTheBelts() {
+        const ProduceFactoryModel* produce = ProduceModel();
+        ASSERT_NE(produce, nullptr);
+        User::data()->asset()->Set(produce->GetScrapAssetKind(), 1000);
+        ASSERT_TRUE(run.RunUntil([] { return LiveProducts() >= 2; })) << Said();
+    }
+    static const ProduceFactoryModel* ProduceModel() {
+        const ProduceFactory* produce = UnitManager::In()->produceFactory.get();
+        return produce != nullptr ? produce->Model() : nullptr;
+    }
+    static int LiveProducts() {
+        int live = 0;
+        for (const auto& ref : UnitManager::In()->products) live += ref.get() != nullptr ? 1 : 0;
+        return live;
+    }
+    static int Scrap(AssetKind kind) { return User::data()->asset()->Get(kind); }
+    // The scrap the save file holds, read by a run that loads no scene.
+    int SavedScrap(AssetKind kind) {
+        Shutdown();
+        run.Launch();
+        User::Init();
+        EXPECT_TRUE(User::Open());
+        return Scrap(kind);
+    }
+
     testsupport::ProgramRun run{FRAME};
 };
 
@@ -140,6 +181,110 @@ TEST_F(ProgramStartTest, ARestartOnTheSameFolderArrivesAgainAsAReturningPlayer) 
     EXPECT_EQ(Errors(), std::vector<std::string>{}) << Said();
     // A returning player is offered the offline earnings; only the tutorial is still unanswered.
     EXPECT_EQ(Unanswered(), std::vector<std::string>{}) << Said();
+}
+
+TEST_F(ProgramStartTest, WithoutAnyNetworkAnswerThePlayerReachesTheLobbyAfterOneClosedNoticeAndReturns) {
+    ASSERT_TRUE(run.ReachRunningWorldOffline()) << Said();
+    EXPECT_EQ(run.noticesClosed, 1);
+    EXPECT_TRUE(run.termsAsked);
+    EXPECT_EQ(Game()->GetSubState<WorldState>()->worldKey(), START_WORLD);
+    EXPECT_TRUE(SaveFileWritten());
+    EXPECT_EQ(Errors(), std::vector<std::string>{}) << Said();
+
+    Restart();
+    run.termsAsked = false;
+    run.noticesClosed = 0;
+    ASSERT_TRUE(run.ReachRunningWorldOffline()) << Said();
+    EXPECT_EQ(run.noticesClosed, 1);
+    EXPECT_FALSE(run.termsAsked);  // the returning player agreed before
+    EXPECT_FALSE(User::data()->world()->IsFirst(WorldType::Main));
+    EXPECT_EQ(Game()->GetSubState<WorldState>()->worldKey(), START_WORLD);
+}
+
+TEST_F(ProgramStartTest, ProductsOnTheBeltsAtQuitAreSavedAsTheScrapTheyWereMadeOf) {
+    ReachRunningWorld();
+    PutProductsOnTheBelts();
+    const AssetKind kind = ProduceModel()->GetScrapAssetKind();
+    const int expected = Scrap(kind) + LiveProducts() * ProduceModel()->reqCount();
+    EXPECT_EQ(SavedScrap(kind), expected);
+}
+
+TEST_F(ProgramStartTest, LeavingTheWorldReturnsItsProductsOnceAndTheQuitAfterAddsNothing) {
+    ReachRunningWorld();
+    PutProductsOnTheBelts();
+    const AssetKind kind = ProduceModel()->GetScrapAssetKind();
+    const int expected = Scrap(kind) + LiveProducts() * ProduceModel()->reqCount();
+    Game()->RemoveSubStateImmediately<WorldState>();
+    EXPECT_EQ(Scrap(kind), expected);
+    ASSERT_TRUE(User::Save());
+    EXPECT_EQ(SavedScrap(kind), expected);
+}
+
+// Each change of the line marks the cached income estimate, so that its next read is of the changed line.
+TEST_F(ProgramStartTest, EveryChangeOfTheLineMarksTheIncomeEstimate) {
+    ReachRunningWorld();
+    UserData::UserDataCore& core = *User::data();
+    const auto facs = core.facInfo();
+    const std::string fac = UnitManager::In()->dismantleFactory->key();
+    std::string man;
+    for (const std::string& key : Tables::Managers::GetManagers(WorldType::Main)) {
+        if (Tables::Managers::GetManagerFacType(key) == FactoryType::Dismantle) man = key;
+    }
+    ASSERT_FALSE(man.empty());
+    User::AddManager(man, 1, Contents::Shop);
+    if (facs->GetManagerSlotCount(fac) == 0) facs->ExpendManagerSlot(fac);
+    std::string next;
+    for (const std::string& key : facs->GetFacKeys(START_WORLD, true)) {
+        if (next.empty() && !facs->IsActivation(key)) next = key;
+    }
+    ASSERT_FALSE(next.empty());
+    std::string staffed;  // a floor with a staff slot still to open
+    for (const auto& ref : UnitManager::In()->manufactureFactories) {
+        const std::string& key = ref->key();
+        if (staffed.empty() && facs->GetStaffSlotCount(key) < Tables::Factory::GetStaffSlotCountMax(key)) staffed = key;
+    }
+    ASSERT_FALSE(staffed.empty());
+
+    using Tessary::GameStateManager;
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"factory level-up", [&] { facs->LvUp(fac, 1); GameStateManager::Send("FactoryLvUp", fac); }},
+        {"factory purchase", [&] { facs->Activate(next); GameStateManager::Send("BuyFactory", next); }},
+        {"staff slot", [&] { facs->ExpendStaffSlot(staffed); GameStateManager::Send("SpawnStaff", staffed); }},
+        {"placement", [&] { facs->PlaceManager(fac, 0, man); GameStateManager::Send("SpawnManager", fac, man, 0); }},
+        {"manager level-up", [&] { core.manInfo()->AddLv(man, 1); GameStateManager::Send("ManagerLvUp", man); }},
+        {"removal", [&] { facs->RemoveManager(fac, 0); GameStateManager::Send("RemoveManager", fac, man); }},
+        {"auto-assignment", [&] { Logic_Factory::AutoEquipManagers(WorldType::Main, fac); }},
+        {"pet level-up", [] { GameStateManager::Send("PetLvUp"); }},
+        {"pet placement", [] { GameStateManager::Send("PlacementPet"); }},
+        {"factory package", [] { GameStateManager::Send("BuyFactoryPackage"); }},
+    };
+    ProfitPerSec& estimate = *CachedDataManager::In()->profitPerSec;
+    for (const auto& [what, change] : changes) {
+        (void)estimate.value();
+        ASSERT_FALSE(estimate.IsDirty()) << what;
+        change();
+        EXPECT_TRUE(estimate.IsDirty()) << what;
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{}) << Said();
+}
+
+// The registration says who answers each narrow door; one left unanswered must be listed as waiting for what
+// will answer it, and one listed must still be unanswered, so that the list shrinks as the answers land.
+TEST_F(ProgramStartTest, EveryDoorTheProgramReachesIsAnsweredOrListedAsWaiting) {
+    ReachRunningWorld();
+    const std::vector<std::string>& waiting = GameSetup::Unanswered();
+    std::vector<std::string> known;
+    for (const GameSetup::Door& door : GameSetup::Doors()) {
+        known.emplace_back(door.name);
+        const bool listed = std::find(waiting.begin(), waiting.end(), door.name) != waiting.end();
+        if (listed) {
+            EXPECT_FALSE(door.answered()) << door.name << " is answered now: take it off the waiting list";
+        } else {
+            EXPECT_TRUE(door.answered()) << door.name << " is unanswered, or answered by a fallback that does nothing";
+        }
+    }
+    for (const std::string& name : waiting)
+        EXPECT_NE(std::find(known.begin(), known.end(), name), known.end()) << name << " names no door";
 }
 
 }  // namespace

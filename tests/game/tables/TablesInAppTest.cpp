@@ -56,6 +56,7 @@ TEST_F(TablesInAppTest, TheTitleRegistersEveryStoreProductByItsRowKey) {
                            "inapp_a,Shop_A,Consumable,g.a,\n");
     TableNeighbours::Register();
     EXPECT_EQ(TitleNeighbours::InAppProductIds(), (std::vector<std::string>{"inapp_b", "inapp_a"}));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "inapp_noid has no store id"));
 }
 
 }  // namespace
