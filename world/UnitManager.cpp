@@ -125,11 +125,11 @@ void UnitManager::OnEvent(Tessary::EventMessage* msg) {
 }
 
 IUnitRegistry::ScrapOnBelt UnitManager::GetScrapOnBelt() const {
-    const ProduceFactory* produce = produceFactory.get();
+    const ProduceFactory* produce = produceFactory_.get();
     const ProduceFactoryModel* model = produce != nullptr ? produce->Model() : nullptr;
     if (model == nullptr) return {};
     const auto live =
-        std::count_if(products.begin(), products.end(), [](const auto& ref) { return ref.get() != nullptr; });
+        std::count_if(products_.begin(), products_.end(), [](const auto& ref) { return ref.get() != nullptr; });
     if (live == 0) return {};
     return {model->GetScrapAssetKind(), static_cast<int64_t>(live) * model->reqCount()};
 }

@@ -112,12 +112,12 @@ protected:
         ASSERT_TRUE(run.RunUntil([] { return LiveProducts() >= 2; })) << Said();
     }
     static const ProduceFactoryModel* ProduceModel() {
-        const ProduceFactory* produce = UnitManager::In()->produceFactory.get();
+        const ProduceFactory* produce = UnitManager::In()->produceFactory().get();
         return produce != nullptr ? produce->Model() : nullptr;
     }
     static int LiveProducts() {
         int live = 0;
-        for (const auto& ref : UnitManager::In()->products) live += ref.get() != nullptr ? 1 : 0;
+        for (const auto& ref : UnitManager::In()->products()) live += ref.get() != nullptr ? 1 : 0;
         return live;
     }
     static int Scrap(AssetKind kind) { return User::data()->asset()->Get(kind); }
@@ -225,7 +225,7 @@ TEST_F(ProgramStartTest, EveryChangeOfTheLineMarksTheIncomeEstimate) {
     ReachRunningWorld();
     UserData::UserDataCore& core = *User::data();
     const auto facs = core.facInfo();
-    const std::string fac = UnitManager::In()->dismantleFactory->key();
+    const std::string fac = UnitManager::In()->dismantleFactory()->key();
     std::string man;
     for (const std::string& key : Tables::Managers::GetManagers(WorldType::Main)) {
         if (Tables::Managers::GetManagerFacType(key) == FactoryType::Dismantle) man = key;
@@ -239,7 +239,7 @@ TEST_F(ProgramStartTest, EveryChangeOfTheLineMarksTheIncomeEstimate) {
     }
     ASSERT_FALSE(next.empty());
     std::string staffed;  // a floor with a staff slot still to open
-    for (const auto& ref : UnitManager::In()->manufactureFactories) {
+    for (const auto& ref : UnitManager::In()->manufactureFactories()) {
         const std::string& key = ref->key();
         if (staffed.empty() && facs->GetStaffSlotCount(key) < Tables::Factory::GetStaffSlotCountMax(key)) staffed = key;
     }
