@@ -141,7 +141,7 @@ void SoundManager::OnAudioDeviceChanged(bool deviceWasChanged) {
     if (deviceWasChanged) platform::AudioSettings::Reset(platform::AudioSettings::GetConfiguration());
     SoundManager* manager = Instance();
     if (manager == nullptr || manager->soundPlayer == nullptr) return;
-    Tessary::SoundPlayer* player = manager->soundPlayer;
+    Tessary::SoundPlayer* player = manager->soundPlayer.get();
     const std::string playing = player->playingBgmId();
     if (!player->muteBgm() && !playing.empty()) player->PlayBgm(playing);
 }

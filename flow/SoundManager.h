@@ -6,6 +6,7 @@
 #include "Tessary/Singleton/MonoSingletonDontDestory.h"
 #include "platform/audio/AudioSettings.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/WeakRef.h"
 #include "world/WorldType.h"
 
 namespace Tessary {
@@ -31,7 +32,7 @@ public:
     static constexpr float DEFAULT_BGM_VOLUME = 1.0f;
     static constexpr float DEFAULT_SFX_VOLUME = 0.9f;
 
-    Tessary::SoundPlayer* soundPlayer = nullptr;
+    platform::WeakRef<Tessary::SoundPlayer> soundPlayer;
 
     // Binds the sound table, applies the stored mutes and volumes; a volume never stored gets its first-start value.
     void Initialize();

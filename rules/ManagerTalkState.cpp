@@ -17,7 +17,7 @@ void ManagerTalkState::OnEvent(Tessary::EventMessage* msg) {
         ManagerTalkType type = ManagerTalkType::Appear;
         if (Tessary::TryCast(msg->InParams, box, type)) OnStartManagerTalk(box, type);
     } else if (msg->Msg == EventName::World::OnCompleteManagerTalk) {
-        _speeker = nullptr;
+        _speeker.reset();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tessary/State/BaseGameSubState.h"
+#include "platform/engine/WeakRef.h"
 #include "rules/ManagerTalkType.h"
 
 class IManagerTalkBox;
@@ -15,10 +16,11 @@ public:
     void OnEvent(Tessary::EventMessage* msg) override;
 
     void OnStartManagerTalk(IManagerTalkBox* box, ManagerTalkType type);
-    IManagerTalkBox* speeker() const { return _speeker; }
+    IManagerTalkBox* speeker() const { return _speeker.get(); }
 
 private:
-    IManagerTalkBox* _speeker = nullptr;
+    // A bubble destroyed while it talks reads as nobody talking.
+    platform::WeakRef<IManagerTalkBox> _speeker;
 };
 
 }  // namespace SubState

@@ -17,6 +17,7 @@
 #include "world/Junk.h"
 #include "world/JunkModel.h"
 #include "world/ProduceFactory.h"
+#include "world/ProduceFactoryModel.h"
 #include "world/Scrap.h"
 #include "world/ScrapModel.h"
 
@@ -59,6 +60,7 @@ void DismantleFactory::SpawnJunk() {
     const int index = record ? record->GetJunkIndex(model->worldType) : 0;
     auto junkModel = std::make_unique<JunkModel>(junk, junkKey, worldKey(), Tables::Junk::GetSpineKey(junkKey));
     junkModel->SetIndex(index);
+    junk->dismantle(this);
     junk->OnEnter(std::move(junkModel));
     const platform::Vector3 landing = holder->position();
     junk->Activate(platform::Vector3(landing.x, landing.y + Junk::DROP_HEIGHT, landing.z));
@@ -102,7 +104,10 @@ Factory* DismantleFactory::GenerateProduceFactory(int index, FactoryType factory
     auto* factory = ResourceManager::In()->GetInstance<ProduceFactory>(TEMPLATE_PRODUCE, ResourceManager::PATH_PREFAB_Factory,
                                                                        holder != nullptr ? holder : transform());
     if (factory == nullptr) return nullptr;
-    factory->OnEnter(FactoryModelEx::Generate(factory, index, factoryType, world, facKey));
+    std::unique_ptr<FactoryModel> model = FactoryModelEx::Generate(factory, index, factoryType, world, facKey);
+    // The produce timer runs over this floor's production term.
+    if (auto* produce = dynamic_cast<ProduceFactoryModel*>(model.get())) produce->dismantleFacModel(Model());
+    factory->OnEnter(std::move(model));
     factory->Activate(holder != nullptr ? holder->position() : position());
     produceFactory = factory;
     return factory;

@@ -27,7 +27,7 @@ T* At(const std::vector<platform::WeakRef<T>>& list, int index) {
 
 }  // namespace
 
-DismantleFactoryModel* DismantleFactoryView::Model() const { return dynamic_cast<DismantleFactoryModel*>(factoryModel); }
+DismantleFactoryModel* DismantleFactoryView::Model() const { return dynamic_cast<DismantleFactoryModel*>(factoryModel.get()); }
 
 void DismantleFactoryView::OnCreate() {
     FactoryView::OnCreate();

@@ -18,11 +18,11 @@
 #include "userdata/UserDataCore.h"
 #include "world/FactoryModel.h"
 #include "world/FactoryView.h"
+#include "world/IStaffFloor.h"
 #include "world/Manager.h"
 #include "world/ManagerModel.h"
 #include "world/Staff.h"
 #include "world/StaffModel.h"
-#include "world/UnitManager.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ void Factory::SpawnStaff() {
     if (staff == nullptr) return;
     const std::string& staffKey = model->tblFac->staffKey();
     auto staffModel = std::make_unique<StaffModel>(staff, staffKey, worldKey(), Tables::Staff::GetSpineKey(staffKey));
-    staffModel->SetFactory(this);
+    staffModel->SetFactory(dynamic_cast<IStaffFloor*>(this));  // kept only on a manufacture floor
     staffModel->SetSlotIdx(n);
     StaffModel* staffState = staffModel.get();
     staff->OnEnter(std::move(staffModel));

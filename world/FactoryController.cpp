@@ -108,7 +108,7 @@ Factory* FactoryController::CreateFactory(const Tessary::Table::TableFactoryData
     const FactoryType type = tblFac.factoryType();
     const std::string& key = tblFac.Key();
     if (type == FactoryType::Produce) {
-        DismantleFactory* dismantle = UnitManager::In()->dismantleFactory.get();
+        DismantleFactory* dismantle = UnitManager::In()->dismantleFactory().get();
         return dismantle != nullptr ? dismantle->GenerateProduceFactory(index, type, worldKey, key) : nullptr;
     }
     Factory* factory = ResourceManager::In()->GetInstance<Factory>(tblFac.prefabName(),
@@ -143,7 +143,7 @@ void FactoryController::AddNewFactory(const std::string& worldKey) {
 }
 
 void FactoryController::PushFactories(int pushStartIdx) {
-    const auto factories = UnitManager::In()->factories;  // a copy: a placement may run other code
+    const auto factories = UnitManager::In()->factories();  // a copy: a placement may run other code
     for (const auto& ref : factories) {
         Factory* factory = ref.get();
         const FactoryModel* model = factory != nullptr ? factory->factoryModel() : nullptr;
@@ -155,7 +155,7 @@ void FactoryController::PushFactories(int pushStartIdx) {
 }
 
 int FactoryController::GetNewFactoryInsertIndex() const {
-    const SaleFactory* sale = UnitManager::In()->saleFactory.get();
+    const SaleFactory* sale = UnitManager::In()->saleFactory().get();
     const FactoryModel* model = sale != nullptr ? sale->factoryModel() : nullptr;
     return model != nullptr ? model->facIndex : 0;
 }

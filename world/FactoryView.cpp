@@ -107,13 +107,13 @@ void FactoryView::ClearSlots() {
 }
 
 void FactoryView::RefreshStaffSlots() {
-    const auto record = Record(factoryModel);
+    const auto record = Record(factoryModel.get());
     const int bought = record ? record->staffSlotCount : 0;
     for (size_t i = 0; i < staffPlusSlots.size(); ++i) staffPlusSlots[i]->Toggle(static_cast<int>(i) == bought);
 }
 
 void FactoryView::RefreshManagerSlots() {
-    const auto record = Record(factoryModel);
+    const auto record = Record(factoryModel.get());
     const IWorldUnlocks* unlocks = WorldNeighbours::unlocks();
     const bool open = unlocks != nullptr && unlocks->IsUnlock(UnlockType::ManagerSlot) && record && record->isActivate;
     for (size_t i = 0; i < managerSlots.size(); ++i) {

@@ -22,7 +22,7 @@ public:
     static constexpr const char* SOUND_LVUP = "Sound_Sfx_Factory_LvUp";
     static constexpr const char* SOUND_EVOLUTION = "Sound_Sfx_Factory_Evolution";
 
-    FactoryModel* factoryModel = nullptr;
+    platform::WeakRef<FactoryModel> factoryModel;
     platform::WeakRef<platform::Transform> infoHudHolder;
     std::vector<platform::WeakRef<platform::Transform>> managerHolders;
     std::vector<platform::WeakRef<platform::Transform>> managerSlotHolders;

@@ -5,26 +5,16 @@
 #include "Tessary/Easing/Easing.h"
 #include "Tessary/Event/EventName.h"
 #include "Tessary/Event/EventStateManager.h"
-#include "core/Rands.h"
 #include "platform/engine/Time.h"
 #include "rules/CondiManager.h"
-#include "tables/TableJunkData.h"
 #include "world/DismantleFactory.h"
 #include "world/JunkModel.h"
 #include "world/JunkView.h"
-#include "world/UnitManager.h"
-
-namespace {
-
-DismantleFactory* Dismantle() {
-    UnitManager* registry = UnitManager::In();
-    return registry != nullptr ? registry->dismantleFactory.get() : nullptr;
-}
-
-}  // namespace
 
 JunkModel* Junk::Model() const { return dynamic_cast<JunkModel*>(unitModel()); }
 JunkView* Junk::View() const { return dynamic_cast<JunkView*>(unitView()); }
+
+void Junk::dismantle(DismantleFactory* factory) { dismantle_ = factory; }
 
 void Junk::OnEnter(std::unique_ptr<UnitModel> model) { Unit::OnEnter(std::move(model)); }
 
@@ -45,7 +35,7 @@ void Junk::Process() {
         case State::DropStart:
             state = State::Dropping;
             dropTick = 0.0f;
-            if (DismantleFactory* dismantle = Dismantle()) dismantle->OnJunkDropStart(dropDuration);
+            if (DismantleFactory* floor = dismantle()) floor->OnJunkDropStart(dropDuration);
             break;
         case State::Dropping:
             dropTick += platform::Time::deltaTime();
@@ -66,7 +56,7 @@ void Junk::Land() {
     if (JunkView* view = View()) view->OnDropLand();
     state = State::HitReady;
     if (JunkModel* model = Model()) {
-        if (DismantleFactory* dismantle = Dismantle()) dismantle->OnJunkLand(model->Hp(), model->MaxHp());
+        if (DismantleFactory* floor = dismantle()) floor->OnJunkLand(model->Hp(), model->MaxHp());
     }
 }
 
@@ -91,19 +81,19 @@ void Junk::OnDamaged(Unit* attacker, const Tessary::BigNum& damage, const platfo
     if (state != State::HitReady || model == nullptr || !model->IsAlive()) return;
     Tessary::BigNum shown = damage;
     shown.Truncate();
-    const bool isDie = model->OnHit(damage);
-    if (JunkView* view = View()) view->OnHit(isDie, hitPoint, shown, type);
-    if (!isDie) return;
+    const JunkModel::HitResult hit = model->OnHit(damage);
+    DismantleFactory* floor = dismantle();
+    if (floor != nullptr) {
+        if (!hit.scraps.empty()) floor->SpawnScrap(hit.scraps);
+        floor->OnRefreshJunkHpBar(model->Hp(), model->MaxHp());
+    }
+    if (JunkView* view = View()) view->OnHit(hit.isDie, hitPoint, shown, type);
+    if (!hit.isDie) return;
 
     const WorldType worldType = model->worldType;
-    if (const auto* row = model->tblData(); row != nullptr && !row->scrapDropList().empty()) {
-        std::vector<std::string> keys;
-        const auto& list = row->scrapDropList();
-        for (int i = 0; i < row->scrapDropPerDeath(); ++i) {
-            keys.push_back(list[static_cast<size_t>(Rands::RangeEx(0, static_cast<int>(list.size())))]);
-        }
-        if (DismantleFactory* dismantle = Dismantle(); dismantle != nullptr && !keys.empty()) dismantle->SpawnScrap(keys);
-    }
+    // Drawn after the hit's own drop and its look, as the pieces have always been drawn.
+    const std::vector<std::string> deathDrop = model->GenerateScrapsWhenDie();
+    if (floor = dismantle(); floor != nullptr && !deathDrop.empty()) floor->SpawnScrap(deathDrop);
     OnExit();
     // Delivered at once: the next junk exists and the junk index has moved on before the conditions are raised.
     Tessary::EventStateManager::Send(EventName::World::DestoryJunk);

@@ -4,9 +4,11 @@
 
 #include "Tessary/Easing/EaseType.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/WeakRef.h"
 #include "world/IDamagable.h"
 #include "world/Unit.h"
 
+class DismantleFactory;
 class JunkModel;
 class JunkView;
 
@@ -27,6 +29,10 @@ public:
     JunkView* View() const;
     JunkModel* GetModel() const { return Model(); }
 
+    // The floor that spawned the junk: it shows the fall and the hit points and takes the scrap.
+    DismantleFactory* dismantle() const { return dismantle_.get(); }
+    void dismantle(DismantleFactory* factory);
+
     void OnEnter(std::unique_ptr<UnitModel> model) override;
     void Activate(const platform::Vector3& pos) override;
     void Drop(const platform::Vector3& landing);
@@ -42,4 +48,6 @@ public:
 
 private:
     void Land();
+
+    platform::WeakRef<DismantleFactory> dismantle_;
 };

@@ -4,10 +4,8 @@
 #include "core/Rands.h"
 #include "tables/TableJunkData.h"
 #include "tables/Junk.h"
-#include "world/DismantleFactory.h"
 #include "world/IJunkStatHandler.h"
 #include "world/StatJunk.h"
-#include "world/UnitManager.h"
 
 using Tessary::BigNum;
 
@@ -52,17 +50,13 @@ void JunkModel::Reset() {
 
 bool JunkModel::IsAlive() const { return Hp() > BigNum(0); }
 
-bool JunkModel::OnHit(BigNum damage) {
+JunkModel::HitResult JunkModel::OnHit(BigNum damage) {
     damage.Truncate();
     stat()->Set(STAT::Hp, BigNum::Max(BigNum(0), Hp() - damage));
-    if (IsDropOnHit(damage)) (void)GenerateScraps();
-    const bool isDie = Hp() < BigNum(1);
-    if (UnitManager* registry = UnitManager::In()) {
-        if (auto* dismantle = dynamic_cast<DismantleFactory*>(registry->GetFactory(FactoryType::Dismantle, 0))) {
-            dismantle->OnRefreshJunkHpBar(Hp(), MaxHp());
-        }
-    }
-    return isDie;
+    HitResult result;
+    if (IsDropOnHit(damage)) result.scraps = GenerateScraps();
+    result.isDie = Hp() < BigNum(1);
+    return result;
 }
 
 BigNum JunkModel::StepThreshold(int k) const {
@@ -90,18 +84,21 @@ int JunkModel::GetTotalDropCount() {
     return count * row->scrapDropPerHit();
 }
 
-int JunkModel::GenerateScraps() {
+std::vector<std::string> JunkModel::GenerateScraps() { return PickScraps(GetTotalDropCount()); }
+
+std::vector<std::string> JunkModel::GenerateScrapsWhenDie() const {
     const auto* row = tblData();
-    const int count = GetTotalDropCount();
-    if (row == nullptr || count <= 0 || row->scrapDropList().empty()) return count;
+    return PickScraps(row != nullptr ? row->scrapDropPerDeath() : 0);
+}
+
+std::vector<std::string> JunkModel::PickScraps(int count) const {
+    const auto* row = tblData();
     std::vector<std::string> keys;
-    keys.reserve(static_cast<size_t>(count));
+    if (row == nullptr || count <= 0 || row->scrapDropList().empty()) return keys;
     const auto& list = row->scrapDropList();
+    keys.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) keys.push_back(list[static_cast<size_t>(Rands::RangeEx(0, static_cast<int>(list.size())))]);
-    if (UnitManager* registry = UnitManager::In()) {
-        if (DismantleFactory* dismantle = registry->dismantleFactory.get()) dismantle->SpawnScrap(keys);
-    }
-    return count;
+    return keys;
 }
 
 float JunkModel::GetCurHpRatio() const { return static_cast<float>(Hp() / MaxHp()); }

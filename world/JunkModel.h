@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Tessary/BigNum/BigNum.h"
 #include "platform/engine/Vector3.h"
@@ -19,6 +20,12 @@ public:
     JunkModel(Unit* unit, std::string key, std::string worldKey, std::string spineKey);
     ~JunkModel() override;
 
+    // What one hit did: whether the junk died, and the scrap of the drop steps it reached (one key a piece).
+    struct HitResult {
+        bool isDie = false;
+        std::vector<std::string> scraps;
+    };
+
     int _dropCount = 0;  // drop steps paid out
     int junkIndex = 0;   // the world's junk count when this junk was made
 
@@ -32,11 +39,15 @@ public:
     void Deactivate() override {}
     void Reset();
     bool IsAlive() const;
-    // Applies the truncated damage and pays the drop steps reached; true when the junk dies.
-    bool OnHit(Tessary::BigNum damage);
+    // Applies the truncated damage and pays the drop steps reached; the junk's controller spawns the scrap.
+    HitResult OnHit(Tessary::BigNum damage);
     bool IsDropOnHit(const Tessary::BigNum& damage) const;
-    // Spawns the scrap of the steps reached; the number of pieces.
-    int GenerateScraps();
+    // The scrap of the steps reached since the last payout, marked as paid.
+    std::vector<std::string> GenerateScraps();
+    // The death drop: the row's pieces per death.
+    std::vector<std::string> GenerateScrapsWhenDie() const;
+    // Count pieces drawn from the row's drop list with the game's seeded generator; none without a list.
+    std::vector<std::string> PickScraps(int count) const;
     // Counts the steps reached since the last payout (at most those left) and answers their pieces.
     int GetTotalDropCount();
     float GetCurHpRatio() const;

@@ -41,7 +41,7 @@ platform::Vector3 Offset(const platform::Vector3& at, float minX, float maxX, fl
 
 }  // namespace
 
-JunkModel* JunkView::Model() const { return dynamic_cast<JunkModel*>(unitModel); }
+JunkModel* JunkView::Model() const { return dynamic_cast<JunkModel*>(unitModel.get()); }
 
 void JunkView::OnEnter(Unit* owner, UnitModel* model) {
     UnitSpineView::OnEnter(owner, model);

@@ -1,6 +1,8 @@
 #include "world/ManagerActionBase.h"
 
 #include "tables/Define.h"
+#include "world/ManagerModel.h"
+#include "world/ManagerView.h"
 
 ManagerActionBase::ManagerActionBase(Manager* owner, ManagerModel* ownerModel, ManagerView* ownerView)
     : manager(owner), model(ownerModel), view(ownerView) {}

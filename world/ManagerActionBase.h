@@ -16,8 +16,8 @@ public:
     virtual ~ManagerActionBase() = default;
 
     platform::WeakRef<Manager> manager;
-    ManagerModel* model = nullptr;
-    ManagerView* view = nullptr;
+    platform::WeakRef<ManagerModel> model;
+    platform::WeakRef<ManagerView> view;
     platform::WeakRef<Unit> target;
 
     virtual void OnEnter() {}

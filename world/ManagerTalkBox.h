@@ -26,6 +26,7 @@ public:
     void TryTalk(ManagerTalkType talkType);
     void OnStartTalk() override;
     void OnStopTalk() override { RecyleTalkBox(); }
+    const platform::Lifetime& lifetime() const override { return Actor::lifetime(); }
     // A smaller ratio types faster: the dismantle managers talk quickest.
     static float GetTalkSpdRatio(FactoryType facType);
     void OnExitTalkBox() { _talkBox.reset(); }

@@ -14,7 +14,7 @@
 #include "world/ManagerTalkBox.h"
 
 Manager* ManagerView::manager() const { return dynamic_cast<Manager*>(unit.get()); }
-ManagerModel* ManagerView::Model() const { return dynamic_cast<ManagerModel*>(unitModel); }
+ManagerModel* ManagerView::Model() const { return dynamic_cast<ManagerModel*>(unitModel.get()); }
 
 void ManagerView::OnEnter(Unit* owner, UnitModel* model) {
     UnitSpineView::OnEnter(owner, model);

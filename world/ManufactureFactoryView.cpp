@@ -20,7 +20,7 @@ const platform::Color DARK(0.2f, 0.2f, 0.2f, 1.0f);
 }  // namespace
 
 ManufactureFactoryModel* ManufactureFactoryView::Model() const {
-    return dynamic_cast<ManufactureFactoryModel*>(factoryModel);
+    return dynamic_cast<ManufactureFactoryModel*>(factoryModel.get());
 }
 
 void ManufactureFactoryView::OnCreate() {

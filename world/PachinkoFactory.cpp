@@ -24,10 +24,10 @@ AppManager::SleepHandler ReturnHandler(PachinkoFactory* factory) {
 
 void PachinkoFactory::OnEnter(std::unique_ptr<UnitModel> model) {
     Factory::OnEnter(std::move(model));
-    Model = dynamic_cast<PachinkoFactoryModel*>(unitModel());
-    View = dynamic_cast<PachinkoFactoryView*>(unitView());
-    if (IPachinkoBoard* board = WorldNeighbours::pachinkoBoard(); board != nullptr && Model != nullptr) {
-        board->AddPachinkoGame(*Model);
+    model_ = dynamic_cast<PachinkoFactoryModel*>(unitModel());
+    view_ = dynamic_cast<PachinkoFactoryView*>(unitView());
+    if (IPachinkoBoard* board = WorldNeighbours::pachinkoBoard(); board != nullptr && Model() != nullptr) {
+        board->AddPachinkoGame(*Model());
     }
     AppManager::AddSleepOutHandler(ReturnHandler(this));
 }
@@ -40,7 +40,7 @@ void PachinkoFactory::OnExit() {
 
 void PachinkoFactory::Activate(const platform::Vector3& pos) {
     Factory::Activate(pos);
-    if (Model != nullptr) Reposition(Model->facIndex, pos);
+    if (Model() != nullptr) Reposition(Model()->facIndex, pos);
     if (IsAuto()) StackOfflineReward();
 }
 
@@ -58,32 +58,32 @@ void PachinkoFactory::OnEvent(Tessary::EventMessage* msg) {
 void PachinkoFactory::OnTakeReward(Tessary::EventMessage* msg) {
     std::string facKey;
     if (!Tessary::TryCast(msg->InParams, facKey) || facKey != key()) return;
-    if (Model != nullptr) Model->OnTakeReward();
-    if (View != nullptr) View->RefreshBubble();
+    if (Model() != nullptr) Model()->OnTakeReward();
+    if (View() != nullptr) View()->RefreshBubble();
 }
 
 void PachinkoFactory::OnStackReward(Tessary::EventMessage* msg) {
     std::string facKey;
     RewardInfo reward;
     if (!Tessary::TryCast(msg->InParams, facKey, reward) || facKey != key()) return;
-    if (View != nullptr) View->RefreshBubble();
+    if (View() != nullptr) View()->RefreshBubble();
 }
 
 void PachinkoFactory::Reposition(int index, const platform::Vector3& pos) {
     Factory::Reposition(index, pos);
-    if (View != nullptr) {
-        View->FlipX(true);
-        if (Model != nullptr) View->SetSortingOrder(Model->facIndex);
+    if (View() != nullptr) {
+        View()->FlipX(true);
+        if (Model() != nullptr) View()->SetSortingOrder(Model()->facIndex);
     }
     transform()->SetAsLastSibling();
-    const float flip = View != nullptr ? View->localScale().x : 1.0f;
+    const float flip = View() != nullptr ? View()->localScale().x : 1.0f;
     position(platform::Vector3(flip * pos.x, pos.y, pos.z));
 }
 
 void PachinkoFactory::OnClick() {
     const IWorldUnlocks* unlocks = WorldNeighbours::unlocks();
-    if (unlocks == nullptr || Model == nullptr || Model->tblFac == nullptr) return;
-    if (unlocks->IsUnlock(unlocks->GetPachinkoType(Model->tblFac->worldType()))) {
+    if (unlocks == nullptr || Model() == nullptr || Model()->tblFac == nullptr) return;
+    if (unlocks->IsUnlock(unlocks->GetPachinkoType(Model()->tblFac->worldType()))) {
         Tessary::EventStateManager::Send(EventName::Event::OnOpenPachinkoGame);
     }
 }
@@ -93,10 +93,10 @@ void PachinkoFactory::OnActivatedApp(const SleepRec& rec) {
 }
 
 void PachinkoFactory::Transition(State state) {
-    if (Model != nullptr) Model->OnTransition(state);
-    if (View != nullptr) View->OnTransition(state);
+    if (Model() != nullptr) Model()->OnTransition(state);
+    if (View() != nullptr) View()->OnTransition(state);
 }
 
 void PachinkoFactory::StackOfflineReward() {
-    if (Model != nullptr) Model->StackOfflineReward();
+    if (Model() != nullptr) Model()->StackOfflineReward();
 }

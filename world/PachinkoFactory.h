@@ -1,6 +1,7 @@
 #pragma once
 
 #include "flow/SleepRec.h"
+#include "platform/engine/WeakRef.h"
 #include "world/Factory.h"
 #include "world/PachinkoState.h"
 
@@ -13,8 +14,8 @@ class PachinkoFactory : public Factory {
 public:
     using State = PachinkoState;
 
-    PachinkoFactoryModel* Model = nullptr;
-    PachinkoFactoryView* View = nullptr;
+    PachinkoFactoryModel* Model() const { return model_.get(); }
+    PachinkoFactoryView* View() const { return view_.get(); }
 
     void OnEnter(std::unique_ptr<UnitModel> model) override;
     void OnExit() override;
@@ -29,4 +30,8 @@ public:
     void OnActivatedApp(const SleepRec& rec);
     void Transition(State state);
     void StackOfflineReward();
+
+private:
+    platform::WeakRef<PachinkoFactoryModel> model_;
+    platform::WeakRef<PachinkoFactoryView> view_;
 };

@@ -13,8 +13,8 @@ class PachinkoFactoryModel;
 // The pachinko factory's presentation: the factory view with the reward bubble above it.
 class PachinkoFactoryView : public FactoryView {
 public:
-    PachinkoFactoryModel* Model = nullptr;
-    PachinkoFactory* factory = nullptr;
+    platform::WeakRef<PachinkoFactoryModel> Model;
+    platform::WeakRef<PachinkoFactory> factory;
     std::shared_ptr<IHUDRewardBubble> hudRewardBubble;
     platform::WeakRef<platform::Transform> hudRewardBubbleHolder;  // set on the template
 

@@ -4,6 +4,7 @@
 
 #include "Tessary/BigNum/BigNum.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/WeakRef.h"
 #include "world/Unit.h"
 
 namespace platform {
@@ -20,8 +21,8 @@ public:
 
     static constexpr const char* TEMPLATE = "Package";
 
-    PackageModel* Model = nullptr;
-    PackageView* View = nullptr;
+    PackageModel* Model() const { return model_.get(); }
+    PackageView* View() const { return view_.get(); }
     platform::Vector3 wayPoint;
     float _dropSpeedRatio = 0.0f;
     float _dropOffset = 0.0f;
@@ -36,4 +37,8 @@ public:
     void LoadUpTruck();
     // From dropOffset above the box down into it; without a box the package lands where it is.
     void LoadUpBox(platform::Transform* trfTarget, int index, LoadedAction action);
+
+private:
+    platform::WeakRef<PackageModel> model_;
+    platform::WeakRef<PackageView> view_;
 };

@@ -14,7 +14,7 @@ class PackageView : public UnitView {
 public:
     platform::WeakRef<platform::SpriteRenderer> spriteRenderer;
     platform::WeakRef<platform::AudioSource> sfxSource;
-    PackageModel* Model = nullptr;
+    platform::WeakRef<PackageModel> Model;
 
     void OnEnter(Unit* unit, UnitModel* model) override;
     void OnExit() override;

@@ -6,7 +6,7 @@
 #include "world/PetModel.h"
 
 Pet* PetView::pet() const { return dynamic_cast<Pet*>(unit.get()); }
-PetModel* PetView::Model() const { return dynamic_cast<PetModel*>(unitModel); }
+PetModel* PetView::Model() const { return dynamic_cast<PetModel*>(unitModel.get()); }
 
 void PetView::OnEnterState(Pet::State state) {
     switch (state) {

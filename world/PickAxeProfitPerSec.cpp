@@ -18,13 +18,13 @@ void PickAxeProfitPerSec::Refresh() {
 
 BigNum PickAxeProfitPerSec::GetPerPickAxeProduce() const {
     const UnitManager* registry = UnitManager::In();
-    const PachinkoFactory* pachinko = registry != nullptr ? registry->pachinkoFactory.get() : nullptr;
-    if (pachinko == nullptr || pachinko->Model == nullptr) return 0;
-    return pachinko->Model->GetMainStat() / BigNum(pachinko->Model->GetSubStat());
+    const PachinkoFactory* pachinko = registry != nullptr ? registry->pachinkoFactory().get() : nullptr;
+    if (pachinko == nullptr || pachinko->Model() == nullptr) return 0;
+    return pachinko->Model()->GetMainStat() / BigNum(pachinko->Model()->GetSubStat());
 }
 
 float PickAxeProfitPerSec::GetPachinkoFacAutoEfficiency() const {
     const UnitManager* registry = UnitManager::In();
-    const PachinkoFactory* pachinko = registry != nullptr ? registry->pachinkoFactory.get() : nullptr;
+    const PachinkoFactory* pachinko = registry != nullptr ? registry->pachinkoFactory().get() : nullptr;
     return pachinko != nullptr && pachinko->IsAuto() ? 1.0f : 0.0f;
 }

@@ -12,6 +12,12 @@ ProduceFactoryView* ProduceFactory::View() const { return dynamic_cast<ProduceFa
 
 void ProduceFactory::Process() {
     Factory::Process();
+    if (ProduceFactoryModel* model = Model()) {
+        if (const std::optional<std::string> due = model->TakeDueProduct()) {
+            if (!due->empty()) GenerateProduct(*due);
+            RefreshScrapBar();
+        }
+    }
     if (ProduceFactoryView* view = View()) {
         view->RefreshGage();
         view->LightFlash();

@@ -1,6 +1,7 @@
 #include "world/ProduceFactoryModel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Time.h"
 #include "tables/Product.h"
@@ -9,11 +10,8 @@
 #include "userdata/Asset.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
-#include "world/DismantleFactory.h"
 #include "world/DismantleFactoryModel.h"
 #include "world/MovieConfig.h"
-#include "world/ProduceFactory.h"
-#include "world/UnitManager.h"
 
 namespace {
 
@@ -25,16 +23,9 @@ std::shared_ptr<UserData::Asset> Assets() {
 }  // namespace
 
 ProduceFactoryModel::ProduceFactoryModel(Unit* owner, std::string factoryKey, std::string world)
-    : FactoryModel(owner, std::move(factoryKey), std::move(world)) {
-    if (UnitManager* registry = UnitManager::In()) _dismantle = registry->dismantleFactory;
-}
+    : FactoryModel(owner, std::move(factoryKey), std::move(world)) {}
 
-const DismantleFactoryModel* ProduceFactoryModel::dismantleFacModel() const {
-    const DismantleFactory* dismantle = _dismantle.get();
-    return dismantle != nullptr ? dismantle->Model() : nullptr;
-}
-
-ProduceFactory* ProduceFactoryModel::factory() const { return dynamic_cast<ProduceFactory*>(unit.get()); }
+void ProduceFactoryModel::dismantleFacModel(const DismantleFactoryModel* model) { _dismantle = model; }
 
 int ProduceFactoryModel::reqCount() const { return tblFac != nullptr ? tblFac->produceScrapCount() : 0; }
 
@@ -76,8 +67,8 @@ void ProduceFactoryModel::Process() {
     if (delayTime < term) return;
     if (const auto assets = Assets()) (void)assets->SubVal(GetScrapAssetKind(), reqCount());
     const auto& products = Tables::Product::GetProducts(GetProductType());
-    ProduceFactory* owner = factory();
-    if (owner != nullptr && !products.empty()) owner->GenerateProduct(products.front());
+    _dueProduct = products.empty() ? std::string() : products.front();
     delayTime = 0.0f;
-    if (owner != nullptr) owner->RefreshScrapBar();
 }
+
+std::optional<std::string> ProduceFactoryModel::TakeDueProduct() { return std::exchange(_dueProduct, std::nullopt); }

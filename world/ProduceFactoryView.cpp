@@ -9,7 +9,7 @@
 #include "world/ProduceFactoryModel.h"
 #include "world/UnitNeighbours.h"
 
-ProduceFactoryModel* ProduceFactoryView::Model() const { return dynamic_cast<ProduceFactoryModel*>(factoryModel); }
+ProduceFactoryModel* ProduceFactoryView::Model() const { return dynamic_cast<ProduceFactoryModel*>(factoryModel.get()); }
 
 void ProduceFactoryView::OnEnter(Unit* owner, UnitModel* model) {
     FactoryView::OnEnter(owner, model);

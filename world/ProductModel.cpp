@@ -48,8 +48,8 @@ void ProductModel::SetNextFactory(int factoryIndex) {
     const UnitManager* units = UnitManager::In();
     if (units == nullptr) return;
     const size_t next = static_cast<size_t>(factoryIndex + 1);
-    if (factoryIndex + 1 < 0 || next >= units->factories.size()) return;
-    Factory* floor = units->factories[next].get();
+    if (factoryIndex + 1 < 0 || next >= units->factories().size()) return;
+    Factory* floor = units->factories()[next].get();
     curFactory = floor;
     if (const FactoryWayInfo* info = floor != nullptr ? floor->GetWayInfo() : nullptr) wayInfo = *info;
 }

@@ -43,7 +43,7 @@ std::shared_ptr<UserData::PlayInfo> Play() {
 
 }  // namespace
 
-ProductModel* ProductView::Model() const { return dynamic_cast<ProductModel*>(unitModel); }
+ProductModel* ProductView::Model() const { return dynamic_cast<ProductModel*>(unitModel.get()); }
 
 void ProductView::OnCreate() {
     UnitView::OnCreate();

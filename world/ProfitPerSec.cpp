@@ -29,12 +29,12 @@ const FactoryModel* ModelOf(const Factory* factory) { return factory != nullptr 
 
 const FactoryModel* Sale() {
     const UnitManager* r = Registry();
-    return r != nullptr ? ModelOf(r->saleFactory.get()) : nullptr;
+    return r != nullptr ? ModelOf(r->saleFactory().get()) : nullptr;
 }
 
 const FactoryModel* Produce() {
     const UnitManager* r = Registry();
-    return r != nullptr ? ModelOf(r->produceFactory.get()) : nullptr;
+    return r != nullptr ? ModelOf(r->produceFactory().get()) : nullptr;
 }
 
 const Factory* FactoryOf(const std::string& key) {
@@ -95,7 +95,7 @@ BigNum ProfitPerSec::GetAvgTotalProductValue() const {
     BigNum total = produce != nullptr ? produce->GetMainStat() : BigNum(0);
     const UnitManager* r = Registry();
     if (r == nullptr) return total;
-    for (const auto& ref : r->manufactureFactories) {
+    for (const auto& ref : r->manufactureFactories()) {
         const ManufactureFactory* factory = ref.get();
         if (factory == nullptr) continue;
         const auto record = Record(factory->key());
@@ -125,7 +125,7 @@ float ProfitPerSec::GetManufactureEfficiency(const std::string& facKey) const {
 float ProfitPerSec::GetPreviousManuFacProduceTime(const std::string& facKey) const {
     const UnitManager* r = Registry();
     if (r == nullptr) return 0.0f;
-    const auto& list = r->manufactureFactories;
+    const auto& list = r->manufactureFactories();
     for (size_t i = 0; i < list.size(); ++i) {
         const ManufactureFactory* factory = list[i].get();
         if (factory == nullptr || factory->key() != facKey) continue;
@@ -181,7 +181,7 @@ float ProfitPerSec::JunkDestructionTime() const {
 BigNum ProfitPerSec::GetTotalDismantleManDPS() const {
     BigNum total(1);
     const UnitManager* r = Registry();
-    const Factory* dismantle = r != nullptr ? r->dismantleFactory.get() : nullptr;
+    const Factory* dismantle = r != nullptr ? r->dismantleFactory().get() : nullptr;
     const auto record = dismantle != nullptr ? Record(dismantle->key()) : nullptr;
     if (record == nullptr) return total;
     for (const auto& [slot, managerKey] : record->managers) {

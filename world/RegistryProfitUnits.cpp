@@ -35,7 +35,7 @@ std::optional<Tessary::BigNum> RegistryProfitUnits::GetJunkMaxHp() const {
 std::optional<IProfitUnits::Attack> RegistryProfitUnits::GetManagerAttack(const std::string& managerKey) const {
     const UnitManager* registry = UnitManager::HasInstance() ? UnitManager::In() : nullptr;
     if (registry == nullptr) return std::nullopt;
-    for (const auto& ref : registry->managers) {
+    for (const auto& ref : registry->managers()) {
         const Manager* manager = ref.get();
         const ManagerModel* model = manager != nullptr ? manager->Model() : nullptr;
         if (model == nullptr || model->key != managerKey) continue;

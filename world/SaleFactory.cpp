@@ -69,19 +69,18 @@ BigNum Wallet(BigsetKind kind) {
 }  // namespace
 
 WorldType SaleFactory::GetWorldType() const {
-    return Model != nullptr && Model->tblFac != nullptr ? Model->tblFac->worldType() : WorldType::Main;
+    return Model() != nullptr && Model()->tblFac != nullptr ? Model()->tblFac->worldType() : WorldType::Main;
 }
 
 bool SaleFactory::IsTruckBurning() const {
-    const Truck* t = truck.get();
+    const Truck* t = truck_.get();
     return t != nullptr && t->burner != nullptr && t->burner->IsBurning();
 }
 
 void SaleFactory::OnEnter(std::unique_ptr<UnitModel> model) {
     Factory::OnEnter(std::move(model));
-    Model = dynamic_cast<SaleFactoryModel*>(unitModel());
-    View = dynamic_cast<SaleFactoryView*>(unitView());
-    if (Model != nullptr) Model->factory = this;
+    model_ = dynamic_cast<SaleFactoryModel*>(unitModel());
+    view_ = dynamic_cast<SaleFactoryView*>(unitView());
 }
 
 void SaleFactory::OnExit() {
@@ -89,37 +88,49 @@ void SaleFactory::OnExit() {
     loadCo = platform::Coroutine();
     RefundLoad();
     // The truck is a unit of its own: the registry takes it out of the world with the others.
-    truck.reset();
+    truck_.reset();
     Factory::OnExit();
 }
 
 void SaleFactory::RefundLoad() {
-    if (Model == nullptr) return;
+    if (Model() == nullptr) return;
     const BigsetKind packer = Tables::WorldInfo::GetBigsetPacker(GetWorldType());
-    if (Model->loadAmount > BigNum(0)) SetWallet(packer, Wallet(packer) + Model->loadAmount);
-    Model->loadAmount = 0;
+    if (Model()->loadAmount() > BigNum(0)) SetWallet(packer, Wallet(packer) + Model()->loadAmount());
+    Model()->loadAmount(0);
     if (RuntimeDataManager* runtime = RuntimeDataManager::In()) runtime->SetCacheBigset(static_cast<int>(packer), 0);
 }
 
 void SaleFactory::Activate(const platform::Vector3& pos) {
     Factory::Activate(pos);
-    if (Model != nullptr) Reposition(Model->facIndex, pos);
-    if (View != nullptr && View->trfTruckReady) SpawnTruck(View->trfTruckReady->position());
+    if (Model() != nullptr) Reposition(Model()->facIndex, pos);
+    if (View() != nullptr && View()->trfTruckReady) SpawnTruck(View()->trfTruckReady->position());
     Transition(State::Idle, true);
 }
 
 void SaleFactory::Process() {
-    Factory::Process();
+    // The unit's step (model, then view), with the end of a sale acted on between the two, so the view shows the
+    // frame's outcome.
+    SaleFactoryModel* model = Model();
+    if (model != nullptr) {
+        model->Process();
+        if (model->IsSaleOver()) OnSaleComplete();
+    }
+    if (SaleFactoryView* view = View()) {
+        view->SetAuto(IsAuto());
+        view->Process();
+    } else if (UnitView* other = unitView()) {
+        other->Process();
+    }
     StateProcess();
 }
 
 void SaleFactory::StateProcess() {
-    if (Model == nullptr) return;
-    switch (Model->state) {
+    if (Model() == nullptr) return;
+    switch (Model()->state()) {
         case State::Idle: {
-            const Truck* t = truck.get();
+            const Truck* t = truck_.get();
             const bool truckIdle = t == nullptr || t->IsState(Truck::State::Idle);
-            if (Model->HasMoneyInPacker() && truckIdle) Transition(IsAuto() ? State::LoadUp : State::WaitLoad);
+            if (Model()->HasMoneyInPacker() && truckIdle) Transition(IsAuto() ? State::LoadUp : State::WaitLoad);
             break;
         }
         case State::WaitLoad:
@@ -136,14 +147,14 @@ void SaleFactory::OnEvent(Tessary::EventMessage* msg) {
     if (msg != nullptr) {
         if (msg->Msg == EventName::World::ProductArrivedPacker) {
             BigNum value;
-            if (Tessary::TryCast(msg->InParams, value) && Model != nullptr) {
-                Model->ProductArrivedPacker(value);
-                if (View != nullptr) View->ProductArrivedPacker(value);
+            if (Tessary::TryCast(msg->InParams, value) && Model() != nullptr) {
+                Model()->ProductArrivedPacker(value);
+                if (View() != nullptr) View()->ProductArrivedPacker(value);
             }
         } else if (msg->Msg == EventName::World::MoveContainer) {
-            if (View != nullptr) View->OnMoveContainer();
+            if (View() != nullptr) View()->OnMoveContainer();
         } else if (msg->Msg == EventName::World::StopContainer) {
-            if (View != nullptr) View->OnStopContainer();
+            if (View() != nullptr) View()->OnStopContainer();
         }
     }
     Factory::OnEvent(msg);
@@ -151,9 +162,9 @@ void SaleFactory::OnEvent(Tessary::EventMessage* msg) {
 
 void SaleFactory::Reposition(int index, const platform::Vector3& pos) {
     Factory::Reposition(index, pos);
-    if (View != nullptr) {
-        View->FlipX(true);
-        View->SetSortingOrder(index);
+    if (View() != nullptr) {
+        View()->FlipX(true);
+        View()->SetSortingOrder(index);
     }
     GenerateWayInfo();
     transform()->SetAsLastSibling();
@@ -163,15 +174,15 @@ void SaleFactory::Transition(State state, bool forceUpdate) {
     if (static_cast<int32_t>(state) < 0 || static_cast<int32_t>(state) > static_cast<int32_t>(State::Return)) {
         throw std::out_of_range("state");
     }
-    if (Model == nullptr || (!forceUpdate && Model->state == state)) return;
-    Truck* t = truck.get();
+    if (Model() == nullptr || (!forceUpdate && Model()->state() == state)) return;
+    Truck* t = truck_.get();
     switch (state) {
         case State::Idle:
-            if (t != nullptr && t->View != nullptr) t->View->OnTransition(Truck::State::Idle);
+            if (t != nullptr && t->View() != nullptr) t->View()->OnTransition(Truck::State::Idle);
             break;
         case State::WaitLoad:
             if (!IsAuto()) {
-                if (t != nullptr && t->View != nullptr) t->View->OnTransition(Truck::State::WaitLoad);
+                if (t != nullptr && t->View() != nullptr) t->View()->OnTransition(Truck::State::WaitLoad);
                 Tessary::EventStateManager::Send(EventName::World::OnTruckWaitLoad);
             }
             break;
@@ -179,32 +190,32 @@ void SaleFactory::Transition(State state, bool forceUpdate) {
         case State::Sale:
         case State::Return: break;
     }
-    Model->OnTransition(state);
-    if (View != nullptr) View->OnTransition(state);
+    Model()->OnTransition(state, IsTruckBurning());
+    if (View() != nullptr) View()->OnTransition(state);
 }
 
-bool SaleFactory::IsState(State state) const { return Model != nullptr && Model->state == state; }
+bool SaleFactory::IsState(State state) const { return Model() != nullptr && Model()->state() == state; }
 
 void SaleFactory::OnTouch() {
-    if (Model == nullptr) return;
-    if (!(Model->GetPackerValue() > BigNum(0)) && Model->state == State::Idle) {
+    if (Model() == nullptr) return;
+    if (!(Model()->GetPackerValue() > BigNum(0)) && Model()->state() == State::Idle) {
         UITool::Toast(StringEx::ToLang("Lo_UI_NotEnoughPackerMoney"));
-    } else if (Model->state == State::WaitLoad) {
+    } else if (Model()->state() == State::WaitLoad) {
         Transition(State::LoadUp);
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("Sound_Sfx_Touch_Object");
     }
 }
 
 void SaleFactory::LoadStart() {
-    Truck* t = truck.get();
-    Tessary::GameStateManager::Send(EventName::World::OnTryBurning, key(), t != nullptr ? t->burner : nullptr);
-    if (t != nullptr && t->View != nullptr) t->View->OnTransition(Truck::State::Load);
+    Truck* t = truck_.get();
+    Tessary::GameStateManager::Send(EventName::World::OnTryBurning, key(), t != nullptr ? t->burner.get() : nullptr);
+    if (t != nullptr && t->View() != nullptr) t->View()->OnTransition(Truck::State::Load);
     if (loadCo.IsValid()) StopCoroutine(loadCo);
     std::vector<platform::Transform*> ways;
     platform::Transform* holder = nullptr;
-    if (View != nullptr) {
-        holder = View->packageHolder.get();
-        for (const auto& way : View->packageWayPoints) ways.push_back(way.get());
+    if (View() != nullptr) {
+        holder = View()->packageHolder.get();
+        for (const auto& way : View()->packageWayPoints) ways.push_back(way.get());
     }
     loadCo = StartCoroutine(StartLoadCo(holder, std::move(ways), [this] { OnLoadComplete(); }));
     Tessary::UIStateManager::Send(EventName::World::TruckLoadStart);
@@ -213,8 +224,8 @@ void SaleFactory::LoadStart() {
 platform::Routine SaleFactory::StartLoadCo(platform::Transform* holder, std::vector<platform::Transform*> ways,
                                            std::function<void()> onLoadComplete) {
     const float rate = IsTruckBurning() ? Tables::Define::GetNumber("BURNING_EFFECT_RATE") : 1.0f;
-    const BigNum loadPower = Model->GetMainStat() * BigNum(rate);
-    Model->loadAmount = Model->GetLoadAmount(loadPower);
+    const BigNum loadPower = Model()->GetMainStat() * BigNum(rate);
+    Model()->loadAmount(Model()->GetLoadAmount(loadPower));
     float duration = Tables::Define::GetNumber("SALE_TRUCK_MAX_LOAD_DURATION");
     float count = Tables::Define::GetNumber("SALE_TRUCK_MAX_LOAD_COUNT");
     int loadedCount = 1;
@@ -223,18 +234,18 @@ platform::Routine SaleFactory::StartLoadCo(platform::Transform* holder, std::vec
         LogEx::E(Log::to, "{0}: the truck's load takes {1} s for {2} packages; loading one package over {3} s", key(),
                  duration, count, MIN_LOAD_TIME);
     } else {
-        loadTime = static_cast<float>(Model->loadAmount / loadPower * BigNum(duration));
+        loadTime = static_cast<float>(Model()->loadAmount() / loadPower * BigNum(duration));
         if (!(loadTime > MIN_LOAD_TIME)) loadTime = MIN_LOAD_TIME;
         loadedCount = std::max(1, static_cast<int>(std::ceil(count * loadTime / duration)));
     }
-    const BigNum loadedPerValue = Model->loadAmount / BigNum(loadedCount);
+    const BigNum loadedPerValue = Model()->loadAmount() / BigNum(loadedCount);
     const float packageSpawnTerm = loadTime / static_cast<float>(loadedCount + config.packageSpawnTerm);
     const float correctionDuration = loadTime - static_cast<float>(loadedCount) * packageSpawnTerm;
-    if (Truck* t = truck.get()) t->OnLoadStart(loadPower);
+    if (Truck* t = truck_.get()) t->OnLoadStart(loadPower);
     const BigsetKind targetPackerBigset = Tables::WorldInfo::GetBigsetPacker(GetWorldType());
-    SetWallet(targetPackerBigset, Wallet(targetPackerBigset) - Model->loadAmount);
+    SetWallet(targetPackerBigset, Wallet(targetPackerBigset) - Model()->loadAmount());
     RuntimeDataManager* runtime = RuntimeDataManager::In();
-    if (runtime != nullptr) runtime->SetCacheBigset(static_cast<int>(targetPackerBigset), Model->loadAmount);
+    if (runtime != nullptr) runtime->SetCacheBigset(static_cast<int>(targetPackerBigset), Model()->loadAmount());
     for (int i = 0; i < loadedCount; ++i) {
         SpawnPackage(i, loadedPerValue, holder, ways, correctionDuration);
         auto wait = platform::WaitForSeconds(packageSpawnTerm);
@@ -266,29 +277,29 @@ void SaleFactory::SpawnPackage(int index, const BigNum& loadValue, platform::Tra
 void SaleFactory::OnLoadComplete() {
     loadCo = platform::Coroutine();
     EarnMoney();
-    Truck* t = truck.get();
-    if (t != nullptr && t->View != nullptr) t->View->OnTransition(Truck::State::Sale);
-    if (t != nullptr) t->Departure(View != nullptr ? LocalOf(View->trfTruckSale) : platform::Vector3(),
+    Truck* t = truck_.get();
+    if (t != nullptr && t->View() != nullptr) t->View()->OnTransition(Truck::State::Sale);
+    if (t != nullptr) t->Departure(View() != nullptr ? LocalOf(View()->trfTruckSale) : platform::Vector3(),
                                    [this] { OnDepartureComplete(); });
     RaiseTruck(CondiAction::Depart);
     if (t == nullptr) OnDepartureComplete();
 }
 
 void SaleFactory::EarnMoney() {
-    if (Model == nullptr) return;
+    if (Model() == nullptr) return;
     const WorldType wType = GetWorldType();
-    const bool isBigDeal = Rands::PercentF(Model->GetStatFloat(STAT::F_BigDealRate) * 100.0f);
-    platform::Transform* fxAt = View != nullptr ? View->truckHolder.get() : nullptr;
+    const bool isBigDeal = Rands::PercentF(Model()->GetStatFloat(STAT::F_BigDealRate) * 100.0f);
+    platform::Transform* fxAt = View() != nullptr ? View()->truckHolder.get() : nullptr;
     if (ParticleFx* fx = PoolFx::Spawn(GetFxName(isBigDeal, wType), transform()->parent())) {
         fx->OnEnter(fxAt != nullptr ? fxAt->position() : position(), 0.0f);
     }
     const BigNum earn =
-        Logic_Factory::CalcEarnMoney(wType, isBigDeal, Model->GetStatBig(STAT::F_BigDealProfit), Model->loadAmount);
+        Logic_Factory::CalcEarnMoney(wType, isBigDeal, Model()->GetStatBig(STAT::F_BigDealProfit), Model()->loadAmount());
     const BigsetKind main = Tables::WorldInfo::GetMainBigset(wType);
     User::AddBigset(main, earn, Contents::Sale);
     Tessary::EventStateManager::Send(EventName::UI::RefreshBigset);
-    Model->loadAmount = 0;
-    PopValue(main, earn, View != nullptr ? View->truckArrowHolder.get() : nullptr);
+    Model()->loadAmount(0);
+    PopValue(main, earn, View() != nullptr ? View()->truckArrowHolder.get() : nullptr);
     RaiseTruck(CondiAction::Arrive);
     Tessary::EventStateManager::Send(EventName::World::ArrivedTruck);
 }
@@ -313,9 +324,9 @@ void SaleFactory::OnDepartureComplete() { Transition(State::Sale); }
 
 void SaleFactory::OnSaleComplete() {
     Transition(State::Return);
-    if (Truck* t = truck.get()) {
-        t->Return(View != nullptr ? LocalOf(View->trfTruckReturn) : platform::Vector3(),
-                  View != nullptr ? LocalOf(View->trfTruckReady) : platform::Vector3(),
+    if (Truck* t = truck_.get()) {
+        t->Return(View() != nullptr ? LocalOf(View()->trfTruckReturn) : platform::Vector3(),
+                  View() != nullptr ? LocalOf(View()->trfTruckReady) : platform::Vector3(),
                   [this] { OnTruckReturnComplete(); });
     } else {
         OnTruckReturnComplete();
@@ -325,13 +336,16 @@ void SaleFactory::OnSaleComplete() {
 void SaleFactory::OnTruckReturnComplete() { Transition(State::Idle); }
 
 void SaleFactory::SpawnTruck(const platform::Vector3& pos) {
-    platform::Transform* holder = View != nullptr ? View->truckHolder.get() : nullptr;
+    platform::Transform* holder = View() != nullptr ? View()->truckHolder.get() : nullptr;
     Truck* t = PoolManager::Spawn<Truck>(pfTruck, PoolName::Actor, holder);
     if (t == nullptr) return;
     const auto* row = Tables::World::Get(worldKey());
     auto model = std::make_unique<TruckModel>(t, key(), worldKey(), row != nullptr ? row->truckSpineKey() : std::string());
-    model->Set(this);
     t->OnEnter(std::move(model));
+    // A tap on the truck is the floor's tap; a floor gone before the tap leaves it unanswered.
+    t->SetTouchAction([floor = platform::WeakRef<SaleFactory>(this)] {
+        if (SaleFactory* sale = floor.get()) sale->OnTouch();
+    });
     t->Activate(pos);
-    truck = t;
+    truck_ = t;
 }

@@ -29,11 +29,12 @@ class SaleFactory : public Factory {
 public:
     using State = SaleState;
 
-    SaleFactoryModel* Model = nullptr;
-    SaleFactoryView* View = nullptr;
-    platform::WeakRef<Truck> truck;
+    SaleFactoryModel* Model() const { return model_.get(); }
+    SaleFactoryView* View() const { return view_.get(); }
+    // The truck of the floor while it is in the world.
+    Truck* truck() const { return truck_.get(); }
+    // Set on the template.
     SaleFactoryConfig config;
-    platform::Coroutine loadCo;
     // The pool template name of the truck.
     std::string pfTruck = "Truck";
 
@@ -65,6 +66,11 @@ public:
     WorldType GetWorldType() const;
 
 private:
+    platform::WeakRef<SaleFactoryModel> model_;
+    platform::WeakRef<SaleFactoryView> view_;
+    platform::WeakRef<Truck> truck_;
+    platform::Coroutine loadCo;
+
     // A load cut short: what it took from the packer goes back, and nothing is left in flight.
     void RefundLoad();
     bool IsTruckBurning() const;

@@ -11,9 +11,6 @@
 #include "userdata/Bigset.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
-#include "world/Burner.h"
-#include "world/SaleFactory.h"
-#include "world/Truck.h"
 
 using Tessary::BigNum;
 
@@ -27,30 +24,27 @@ WorldType WorldOf(const SaleFactoryModel& model) {
 
 void SaleFactoryModel::Activate() {
     FactoryModel::Activate();
-    state = SaleState::Idle;
+    state_ = SaleState::Idle;
 }
 
 void SaleFactoryModel::Process() {
-    if (state != SaleState::Sale) return;
-    truckSaleTick += platform::Time::deltaTime();
-    if (truckSaleTerm <= truckSaleTick && factory != nullptr) factory->OnSaleComplete();
+    if (state_ != SaleState::Sale) return;
+    truckSaleTick_ += platform::Time::deltaTime();
 }
 
 BigNum SaleFactoryModel::GetMainStat() const { return GetStatBig(Tables::Factory::GetFactoryMainStat(key)); }
 float SaleFactoryModel::GetSubStat() const { return GetStatFloat(Tables::Factory::GetFactorySubStat(key)); }
 
-void SaleFactoryModel::OnTransition(SaleState next) {
+void SaleFactoryModel::OnTransition(SaleState next, bool truckBurning) {
     if (next == SaleState::Sale) {
-        truckSaleTick = 0.0f;
-        truckSaleTerm = GetSaleTerm();
+        truckSaleTick_ = 0.0f;
+        truckSaleTerm_ = GetSaleTerm(truckBurning);
     }
-    state = next;
+    state_ = next;
 }
 
-float SaleFactoryModel::GetSaleTerm() const {
-    const Truck* truck = factory != nullptr ? factory->truck.get() : nullptr;
-    const bool burning = truck != nullptr && truck->burner != nullptr && truck->burner->IsBurning();
-    const float rate = burning ? 1.0f - Tables::Define::GetNumber("BURNING_TIME_RATE") : 1.0f;
+float SaleFactoryModel::GetSaleTerm(bool truckBurning) const {
+    const float rate = truckBurning ? 1.0f - Tables::Define::GetNumber("BURNING_TIME_RATE") : 1.0f;
     const float trip = static_cast<float>(BigNum(GetStatFloat(STAT::F_SaleDelay)) * BigNum(rate));
     return trip - Tables::Define::GetNumber("SALE_TRUCK_STARTTIME") - Tables::Define::GetNumber("SALE_TRUCK_ARRIVETIME");
 }

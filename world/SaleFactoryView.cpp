@@ -11,7 +11,6 @@
 #include "world/HudHandles.h"
 #include "world/ISaleHud.h"
 #include "world/ISaleHudElement.h"
-#include "world/SaleFactory.h"
 #include "world/SaleFactoryModel.h"
 #include "world/WorldNeighbours.h"
 
@@ -26,7 +25,6 @@ std::shared_ptr<ISaleHudElement> SpawnHud(const char* name, const FactoryModel* 
 
 void SaleFactoryView::OnEnter(Unit* owner, UnitModel* model) {
     FactoryView::OnEnter(owner, model);
-    factory = dynamic_cast<SaleFactory*>(owner);
     Model = dynamic_cast<SaleFactoryModel*>(model);
     if (Model != nullptr) SetSortingOrder(Model->facIndex);
     if (Conveyorbelt* b = belt.get()) b->OnEnter();
@@ -48,9 +46,10 @@ void SaleFactoryView::Activate() {
 
 void SaleFactoryView::Process() {
     if (Model == nullptr || !_truckHUDActionGauge) return;
-    if (Model->state != SaleState::Sale && Model->state != SaleState::Return) return;
-    const float fill = Model->truckSaleTerm > 0.0f ? Model->truckSaleTick / Model->truckSaleTerm : 1.0f;
-    _truckHUDActionGauge->UpdateGauge(fill, factory != nullptr && factory->IsAuto());
+    const SaleState state = Model->state();
+    if (state != SaleState::Sale && state != SaleState::Return) return;
+    const float fill = Model->truckSaleTerm() > 0.0f ? Model->truckSaleTick() / Model->truckSaleTerm() : 1.0f;
+    _truckHUDActionGauge->UpdateGauge(fill, isAuto_);
 }
 
 void SaleFactoryView::OnTransition(SaleState state) {
@@ -68,17 +67,17 @@ void SaleFactoryView::OnTransition(SaleState state) {
 
 void SaleFactoryView::ToggleTrcukArrowBar(bool isOn) {
     (void)ToggleHud(_hudTouchArrow, isOn, truckArrowHolder.get(),
-                    [this] { return SpawnHud(ISaleHud::HUD_TOUCH_ARROW, factoryModel); });
+                    [this] { return SpawnHud(ISaleHud::HUD_TOUCH_ARROW, factoryModel.get()); });
 }
 
 void SaleFactoryView::ToggleTruckActionGauge(bool isOn) {
     (void)ToggleHud(_truckHUDActionGauge, isOn, truckActionGaugeHolder.get(),
-                    [this] { return SpawnHud(ISaleHud::HUD_ACTION_GAGE, factoryModel); });
+                    [this] { return SpawnHud(ISaleHud::HUD_ACTION_GAGE, factoryModel.get()); });
 }
 
 void SaleFactoryView::TogglePackerMoneyBar(bool isOn) {
     if (ToggleHud(_money, isOn, packerMoneyHolder.get(),
-                  [this] { return SpawnHud(ISaleHud::HUD_PACKER_MONEY, factoryModel); })) {
+                  [this] { return SpawnHud(ISaleHud::HUD_PACKER_MONEY, factoryModel.get()); })) {
         _money->Refresh();
     }
 }

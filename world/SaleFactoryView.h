@@ -10,15 +10,13 @@
 
 class Conveyorbelt;
 class ISaleHudElement;
-class SaleFactory;
 class SaleFactoryModel;
 
 // The sale floor's presentation: where the truck and the packages move, the packer counter, the tap arrow and the
 // trip gauge over the truck, and the belt.
 class SaleFactoryView : public FactoryView {
 public:
-    SaleFactoryModel* Model = nullptr;
-    SaleFactory* factory = nullptr;
+    platform::WeakRef<SaleFactoryModel> Model;
     platform::WeakRef<platform::Transform> truckHolder;
     platform::WeakRef<platform::Transform> packageHolder;
     platform::WeakRef<platform::Transform> trfTruckReady;
@@ -39,6 +37,8 @@ public:
     void OnExit() override;
     void Activate() override;
     void Process() override;
+    // Whether a manager runs the floor, as the trip gauge shows it; the sale factory sets it before each step.
+    void SetAuto(bool isAuto) { isAuto_ = isAuto; }
 
     void OnTransition(SaleState state);
     void ToggleTrcukArrowBar(bool isOn);
@@ -50,4 +50,7 @@ public:
     void SetSortingOrder(int index);
     void OnMoveContainer();
     void OnStopContainer();
+
+private:
+    bool isAuto_ = false;
 };

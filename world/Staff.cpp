@@ -10,8 +10,8 @@
 #include "world/Burner.h"
 #include "world/Burning.h"
 #include "world/FactoryModel.h"
+#include "world/IStaffFloor.h"
 #include "world/IUpgradable.h"
-#include "world/ManufactureFactory.h"
 #include "world/StaffModel.h"
 #include "world/StaffView.h"
 
@@ -50,7 +50,21 @@ void Staff::Activate(const platform::Vector3& pos) {
     Transition(State::Idle);
 }
 
-void Staff::Process() { Unit::Process(); }
+// The unit's step (model, then view), with what the model's cycle reached acted on between the two.
+void Staff::Process() {
+    if (StaffModel* model = Model()) {
+        model->Process();
+        const IStaffFloor* floor = model->factory.get();
+        if (const std::optional<State> next = model->NextState(floor != nullptr && floor->IsAuto())) {
+            if (*next == State::WaitProduct) {
+                OnWaitDelayComplete();
+            } else {
+                Transition(*next);
+            }
+        }
+    }
+    if (UnitView* view = unitView()) view->Process();
+}
 
 bool Staff::IsBurning() const {
     const Burner* b = burner.get();
@@ -82,7 +96,7 @@ bool Staff::IsUpradableState() const {
 
 bool Staff::IsUpgradableTarget(const IUpgradable& candidate) const {
     const StaffModel* model = Model();
-    const ManufactureFactory* floor = model != nullptr ? model->factory.get() : nullptr;
+    const IStaffFloor* floor = model != nullptr ? model->factory.get() : nullptr;
     return floor != nullptr && candidate.IsUpgradable(floor->GetUpgradableGrade());
 }
 
@@ -105,7 +119,7 @@ void Staff::SetDirection(bool isRight) {
 
 void Staff::StartUpgrade() {
     const StaffModel* model = Model();
-    const ManufactureFactory* floor = model != nullptr ? model->factory.get() : nullptr;
+    const IStaffFloor* floor = model != nullptr ? model->factory.get() : nullptr;
     if (floor != nullptr) Tessary::GameStateManager::Send(EventName::World::OnTryBurning, floor->key(), burner);
     if (IUpgradable* upgradable = Target()) {
         const StaffView* view = View();
@@ -119,7 +133,7 @@ void Staff::action_attack_01() {
     IUpgradable* upgradable = Target();
     if (upgradable == nullptr) return;
     const StaffModel* model = Model();
-    const ManufactureFactory* floor = model != nullptr ? model->factory.get() : nullptr;
+    const IStaffFloor* floor = model != nullptr ? model->factory.get() : nullptr;
     const FactoryModel* facModel = floor != nullptr ? floor->factoryModel() : nullptr;
     Tessary::BigNum value = facModel != nullptr ? facModel->GetMainStat() : Tessary::BigNum(0);
     if (IsBurning()) value = value * Tessary::BigNum(Burning::GetAtkRate());

@@ -8,7 +8,7 @@
 #include "world/Burner.h"
 #include "world/Burning.h"
 #include "world/FactoryModel.h"
-#include "world/ManufactureFactory.h"
+#include "world/IStaffFloor.h"
 
 StaffModel::StaffModel(Unit* owner, std::string staffKey, std::string world, std::string spine)
     : UnitSpineModel(owner, std::move(staffKey), std::move(world), std::move(spine)) {}
@@ -17,7 +17,7 @@ const Tessary::Table::TableStaffData* StaffModel::tblData() const { return Table
 
 Staff* StaffModel::staff() const { return dynamic_cast<Staff*>(unit.get()); }
 
-void StaffModel::SetFactory(Factory* floor) { factory = dynamic_cast<ManufactureFactory*>(floor); }
+void StaffModel::SetFactory(IStaffFloor* floor) { factory = floor; }
 
 std::string StaffModel::GetCurSkinName(bool isFirst) const {
     (void)isFirst;
@@ -26,7 +26,7 @@ std::string StaffModel::GetCurSkinName(bool isFirst) const {
 }
 
 float StaffModel::GetActionTerm() const {
-    const ManufactureFactory* floor = factory.get();
+    const IStaffFloor* floor = factory.get();
     const FactoryModel* model = floor != nullptr ? floor->factoryModel() : nullptr;
     if (model == nullptr) return 0.0f;
     const Staff* self = staff();
@@ -35,25 +35,27 @@ float StaffModel::GetActionTerm() const {
 }
 
 void StaffModel::Process() {
-    Staff* self = staff();
-    if (self == nullptr) return;
     switch (state) {
-        case Staff::State::None: return;
-        case Staff::State::Idle: {
-            const ManufactureFactory* floor = factory.get();
-            self->Transition(floor != nullptr && floor->IsAuto() ? Staff::State::WaitDelayAuto : Staff::State::WaitTouch);
-            return;
-        }
+        case Staff::State::None:
+        case Staff::State::Idle:
         case Staff::State::WaitTouch:
         case Staff::State::WaitProduct:
         case Staff::State::Upgrade: return;
         case Staff::State::WaitDelay:
-        case Staff::State::WaitDelayAuto:
-            actionTick += platform::Time::deltaTime();
-            if (actionTick >= GetActionTerm()) self->OnWaitDelayComplete();
-            return;
+        case Staff::State::WaitDelayAuto: actionTick += platform::Time::deltaTime(); return;
     }
     throw std::out_of_range("state");
+}
+
+std::optional<Staff::State> StaffModel::NextState(bool floorAuto) const {
+    switch (state) {
+        case Staff::State::Idle: return floorAuto ? Staff::State::WaitDelayAuto : Staff::State::WaitTouch;
+        case Staff::State::WaitDelay:
+        case Staff::State::WaitDelayAuto:
+            if (actionTick >= GetActionTerm()) return Staff::State::WaitProduct;
+            return std::nullopt;
+        default: return std::nullopt;
+    }
 }
 
 void StaffModel::OnTransition(Staff::State next) {
@@ -61,7 +63,7 @@ void StaffModel::OnTransition(Staff::State next) {
         case Staff::State::Idle: actionTick = 0.0f; break;
         case Staff::State::WaitProduct: {
             // The gauge stays full while waiting, also when burning made the term shorter than the tick.
-            const ManufactureFactory* floor = factory.get();
+            const IStaffFloor* floor = factory.get();
             const FactoryModel* model = floor != nullptr ? floor->factoryModel() : nullptr;
             actionTick = model != nullptr ? model->GetSubStat() : 0.0f;
             break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <string>
 
 #include "platform/engine/WeakRef.h"
@@ -9,8 +11,7 @@
 namespace Tessary::Table {
 class TableStaffData;
 }
-class Factory;
-class ManufactureFactory;
+class IStaffFloor;
 
 // The state of a staff member: its cycle, the floor it works on, its slot there and the time into its term.
 class StaffModel : public UnitSpineModel {
@@ -18,7 +19,7 @@ public:
     StaffModel(Unit* unit, std::string key, std::string worldKey, std::string spineKey);
 
     Staff::State state = Staff::State::None;
-    platform::WeakRef<ManufactureFactory> factory;  // none outside a manufacture floor
+    platform::WeakRef<IStaffFloor> factory;  // none outside a manufacture floor
     float actionTick = 0.0f;
     bool isRight = false;  // facing the other way (effects mirrored)
     int slotIdx = 0;
@@ -29,13 +30,17 @@ public:
     // The floor's upgrade delay, shortened while the staff member burns; read anew on every use.
     float GetActionTerm() const;
 
-    // Kept only when it is a manufacture floor.
-    void SetFactory(Factory* floor);
+    // None for a floor that is not a manufacture floor.
+    void SetFactory(IStaffFloor* floor);
     void SetSlotIdx(int index) { slotIdx = index; }
     // The first skin of its skeleton row, or none.
     std::string GetCurSkinName(bool isFirst) const override;
     void Activate() override { state = Staff::State::None; }
+    // Runs the term's clock while waiting for it; the staff member asks NextState what the cycle reached.
     void Process() override;
+    // The state the cycle moves to now, if any: from Idle to waiting for the timer (on an automatic floor) or for
+    // a tap, and from a finished wait to waiting for a product.
+    std::optional<Staff::State> NextState(bool floorAuto) const;
     // std::out_of_range ("state") for a value outside the states.
     void OnTransition(Staff::State next);
 };

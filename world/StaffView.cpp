@@ -12,14 +12,14 @@
 #include "world/HudHandles.h"
 #include "world/IHUDActionGage.h"
 #include "world/IHUDTouchArrow.h"
+#include "world/IStaffFloor.h"
 #include "world/IUnitHud.h"
-#include "world/ManufactureFactory.h"
 #include "world/ParticleFx.h"
 #include "world/PoolFx.h"
 #include "world/StaffModel.h"
 #include "world/UnitNeighbours.h"
 
-StaffModel* StaffView::Model() const { return dynamic_cast<StaffModel*>(unitModel); }
+StaffModel* StaffView::Model() const { return dynamic_cast<StaffModel*>(unitModel.get()); }
 Staff* StaffView::owner() const { return dynamic_cast<Staff*>(unit.get()); }
 
 void StaffView::OnEnter(Unit* owner, UnitModel* model) {
@@ -48,7 +48,7 @@ void StaffView::Process() {
     using S = Staff::State;
     if (model->state == S::WaitDelay || model->state == S::WaitDelayAuto || model->state == S::WaitProduct) {
         const float term = model->GetActionTerm();
-        const ManufactureFactory* floor = model->factory.get();
+        const IStaffFloor* floor = model->factory.get();
         hudActionGage->UpdateBar(term > 0.0f ? model->actionTick / term : 1.0f, floor != nullptr && floor->IsAuto());
     }
 }
@@ -123,7 +123,7 @@ platform::Vector3 StaffView::GetUpgradeAttackPos() const { return BonePosition(B
 void StaffView::ToggleBurning(bool isOn) {
     const StaffModel* model = Model();
     if (model == nullptr) return;
-    if (ManufactureFactory* floor = model->factory.get()) floor->ToggleStaffBuringFx(isOn, model->slotIdx);
+    if (IStaffFloor* floor = model->factory.get()) floor->ToggleStaffBuringFx(isOn, model->slotIdx);
 }
 
 void StaffView::OnSpineEventFx(const std::string& eventName) {

@@ -9,7 +9,6 @@
 #include "tables/Define.h"
 #include "world/Burner.h"
 #include "world/Package.h"
-#include "world/SaleFactory.h"
 #include "world/TruckModel.h"
 #include "world/TruckView.h"
 
@@ -17,25 +16,26 @@ using Tessary::BigNum;
 
 void Truck::OnEnter(std::unique_ptr<UnitModel> model) {
     Unit::OnEnter(std::move(model));
-    Model = dynamic_cast<TruckModel*>(unitModel());
-    View = dynamic_cast<TruckView*>(unitView());
+    model_ = dynamic_cast<TruckModel*>(unitModel());
+    view_ = dynamic_cast<TruckView*>(unitView());
     if (burner == nullptr) burner = GetComponent<Burner>();
     if (burner != nullptr) {
         burner->OnEnter([this](bool isOn) {
-            if (View != nullptr) View->ToggleBurning(isOn);
+            if (TruckView* view = View()) view->ToggleBurning(isOn);
         });
     }
 }
 
 void Truck::OnExit() {
     if (burner != nullptr) burner->OnExit();
+    onTouch_ = nullptr;
     platform::TweenRegistry::Kill(transform());
     Unit::OnExit();
 }
 
 void Truck::Activate(const platform::Vector3& pos) {
     Unit::Activate(pos);
-    if (View != nullptr) View->OnTransition(State::Idle);
+    if (View() != nullptr) View()->OnTransition(State::Idle);
 }
 
 void Truck::OnEvent(Tessary::EventMessage* msg) {
@@ -47,15 +47,15 @@ void Truck::OnEvent(Tessary::EventMessage* msg) {
 }
 
 void Truck::Transition(State state, bool forceUpdate) {
-    if (!forceUpdate && Model != nullptr && Model->state == state) return;
-    if (View != nullptr) View->OnTransition(state);
+    if (!forceUpdate && Model() != nullptr && Model()->state() == state) return;
+    if (View() != nullptr) View()->OnTransition(state);
 }
 
-bool Truck::IsState(State state) const { return Model != nullptr && Model->state == state; }
+bool Truck::IsState(State state) const { return Model() != nullptr && Model()->state() == state; }
 
 void Truck::OnLoadStart(const BigNum& loadPower) {
-    if (Model != nullptr) Model->OnLoadStart(loadPower);
-    if (View != nullptr) View->OnLoadStart();
+    if (Model() != nullptr) Model()->OnLoadStart(loadPower);
+    if (View() != nullptr) View()->OnLoadStart();
 }
 
 void Truck::Departure(const platform::Vector3& salePos, Action onComplete) {
@@ -66,33 +66,32 @@ void Truck::Departure(const platform::Vector3& salePos, Action onComplete) {
 }
 
 void Truck::Return(const platform::Vector3& returnPos, const platform::Vector3& loadedPos, Action onComplete) {
-    if (View != nullptr) View->OnStartReturn();
-    if (Model != nullptr) Model->OnStartReturn();
+    if (View() != nullptr) View()->OnStartReturn();
+    if (Model() != nullptr) Model()->OnStartReturn();
     platform::TweenRegistry::Kill(transform());
     transform()->localPosition(returnPos);
     platform::TweenShortcuts::LocalMove(transform(), loadedPos, Tables::Define::GetNumber("SALE_TRUCK_ARRIVETIME"))
         .SetEase(platform::Ease::OutCirc)
         .OnComplete([this, onComplete = std::move(onComplete)] {
-            if (Model != nullptr) Model->ReturnFromSale();
-            if (View != nullptr) View->ReturnFromSale();
+            if (Model() != nullptr) Model()->ReturnFromSale();
+            if (View() != nullptr) View()->ReturnFromSale();
             if (onComplete) onComplete();
         });
 }
 
 void Truck::OnPackageArrivedTruck(const BigNum& value, Package* package, int index) {
-    if (Model == nullptr) return;
-    Model->packageArrivedCount += 1;
-    Model->curLoadedValue += value;
-    if (View != nullptr) View->RefreshMoneyBar(Model->curLoadedValue, Model->loadPower, 0.25f);
+    if (Model() == nullptr) return;
+    Model()->OnPackageArrived(value);
+    if (View() != nullptr) View()->RefreshMoneyBar(Model()->curLoadedValue(), Model()->loadPower(), 0.25f);
     if (package == nullptr) return;
-    package->LoadUpBox(View != nullptr ? View->GetBoxTransform(index) : nullptr, index,
+    package->LoadUpBox(View() != nullptr ? View()->GetBoxTransform(index) : nullptr, index,
                        [this](int landed) { OnLoadedPackage(landed); });
 }
 
 void Truck::OnLoadedPackage(int index) {
-    if (View != nullptr) View->OnBoxLoaded(index);
+    if (View() != nullptr) View()->OnBoxLoaded(index);
 }
 
 void Truck::OnTouch() {
-    if (Model != nullptr && Model->saleFactory != nullptr) Model->saleFactory->OnTouch();
+    if (onTouch_) onTouch_();
 }

@@ -4,6 +4,7 @@
 
 #include "Tessary/BigNum/BigNum.h"
 #include "platform/engine/Vector3.h"
+#include "platform/engine/WeakRef.h"
 #include "world/TruckState.h"
 #include "world/Unit.h"
 
@@ -21,9 +22,9 @@ public:
 
     static constexpr const char* TEMPLATE = "Truck";
 
-    TruckModel* Model = nullptr;
-    TruckView* View = nullptr;
-    Burner* burner = nullptr;  // on the template
+    TruckModel* Model() const { return model_.get(); }
+    TruckView* View() const { return view_.get(); }
+    platform::WeakRef<Burner> burner;  // on the template
 
     void OnEnter(std::unique_ptr<UnitModel> model) override;
     void OnExit() override;
@@ -37,6 +38,12 @@ public:
     void Return(const platform::Vector3& returnPos, const platform::Vector3& loadedPos, Action onComplete);
     void OnPackageArrivedTruck(const Tessary::BigNum& value, Package* package, int index);
     void OnLoadedPackage(int index);
-    // The sale factory's tap.
+    // A tap on the truck, handed to whoever set the touch action (its sale floor).
     void OnTouch();
+    void SetTouchAction(Action onTouch) { onTouch_ = std::move(onTouch); }
+
+private:
+    platform::WeakRef<TruckModel> model_;
+    platform::WeakRef<TruckView> view_;
+    Action onTouch_;
 };

@@ -7,12 +7,17 @@ TruckModel::TruckModel(Unit* unit, std::string key, std::string worldKey, std::s
       MAX_LOAD_COUNT(static_cast<int>(Tables::Define::GetNumber("SALE_TRUCK_MAX_LOAD_COUNT"))) {}
 
 void TruckModel::OnLoadStart(const Tessary::BigNum& power) {
-    loadPower = power;
-    curLoadedValue = 0;
+    loadPower_ = power;
+    curLoadedValue_ = 0;
+}
+
+void TruckModel::OnPackageArrived(const Tessary::BigNum& value) {
+    packageArrivedCount_ += 1;
+    curLoadedValue_ += value;
 }
 
 void TruckModel::ReturnFromSale() {
-    loadPower = 0;
-    curLoadedValue = 0;
-    packageArrivedCount = 0;
+    loadPower_ = 0;
+    curLoadedValue_ = 0;
+    packageArrivedCount_ = 0;
 }

@@ -25,8 +25,8 @@ public:
     static constexpr const char* MONEY = "Money";
     static constexpr const char* BOX = "Box";
 
-    TruckModel* Model = nullptr;
-    Truck* truck = nullptr;
+    platform::WeakRef<TruckModel> Model;
+    platform::WeakRef<Truck> truck;
     platform::WeakRef<platform::Transform> truckMoneyHUDHolder;
     std::shared_ptr<ISaleHudElement> _hudTruckMoneyBar;
     std::vector<platform::WeakRef<platform::Transform>> boxTrs;

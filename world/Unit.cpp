@@ -2,7 +2,7 @@
 
 #include "flow/PoolManager.h"
 #include "flow/PoolName.h"
-#include "world/UnitManager.h"
+#include "world/IUnitRoster.h"
 #include "world/UnitModel.h"
 #include "world/UnitView.h"
 
@@ -26,7 +26,7 @@ void Unit::OnEnter(std::unique_ptr<UnitModel> model) {
     if (unitModel_) unitModel_->OnEnter();
     if (!unitView_) unitView_ = GetComponentInChildren<UnitView>(true);
     if (unitView_) unitView_->OnEnter(this, unitModel_.get());
-    UnitManager::In()->AddUnit(this);
+    if (IUnitRoster* registry = IUnitRoster::Current()) registry->AddUnit(this);
 }
 
 void Unit::Activate(const platform::Vector3& pos) {
@@ -43,7 +43,7 @@ void Unit::Process() {
 void Unit::LeaveWorld() {
     if (unitModel_) unitModel_->OnExit();
     if (unitView_) unitView_->OnExit();
-    if (UnitManager* registry = UnitManager::In()) registry->RemoveUnit(this);
+    if (IUnitRoster* registry = IUnitRoster::Current()) registry->RemoveUnit(this);
 }
 
 void Unit::OnExit() {

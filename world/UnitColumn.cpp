@@ -14,8 +14,8 @@ namespace {
 const UnitManager* Registry() { return UnitManager::HasInstance() ? UnitManager::In() : nullptr; }
 
 Factory* Floor(const UnitManager& units, int floor) {
-    const auto it = units.floorFactories.find(floor);
-    return it == units.floorFactories.end() ? nullptr : it->second.get();
+    const auto it = units.floorFactories().find(floor);
+    return it == units.floorFactories().end() ? nullptr : it->second.get();
 }
 
 // The kind of the factory's row, as the factory's own decisions read it.
@@ -61,7 +61,7 @@ bool UnitColumn::GetFloor(int floor, FactoryType& type, float& focusPointY) cons
 
 bool UnitColumn::GetTruckPosition(platform::Vector3& position) const {
     const UnitManager* units = Registry();
-    const Truck* truck = units ? units->truck.get() : nullptr;
+    const Truck* truck = units ? units->truck().get() : nullptr;
     if (!truck) return false;
     position = truck->transform()->position();
     return true;
@@ -70,7 +70,7 @@ bool UnitColumn::GetTruckPosition(platform::Vector3& position) const {
 platform::Transform* UnitColumn::GetNewestProduct() const {
     const UnitManager* units = Registry();
     if (!units) return nullptr;
-    for (auto it = units->products.rbegin(); it != units->products.rend(); ++it) {
+    for (auto it = units->products().rbegin(); it != units->products().rend(); ++it) {
         if (GameUnit::Product* product = it->get()) return product->transform();
     }
     return nullptr;

@@ -23,7 +23,7 @@ std::vector<std::string> UnitConditionCounts::GetFactoryKeys() const {
     std::vector<std::string> keys;
     const UnitManager* units = Units();
     if (units == nullptr) return keys;
-    for (const auto& ref : units->factories) {
+    for (const auto& ref : units->factories()) {
         if (const Factory* factory = ref.get()) keys.push_back(factory->key());
     }
     return keys;
@@ -53,7 +53,7 @@ std::optional<float> UnitConditionCounts::GetFactoryY(const std::string& facKey)
 
 std::optional<float> UnitConditionCounts::GetTruckY() const {
     const UnitManager* units = Units();
-    const Truck* truck = units ? units->truck.get() : nullptr;
+    const Truck* truck = units ? units->truck().get() : nullptr;
     if (truck == nullptr) return std::nullopt;
     return truck->transform()->position().y;
 }

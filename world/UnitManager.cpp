@@ -24,6 +24,8 @@
 #include "world/Staff.h"
 #include "world/Truck.h"
 
+IUnitRoster* IUnitRoster::Current() { return UnitManager::In(); }
+
 namespace {
 
 // C#-style List.Remove: the first entry that refers to the target (a null target takes the first empty entry).
@@ -53,38 +55,38 @@ void LogWrongKind(Unit::Kind kind) { LogEx::E(Log::to, "WrongKind {0}", Tessary:
 }  // namespace
 
 void UnitManager::OnEnter() {
-    dicUnits.clear();
-    listUnits.clear();
-    junks.clear();
-    managers.clear();
-    rushManagers.clear();
-    pets.clear();
-    dicFacs.clear();
-    factories.clear();
-    manufactureFactories.clear();
-    scraps.clear();
-    products.clear();
-    workers.clear();
-    packages.clear();
-    floorFactories.clear();
+    dicUnits_.clear();
+    listUnits_.clear();
+    junks_.clear();
+    managers_.clear();
+    rushManagers_.clear();
+    pets_.clear();
+    dicFacs_.clear();
+    factories_.clear();
+    manufactureFactories_.clear();
+    scraps_.clear();
+    products_.clear();
+    workers_.clear();
+    packages_.clear();
+    floorFactories_.clear();
 }
 
 void UnitManager::OnExit() {
     Pass([](Unit& unit, void*) { unit.OnExit(); }, nullptr);
-    packages.clear();
-    managers.clear();
-    rushManagers.clear();
-    dicUnits.clear();
-    listUnits.clear();
-    junks.clear();
-    factories.clear();
-    manufactureFactories.clear();
-    products.clear();
-    scraps.clear();
-    workers.clear();
-    floorFactories.clear();
-    dicFacs.clear();
-    pets.clear();
+    packages_.clear();
+    managers_.clear();
+    rushManagers_.clear();
+    dicUnits_.clear();
+    listUnits_.clear();
+    junks_.clear();
+    factories_.clear();
+    manufactureFactories_.clear();
+    products_.clear();
+    scraps_.clear();
+    workers_.clear();
+    floorFactories_.clear();
+    dicFacs_.clear();
+    pets_.clear();
 }
 
 void UnitManager::AddUnit(Unit* unit) {
@@ -93,8 +95,8 @@ void UnitManager::AddUnit(Unit* unit) {
     if (list == nullptr) return;
     list->emplace_back(unit);
     AddCache(unit);
-    const bool listed = std::any_of(listUnits.begin(), listUnits.end(), [unit](const auto& r) { return r.get() == unit; });
-    if (!listed) listUnits.emplace_back(unit);
+    const bool listed = std::any_of(listUnits_.begin(), listUnits_.end(), [unit](const auto& r) { return r.get() == unit; });
+    if (!listed) listUnits_.emplace_back(unit);
 }
 
 void UnitManager::RemoveUnit(Unit* unit) {
@@ -103,14 +105,14 @@ void UnitManager::RemoveUnit(Unit* unit) {
     if (list == nullptr) return;
     RemoveFirst(*list, unit);
     RemoveCache(unit);
-    RemoveFirst(listUnits, unit);
+    RemoveFirst(listUnits_, unit);
 }
 
 void UnitManager::Pass(Visit visit, void* context) {
-    const size_t count = listUnits.size();
+    const size_t count = listUnits_.size();
     for (size_t i = count; i-- > 0;) {
-        if (i >= listUnits.size()) continue;  // removals during the pass shortened the list
-        if (Unit* unit = listUnits[i].get()) visit(*unit, context);
+        if (i >= listUnits_.size()) continue;  // removals during the pass shortened the list
+        if (Unit* unit = listUnits_[i].get()) visit(*unit, context);
     }
 }
 
@@ -123,11 +125,11 @@ void UnitManager::OnEvent(Tessary::EventMessage* msg) {
 }
 
 IUnitRegistry::ScrapOnBelt UnitManager::GetScrapOnBelt() const {
-    const ProduceFactory* produce = produceFactory.get();
+    const ProduceFactory* produce = produceFactory_.get();
     const ProduceFactoryModel* model = produce != nullptr ? produce->Model() : nullptr;
     if (model == nullptr) return {};
     const auto live =
-        std::count_if(products.begin(), products.end(), [](const auto& ref) { return ref.get() != nullptr; });
+        std::count_if(products_.begin(), products_.end(), [](const auto& ref) { return ref.get() != nullptr; });
     if (live == 0) return {};
     return {model->GetScrapAssetKind(), static_cast<int64_t>(live) * model->reqCount()};
 }
@@ -142,39 +144,39 @@ UnitManager::Refs<Unit>* UnitManager::GetUnits(Unit::Kind kind) {
         LogEx::E(Log::to, "Unit kind 가 None 입니다 세팅해주세요");
         return nullptr;
     }
-    return &dicUnits[Tessary::EnumToString(kind)];
+    return &dicUnits_[Tessary::EnumToString(kind)];
 }
 
 void UnitManager::AddCache(Unit* unit) {
     switch (unit->kind) {
         case Unit::Kind::Factory: {
             auto* factory = dynamic_cast<Factory*>(unit);
-            factories.emplace_back(factory);
-            dicFacs.Set(unit->key(), platform::WeakRef<Factory>(factory));
+            factories_.emplace_back(factory);
+            dicFacs_.Set(unit->key(), platform::WeakRef<Factory>(factory));
             if (auto* d = dynamic_cast<DismantleFactory*>(unit)) {
-                dismantleFactory = d;
+                dismantleFactory_ = d;
             } else if (auto* p = dynamic_cast<ProduceFactory*>(unit)) {
-                produceFactory = p;
+                produceFactory_ = p;
             } else if (auto* m = dynamic_cast<ManufactureFactory*>(unit)) {
-                manufactureFactories.emplace_back(m);
+                manufactureFactories_.emplace_back(m);
             } else if (auto* s = dynamic_cast<SaleFactory*>(unit)) {
-                saleFactory = s;
+                saleFactory_ = s;
             } else if (auto* k = dynamic_cast<PachinkoFactory*>(unit)) {
-                pachinkoFactory = k;
+                pachinkoFactory_ = k;
             }
             ResetFloors();
             break;
         }
-        case Unit::Kind::Junk: Append(junks, unit); break;
-        case Unit::Kind::Scrap: Append(scraps, unit); break;
-        case Unit::Kind::Product: Append(products, unit); break;
-        case Unit::Kind::Truck: truck = dynamic_cast<Truck*>(unit); break;
-        case Unit::Kind::Manager: Append(managers, unit); break;
-        case Unit::Kind::Staff: Append(workers, unit); break;
-        case Unit::Kind::Package: Append(packages, unit); break;
-        case Unit::Kind::Rush: rush = dynamic_cast<Rush*>(unit); break;
-        case Unit::Kind::RushManager: Append(rushManagers, unit); break;
-        case Unit::Kind::Pet: Append(pets, unit); break;
+        case Unit::Kind::Junk: Append(junks_, unit); break;
+        case Unit::Kind::Scrap: Append(scraps_, unit); break;
+        case Unit::Kind::Product: Append(products_, unit); break;
+        case Unit::Kind::Truck: truck_ = dynamic_cast<Truck*>(unit); break;
+        case Unit::Kind::Manager: Append(managers_, unit); break;
+        case Unit::Kind::Staff: Append(workers_, unit); break;
+        case Unit::Kind::Package: Append(packages_, unit); break;
+        case Unit::Kind::Rush: rush_ = dynamic_cast<Rush*>(unit); break;
+        case Unit::Kind::RushManager: Append(rushManagers_, unit); break;
+        case Unit::Kind::Pet: Append(pets_, unit); break;
         default: LogWrongKind(unit->kind); break;
     }
 }
@@ -183,38 +185,38 @@ void UnitManager::RemoveCache(Unit* unit) {
     switch (unit->kind) {
         case Unit::Kind::Factory: {
             auto* factory = dynamic_cast<Factory*>(unit);
-            RemoveFirst(factories, factory);
+            RemoveFirst(factories_, factory);
             if (auto* d = dynamic_cast<DismantleFactory*>(unit)) {
-                ClearIf(dismantleFactory, d);
+                ClearIf(dismantleFactory_, d);
             } else if (auto* p = dynamic_cast<ProduceFactory*>(unit)) {
-                ClearIf(produceFactory, p);
+                ClearIf(produceFactory_, p);
             } else if (auto* m = dynamic_cast<ManufactureFactory*>(unit)) {
-                RemoveFirst(manufactureFactories, m);
+                RemoveFirst(manufactureFactories_, m);
             } else if (auto* s = dynamic_cast<SaleFactory*>(unit)) {
-                ClearIf(saleFactory, s);
+                ClearIf(saleFactory_, s);
             } else if (auto* k = dynamic_cast<PachinkoFactory*>(unit)) {
-                ClearIf(pachinkoFactory, k);
+                ClearIf(pachinkoFactory_, k);
             }
-            dicFacs.erase(unit->key());
+            dicFacs_.erase(unit->key());
             ResetFloors();
             break;
         }
-        case Unit::Kind::Junk: Take(junks, unit); break;
-        case Unit::Kind::Scrap: Take(scraps, unit); break;
-        case Unit::Kind::Product: Take(products, unit); break;
-        case Unit::Kind::Truck: truck.reset(); break;
-        case Unit::Kind::Manager: Take(managers, unit); break;
-        case Unit::Kind::Staff: Take(workers, unit); break;
-        case Unit::Kind::Package: Take(packages, unit); break;
-        case Unit::Kind::Rush: rush.reset(); break;
-        case Unit::Kind::RushManager: Take(rushManagers, unit); break;
-        case Unit::Kind::Pet: Take(pets, unit); break;
+        case Unit::Kind::Junk: Take(junks_, unit); break;
+        case Unit::Kind::Scrap: Take(scraps_, unit); break;
+        case Unit::Kind::Product: Take(products_, unit); break;
+        case Unit::Kind::Truck: truck_.reset(); break;
+        case Unit::Kind::Manager: Take(managers_, unit); break;
+        case Unit::Kind::Staff: Take(workers_, unit); break;
+        case Unit::Kind::Package: Take(packages_, unit); break;
+        case Unit::Kind::Rush: rush_.reset(); break;
+        case Unit::Kind::RushManager: Take(rushManagers_, unit); break;
+        case Unit::Kind::Pet: Take(pets_, unit); break;
         default: LogWrongKind(unit->kind); break;
     }
 }
 
 void UnitManager::SortFactory() {
-    std::stable_sort(factories.begin(), factories.end(), [](const auto& a, const auto& b) {
+    std::stable_sort(factories_.begin(), factories_.end(), [](const auto& a, const auto& b) {
         const FactoryModel* ma = a ? a->factoryModel() : nullptr;
         const FactoryModel* mb = b ? b->factoryModel() : nullptr;
         const int oa = ma && ma->tblFac ? ma->tblFac->order() : 0;
@@ -224,37 +226,37 @@ void UnitManager::SortFactory() {
 }
 
 void UnitManager::ResetFloors() {
-    floorFactories.clear();
-    for (const auto& ref : factories) {
+    floorFactories_.clear();
+    for (const auto& ref : factories_) {
         Factory* factory = ref.get();
         const FactoryModel* model = factory ? factory->factoryModel() : nullptr;
         if (model == nullptr) continue;
         if (model->tblFac != nullptr && model->tblFac->factoryType() == FactoryType::Produce) continue;
-        floorFactories.emplace(model->GetFloorIndex(), ref);
+        floorFactories_.emplace(model->GetFloorIndex(), ref);
     }
 }
 
-Junk* UnitManager::junk() const { return junks.empty() ? nullptr : junks.front().get(); }
+Junk* UnitManager::junk() const { return junks_.empty() ? nullptr : junks_.front().get(); }
 
 Factory* UnitManager::GetFactory(const std::string& facKey) const {
-    const auto it = dicFacs.find(facKey);
-    return it == dicFacs.end() ? nullptr : it->second.get();
+    const auto it = dicFacs_.find(facKey);
+    return it == dicFacs_.end() ? nullptr : it->second.get();
 }
 
 Factory* UnitManager::GetFactory(FactoryType type, int index) const {
     switch (type) {
         case FactoryType::None: return nullptr;
-        case FactoryType::Dismantle: return dismantleFactory.get();
-        case FactoryType::Produce: return produceFactory.get();
-        case FactoryType::Manufacture: return manufactureFactories.at(static_cast<size_t>(index)).get();
-        case FactoryType::Sale: return saleFactory.get();
-        case FactoryType::Pachinko: return pachinkoFactory.get();
+        case FactoryType::Dismantle: return dismantleFactory_.get();
+        case FactoryType::Produce: return produceFactory_.get();
+        case FactoryType::Manufacture: return manufactureFactories_.at(static_cast<size_t>(index)).get();
+        case FactoryType::Sale: return saleFactory_.get();
+        case FactoryType::Pachinko: return pachinkoFactory_.get();
     }
     throw std::out_of_range("type");
 }
 
 ManufactureFactory* UnitManager::GetManuFactureFactory(ManufactureType type) const {
-    for (const auto& ref : manufactureFactories) {
+    for (const auto& ref : manufactureFactories_) {
         ManufactureFactory* factory = ref.get();
         const FactoryModel* model = factory ? factory->factoryModel() : nullptr;
         if (model != nullptr && model->tblFac != nullptr && model->tblFac->manufactureType() == type) return factory;
@@ -264,7 +266,7 @@ ManufactureFactory* UnitManager::GetManuFactureFactory(ManufactureType type) con
 
 int UnitManager::GetHighestFacFloorIndex() const {
     int highest = -1;
-    for (const auto& ref : factories) {
+    for (const auto& ref : factories_) {
         const Factory* factory = ref.get();
         if (const FactoryModel* model = factory ? factory->factoryModel() : nullptr) {
             highest = std::max(highest, model->GetFloorIndex());
@@ -273,13 +275,13 @@ int UnitManager::GetHighestFacFloorIndex() const {
     return highest;
 }
 
-Factory* UnitManager::GetTopFactory() const { return floorFactories.at(0).get(); }
+Factory* UnitManager::GetTopFactory() const { return floorFactories_.at(0).get(); }
 
-Factory* UnitManager::GetBottomFactory() const { return floorFactories.at(GetHighestFacFloorIndex()).get(); }
+Factory* UnitManager::GetBottomFactory() const { return floorFactories_.at(GetHighestFacFloorIndex()).get(); }
 
 int UnitManager::GetTotalStaffPlacedCount() const {
     int sum = 0;
-    for (const auto& ref : manufactureFactories) {
+    for (const auto& ref : manufactureFactories_) {
         const ManufactureFactory* factory = ref.get();
         if (const FactoryModel* model = factory ? factory->factoryModel() : nullptr) sum += model->curStaffCount();
     }

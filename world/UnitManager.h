@@ -11,6 +11,7 @@
 #include "platform/engine/WeakRef.h"
 #include "world/FactoryType.h"
 #include "world/IUnitRegistry.h"
+#include "world/IUnitRoster.h"
 #include "world/ManufactureType.h"
 #include "world/Unit.h"
 
@@ -37,41 +38,43 @@ class Staff;
 class Truck;
 
 // The registry of the live units of the world on screen. Every unit joins it on entering and leaves on exiting;
-// it keeps them in one list, in lists by kind and in typed caches that other code reads (only the registry writes
-// them). Each frame the world state has it step every unit and hand every game message to every unit, newest
+// it keeps them in one list, in lists by kind and in typed caches that other code reads through the accessors
+// (only the registry writes them). Each frame the world state has it step every unit and hand every game message to every unit, newest
 // first. Entries are weak handles: a unit destroyed without leaving reads as none and is passed over.
-class UnitManager : public SingletonMono<UnitManager>, public IUnitRegistry {
+class UnitManager : public SingletonMono<UnitManager>, public IUnitRegistry, public IUnitRoster {
 public:
     template <class T>
     using Refs = std::vector<platform::WeakRef<T>>;
 
-    std::map<std::string, Refs<Unit>> dicUnits;  // by the kind's name
-    Refs<Unit> listUnits;                        // in order of registration, each unit once
-    Refs<Junk> junks;
-    Refs<Manager> managers;
-    Refs<RushManager> rushManagers;
-    Refs<Pet> pets;
-    Tessary::OrderedMap<std::string, platform::WeakRef<Factory>> dicFacs;
-    Refs<Factory> factories;
-    platform::WeakRef<ProduceFactory> produceFactory;
-    platform::WeakRef<SaleFactory> saleFactory;
-    platform::WeakRef<DismantleFactory> dismantleFactory;
-    Refs<ManufactureFactory> manufactureFactories;
-    platform::WeakRef<PachinkoFactory> pachinkoFactory;
-    Refs<Scrap> scraps;
-    Refs<GameUnit::Product> products;
-    Refs<Staff> workers;
-    Refs<Package> packages;
-    std::map<int, platform::WeakRef<Factory>> floorFactories;
-    platform::WeakRef<Truck> truck;
-    platform::WeakRef<Rush> rush;
+    // By the kind's name.
+    const std::map<std::string, Refs<Unit>>& dicUnits() const { return dicUnits_; }
+    // In order of registration, each unit once.
+    const Refs<Unit>& listUnits() const { return listUnits_; }
+    const Refs<Junk>& junks() const { return junks_; }
+    const Refs<Manager>& managers() const { return managers_; }
+    const Refs<RushManager>& rushManagers() const { return rushManagers_; }
+    const Refs<Pet>& pets() const { return pets_; }
+    const Tessary::OrderedMap<std::string, platform::WeakRef<Factory>>& dicFacs() const { return dicFacs_; }
+    const Refs<Factory>& factories() const { return factories_; }
+    const platform::WeakRef<ProduceFactory>& produceFactory() const { return produceFactory_; }
+    const platform::WeakRef<SaleFactory>& saleFactory() const { return saleFactory_; }
+    const platform::WeakRef<DismantleFactory>& dismantleFactory() const { return dismantleFactory_; }
+    const Refs<ManufactureFactory>& manufactureFactories() const { return manufactureFactories_; }
+    const platform::WeakRef<PachinkoFactory>& pachinkoFactory() const { return pachinkoFactory_; }
+    const Refs<Scrap>& scraps() const { return scraps_; }
+    const Refs<GameUnit::Product>& products() const { return products_; }
+    const Refs<Staff>& workers() const { return workers_; }
+    const Refs<Package>& packages() const { return packages_; }
+    const std::map<int, platform::WeakRef<Factory>>& floorFactories() const { return floorFactories_; }
+    const platform::WeakRef<Truck>& truck() const { return truck_; }
+    const platform::WeakRef<Rush>& rush() const { return rush_; }
 
     // A world starts: every container afresh.
     void OnEnter() override;
     // Tears the world down: every unit leaves, newest first, then every container is emptied.
     void OnExit() override;
-    void AddUnit(Unit* unit);
-    void RemoveUnit(Unit* unit);
+    void AddUnit(Unit* unit) override;
+    void RemoveUnit(Unit* unit) override;
 
     // Each visits the units of listUnits from the last to the first, over the count taken at the start: units
     // added during the pass wait for the next one, and indices that removals left past the end are skipped.
@@ -113,6 +116,27 @@ public:
     int GetTotalStaffPlacedCount() const;
 
 private:
+    std::map<std::string, Refs<Unit>> dicUnits_;
+    Refs<Unit> listUnits_;
+    Refs<Junk> junks_;
+    Refs<Manager> managers_;
+    Refs<RushManager> rushManagers_;
+    Refs<Pet> pets_;
+    Tessary::OrderedMap<std::string, platform::WeakRef<Factory>> dicFacs_;
+    Refs<Factory> factories_;
+    platform::WeakRef<ProduceFactory> produceFactory_;
+    platform::WeakRef<SaleFactory> saleFactory_;
+    platform::WeakRef<DismantleFactory> dismantleFactory_;
+    Refs<ManufactureFactory> manufactureFactories_;
+    platform::WeakRef<PachinkoFactory> pachinkoFactory_;
+    Refs<Scrap> scraps_;
+    Refs<GameUnit::Product> products_;
+    Refs<Staff> workers_;
+    Refs<Package> packages_;
+    std::map<int, platform::WeakRef<Factory>> floorFactories_;
+    platform::WeakRef<Truck> truck_;
+    platform::WeakRef<Rush> rush_;
+
     using Visit = void (*)(Unit&, void*);
     void Pass(Visit visit, void* context);
     void AddCache(Unit* unit);

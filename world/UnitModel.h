@@ -30,4 +30,10 @@ public:
     virtual void OnExit() {}
 
     static std::string NewGuid();
+
+    // Views and other units hold a model through weak handles: a unit replaces its model on its next OnEnter.
+    const platform::Lifetime& lifetime() const { return lifetime_; }
+
+private:
+    platform::Lifetime lifetime_;
 };

@@ -20,7 +20,7 @@ public:
 
     // Set on the template, or found on the view's object.
     platform::WeakRef<SpineRenderer> render;
-    UnitSpineModel* spineUnitModel = nullptr;
+    platform::WeakRef<UnitSpineModel> spineUnitModel;
     // The pending completion of the current animation.
     platform::Coroutine actionHandle;
 

@@ -17,7 +17,7 @@ class UnitView : public Actor {
 public:
     platform::WeakRef<Unit> unit;
     // The unit's model while the unit is in the world; the unit owns it.
-    UnitModel* unitModel = nullptr;
+    platform::WeakRef<UnitModel> unitModel;
     platform::WeakRef<platform::SortingGroup> sorting;
     // The point of the sprite that stands on the ground; set on the template.
     platform::WeakRef<platform::Transform> bottom;

@@ -48,7 +48,7 @@ TEST_F(FactoryControllerTest, TheColumnTakesTheBoughtFloorsAndTheFirstUnboughtOn
     EXPECT_EQ(Index("Fac_S"), 4);
     EXPECT_EQ(Index("Fac_K"), 5);
     EXPECT_EQ(camera->refreshes, 1);
-    EXPECT_NE(Registry().produceFactory.get(), nullptr);
+    EXPECT_NE(Registry().produceFactory().get(), nullptr);
     EXPECT_EQ(Registry().GetFactory("Fac_S")->position().y,
               FactoryController::GetFactoryHeight(FactoryType::Sale, 4, true).y);
 }
@@ -73,8 +73,8 @@ TEST_F(FactoryControllerTest, APurchasePushesTheSaleAndPachinkoFloorsAndInsertsT
     EXPECT_EQ(Index("Fac_S"), 5);
     EXPECT_EQ(Index("Fac_K"), 6);
     EXPECT_EQ(Index("Fac_M3"), 4);
-    EXPECT_EQ(Registry().floorFactories.at(3).get(), Registry().GetFactory("Fac_M3"));
-    EXPECT_EQ(Registry().factories.back().get(), Registry().GetFactory("Fac_K"));  // sorted by order
+    EXPECT_EQ(Registry().floorFactories().at(3).get(), Registry().GetFactory("Fac_M3"));
+    EXPECT_EQ(Registry().factories().back().get(), Registry().GetFactory("Fac_K"));  // sorted by order
 
     Facs().Activate("Fac_M3");
     controller->AddNewFactory(EVENT_WORLD);  // none left: nothing moves

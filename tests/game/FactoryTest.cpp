@@ -49,7 +49,7 @@ TEST_F(FactoryTest, StaffComeBeforeManagersAndAManagerWhoRunsTheFloorSetsThemWor
     const auto* third = dynamic_cast<StaffModel*>(floor->factoryModel()->staffs[2]->unitModel());
     EXPECT_EQ(third->slotIdx, 2);
     EXPECT_TRUE(third->isRight);  // the template's third holder faces the other way
-    EXPECT_EQ(static_cast<Factory*>(third->factory.get()), floor);
+    EXPECT_EQ(third->factory.get(), dynamic_cast<IStaffFloor*>(floor));
 }
 
 TEST_F(FactoryTest, MessagesNamingAFactoryActOnlyOnThatOne) {
@@ -89,7 +89,7 @@ TEST_F(FactoryTest, AManagersTypeRefreshesItsKindAndTheFactoryWhereItSits) {
 
     Send("RemoveManager", std::string("Fac_M1"), std::string("Managers_E_2"));
     EXPECT_EQ(Registry().GetFactory("Fac_M1")->factoryModel()->managerCount(), 0);
-    EXPECT_TRUE(Registry().managers.empty());
+    EXPECT_TRUE(Registry().managers().empty());
 }
 
 TEST_F(FactoryTest, ARecordBeyondTheTemplatesHoldersOrAManagerPlacedTwiceIsLoggedAndSkipped) {

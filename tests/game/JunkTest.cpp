@@ -22,7 +22,7 @@ struct JunkConditions : ICondiConsumer {
     void OnCondiChanged(const CondiInfo& info) override {
         if (info.category != CondiCategory::Junk) return;
         int alive = 0;
-        for (const auto& j : UnitManager::In()->junks) alive += j ? 1 : 0;
+        for (const auto& j : UnitManager::In()->junks()) alive += j ? 1 : 0;
         seen.push_back(Tessary::EnumToString(info.checkType) + " " + info.value.ToString(0, false) + " alive " +
                        std::to_string(alive));
     }
@@ -114,11 +114,13 @@ TEST_F(JunkTest, DropStepsPayEveryStepPassed) {
         model.Reset();
         const int before = ScrapsInFlight();
         double hp = 100;
+        size_t pieces = 0;
         for (double after : c.hpAfterHits) {
-            (void)model.OnHit(BigNum(hp - after));
+            pieces += model.OnHit(BigNum(hp - after)).scraps.size();
             hp = after;
         }
-        EXPECT_EQ(ScrapsInFlight() - before, c.pieces) << c.key << " down to " << hp;
+        EXPECT_EQ(pieces, static_cast<size_t>(c.pieces)) << c.key << " down to " << hp;
+        EXPECT_EQ(ScrapsInFlight(), before) << "the model only answers; its junk spawns the pieces";
     }
 }
 

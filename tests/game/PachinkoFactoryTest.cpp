@@ -44,8 +44,8 @@ protected:
     BigNum Earned(int seconds) const {
         return Model().GetMainStat() / BigNum(Model().GetSubStat()) * BigNum(static_cast<float>(seconds));
     }
-    PachinkoFactory* Pachinko() const { return Registry().pachinkoFactory.get(); }
-    PachinkoFactoryModel& Model() const { return *Pachinko()->Model; }
+    PachinkoFactory* Pachinko() const { return Registry().pachinkoFactory().get(); }
+    PachinkoFactoryModel& Model() const { return *Pachinko()->Model(); }
     static BigNum Stacked() { return Facs().GetRewardInfo("Fac_K").amount; }
     // Quarter-second frames with the world's step, as the world state runs it.
     void Run(int frames) {
@@ -157,12 +157,12 @@ TEST_F(PachinkoFactoryTest, ADelayOfZeroIsLoggedOnceAndProducesNothing) {
 TEST_F(PachinkoFactoryTest, AnOddFloorMirrorsTheFactoryAndItsPlace) {
     Generate();
     ASSERT_EQ(Model().facIndex, 5);
-    EXPECT_FLOAT_EQ(Pachinko()->View->localScale().x, -1.0f);
+    EXPECT_FLOAT_EQ(Pachinko()->View()->localScale().x, -1.0f);
     EXPECT_FLOAT_EQ(Pachinko()->position().x, 2.8f);
     EXPECT_FLOAT_EQ(hud->bubbles.at("Fac_K")->flip, -1.0f);
     Facs().Activate("Fac_M2");
     controller->AddNewFactory(EVENT_WORLD);  // pushed to floor 6
-    EXPECT_FLOAT_EQ(Pachinko()->View->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(Pachinko()->View()->localScale().x, 1.0f);
     EXPECT_FLOAT_EQ(Pachinko()->position().x, -2.8f);
 }
 
@@ -170,9 +170,9 @@ TEST_F(PachinkoFactoryTest, ATapOpensTheBoardOnceItIsUnlocked) {
     Generate();
     Tessary::GameStateManager::Instance()->SetNextStateImmediately<BoardRequests>();
     BoardRequests::count = 0;
-    Pachinko()->View->OnClick(platform::Vector3());
+    Pachinko()->View()->OnClick(platform::Vector3());
     EXPECT_EQ(BoardRequests::count, 0);
     unlocks->open = {UnlockType::Pachinko};
-    Pachinko()->View->OnClick(platform::Vector3());
+    Pachinko()->View()->OnClick(platform::Vector3());
     EXPECT_EQ(BoardRequests::count, 1);
 }

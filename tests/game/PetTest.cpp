@@ -35,7 +35,7 @@ protected:
     static Pet* OnlyPet() {
         Pet* found = nullptr;
         int n = 0;
-        for (const auto& p : UnitManager::In()->pets) {
+        for (const auto& p : UnitManager::In()->pets()) {
             if (p) {
                 found = p.get();
                 ++n;
@@ -45,7 +45,7 @@ protected:
     }
     static int Pets() {
         int n = 0;
-        for (const auto& p : UnitManager::In()->pets) n += p ? 1 : 0;
+        for (const auto& p : UnitManager::In()->pets()) n += p ? 1 : 0;
         return n;
     }
 };

@@ -103,7 +103,7 @@ protected:
     Product* Spawn(double value = 5) {
         auto* produce = dynamic_cast<ProduceFactory*>(Registry().GetFactory("Fac_P"));
         ProductSpawner().SpawnProduct(*produce, "Product_Gold_1", Tessary::BigNum(value));
-        return Registry().products.back().get();
+        return Registry().products().back().get();
     }
     static ManufactureFactory* Floor() { return dynamic_cast<ManufactureFactory*>(Registry().GetFactory("Fac_M1")); }
     static Staff* StaffAt(int i) { return Floor()->factoryModel()->staffs.at(static_cast<size_t>(i)).get(); }
@@ -274,7 +274,7 @@ TEST_F(ProductTest, AProductPackedOnLandingShowsNoLabel) {
     ASSERT_TRUE(product->Model()->wayInfo.wayPoints.has_value());
     product->Model()->wayInfo.wayPoints->resize(1);
     Frames(0.3);
-    EXPECT_TRUE(Registry().products.empty());
+    EXPECT_TRUE(Registry().products().empty());
     EXPECT_TRUE(units->values.empty());
 }
 
@@ -326,8 +326,8 @@ TEST_F(ProductTest, AProductNobodyTakesRidesDownToTheSaleFloorAndDeliversItsValu
     Product* product = Spawn(5);
     const platform::WeakRef<Product> ref(product);
     int frames = 0;
-    while (!Registry().products.empty() && frames++ < 600) Frame();
-    ASSERT_TRUE(Registry().products.empty());
+    while (!Registry().products().empty() && frames++ < 600) Frame();
+    ASSERT_TRUE(Registry().products().empty());
     EXPECT_EQ(PackerRecorder::values, (std::vector<Tessary::BigNum>{Tessary::BigNum(5)}));
     ASSERT_EQ(units->values.size(), 1u);  // its label went with it
     EXPECT_FALSE(units->values[0]->live);

@@ -10,6 +10,8 @@
 #include "Tessary/State/BaseGameState.h"
 #include "Tessary/State/GameStateManager.h"
 #include "flow/RuntimeDataManager.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "support/FactoryWorld.h"
 #include "tables/WorldInfo.h"
@@ -48,16 +50,16 @@ protected:
         controller = std::make_unique<FactoryController>(holder);
         controller->GenerateFactories(EVENT_WORLD);
         ASSERT_NE(Sale(), nullptr);
-        ASSERT_NE(Sale()->truck.get(), nullptr);
+        ASSERT_NE(Sale()->truck(), nullptr);
     }
     void TearDown() override {
         WorldBus::names = nullptr;
         FactoryWorldTest::TearDown();
     }
 
-    static SaleFactory* Sale() { return UnitManager::In()->saleFactory.get(); }
-    static SaleFactoryModel& Model() { return *Sale()->Model; }
-    static Truck& TheTruck() { return *Sale()->truck.get(); }
+    static SaleFactory* Sale() { return UnitManager::In()->saleFactory().get(); }
+    static SaleFactoryModel& Model() { return *Sale()->Model(); }
+    static Truck& TheTruck() { return *Sale()->truck(); }
     static BigsetKind PackerKind() { return Tables::WorldInfo::GetBigsetPacker(WorldType::GoldMine); }
     static BigsetKind MoneyKind() { return Tables::WorldInfo::GetMainBigset(WorldType::GoldMine); }
     static BigNum Wallet(BigsetKind kind) { return User::data()->bigset()->Get(kind); }
@@ -65,13 +67,13 @@ protected:
     static BigNum InFlight() { return RuntimeDataManager::In()->bigset[static_cast<int>(PackerKind())]; }
     static int Packages() {
         int n = 0;
-        for (const auto& p : UnitManager::In()->packages) n += p.get() != nullptr;
+        for (const auto& p : UnitManager::In()->packages()) n += p.get() != nullptr;
         return n;
     }
     std::vector<std::string> Boxes() const {
         std::vector<std::string> out;
-        const platform::SkeletonAnimation* skeleton = TheTruck().View->render->GetSkeletonAnimation();
-        for (int n = 1; n <= TheTruck().Model->MAX_LOAD_COUNT; ++n) {
+        const platform::SkeletonAnimation* skeleton = TheTruck().View()->render->GetSkeletonAnimation();
+        for (int n = 1; n <= TheTruck().Model()->MAX_LOAD_COUNT; ++n) {
             out.push_back(skeleton->GetAttachment(TruckView::SlotName(TruckView::BOX, n)));
         }
         return out;
@@ -88,7 +90,7 @@ protected:
         const BigNum half = Model().GetMainStat() / BigNum(2);
         SetWallet(PackerKind(), half);
         Run(FRAME);
-        EXPECT_EQ(Model().state, SaleState::WaitLoad);
+        EXPECT_EQ(Model().state(), SaleState::WaitLoad);
         return half;
     }
 
@@ -104,8 +106,8 @@ TEST_F(SaleFactoryTest, HalfTheCapacityLoadsFivePackagesOverOneSecondAndPaysBefo
     const BigNum moneyBefore = Wallet(MoneyKind());
     Sale()->OnTouch();
     // The packer is debited at the start; the counter still shows it through the in-flight amount.
-    EXPECT_EQ(Model().state, SaleState::LoadUp);
-    EXPECT_EQ(Model().loadAmount, half);
+    EXPECT_EQ(Model().state(), SaleState::LoadUp);
+    EXPECT_EQ(Model().loadAmount(), half);
     EXPECT_EQ(Wallet(PackerKind()), BigNum(0));
     EXPECT_EQ(InFlight(), half);
     EXPECT_EQ(Packages(), 1);  // the first package at once, then one every s = T / (n + 5) = 0.1 s
@@ -121,26 +123,26 @@ TEST_F(SaleFactoryTest, HalfTheCapacityLoadsFivePackagesOverOneSecondAndPaysBefo
     messages.clear();
     Run(0.1f);
     EXPECT_EQ(Wallet(MoneyKind()), moneyBefore + half);
-    EXPECT_EQ(Model().loadAmount, BigNum(0));
-    EXPECT_EQ(TheTruck().Model->packageArrivedCount, 5);
-    EXPECT_EQ(TheTruck().Model->curLoadedValue, half);
+    EXPECT_EQ(Model().loadAmount(), BigNum(0));
+    EXPECT_EQ(TheTruck().Model()->packageArrivedCount(), 5);
+    EXPECT_EQ(TheTruck().Model()->curLoadedValue(), half);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{"Box", "Box", "Box", "Box", "Box", "", "", "", "", ""}));
     EXPECT_NE(std::find(messages.begin(), messages.end(), "ArrivedTruck"), messages.end());
-    EXPECT_EQ(Model().state, SaleState::LoadUp);  // paid, now driving off
+    EXPECT_EQ(Model().state(), SaleState::LoadUp);  // paid, now driving off
 
     Run(1.5f);  // the drive away
-    EXPECT_EQ(Model().state, SaleState::Sale);
+    EXPECT_EQ(Model().state(), SaleState::Sale);
     EXPECT_EQ(Boxes()[0], "Box");  // the boxes ride along
-    const float term = Model().truckSaleTerm;
+    const float term = Model().truckSaleTerm();
     EXPECT_FLOAT_EQ(term, Model().GetSubStat() - 3.0f);
     Run(term + FRAME);
-    EXPECT_EQ(Model().state, SaleState::Return);
+    EXPECT_EQ(Model().state(), SaleState::Return);
     EXPECT_EQ(Boxes()[0], "");  // cleared as the drive back begins
     Run(1.5f + FRAME);
-    EXPECT_EQ(Model().state, SaleState::Idle);
-    EXPECT_EQ(TheTruck().Model->loadPower, BigNum(0));
+    EXPECT_EQ(Model().state(), SaleState::Idle);
+    EXPECT_EQ(TheTruck().Model()->loadPower(), BigNum(0));
     Run(FRAME);
-    EXPECT_EQ(Model().state, SaleState::Idle);  // nothing left in the packer
+    EXPECT_EQ(Model().state(), SaleState::Idle);  // nothing left in the packer
 }
 
 TEST_F(SaleFactoryTest, AFullPackerKeepsTheRestAndTapsOutsideWaitLoadDoNothing) {
@@ -148,11 +150,11 @@ TEST_F(SaleFactoryTest, AFullPackerKeepsTheRestAndTapsOutsideWaitLoadDoNothing) 
     SetWallet(PackerKind(), capacity * BigNum(3));
     Run(FRAME);
     Sale()->OnTouch();
-    EXPECT_EQ(Model().loadAmount, capacity);
+    EXPECT_EQ(Model().loadAmount(), capacity);
     EXPECT_EQ(Wallet(PackerKind()), capacity * BigNum(2));
     Run(0.5f);
     Sale()->OnTouch();  // during LoadUp
-    EXPECT_EQ(Model().loadAmount, capacity);
+    EXPECT_EQ(Model().loadAmount(), capacity);
     EXPECT_EQ(Wallet(PackerKind()), capacity * BigNum(2));
 }
 
@@ -169,12 +171,42 @@ TEST_F(SaleFactoryTest, LeavingTheWorldDuringALoadGivesTheLoadBackToThePacker) {
     EXPECT_EQ(Wallet(MoneyKind()), moneyBefore);
 }
 
+TEST_F(SaleFactoryTest, ATapOnATruckWhoseFloorIsGoneDoesNothing) {
+    FillHalfAndWait();
+    Truck* truck = &TheTruck();
+    platform::WeakRef<Truck> alive = truck;
+    truck->transform()->SetParent(nullptr, true);  // the truck outlives its floor
+    const BigNum packer = Wallet(PackerKind());
+    platform::Object::Destroy(Sale()->gameObject());
+    Run(FRAME);  // the floor's memory goes at the end of the frame
+    ASSERT_TRUE(alive);
+    truck->View()->OnTouchEnter(platform::Vector3());
+    Run(1.0f);
+    EXPECT_EQ(Wallet(PackerKind()), packer) << "no load started";
+    EXPECT_TRUE(truck->IsState(Truck::State::Idle));
+}
+
+TEST_F(SaleFactoryTest, AFloorWhoseTruckIsGoneStillSellsOnATap) {
+    const BigNum half = FillHalfAndWait();
+    const BigNum money = Wallet(MoneyKind());
+    platform::Object::Destroy(TheTruck().gameObject());
+    Run(FRAME);
+    ASSERT_EQ(Sale()->truck(), nullptr);
+    Sale()->OnTouch();
+    Run(2.0f);
+    EXPECT_EQ(Wallet(PackerKind()), BigNum(0));
+    EXPECT_GT(Wallet(MoneyKind()), money) << "the load of " << half.ToString() << " is paid";
+    ASSERT_EQ(Model().state(), SaleState::Sale);
+    Run(Model().truckSaleTerm() + FRAME);  // no truck to drive back: the floor is ready at once
+    EXPECT_EQ(Model().state(), SaleState::Idle);
+}
+
 TEST_F(SaleFactoryTest, AnEmptyPackerNeverStartsALoad) {
     SetWallet(PackerKind(), 0);
     Run(FRAME);
     Sale()->OnTouch();
-    EXPECT_EQ(Model().state, SaleState::Idle);
-    EXPECT_EQ(Model().loadAmount, BigNum(0));
+    EXPECT_EQ(Model().state(), SaleState::Idle);
+    EXPECT_EQ(Model().loadAmount(), BigNum(0));
 }
 
 TEST_F(SaleFactoryTest, AFloorRunByAManagerLoadsWithoutATap) {
@@ -184,8 +216,8 @@ TEST_F(SaleFactoryTest, AFloorRunByAManagerLoadsWithoutATap) {
     ASSERT_TRUE(Sale()->IsAuto());
     SetWallet(PackerKind(), Model().GetMainStat() / BigNum(2));
     Run(FRAME);
-    EXPECT_EQ(Model().state, SaleState::LoadUp);
-    EXPECT_EQ(Sale()->View->_hudTouchArrow, nullptr);
+    EXPECT_EQ(Model().state(), SaleState::LoadUp);
+    EXPECT_EQ(Sale()->View()->_hudTouchArrow, nullptr);
 }
 
 TEST_F(SaleFactoryTest, ProductsFillThePackerWallet) {

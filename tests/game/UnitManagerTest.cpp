@@ -62,22 +62,22 @@ TEST_F(UnitManagerTest, APassSkipsTheIndicesThatRemovalsLeftPastTheEnd) {
     Registry().Process();
     // C at index 2 takes A and B away; index 1 lies past the end; index 0 is C again.
     EXPECT_EQ(journal, (Strings{"C process", "A exit", "B exit", "C process"}));
-    EXPECT_EQ(Registry().listUnits.size(), 1u);
+    EXPECT_EQ(Registry().listUnits().size(), 1u);
 }
 
 TEST_F(UnitManagerTest, ADoubleRegistrationIsListedOnceButTwiceInItsKind) {
     JournalUnit* unit = Enter("A", Unit::Kind::Scrap);
     Registry().AddUnit(unit);
-    EXPECT_EQ(Registry().listUnits.size(), 1u);
+    EXPECT_EQ(Registry().listUnits().size(), 1u);
     EXPECT_EQ(Registry().GetUnits(Unit::Kind::Scrap)->size(), 2u);
-    EXPECT_EQ(Registry().scraps.size(), 2u);
+    EXPECT_EQ(Registry().scraps().size(), 2u);
 }
 
 TEST_F(UnitManagerTest, KindNoneIsRefusedAndAnUnknownKindFillsNoCacheButIsStillVisited) {
     platform::LogCapture log;
     Enter("Nameless", Unit::Kind::None);
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Unit kind 가 None 입니다 세팅해주세요"));
-    EXPECT_TRUE(Registry().listUnits.empty());
+    EXPECT_TRUE(Registry().listUnits().empty());
 
     Enter("Odd", static_cast<Unit::Kind>(42));
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "WrongKind 42"));
@@ -92,8 +92,8 @@ TEST_F(UnitManagerTest, TypedCachesAndFloors) {
     auto* truck = Enter<Truck>("Truck", Unit::Kind::Truck);
     Enter("NotAJunk", Unit::Kind::Junk);  // a junk's kind on another class is cached as nothing
 
-    EXPECT_EQ(Registry().dismantleFactory.get(), dismantle);
-    EXPECT_EQ(Registry().produceFactory.get(), produce);
+    EXPECT_EQ(Registry().dismantleFactory().get(), dismantle);
+    EXPECT_EQ(Registry().produceFactory().get(), produce);
     EXPECT_EQ(Registry().GetFactory("Factory_1_1_3"), hammer);
     EXPECT_EQ(Registry().GetFactory(FactoryType::Manufacture, 0), hammer);
     EXPECT_EQ(Registry().GetFactory(FactoryType::Sale, 0), nullptr);
@@ -102,24 +102,24 @@ TEST_F(UnitManagerTest, TypedCachesAndFloors) {
     EXPECT_THROW(Registry().GetFactory(static_cast<FactoryType>(9), 0), std::out_of_range);
     EXPECT_EQ(Registry().GetManuFactureFactory(ManufactureType::Hammer), hammer);
     EXPECT_EQ(Registry().GetManuFactureFactory(ManufactureType::Welder), nullptr);
-    EXPECT_EQ(Registry().truck.get(), truck);
-    ASSERT_EQ(Registry().junks.size(), 1u);
+    EXPECT_EQ(Registry().truck().get(), truck);
+    ASSERT_EQ(Registry().junks().size(), 1u);
     EXPECT_EQ(Registry().junk(), nullptr);
 
     // The produce factory shares the top floor and has none of its own.
-    ASSERT_EQ(Registry().floorFactories.size(), 2u);
-    EXPECT_EQ(Registry().floorFactories.at(0).get(), dismantle);
-    EXPECT_EQ(Registry().floorFactories.at(1).get(), hammer);
+    ASSERT_EQ(Registry().floorFactories().size(), 2u);
+    EXPECT_EQ(Registry().floorFactories().at(0).get(), dismantle);
+    EXPECT_EQ(Registry().floorFactories().at(1).get(), hammer);
     EXPECT_EQ(Registry().GetHighestFacFloorIndex(), 1);
     EXPECT_EQ(Registry().GetTopFactory(), dismantle);
     EXPECT_EQ(Registry().GetBottomFactory(), hammer);
     EXPECT_EQ(Registry().GetTotalStaffPlacedCount(), 0);
-    EXPECT_EQ(UnitManager::GetFacMaxLv(Registry().factories), 1);  // no records: level 1
-    EXPECT_EQ(UnitManager::GetTotalManagerPlacedCount(Registry().manufactureFactories), 0);
+    EXPECT_EQ(UnitManager::GetFacMaxLv(Registry().factories()), 1);  // no records: level 1
+    EXPECT_EQ(UnitManager::GetTotalManagerPlacedCount(Registry().manufactureFactories()), 0);
 
     hammer->OnExit();
     EXPECT_EQ(Registry().GetFactory("Factory_1_1_3"), nullptr);
-    EXPECT_TRUE(Registry().manufactureFactories.empty());
+    EXPECT_TRUE(Registry().manufactureFactories().empty());
     EXPECT_EQ(Registry().GetHighestFacFloorIndex(), 0);
 }
 
@@ -131,14 +131,14 @@ TEST_F(UnitManagerTest, TeardownLeavesNewestFirstThenEveryQueryAnswersEmpty) {
     Enter<Truck>("Truck", Unit::Kind::Truck);
     Registry().OnExit();
     EXPECT_EQ(journal, (Strings{"Scrap exit", "Junk exit"}));
-    EXPECT_TRUE(Registry().listUnits.empty());
-    EXPECT_TRUE(Registry().dicUnits.empty());
-    EXPECT_TRUE(Registry().factories.empty());
-    EXPECT_EQ(Registry().dismantleFactory.get(), nullptr);
-    EXPECT_EQ(Registry().saleFactory.get(), nullptr);
-    EXPECT_EQ(Registry().truck.get(), nullptr);
+    EXPECT_TRUE(Registry().listUnits().empty());
+    EXPECT_TRUE(Registry().dicUnits().empty());
+    EXPECT_TRUE(Registry().factories().empty());
+    EXPECT_EQ(Registry().dismantleFactory().get(), nullptr);
+    EXPECT_EQ(Registry().saleFactory().get(), nullptr);
+    EXPECT_EQ(Registry().truck().get(), nullptr);
     EXPECT_EQ(Registry().junk(), nullptr);
     EXPECT_EQ(Registry().GetHighestFacFloorIndex(), -1);
     EXPECT_EQ(Registry().GetTotalStaffPlacedCount(), 0);
-    EXPECT_EQ(UnitManager::GetFacMaxLv(Registry().factories), 0);
+    EXPECT_EQ(UnitManager::GetFacMaxLv(Registry().factories()), 0);
 }

@@ -250,7 +250,7 @@ protected:
     }
     static int ScrapsInFlight() {
         int n = 0;
-        for (const auto& s : UnitManager::In()->scraps) n += s ? 1 : 0;
+        for (const auto& s : UnitManager::In()->scraps()) n += s ? 1 : 0;
         return n;
     }
     static int Scrap() { return User::data()->asset()->Get(AssetKind::Scrap); }

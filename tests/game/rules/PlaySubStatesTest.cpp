@@ -116,8 +116,11 @@ public:
     explicit FakeTalkBox(std::vector<std::string>& log, std::string name) : _log(log), _name(std::move(name)) {}
     void OnStartTalk() override { _log.push_back(_name + ".start"); }
     void OnStopTalk() override { _log.push_back(_name + ".stop"); }
+    const platform::Lifetime& lifetime() const override { return _life; }
+    void Die() { _life.End(); }
 
 private:
+    platform::Lifetime _life;
     std::vector<std::string>& _log;
     std::string _name;
 };
@@ -143,6 +146,19 @@ TEST_F(PlaySubStatesTest, OneBubbleAtATimeAndANewManagerInterrupts) {
     data->userConfig()->manTalk = false;
     ask(&a, ManagerTalkType::Attack);
     EXPECT_EQ(log.back(), "b.start") << "manager talk switched off";
+}
+
+TEST_F(PlaySubStatesTest, ABubbleGoneWhileItTalksLeavesTheTurnFree) {
+    auto* talk = Game()->AddSubStateImmediately<SubState::ManagerTalkState>();
+    std::vector<std::string> log;
+    FakeTalkBox a(log, "a"), b(log, "b");
+    GameStateManager::Send(EventName::World::OnStartManagerTalk, static_cast<IManagerTalkBox*>(&a), ManagerTalkType::Attack);
+    a.Die();  // its manager left the world mid-sentence
+    EXPECT_EQ(talk->speeker(), nullptr);
+    GameStateManager::Send(EventName::World::OnStartManagerTalk, static_cast<IManagerTalkBox*>(&b), ManagerTalkType::Appear);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.start"})) << "nobody to interrupt: the appearance waits";
+    GameStateManager::Send(EventName::World::OnStartManagerTalk, static_cast<IManagerTalkBox*>(&b), ManagerTalkType::Action);
+    EXPECT_EQ(log.back(), "b.start");
 }
 
 }  // namespace

@@ -112,12 +112,12 @@ protected:
         ASSERT_TRUE(run.RunUntil([] { return LiveProducts() >= 2; })) << Said();
     }
     static const ProduceFactoryModel* ProduceModel() {
-        const ProduceFactory* produce = UnitManager::In()->produceFactory.get();
+        const ProduceFactory* produce = UnitManager::In()->produceFactory().get();
         return produce != nullptr ? produce->Model() : nullptr;
     }
     static int LiveProducts() {
         int live = 0;
-        for (const auto& ref : UnitManager::In()->products) live += ref.get() != nullptr ? 1 : 0;
+        for (const auto& ref : UnitManager::In()->products()) live += ref.get() != nullptr ? 1 : 0;
         return live;
     }
     static int Scrap(AssetKind kind) { return User::data()->asset()->Get(kind); }
@@ -146,10 +146,10 @@ TEST_F(ProgramStartTest, AFreshPlayerGoesFromIntroThroughTheTitleIntoTheRunningM
     // The column of the first world stands: the factory units joined the registry.
     EXPECT_NE(Game()->GetSubState<WorldState>()->facCon, nullptr);
     ASSERT_TRUE(UnitManager::HasInstance());
-    EXPECT_FALSE(UnitManager::In()->factories.empty());
+    EXPECT_FALSE(UnitManager::In()->factories().empty());
     EXPECT_NE(UnitManager::In()->junk(), nullptr);  // the dismantle floor's junk is in the world
     // Each floor's stat set is computed from its rows: none reads the neutral 0.
-    for (const auto& ref : UnitManager::In()->factories) {
+    for (const auto& ref : UnitManager::In()->factories()) {
         ASSERT_NE(ref.get(), nullptr);
         EXPECT_GT(ref->factoryModel()->GetMainStat(), Tessary::BigNum(0.0)) << ref->key();
     }
@@ -170,14 +170,14 @@ TEST_F(ProgramStartTest, AFreshPlayerGoesFromIntroThroughTheTitleIntoTheRunningM
 
 TEST_F(ProgramStartTest, ARestartOnTheSameFolderArrivesAgainAsAReturningPlayer) {
     ReachRunningWorld();
-    const size_t factories = UnitManager::In()->factories.size();
+    const size_t factories = UnitManager::In()->factories().size();
     ASSERT_GT(factories, 0u);
     Restart();
     run.termsAsked = false;
     ReachRunningWorld();
     EXPECT_FALSE(run.termsAsked);
     EXPECT_EQ(Game()->GetSubState<WorldState>()->worldKey(), START_WORLD);
-    EXPECT_EQ(UnitManager::In()->factories.size(), factories);  // the same column, from the saved records
+    EXPECT_EQ(UnitManager::In()->factories().size(), factories);  // the same column, from the saved records
     EXPECT_EQ(Errors(), std::vector<std::string>{}) << Said();
     // A returning player is offered the offline earnings; only the tutorial is still unanswered.
     EXPECT_EQ(Unanswered(), std::vector<std::string>{}) << Said();
@@ -225,7 +225,7 @@ TEST_F(ProgramStartTest, EveryChangeOfTheLineMarksTheIncomeEstimate) {
     ReachRunningWorld();
     UserData::UserDataCore& core = *User::data();
     const auto facs = core.facInfo();
-    const std::string fac = UnitManager::In()->dismantleFactory->key();
+    const std::string fac = UnitManager::In()->dismantleFactory()->key();
     std::string man;
     for (const std::string& key : Tables::Managers::GetManagers(WorldType::Main)) {
         if (Tables::Managers::GetManagerFacType(key) == FactoryType::Dismantle) man = key;
@@ -239,7 +239,7 @@ TEST_F(ProgramStartTest, EveryChangeOfTheLineMarksTheIncomeEstimate) {
     }
     ASSERT_FALSE(next.empty());
     std::string staffed;  // a floor with a staff slot still to open
-    for (const auto& ref : UnitManager::In()->manufactureFactories) {
+    for (const auto& ref : UnitManager::In()->manufactureFactories()) {
         const std::string& key = ref->key();
         if (staffed.empty() && facs->GetStaffSlotCount(key) < Tables::Factory::GetStaffSlotCountMax(key)) staffed = key;
     }
