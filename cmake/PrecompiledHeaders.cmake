@@ -1,9 +1,11 @@
 # Precompiled headers for the outside headers that nearly every source reads: the heaviest standard headers, JSON
 # and fmt, and for the test programs GoogleTest and GoogleMock. Each set is compiled once per build tree, in a host
-# target of its own that carries only the outside libraries' usage requirements, and every other target reuses it:
+# target of its own that carries only the outside libraries' usage requirements, and the other targets reuse it:
 #
-#   scrapline_use_pch(<target>)          the common set (libraries, the program, the benchmarks, fuzz replays)
-#   scrapline_use_pch(<target> TESTS)    the common set with GoogleTest and GoogleMock (the test programs)
+#   scrapline_use_pch(<target> [TESTS] [SDL])
+#
+# TESTS adds GoogleTest and GoogleMock (the test programs); SDL is for the drawing backend, which compiles with the
+# SDL2 font and image libraries' flags.
 #
 # A reusing target must compile with the host's language flags; the compiler checks that (GCC through
 # -Winvalid-pch, an error under -Werror; clang refuses a mismatched file). Defines of our own that the outside
@@ -21,22 +23,26 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
-add_library(scrapline_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-target_link_libraries(scrapline_pch PRIVATE nlohmann_json::nlohmann_json fmt::fmt)
-target_precompile_headers(scrapline_pch PRIVATE ${SCRAPLINE_PCH_STD_HEADERS} <nlohmann/json.hpp> <fmt/format.h>)
-
+# One host per set of usage requirements that reach the outside headers: the SDL2 font and image libraries' flags
+# define _REENTRANT, which the C library's headers look at, so they need a host of their own.
 function(scrapline_use_pch target)
-    cmake_parse_arguments(PCH "TESTS" "" "" ${ARGN})
+    cmake_parse_arguments(PCH "TESTS;SDL" "" "" ${ARGN})
+    set(host scrapline_pch)
+    set(libs nlohmann_json::nlohmann_json fmt::fmt)
+    set(headers ${SCRAPLINE_PCH_STD_HEADERS} <nlohmann/json.hpp> <fmt/format.h>)
     if(PCH_TESTS)
-        if(NOT TARGET scrapline_test_pch)
-            add_library(scrapline_test_pch OBJECT ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-            target_link_libraries(scrapline_test_pch PRIVATE nlohmann_json::nlohmann_json fmt::fmt
-                GTest::gtest GTest::gmock)
-            target_precompile_headers(scrapline_test_pch PRIVATE ${SCRAPLINE_PCH_STD_HEADERS}
-                <nlohmann/json.hpp> <fmt/format.h> <gtest/gtest.h> <gmock/gmock.h>)
-        endif()
-        target_precompile_headers(${target} REUSE_FROM scrapline_test_pch)
-    else()
-        target_precompile_headers(${target} REUSE_FROM scrapline_pch)
+        string(APPEND host _tests)
+        list(APPEND libs GTest::gtest GTest::gmock)
+        list(APPEND headers <gtest/gtest.h> <gmock/gmock.h>)
     endif()
+    if(PCH_SDL)
+        string(APPEND host _sdl)
+        list(APPEND libs SDL2::SDL2 PkgConfig::SDL2_TTF PkgConfig::SDL2_IMAGE)
+    endif()
+    if(NOT TARGET ${host})
+        add_library(${host} OBJECT ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+        target_link_libraries(${host} PRIVATE ${libs})
+        target_precompile_headers(${host} PRIVATE ${headers})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${host})
 endfunction()
