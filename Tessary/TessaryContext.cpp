@@ -1,6 +1,7 @@
 #include "Tessary/TessaryContext.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "platform/engine/Debug.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"

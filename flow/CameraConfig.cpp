@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "flow/CameraConfig.h"
 
 void CameraConfig::FromJson(const nlohmann::ordered_json& json) {

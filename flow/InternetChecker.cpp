@@ -1,5 +1,7 @@
 #include "flow/InternetChecker.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -13,6 +15,8 @@ platform::WeakRef<InternetChecker> instance;
 void Forget() { instance.reset(); }
 
 }  // namespace
+
+void InternetChecker::Settings::FromJson(const nlohmann::ordered_json& json) { host = json.value("host", host); }
 
 InternetChecker* InternetChecker::In() {
     static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&Forget), true);

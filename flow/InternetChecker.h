@@ -19,7 +19,7 @@ public:
     class Settings : public platform::SettingsAsset {
     public:
         std::string host = "www.msftconnecttest.com";
-        void FromJson(const nlohmann::ordered_json& json) override { host = json.value("host", host); }
+        void FromJson(const nlohmann::ordered_json& json) override;
     };
 
     static InternetChecker* In();

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // Whether a condition's values add up from the start (Add) or stand for the present value (Current).
 enum class CondiCheckType : int32_t {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // Where a grant comes from or a spend goes to; every analytics record of a currency or card carries one.
 enum class Contents : int32_t {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // How a focus target's position maps to the screen: UI and HUD targets are followed as they are, World targets
 // are converted from the world camera to the UI camera.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The kinds of on-screen and world objects that tutorials, unlock popups and reward effects point at; stored by number
 // in the tables.

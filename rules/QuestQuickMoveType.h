@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // Where a quest's Go button leads.
 enum class QuestQuickMoveType : int32_t {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The kind of an advert offer; the drone draws only Drone rows.
 enum class ADSType : int32_t { Drone = 0 };

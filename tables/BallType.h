@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // A pachinko ball; the value is its reward multiplier.
 enum class BallType : int32_t {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // How a price in a currency is paid: nothing, a watched advert, a store purchase, whole units of a counted asset
 // or a big-number amount.

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The price and display currencies.
 enum class CurrencyType : int32_t {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The two tracks of the event pass.
 enum class EventRewardType : int32_t { Normal = 0, Premium = 1 };

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // How a product expires; carried in the shop rows.
 enum class ExpireType : int32_t { None = 0, OpenTs = 1, Buy = 2 };

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The kind of a gacha box.
 enum class GachaType : int32_t { Manager = 0 };

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // How a story speaker enters, stays or leaves with a line.
 enum class InOutType : int32_t {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // What a research acts on; the first three match factory type names.
 enum class LabTarget : int32_t {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The three stats a manager row can carry.
 enum class ManagerStatType : int { Main = 0, Sub = 1, Third = 2 };

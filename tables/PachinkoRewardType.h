@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // What a pachinko prize gives: a reward, or extra balls.
 enum class PachinkoRewardType : int32_t {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The kind of extra ball a pachinko prize releases.
 enum class PachinkoSkillType : int32_t {

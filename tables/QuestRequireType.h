@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // How a quest's requirement is formed: as written, or as seconds of the current profit per second.
 enum class QuestRequireType : int32_t {

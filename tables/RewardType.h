@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // What a reward grants. DinamicPet and Dynamic stand for a reward that the pass rules pick before granting.
 enum class RewardType : int32_t {

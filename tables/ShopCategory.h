@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // A product's category within its world, one bit each so that screens can combine them into a mask.
 enum class ShopCategory : int32_t {

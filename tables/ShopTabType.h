@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The shop tab that lists a product.
 enum class ShopTabType : int32_t { Package = 0, Hire = 1, Asset = 2 };

@@ -1,3 +1,4 @@
+#include "Tessary/Util/EnumTraits.h"
 #include "tables/TableFactoryEvolutionData.h"
 
 #include <stdexcept>

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The counters of the top bar, one bit each; the named masks are the sets each screen shows.
 enum class TopBarType : int32_t {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // When the new-content popup of an unlock is shown.
 enum class UnlockDisplayState : int32_t {

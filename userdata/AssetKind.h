@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The integer currencies; their names key the player's wallet, so renaming one changes saved data.
 enum class AssetKind : int32_t {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The big-number currencies: each world's money and the value waiting at its packer.
 enum class BigsetKind : int32_t {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 #include "userdata/RecordFields.h"
 #include "userdata/UserData.h"
 

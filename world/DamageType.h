@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // How a hit reached the junk: a manager's plain or critical strike, or the player's tap.
 enum class DamageType : int32_t {

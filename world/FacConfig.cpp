@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 void FacConfig::FromJson(const nlohmann::ordered_json& json) {
     normalFocusPower = json.value("normalFocusPower", normalFocusPower);
     pachinkoFocusPower = json.value("pachinkoFocusPower", pachinkoFocusPower);

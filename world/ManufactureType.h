@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The tool of a manufacture floor; None on every other factory.
 enum class ManufactureType : int {

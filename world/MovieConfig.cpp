@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "world/MovieConfig.h"
 
 #include "Tessary/Log/LogEx.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The pachinko factory's cycle.
 enum class PachinkoState : int32_t { Idle = 0, Processing = 1, WaitTakeReward = 2 };

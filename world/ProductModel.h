@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Tessary/BigNum/BigNum.h"
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/WeakRef.h"
 #include "world/FactoryWayInfo.h"

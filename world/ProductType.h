@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // A product line; its grades are the Product rows of the line.
 enum class ProductType : int {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The fixed stat ids. The prefix tells the family: F_ factory, FM_ factory stats brought by placed managers,
 // M_ manager, P_ pet, MS_ manager skill, R_ research, U_ user. Stored in table columns and used as map keys, so

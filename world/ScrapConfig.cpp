@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "world/ScrapConfig.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The factories a manager skill applies to, as a set of bits: a skill applies where all its bits are among the
 // factory's own.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 #include "platform/engine/WeakRef.h"
 #include "world/Unit.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/WeakRef.h"
 #include "world/Actor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The kind of a world: the main line or one of the three timed event worlds. The event number of the schedule and
 // the records is the value of the event world.

@@ -1,6 +1,7 @@
 #include "Tessary/BigNum/BigNumSetting.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "Tessary/BigNum/BigNum.h"
 #include "platform/engine/Debug.h"

@@ -13,8 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace Tessary {
 
 // A hash map that enumerates its entries in the order their keys were first added. Tables list their rows, and
@@ -283,7 +281,7 @@ private:
 
 // JSON: a text-keyed map is an object whose members keep the map's order (read it with nlohmann::ordered_json to
 // keep that order); any other key type is an array of [key, value] pairs. A repeated key keeps its first place and
-// its last value.
+// its last value. Generic in the JSON type, so that the map itself needs none of nlohmann-json.
 template <typename Json, typename K, typename V, typename H, typename E>
 void to_json(Json& j, const OrderedMap<K, V, H, E>& map) {
     if constexpr (std::is_same_v<K, std::string>) {

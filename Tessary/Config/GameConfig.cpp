@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "Tessary/Config/GameConfig.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "Tessary/Demo/ExampleBaseNetworkStub.h"
 
 #include "Tessary/Demo/ExamplePacketCommand.h"
+#include "Tessary/Util/EnumTraits.h"
 #include "Tessary/Util/Util.h"
 #include "platform/engine/Debug.h"
 

@@ -11,6 +11,7 @@
 #include "Tessary/Demo/ExamplePacket.h"
 #include "Tessary/Demo/ExamplePacketHandlers.h"
 #include "Tessary/Demo/PacketResultError.h"
+#include "Tessary/Util/EnumTraits.h"
 
 namespace Tessary::Demo {
 

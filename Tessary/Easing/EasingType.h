@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Tessary/Easing/EaseType.h"
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 #include "platform/tween/AnimationCurve.h"
 
 namespace Tessary {

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "Tessary/Editor/TessaryAdminSetting.h"
 
 namespace Tessary {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The category of a LogEx line; its name is the tag in square brackets. `to` stands for "no tag".
 enum class Log {

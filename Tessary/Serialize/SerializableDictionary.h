@@ -4,8 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Tessary/Collections/OrderedMap.h"
 #include "Tessary/Serialize/SerializeFields.h"
 

@@ -8,12 +8,11 @@
 #include <type_traits>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 // JSON for the plain serialisable records: each record lists its fields once (name and member pointer, in stored
 // order) as `static constexpr auto Fields()`, and gets {"field": value, ...} in both directions. A field missing
 // from the JSON, of the wrong kind, or holding a number its type cannot take (out of range, or with a fraction for
-// an integer field) keeps its default instead of failing the whole read.
+// an integer field) keeps its default instead of failing the whole read. The conversions take any nlohmann-json
+// flavour as a template, so this header needs none of it: the source that converts includes nlohmann/json.hpp.
 namespace Tessary {
 
 namespace SerializeFieldsDetail {

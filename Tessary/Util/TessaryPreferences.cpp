@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 namespace Tessary {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Resources.h"
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/Debug.h"
@@ -252,6 +253,14 @@ std::optional<nlohmann::ordered_json> Resources::ReadSettingsJson(const std::str
         return std::nullopt;
     }
     return json;
+}
+
+bool Resources::ReadSettingsFile(const std::string& path, const std::function<SettingsAsset&()>& make) {
+    const auto json = ReadSettingsJson(path);
+    if (!json) {
+        return false;
+    }
+    return ReadSettings(make(), path, *json);
 }
 
 bool Resources::ReadSettings(SettingsAsset& asset, const std::string& path, const nlohmann::ordered_json& json) {

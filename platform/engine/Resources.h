@@ -131,12 +131,12 @@ private:
                 kind->builtInList = [](const std::string& folder) { return ListTextFiles(folder); };
             } else if constexpr (std::is_base_of_v<SettingsAsset, T>) {
                 kind->builtInLoad = [](const std::string& path) -> std::shared_ptr<void> {
-                    const auto json = ReadSettingsJson(path);
-                    if (!json) {
-                        return nullptr;
-                    }
-                    auto asset = std::make_unique<T>();
-                    if (!ReadSettings(*asset, path, *json)) {
+                    std::unique_ptr<T> asset;
+                    const bool read = ReadSettingsFile(path, [&asset]() -> SettingsAsset& {
+                        asset = std::make_unique<T>();
+                        return *asset;
+                    });
+                    if (!read) {
                         return nullptr;
                     }
                     return std::shared_ptr<void>(std::move(asset));
@@ -170,6 +170,9 @@ private:
     static std::optional<nlohmann::ordered_json> ReadSettingsJson(const std::string& path);
     // FromJson with its JSON errors caught and logged; names the asset after the path's last part.
     static bool ReadSettings(SettingsAsset& asset, const std::string& path, const nlohmann::ordered_json& json);
+    // Both of the above, with the asset made only once its file reads as an object; false when it does not load.
+    // Here rather than in the template so that this header needs no more of nlohmann-json than its names.
+    static bool ReadSettingsFile(const std::string& path, const std::function<SettingsAsset&()>& make);
     static std::vector<std::string> ListSettingsFiles(const std::string& folder);
 };
 

@@ -1,6 +1,7 @@
 #include "platform/sdk/Reachability.h"
 
 #include <curl/curl.h>
+#include <nlohmann/json.hpp>
 
 #include <deque>
 #include <memory>

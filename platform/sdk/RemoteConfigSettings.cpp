@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/sdk/RemoteConfigSettings.h"
 
 #include "platform/engine/Resources.h"

@@ -1,6 +1,7 @@
 #include "world/MovieConfig.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Tessary/Event/EventName.h"
 #include "platform/engine/LogCapture.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Tessary/Util/EnumTraits.h"
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
 #include "support/TableFixtures.h"

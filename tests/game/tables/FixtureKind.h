@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Tessary/Util/EnumTraits.h"
+#include "Tessary/Util/EnumNames.h"
 
 // The enumeration the fixture tables name in their type cells.
 enum class FixtureKind { None = 0, Main = 1, Side = 2 };

@@ -9,19 +9,7 @@
 #include "game/world/StatSheets.h"
 #include "support/FakeRecordNeighbours.h"
 #include "support/SheetTables.h"
-#include "tables/generated/TableDefine.h"
-#include "tables/generated/TableFactory.h"
-#include "tables/generated/TableFactoryEvolution.h"
-#include "tables/generated/TableJunk.h"
-#include "tables/generated/TableManagerSkill.h"
-#include "tables/generated/TableManagers.h"
-#include "tables/generated/TablePet.h"
-#include "tables/generated/TableProfitLv.h"
-#include "tables/generated/TableResearch.h"
-#include "tables/generated/TableStat.h"
-#include "tables/generated/TableWorld.h"
 #include "userdata/FactoryInfo.h"
-#include "userdata/GameRecordTables.h"
 #include "userdata/ManagerInfo.h"
 #include "userdata/PetInfo.h"
 #include "userdata/ResearchInfo.h"
@@ -49,10 +37,7 @@ public:
     const std::vector<std::string>& managerKeys() const override { return managers; }
     bool IsAuto() const override { return isAuto; }
 
-    void Place(int slot, const std::string& manKey) {
-        managers.push_back(manKey);
-        User::data()->facInfo()->_PlaceManager(_key, slot, manKey);
-    }
+    void Place(int slot, const std::string& manKey);
 
     int level = 1;
     int evolution = 0;
@@ -72,7 +57,7 @@ public:
     Stat* stat() const override { return _stat.get(); }
     void stat(std::unique_ptr<Stat> value) override { _stat = std::move(value); }
     const std::string& key() const override { return _key; }
-    int lv() const override { return User::data()->manInfo()->GetLv(_key); }
+    int lv() const override;
     bool IsBurning() const override { return burning; }
     IFactoryStatHandler& factory() const override { return _factory; }
 
@@ -105,42 +90,16 @@ private:
     std::unique_ptr<Stat> _stat;
 };
 
-// The stat sheets loaded, a new player open, and the research bound.
+// The stat sheets loaded, a new player open, and the research bound. The sheets are loaded in StatFixture.cpp,
+// so that the table types are compiled once rather than in every test file.
 class StatTest : public RecordTest {
 protected:
-    void SetUp() override {
-        RecordTest::SetUp();
-        sheets.Use<Tessary::Table::TableDefine>("Define", stats::DEFINE);
-        sheets.Use<Tessary::Table::TableProfitLv>("ProfitLv", stats::PROFIT_LV);
-        sheets.Use<Tessary::Table::TableFactoryEvolution>("FactoryEvolution", stats::EVOLUTION);
-        sheets.Use<Tessary::Table::TableWorld>("World", stats::WORLD);
-        sheets.Use<Tessary::Table::TableJunk>("Junk", stats::JUNK);
-        sheets.Use<Tessary::Table::TableFactory>("Factory", stats::FACTORY);
-        sheets.Use<Tessary::Table::TableStat>("Stat", stats::STAT);
-        sheets.Use<Tessary::Table::TableManagerSkill>("ManagerSkill", stats::SKILLS);
-        sheets.Use<Tessary::Table::TableManagers>("Managers", stats::MANAGERS);
-        sheets.Use<Tessary::Table::TablePet>("Pet", stats::PET);
-        sheets.Use<Tessary::Table::TableResearch>("Research", researchSheet);
-        // The records read the same small tables.
-        RecordNeighbours::tables(std::make_shared<GameRecordTables>());
-        User::Init();
-        User::Open();
-        data = User::data();
-        for (const char* key : {"F_Dig", "F_Make", "F_Laser", "F_Hammer", "F_Sale", "F_Flat", "F_Cheap", "F_EDig", "F_EMake",
-                                "F_Balls"}) {
-            data->facInfo()->AddFactory(key, true);
-        }
-        StatResearch::In()->Init();
-    }
+    void SetUp() override;
 
     // Owns the manager at that level.
-    void Own(const std::string& manKey, int lv) { data->manInfo()->AddManager(manKey, 1)->lv = lv; }
+    void Own(const std::string& manKey, int lv);
     // Sets a research level and marks the research stale, as a completed research does.
-    void Research(const std::string& key, int lv) {
-        if (!data->resInfo()->HasResearch(key)) data->resInfo()->AddNew(key);
-        data->resInfo()->researches.Get(key)->lv = lv;
-        StatResearch::In()->SetDirty();
-    }
+    void Research(const std::string& key, int lv);
 
     // A fixture may add rows before SetUp loads it.
     std::string researchSheet = stats::RESEARCH;
