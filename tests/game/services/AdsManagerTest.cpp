@@ -19,6 +19,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/sdk/AnalyticsRecord.h"
+#include "platform/storage/Preferences.h"
 #include "rules/Logic_Purchase.h"
 #include "support/FakePayments.h"
 #include "support/FakeRewardNeighbours.h"
@@ -194,6 +195,17 @@ TEST_F(AdsManagerTest, WithoutAProviderEachRequestIsGrantedAfterHalfASecondWithA
     EXPECT_EQ(results, (std::vector<eResult>{eResult::Success}));
     EXPECT_EQ(Watched(), 1);
     EXPECT_EQ(Taken(), (Lines{"advertisement_watch:LocalAds", "et_adsview_1", "ad_impression:LocalAds"}));
+}
+
+TEST_F(AdsManagerTest, RevenueAddsUpPerStepUntilItsThresholdSendsAnEventAndStartsAgain) {
+    AdsManager::SetEventTotalAdsRevenue(0.06, 1);
+    EXPECT_TRUE(Taken().empty());
+    EXPECT_FLOAT_EQ(platform::Preferences::Shared().GetFloat("Ad_revenue_1"), 0.06f);
+    AdsManager::SetEventTotalAdsRevenue(0.05, 1);  // 0.11 reaches 1 x 0.1
+    EXPECT_EQ(Taken(), (Lines{"Ad_revenue_1"}));
+    EXPECT_FLOAT_EQ(platform::Preferences::Shared().GetFloat("Ad_revenue_1"), 0.0f);
+    AdsManager::SetEventTotalAdsRevenue(0.11, 2);  // below 2 x 0.1
+    EXPECT_TRUE(Taken().empty());
 }
 
 }  // namespace
