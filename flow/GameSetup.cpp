@@ -20,6 +20,7 @@
 #include "rules/UnlockWorldLevels.h"
 #include "services/QuestCompleteLog.h"
 #include "services/RecordLog.h"
+#include "services/StoreShopTableState.h"
 #include "tables/ShopTableState.h"
 #include "tables/TableNeighbours.h"
 #include "tables/TablePlayerState.h"
@@ -79,6 +80,7 @@ bool TutorialModules() {
 void GameSetup::Register() {
     TableNeighbours::Register();
     PlayerRecordNeighbours::Register();
+    ShopTableState::Install(std::make_unique<StoreShopTableState>());  // cash prices from the store
     ProgressionNeighbours::RegisterGame();
     RegisterRules();
     RegisterWorld();

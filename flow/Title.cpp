@@ -207,8 +207,9 @@ platform::Routine Title::ThirdPartyInitCo(ISeqProc& seq) {
 
     SendProgress("ThirdParty Initialize - InApp");
     InAppManager::Initialize();
-    if (!InAppManager::IsInitialized()) {
-        platform::Routine store = WaitForService("InAppManager", [] { return InAppManager::IsInitialized(); });
+    // A store that answers it cannot start holds the title no longer than one that starts.
+    if (!InAppManager::HasAnswered()) {
+        platform::Routine store = WaitForService("InAppManager", [] { return InAppManager::HasAnswered(); });
         co_yield store;
     }
     co_yield half;

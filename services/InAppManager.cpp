@@ -1,14 +1,15 @@
 #include "services/InAppManager.h"
 
-#include "Tessary/Log/LogEx.h"
+#include <memory>
+#include <utility>
+
 #include "Tessary/Singleton/SingletonRegistry.h"
-#include "flow/TitleNeighbours.h"
-#include "platform/sdk/StoreService.h"
+#include "services/InApp.h"
 
 namespace {
 
 struct State {
-    bool answered = false;
+    std::unique_ptr<IAP::IIAP> Iap = std::make_unique<IAP::InApp>();
 };
 
 State& S() {
@@ -20,26 +21,27 @@ State& S() {
 
 }  // namespace
 
-void InAppManager::Initialize() {
-    (void)S();
-    platform::StoreService::Initialize(TitleNeighbours::InAppProductIds(),
-                                       [](const std::vector<std::string>&) { S().answered = true; });
-}
+IAP::IIAP& InAppManager::Iap() { return *S().Iap; }
+
+void InAppManager::Initialize() { Iap().Initialize(); }
+bool InAppManager::IsInitialized() { return Iap().IsInitialized(); }
+bool InAppManager::HasAnswered() { return Iap().HasAnswered(); }
 
 void InAppManager::OnPurchase(const std::string& id,
                               std::function<void(IAP::PurchaseResult, const std::string& product)> onPurchase) {
-    using Answer = platform::StoreService::PurchaseAnswer;
-    platform::StoreService::Purchase(
-        id, [onPurchase = std::move(onPurchase)](Answer answer, const std::string& product, const std::string& reason) {
-            IAP::PurchaseResult result = IAP::PurchaseResult::Failed;
-            if (answer == Answer::Purchase) result = IAP::PurchaseResult::Purchase;
-            if (answer == Answer::Restore) result = IAP::PurchaseResult::Restore;
-            if (result == IAP::PurchaseResult::Failed) {
-                LogEx::W(Log::SendEvent, "the purchase of " + product + " failed: " + reason);
-            }
-            if (onPurchase) onPurchase(result, product);
-        });
+    Iap().OnPurchase(id, std::move(onPurchase));
 }
 
-bool InAppManager::IsInitialized() { return S().answered; }
+void InAppManager::Restore(std::function<void(const std::string&)> onRestore, std::function<void(bool)> onComplete) {
+    Iap().OnRestore(std::move(onRestore), std::move(onComplete));
+}
+
+std::string InAppManager::GetProductsLocalizedPrice(const std::string& id) { return Iap().GetProductLocalizedPrice(id); }
+
+std::string InAppManager::GetProductsLocalizedPrice(const std::string& id, float discountRate) {
+    return Iap().GetProductLocalizedPrice(id, discountRate);
+}
+
+const platform::StoreService::Product* InAppManager::GetProduct(const std::string& id) { return Iap().GetProduct(id); }
+
 void InAppManager::Reset() { S() = State{}; }

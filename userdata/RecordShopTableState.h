@@ -3,8 +3,8 @@
 #include "tables/IShopTableState.h"
 
 // The shop-side table rules' questions, answered from the records: the asset record's amounts, the level and rush
-// passes' received rewards and the event pass's rolled pets. The desktop store lists no products, so it has no
-// price to give and a cash price falls back to the row's own. Rolling a pet for a row that has none yet is the
+// passes' received rewards and the event pass's rolled pets. Cash prices are the store's, which the services
+// answer in a subclass; here there are none and a cash price falls back to the row's own. Rolling a pet for a row that has none yet is the
 // reward rules' work: they register a subclass that rolls it; until then such a row has no pet (logged). Without an
 // open player state it answers as for a new player and logs the miss.
 class RecordShopTableState : public IShopTableState {

@@ -1,7 +1,5 @@
 #include "Tessary/SDK/BillingServiceManager.h"
 
-#include "platform/sdk/StoreService.h"
-
 namespace Tessary {
 
 namespace {
@@ -15,7 +13,8 @@ BillingServiceManager::BillingServiceManager() {
     if (BILLING_AVAILABLE) billingService = std::make_unique<BillingService>();
 }
 
-void BillingServiceManager::Initialize() { platform::StoreService::Initialize({}, nullptr); }
+// The native kit's billing is not on a desktop; the game's store is set up by its in-app manager.
+void BillingServiceManager::Initialize() {}
 bool BillingServiceManager::CanPurchase() const { return billingService != nullptr; }
 // A product the store does not list is not purchased; the desktop store lists none.
 bool BillingServiceManager::IsPurchased(const std::string& key) const { return GetProduct(key).has_value(); }
@@ -29,12 +28,9 @@ std::string BillingServiceManager::GetProductLocalizePrice(const std::string& ke
 }
 
 void BillingServiceManager::OnPurchase(const std::string& productID, std::function<void(bool)> onPurchase) {
-    platform::StoreService::Purchase(
-        productID, [onPurchase = std::move(onPurchase)](platform::StoreService::PurchaseAnswer answer,
-                                                         const std::string&, const std::string&) {
-            // Only a failed transaction answers, as the kit reports it.
-            if (answer == platform::StoreService::PurchaseAnswer::Failed && onPurchase) onPurchase(false);
-        });
+    (void)productID;
+    // Without the kit's billing every transaction fails, and only a failed transaction answers.
+    if (onPurchase) onPurchase(false);
 }
 
 void BillingServiceManager::OnRestore(std::function<void(const std::string&)> onRestore) {

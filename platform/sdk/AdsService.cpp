@@ -1,5 +1,7 @@
 #include "platform/sdk/AdsService.h"
 
+#include <utility>
+
 #include "platform/engine/StaticRegistries.h"
 
 namespace platform {
@@ -7,17 +9,61 @@ namespace platform {
 namespace {
 
 struct State {
+    bool hasKey = false;
     bool initialized = false;
-    AdsService::RewardedResult scripted = AdsService::RewardedResult::NoAdvert;
-    std::string lastPlacement;
+    AdsService::Listener rewarded;
+    AdsService::Listener interstitial;
+    std::optional<AdsService::Showing> scripted;
+    AdInfo scriptedInfo;
+    int loads = 0;
+    int shows = 0;
+    std::string lastShown;
 };
 
 State& S() {
     static State s;
     StaticRegistries::Enrol("adverts stand-in", &AdsService::Reset, [] {
-        return !S().initialized && S().scripted == AdsService::RewardedResult::NoAdvert && S().lastPlacement.empty();
+        return !S().hasKey && !S().initialized && !S().scripted && S().loads == 0 && S().shows == 0;
     });
     return s;
+}
+
+bool Ready(const std::string& unitId) { return S().initialized && S().scripted.has_value() && !unitId.empty(); }
+
+AdInfo InfoFor(const std::string& unitId, const char* format) {
+    AdInfo info = S().scriptedInfo;
+    if (info.AdUnitIdentifier.empty()) info.AdUnitIdentifier = unitId;
+    if (info.AdFormat.empty()) info.AdFormat = format;
+    return info;
+}
+
+void Load(const AdsService::Listener& listener, const std::string& unitId, const char* format) {
+    ++S().loads;
+    // A desktop has no inventory: the load stays open, and no failure answers that would start a retry loop.
+    if (!Ready(unitId)) return;
+    const AdInfo info = InfoFor(unitId, format);
+    AdsService::service().Answer([loaded = listener.loaded, unitId, info] {
+        if (loaded) loaded(unitId, info);
+    });
+}
+
+void Show(const AdsService::Listener& listener, const std::string& unitId, const char* format) {
+    ++S().shows;
+    S().lastShown = unitId;
+    const AdInfo info = InfoFor(unitId, format);
+    const std::optional<AdsService::Showing> showing = Ready(unitId) ? S().scripted : std::nullopt;
+    AdsService::service().Answer([listener, unitId, info, showing] {
+        if (!showing || *showing == AdsService::Showing::DisplayFails) {
+            if (listener.displayFailed) listener.displayFailed(unitId, AdsService::NO_FILL, info);
+            return;
+        }
+        if (listener.displayed) listener.displayed(unitId, info);
+        if (*showing == AdsService::Showing::Earned) {
+            if (listener.rewardReceived) listener.rewardReceived(unitId, info);
+            if (listener.revenuePaid) listener.revenuePaid(unitId, info);
+        }
+        if (listener.hidden) listener.hidden(unitId, info);
+    });
 }
 
 }  // namespace
@@ -27,26 +73,39 @@ SdkService& AdsService::service() {
     return s;
 }
 
-void AdsService::Initialize(std::function<void()> done) {
-    (void)S();
-    service().Answer([done = std::move(done)] {
+void AdsService::SetSdkKey(const std::string& key) { S().hasKey = !key.empty(); }
+
+void AdsService::InitializeSdk(std::function<void()> initialized) {
+    if (!S().hasKey) return;  // the SDK does not start without its key
+    service().Answer([initialized = std::move(initialized)] {
         S().initialized = true;
-        if (done) done();
+        if (initialized) initialized();
     });
 }
 
 bool AdsService::isInitialized() { return S().initialized; }
 
-void AdsService::ShowRewardedVideo(const std::string& placement, std::function<void(RewardedResult)> done) {
-    S().lastPlacement = placement;
-    const RewardedResult result = S().scripted;
-    service().Answer([done = std::move(done), result] {
-        if (done) done(result);
-    });
+void AdsService::SetRewardedListener(Listener listener) { S().rewarded = std::move(listener); }
+void AdsService::SetInterstitialListener(Listener listener) { S().interstitial = std::move(listener); }
+const AdsService::Listener& AdsService::rewardedListener() { return S().rewarded; }
+const AdsService::Listener& AdsService::interstitialListener() { return S().interstitial; }
+
+void AdsService::LoadRewardedAd(const std::string& unitId) { Load(S().rewarded, unitId, "REWARDED"); }
+bool AdsService::IsRewardedAdReady(const std::string& unitId) { return Ready(unitId); }
+void AdsService::ShowRewardedAd(const std::string& unitId) { Show(S().rewarded, unitId, "REWARDED"); }
+void AdsService::LoadInterstitial(const std::string& unitId) { Load(S().interstitial, unitId, "INTER"); }
+bool AdsService::IsInterstitialReady(const std::string& unitId) { return Ready(unitId); }
+void AdsService::ShowInterstitial(const std::string& unitId) { Show(S().interstitial, unitId, "INTER"); }
+void AdsService::ShowMediationDebugger() {}  // a desktop has no mediation to inspect
+
+void AdsService::ScriptAdvert(std::optional<Showing> showing, AdInfo info) {
+    S().scripted = showing;
+    S().scriptedInfo = std::move(info);
 }
 
-void AdsService::ScriptRewardedResult(RewardedResult result) { S().scripted = result; }
-const std::string& AdsService::lastPlacement() { return S().lastPlacement; }
+int AdsService::loadRequests() { return S().loads; }
+int AdsService::showRequests() { return S().shows; }
+const std::string& AdsService::lastShownUnit() { return S().lastShown; }
 void AdsService::Reset() { S() = State{}; }
 
 }  // namespace platform

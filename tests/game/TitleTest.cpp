@@ -23,6 +23,7 @@
 #include "platform/storage/SaveFile.h"
 #include "scene/GameStartFixture.h"
 #include "services/GlobalData.h"
+#include "services/InAppManager.h"
 #include "services/UIPopInternetCheckState.h"
 #include "services/UIPopTermsState.h"
 
@@ -30,7 +31,7 @@ namespace starttest {
 namespace {
 
 // Index of each step in the sequence.
-constexpr int INTERNET = 3, USER_DATA = 4, FIREBASE = 5, TERMS = 9, SIGN_IN = 11;
+constexpr int INTERNET = 3, USER_DATA = 4, FIREBASE = 5, THIRD_PARTY = 6, TERMS = 9, SIGN_IN = 11;
 
 class TitleTest : public GameStartFixture {
 protected:
@@ -240,6 +241,24 @@ TEST_F(TitleTest, LateServicesHoldTheirStepsUntilTheyAnswer) {
     EXPECT_TRUE(platform::StoreService::isAnswered());
     EXPECT_EQ(platform::NotificationService::requestCount(), 1);
     EXPECT_FALSE(player->push);  // not granted on this device
+}
+
+TEST_F(TitleTest, AStoreThatCannotStartHoldsTheTitleOnlyUntilItSaysSo) {
+    player->terms = true;
+    platform::StoreService::service().readiness(platform::SdkReadiness::AfterFrames(30));
+    platform::LogCapture log;
+    ReachTitle();
+    ConnectWhenAsked();
+    ASSERT_TRUE(RunUntil([] { return Step() == THIRD_PARTY; }));
+    const float began = platform::Time::realtimeSinceStartup();
+    ASSERT_TRUE(RunUntil([] { return Step() > THIRD_PARTY; }, 60 * 20));
+    const float took = platform::Time::realtimeSinceStartup() - began;
+    EXPECT_TRUE(platform::StoreService::isAnswered());
+    EXPECT_FALSE(InAppManager::IsInitialized());
+    // The half-second pauses and the store's 30 frames, far below the wait limit, and no warning of a late store.
+    EXPECT_LT(took, 2.0f);
+    EXPECT_FALSE(log.Contains(platform::LogLevel::Warning, "InAppManager did not become ready"));
+    EXPECT_TRUE(RunUntil(&InLobby));
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -14,8 +17,8 @@
 
 namespace {
 
-using Rewarded = platform::AdsService::RewardedResult;
-using Answer = platform::StoreService::PurchaseAnswer;
+using Ads = platform::AdsService;
+using Store = platform::StoreService;
 
 class SdkPaymentsTest : public ::testing::Test {
 protected:
@@ -27,42 +30,99 @@ protected:
 };
 
 TEST_F(SdkPaymentsTest, ADesktopHasNoAdvertAndNoStore) {
-    std::optional<Rewarded> shown;
-    platform::AdsService::ShowRewardedVideo("ADS_SHOP", [&](Rewarded r) { shown = r; });
-    EXPECT_EQ(shown, Rewarded::NoAdvert);
-    EXPECT_EQ(platform::AdsService::lastPlacement(), "ADS_SHOP");
+    std::vector<std::string> heard;
+    Ads::Listener listener;
+    listener.loaded = [&](const std::string&, const platform::AdInfo&) { heard.push_back("loaded"); };
+    listener.loadFailed = [&](const std::string&, int) { heard.push_back("loadFailed"); };
+    listener.displayFailed = [&](const std::string&, int, const platform::AdInfo&) { heard.push_back("displayFailed"); };
+    Ads::SetRewardedListener(listener);
+    bool started = false;
+    Ads::InitializeSdk([&] { started = true; });
+    EXPECT_FALSE(started);  // no key, no start
+    Ads::SetSdkKey("key");
+    Ads::InitializeSdk([&] { started = true; });
+    EXPECT_TRUE(started);
+    Ads::LoadRewardedAd("unit");
+    EXPECT_FALSE(Ads::IsRewardedAdReady("unit"));
+    EXPECT_TRUE(heard.empty());  // the load stays open
+    Ads::ShowRewardedAd("unit");
+    EXPECT_EQ(heard, (std::vector<std::string>{"displayFailed"}));
 
-    std::optional<Answer> bought;
-    std::string reason;
-    platform::StoreService::Purchase("gem_pack", [&](Answer a, const std::string& id, const std::string& why) {
-        bought = a;
-        reason = why;
-        EXPECT_EQ(id, "gem_pack");
-    });
-    EXPECT_EQ(bought, Answer::Failed);
-    EXPECT_EQ(reason, "store not available here");
+    std::string failed;
+    Store::Listener store;
+    store.initializeFailed = [&](const std::string& reason) { failed = reason; };
+    std::vector<Store::FailureReason> purchaseFailures;
+    store.purchaseFailed = [&](const Store::Product& p, Store::FailureReason r) {
+        EXPECT_EQ(p.id, "gem_pack");
+        purchaseFailures.push_back(r);
+    };
+    Store::Initialize({{"gem_pack", "Consumable", {{"GooglePlay", "g.gem_pack"}}}}, store);
+    EXPECT_TRUE(Store::isAnswered());
+    EXPECT_FALSE(Store::isInitialized());
+    EXPECT_EQ(failed, "no store on this desktop");
+    Store::InitiatePurchase("gem_pack");
+    EXPECT_EQ(purchaseFailures, (std::vector<Store::FailureReason>{Store::FailureReason::PurchasingUnavailable}));
 }
 
-TEST_F(SdkPaymentsTest, TestsScriptEveryAnswerEvenNone) {
-    std::vector<Rewarded> shown;
-    platform::AdsService::ScriptRewardedResult(Rewarded::Earned);
-    platform::AdsService::ShowRewardedVideo("A", [&](Rewarded r) { shown.push_back(r); });
-    platform::AdsService::ScriptRewardedResult(Rewarded::NotEarned);
-    platform::AdsService::service().readiness(platform::SdkReadiness::AfterFrames(2));
-    platform::AdsService::ShowRewardedVideo("A", [&](Rewarded r) { shown.push_back(r); });
-    EXPECT_EQ(shown, (std::vector<Rewarded>{Rewarded::Earned}));
-    engine->StepFrames(2);
-    EXPECT_EQ(shown, (std::vector<Rewarded>{Rewarded::Earned, Rewarded::NotEarned}));
+TEST_F(SdkPaymentsTest, AScriptedAdvertPlaysItsNotificationsWhenTheReadinessSays) {
+    std::vector<std::string> heard;
+    Ads::Listener listener;
+    for (auto [slot, name] : {std::pair{&Ads::Listener::displayed, "displayed"},
+                              std::pair{&Ads::Listener::rewardReceived, "reward"},
+                              std::pair{&Ads::Listener::revenuePaid, "revenue"},
+                              std::pair{&Ads::Listener::hidden, "hidden"}}) {
+        listener.*slot = [&heard, name](const std::string& unit, const platform::AdInfo& info) {
+            heard.push_back(std::string(name) + ":" + unit + ":" + info.NetworkName + ":" + info.AdFormat);
+        };
+    }
+    Ads::SetRewardedListener(listener);
+    Ads::SetSdkKey("key");
+    Ads::InitializeSdk(nullptr);
+    Ads::ScriptAdvert(Ads::Showing::Earned, {"Net", 0.02, "", ""});
+    Ads::service().readiness(platform::SdkReadiness::AfterFrames(2));
+    ASSERT_TRUE(Ads::IsRewardedAdReady("unit"));
+    Ads::ShowRewardedAd("unit");
+    engine->StepFrame();
+    EXPECT_TRUE(heard.empty());
+    engine->StepFrame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"displayed:unit:Net:REWARDED", "reward:unit:Net:REWARDED",
+                                               "revenue:unit:Net:REWARDED", "hidden:unit:Net:REWARDED"}));
+    heard.clear();
+    Ads::service().readiness(platform::SdkReadiness::AtOnce());
+    Ads::ScriptAdvert(Ads::Showing::Closed, {"Net", 0, "", ""});
+    Ads::ShowRewardedAd("unit");
+    EXPECT_EQ(heard, (std::vector<std::string>{"displayed:unit:Net:REWARDED", "hidden:unit:Net:REWARDED"}));
+}
 
-    std::vector<Answer> bought;
-    platform::StoreService::ScriptPurchaseAnswer(Answer::Restore);
-    platform::StoreService::Purchase("p",
-                                     [&](Answer a, const std::string&, const std::string&) { bought.push_back(a); });
-    platform::StoreService::service().readiness(platform::SdkReadiness::Never());
-    platform::StoreService::Purchase("p",
-                                     [&](Answer a, const std::string&, const std::string&) { bought.push_back(a); });
-    engine->StepFrames(5);
-    EXPECT_EQ(bought, (std::vector<Answer>{Answer::Restore}));
+TEST_F(SdkPaymentsTest, AScriptedStoreListsDeliversFailsAndRestores) {
+    std::vector<std::string> heard;
+    Store::Processing processing = Store::Processing::Complete;
+    Store::Listener listener;
+    listener.initialized = [&](const std::vector<Store::Product>& products) {
+        for (const auto& p : products) heard.push_back("listed:" + p.id);
+    };
+    listener.processPurchase = [&](const Store::Product& p) {
+        heard.push_back("delivered:" + p.id);
+        return processing;
+    };
+    listener.purchaseFailed = [&](const Store::Product& p, Store::FailureReason r) {
+        heard.push_back("failed:" + p.id + (r == Store::FailureReason::UserCancelled ? ":cancelled" : ""));
+    };
+    Store::ScriptStore({{"a", "Consumable", true, "$1.00", 1.0, "USD"}, {"z", "Consumable", true, "", 0, "USD"}});
+    Store::ScriptRestored({"a"});
+    Store::Initialize({{"a", "Consumable", {}}, {"b", "Consumable", {}}}, listener);
+    Store::InitiatePurchase("a");
+    Store::ScriptPurchaseFailure(Store::FailureReason::UserCancelled);
+    Store::InitiatePurchase("a");
+    processing = Store::Processing::Pending;
+    Store::Deliver("b");
+    bool restored = false;
+    Store::RestoreTransactions([&](bool ran) { restored = ran; });
+    EXPECT_TRUE(restored);
+    EXPECT_EQ(heard, (std::vector<std::string>{"listed:a", "delivered:a", "failed:a:cancelled", "delivered:b",
+                                               "delivered:a"}));
+    EXPECT_EQ(Store::pendingTransactions(), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(Store::purchaseRequests(), 2);
 }
 
 TEST_F(SdkPaymentsTest, RemoteEntriesComeFromTheDataFolderFileReadAfresh) {

@@ -30,13 +30,15 @@ TEST_F(SdkServiceTest, AnswersAtOnceAfterItsFramesOrNeverAndTellTheTruth) {
     EXPECT_FALSE(granted);
 
     platform::StoreService::service().readiness(platform::SdkReadiness::AfterFrames(3));
-    size_t offered = 99;
-    platform::StoreService::Initialize({"gem_pack"}, [&](const std::vector<std::string>& ids) { offered = ids.size(); });
+    std::string failed;
+    platform::StoreService::Listener store;
+    store.initializeFailed = [&](const std::string& reason) { failed = reason; };
+    platform::StoreService::Initialize({{"gem_pack", "Consumable", {}}}, store);
     engine->StepFrames(2);
     EXPECT_FALSE(platform::StoreService::isAnswered());
     engine->StepFrame();
     EXPECT_TRUE(platform::StoreService::isAnswered());
-    EXPECT_EQ(offered, 0u);
+    EXPECT_EQ(failed, platform::StoreService::NO_STORE);
 
     platform::GameServices::service().readiness(platform::SdkReadiness::Never());
     bool signedIn = true;

@@ -8,6 +8,7 @@
 #include "platform/sdk/AdsService.h"
 #include "platform/sdk/Reachability.h"
 #include "platform/sdk/StoreService.h"
+#include "support/FakePayments.h"
 #include "support/FakeRewardNeighbours.h"
 #include "tables/TableRewardData.h"
 #include "userdata/Asset.h"
@@ -18,8 +19,8 @@ using Tessary::BigNum;
 namespace {
 
 using Lines = std::vector<std::string>;
-using Rewarded = platform::AdsService::RewardedResult;
-using Answer = platform::StoreService::PurchaseAnswer;
+using Showing = platform::AdsService::Showing;
+using Failure = platform::StoreService::FailureReason;
 
 class LogicPurchaseTest : public rewardtest::PaymentRulesTest {
 protected:
@@ -40,44 +41,47 @@ TEST_F(LogicPurchaseTest, OwnedNoAdsSucceedsAtOnceWithoutAnAdvert) {
     EXPECT_EQ(results, (std::vector<eResult>{eResult::Success}));
     EXPECT_EQ(AdsWatched(), 1);
     EXPECT_TRUE(Saved());
-    EXPECT_EQ(platform::AdsService::lastPlacement(), "");
+    EXPECT_EQ(platform::AdsService::showRequests(), 0);
 }
 
 TEST_F(LogicPurchaseTest, OnlyAnEarnedAdvertCallsBack) {
     Connect(platform::ReachabilityStatus::Verified);
-    Logic_Purchase::OnAdsPurchase("SHOP_GEM_MAIN", Record());  // the desktop has no advert
+    paytest::StartAdverts(std::nullopt);  // no advert comes
+    Logic_Purchase::OnAdsPurchase("SHOP_GEM_MAIN", Record());
+    Seconds(11);
     EXPECT_TRUE(results.empty());
-    EXPECT_EQ(platform::AdsService::lastPlacement(), "SHOP_GEM_MAIN");
-    platform::AdsService::ScriptRewardedResult(Rewarded::NotEarned);
+    EXPECT_EQ(rewardtest::Toasts(), ToastKeys({"Lo_AD_NotReady"}));
+    platform::AdsService::ScriptAdvert(Showing::Closed);
     Logic_Purchase::OnAdsPurchase("SHOP_GEM_MAIN", Record());
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(AdsWatched(), 0);
 
-    platform::AdsService::ScriptRewardedResult(Rewarded::Earned);
+    platform::AdsService::ScriptAdvert(Showing::Earned);
     Logic_Purchase::OnAdsPurchase("SHOP_GEM_MAIN", Record());
     EXPECT_EQ(results, (std::vector<eResult>{eResult::Success}));
     EXPECT_EQ(AdsWatched(), 1);
-    EXPECT_TRUE(rewardtest::Toasts().empty());
+    EXPECT_EQ(platform::AdsService::showRequests(), 2);
 }
 
 TEST_F(LogicPurchaseTest, OfflineAnAdvertIsNeverAskedFor) {
     Connect(platform::ReachabilityStatus::Offline);
-    platform::AdsService::ScriptRewardedResult(Rewarded::Earned);
+    paytest::StartAdverts(Showing::Earned);
     Logic_Purchase::OnAdsPurchase("SHOP_GEM_MAIN", Record());
     Seconds(1.0);  // the verifier answers a second later
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(rewardtest::Toasts(), ToastKeys({"Lo_Internet_NotConnected"}));
-    EXPECT_EQ(platform::AdsService::lastPlacement(), "");
+    EXPECT_EQ(platform::AdsService::showRequests(), 0);
 }
 
 TEST_F(LogicPurchaseTest, TheStoreAnswerBecomesOneResultAndASave) {
     struct Case {
-        std::optional<Answer> scripted;
+        std::optional<Failure> failure;
         std::vector<eResult> expected;
     };
-    for (const Case& c : {Case{std::nullopt, {eResult::Failure}}, Case{Answer::Purchase, {eResult::Success}},
-                          Case{Answer::Restore, {eResult::Success}}}) {
-        if (c.scripted) platform::StoreService::ScriptPurchaseAnswer(*c.scripted);
+    paytest::StartStore();
+    for (const Case& c : {Case{Failure::UserCancelled, {eResult::Failure}}, Case{std::nullopt, {eResult::Success}},
+                          Case{Failure::DuplicateTransaction, {eResult::Success}}}) {
+        platform::StoreService::ScriptPurchaseFailure(c.failure);
         results.clear();
         Logic_Purchase::OnCashPurchase("Shop_Main_Gem_2", Contents::Shop, "inapp_con_gem_2", Record());
         EXPECT_EQ(results, c.expected);

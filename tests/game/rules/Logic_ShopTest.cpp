@@ -4,6 +4,7 @@
 
 #include "platform/sdk/AdsService.h"
 #include "platform/sdk/StoreService.h"
+#include "support/FakePayments.h"
 #include "support/FakeRewardNeighbours.h"
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"
@@ -16,7 +17,7 @@ using Tessary::BigNum;
 namespace {
 
 using Lines = std::vector<std::string>;
-using Answer = platform::StoreService::PurchaseAnswer;
+using Failure = platform::StoreService::FailureReason;
 
 class LogicShopTest : public rewardtest::PaymentRulesTest {
 protected:
@@ -29,14 +30,15 @@ protected:
 
 TEST_F(LogicShopTest, EachPriceCategoryAnswersOnceWithItsToast) {
     Connect(platform::ReachabilityStatus::Verified);
+    paytest::StartAdverts(std::nullopt);
     struct Case {
         const char* product;
         std::vector<eResult> expected;
         std::vector<std::string> toasts;
     };
     for (const Case& c : {Case{"Shop_Event_Package_Free", {eResult::Success}, {}},
-                          Case{"Shop_Main_Gem_1", {}, {}},  // no advert on this device
-                          Case{"Shop_Main_Gem_2", {eResult::Failure}, {}},
+                          Case{"Shop_Main_Gem_1", {}, {}},  // the advert is still being waited for
+                          Case{"Shop_Main_Gem_2", {eResult::Failure}, {}},  // no store on this device
                           Case{"Shop_Event_Ball_1", {eResult::Failure}, ToastKeys({"Lo_Toast_GemLack"})},
                           Case{"Shop_Event_Gem_3", {eResult::Failure}, ToastKeys({"Lo_Toast_GoldLack"})}}) {
         results.clear();
@@ -70,12 +72,13 @@ TEST_F(LogicShopTest, ABuyCountMultipliesPriceAndRewardsButRecordsOnePurchase) {
 }
 
 TEST_F(LogicShopTest, AStorePurchaseGrantsButARestoreOfWhatIsHeldDoesNot) {
-    platform::StoreService::ScriptPurchaseAnswer(Answer::Purchase);
+    paytest::StartStore();
     Logic_Shop::Purchase("Shop_Main_Package_AdRemove", Record());
     EXPECT_TRUE(Core().rewardEtc()->HasNoAds());
     EXPECT_EQ(Core().asset()->gem(), 300);
 
-    platform::StoreService::ScriptPurchaseAnswer(Answer::Restore);
+    // The store holds the transaction already: a restore, and the record shows it bought.
+    platform::StoreService::ScriptPurchaseFailure(Failure::DuplicateTransaction);
     Logic_Shop::Purchase("Shop_Main_Package_AdRemove", Record());
     EXPECT_EQ(results, (std::vector<eResult>{eResult::Success, eResult::Success}));
     EXPECT_EQ(Core().asset()->gem(), 300);
