@@ -18,6 +18,9 @@
 #include "rules/TutorialNeighbours.h"
 #include "rules/UITutorialView.h"
 #include "rules/UnlockWorldLevels.h"
+#include "services/LinkHelper.h"
+#include "services/LocalPushManager.h"
+#include "services/LocalPushReads.h"
 #include "tables/ShopTableState.h"
 #include "tables/TableNeighbours.h"
 #include "tables/TablePlayerState.h"
@@ -59,6 +62,15 @@ void RegisterRules() {
     ProgressionNeighbours::noticeReads(std::make_shared<NoticeRecordReads>());
 }
 
+// The outside pages and the reminders' figures.
+void RegisterServices() {
+    TitleNeighbours::linkOpener([](TitleNeighbours::Link link) {
+        if (link == TitleNeighbours::Link::TermsOfService) LinkHelper::GoTermsOfService();
+        if (link == TitleNeighbours::Link::PrivacyPolicy) LinkHelper::GoPrivacyPolicy();
+    });
+    PushNotifiaction::LocalPushManager::reads(std::make_shared<PushNotifiaction::LocalPushReads>());
+}
+
 template <class T>
 bool Held(const T* answer) {
     return answer != nullptr;
@@ -79,6 +91,7 @@ void GameSetup::Register() {
     RegisterRules();
     RegisterWorld();
     GameScenes::Register();
+    RegisterServices();
 }
 
 const std::vector<GameSetup::Door>& GameSetup::Doors() {
@@ -114,6 +127,7 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
          [] { return TitleNeighbours::IsRegistered(Manager::StatResearch); }},
         {"TitleNeighbours::inAppProductIds", [] { return TitleNeighbours::HasInAppProductIds(); }},
         {"TitleNeighbours::linkOpener", [] { return TitleNeighbours::HasLinkOpener(); }},
+        {"LocalPushManager::reads", [] { return Held(PushNotifiaction::LocalPushManager::reads()); }},
         {"TablePlayerState", [] { return Held(TablePlayerState::Current()); }},
         {"ShopTableState", [] { return Held(ShopTableState::Current()); }},
         {"RecordNeighbours::tables", [] { return Held(RecordNeighbours::tables()); }},
@@ -164,8 +178,6 @@ const std::vector<std::string>& GameSetup::Unanswered() {
         "WorldNeighbours::pachinkoBoard",
         // the developer cheats
         "TitleNeighbours::initializer(CheatManager)",
-        // the store and policy links
-        "TitleNeighbours::linkOpener",
         // the analytics events of grants, spends and paid quests
         "RecordNeighbours::log",
         "RewardNeighbours::questLog",
