@@ -229,7 +229,7 @@ TEST_F(TitleTest, LateServicesHoldTheirStepsUntilTheyAnswer) {
     EXPECT_TRUE(RunUntil(&InLobby));
     EXPECT_TRUE(platform::StoreService::isAnswered());
     EXPECT_EQ(platform::NotificationService::requestCount(), 1);
-    EXPECT_FALSE(player->push);  // not granted on this device
+    EXPECT_TRUE(player->push);  // the desktop needs no permission
 }
 
 }  // namespace
