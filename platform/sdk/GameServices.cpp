@@ -31,6 +31,8 @@ struct Synchronisation {
 
 struct State {
     int signIns = 0;
+    bool available = false;
+    bool signedIn = false;
     bool loaded = false;
     Texts values;
     std::set<std::string> changed;  // set here since the last good synchronisation
@@ -41,7 +43,10 @@ struct State {
 State& S() {
     static State s;
     StaticRegistries::Enrol("game-services stand-in", &GameServices::Reset,
-                            [] { return S().signIns == 0 && !S().loaded && !S().running; });
+                            [] {
+                                const State& s = S();
+                                return s.signIns == 0 && !s.loaded && !s.running && !s.available && !s.signedIn;
+                            });
     return s;
 }
 
@@ -200,6 +205,10 @@ void GameServices::SignOut(std::function<void(bool signedOut)> answered) {
 }
 
 int GameServices::signInCount() { return S().signIns; }
+bool GameServices::IsAvailable() { return S().available; }
+bool GameServices::IsSignedIn() { return S().signedIn; }
+void GameServices::ScriptAvailable(bool available) { S().available = available; }
+void GameServices::ScriptSignedIn(bool signedIn) { S().signedIn = signedIn; }
 
 std::optional<std::filesystem::path> GameServices::CloudFolder() {
     const std::filesystem::path folder = Preferences::Shared().GetString(CLOUD_FOLDER_PREF);
@@ -259,6 +268,8 @@ void GameServices::Reset() {
     if (s.running) s.running->merged.wait();
     s.running.reset();
     s.signIns = 0;
+    s.available = false;
+    s.signedIn = false;
     s.loaded = false;
     s.values.clear();
     s.changed.clear();

@@ -25,8 +25,11 @@ public:
     // A store file larger than this is refused rather than read.
     static constexpr std::uintmax_t MAX_STORE_BYTES = 16u * 1024u * 1024u;
 
-    static bool IsAvailable() { return false; }
-    static bool IsSignedIn() { return false; }
+    static bool IsAvailable();
+    static bool IsSignedIn();
+    // Tests play a device whose services are there, or whose player is signed in already.
+    static void ScriptAvailable(bool available);
+    static void ScriptSignedIn(bool signedIn);
     static void SignIn(std::function<void(bool signedIn)> answered);
     static void SignOut(std::function<void(bool signedOut)> answered);
     static int signInCount();
