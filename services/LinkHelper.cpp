@@ -55,7 +55,7 @@ std::string LinkHelper::EscapeURL(std::string_view url) {
         } else if (byte == ' ') {
             escaped += "%20";  // form encoding's "+", spelt the way mail clients read it
         } else {
-            escaped += fmt::format("%{:02x}", byte);
+            escaped += fmt::format("%{:02X}", byte);
         }
     }
     return escaped;
