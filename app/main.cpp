@@ -19,6 +19,7 @@
 #include "platform/engine/SteadyClock.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/AnalyticsRecord.h"
+#include "platform/sdk/NotificationService.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlOffscreen.h"
@@ -143,6 +144,8 @@ int main(int argc, char** argv) {
             window->KeepScreenOn(platform::Application::keepScreenOn());
             if (window->minimised() && !platform::Application::runInBackground()) {
                 // A minimised game neither steps nor draws; the clock's jump on return is capped by the engine.
+                // Reminders still come due on the wall clock.
+                platform::NotificationService::DeliverDue();
                 window->WaitForEvent(100);
                 nextFrame = Clock::now();
                 continue;

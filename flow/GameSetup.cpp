@@ -21,6 +21,9 @@
 #include "services/QuestCompleteLog.h"
 #include "services/RecordLog.h"
 #include "services/StoreShopTableState.h"
+#include "services/LinkHelper.h"
+#include "services/LocalPushManager.h"
+#include "services/LocalPushReads.h"
 #include "tables/ShopTableState.h"
 #include "tables/TableNeighbours.h"
 #include "tables/TablePlayerState.h"
@@ -64,6 +67,15 @@ void RegisterRules() {
     RewardNeighbours::questLog(std::make_shared<QuestCompleteLog>());
 }
 
+// The outside pages and the reminders' figures.
+void RegisterServices() {
+    TitleNeighbours::linkOpener([](TitleNeighbours::Link link) {
+        if (link == TitleNeighbours::Link::TermsOfService) LinkHelper::GoTermsOfService();
+        if (link == TitleNeighbours::Link::PrivacyPolicy) LinkHelper::GoPrivacyPolicy();
+    });
+    PushNotifiaction::LocalPushManager::reads(std::make_shared<PushNotifiaction::LocalPushReads>());
+}
+
 template <class T>
 bool Held(const T* answer) {
     return answer != nullptr;
@@ -85,6 +97,7 @@ void GameSetup::Register() {
     RegisterRules();
     RegisterWorld();
     GameScenes::Register();
+    RegisterServices();
 }
 
 const std::vector<GameSetup::Door>& GameSetup::Doors() {
@@ -120,6 +133,7 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
          [] { return TitleNeighbours::IsRegistered(Manager::StatResearch); }},
         {"TitleNeighbours::inAppProductIds", [] { return TitleNeighbours::HasInAppProductIds(); }},
         {"TitleNeighbours::linkOpener", [] { return TitleNeighbours::HasLinkOpener(); }},
+        {"LocalPushManager::reads", [] { return Held(PushNotifiaction::LocalPushManager::reads()); }},
         {"TablePlayerState", [] { return Held(TablePlayerState::Current()); }},
         {"ShopTableState", [] { return Held(ShopTableState::Current()); }},
         {"RecordNeighbours::tables", [] { return Held(RecordNeighbours::tables()); }},
@@ -170,8 +184,6 @@ const std::vector<std::string>& GameSetup::Unanswered() {
         "WorldNeighbours::pachinkoBoard",
         // the developer cheats
         "TitleNeighbours::initializer(CheatManager)",
-        // the store and policy links
-        "TitleNeighbours::linkOpener",
         // the reward fly-in effect and the alarm banner
         "RewardNeighbours::flyIn",
         "UITool::alarmBanner",

@@ -285,10 +285,11 @@ platform::Routine Title::GameServiceLogInCo(ISeqProc& seq) {
 
 platform::Routine Title::LocalPushAgreeCo(ISeqProc& seq) {
     SendProgress("LocalPushAgree");
-    PushNotifiaction::LocalPushManager::Initialize();
-    if (!PushNotifiaction::LocalPushManager::isInitialize()) {
+    using PushNotifiaction::LocalPushManager;
+    LocalPushManager::Instance()->Initialize();
+    if (!LocalPushManager::Instance()->isInitialize()) {
         platform::Routine permission =
-            WaitForService("LocalPushManager", [] { return PushNotifiaction::LocalPushManager::isInitialize(); });
+            WaitForService("LocalPushManager", [] { return LocalPushManager::Instance()->isInitialize(); });
         co_yield permission;
     }
     seq.GoNext();

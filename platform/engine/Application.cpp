@@ -1,10 +1,15 @@
 #include "platform/engine/Application.h"
 
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -19,6 +24,7 @@ struct State {
     bool multiTouchEnabled = true;
     bool runInBackground = false;
     bool quitRequested = false;
+    Application::Opener opener;
 };
 
 State& S() {
@@ -155,12 +161,51 @@ bool Application::isQuitRequested() { return S().quitRequested; }
 
 void Application::Reset() { S() = State{}; }
 
+namespace {
+
+// The desktop's opener, started with an argument vector (no shell reads the address) and reaped off the main
+// thread so that a slow browser start never stalls a frame.
+bool SpawnOpener(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    std::thread([child] {
+        int status = 0;
+        (void)waitpid(child, &status, 0);
+    }).detach();
+    return true;
+}
+
+}  // namespace
+
+bool Application::OpenURL(std::string_view address) {
+    const bool control = std::any_of(address.begin(), address.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f;
+    });
+    if (address.empty() || address.front() == '-' || control) {
+        Debug::LogWarning(fmt::format("an address that is empty, starts with \"-\" or holds control characters is not "
+                                      "opened ({} bytes)",
+                                      address.size()));
+        return false;
+    }
+    const std::vector<std::string> arguments = {"xdg-open", std::string(address)};
+    const Opener& opener = S().opener;
+    const bool opened = opener ? opener(arguments) : SpawnOpener(arguments);
+    if (!opened) Debug::LogWarning("the desktop's opener could not be started for an address");
+    return opened;
+}
+
+void Application::SetOpener(Opener opener) { S().opener = std::move(opener); }
+
 bool Application::IsAsStarted() {
     const State& s = S();
     const State start;
     return s.home == start.home && s.keepScreenOn == start.keepScreenOn &&
            s.multiTouchEnabled == start.multiTouchEnabled && s.runInBackground == start.runInBackground &&
-           s.quitRequested == start.quitRequested;
+           s.quitRequested == start.quitRequested && !s.opener;
 }
 
 }  // namespace platform

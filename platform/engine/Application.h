@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/SystemLanguage.h"
 
@@ -36,6 +38,14 @@ public:
     // For the support mail: the machine's product name and the operating system's description.
     static std::string deviceModel();
     static std::string operatingSystem();
+
+    // Hands an address to the desktop's opener ("xdg-open"), as one argument. An empty address, one starting
+    // with "-" (the opener would read it as an option) or one holding control characters is refused with a
+    // warning. True when the opener was started; what it makes of the address is its own affair.
+    static bool OpenURL(std::string_view address);
+    // Runs in place of the desktop's opener with the whole argument vector (tests); empty puts it back.
+    using Opener = std::function<bool(const std::vector<std::string>& arguments)>;
+    static void SetOpener(Opener opener);
 
     // The screen saver stays off while this is set (the backend reads it every frame).
     static bool keepScreenOn();

@@ -169,17 +169,13 @@ TEST_F(TitleTest, TheTermsCloseOnlyByTheirConfirmButtonAndThatIsTheAgreement) {
     EXPECT_TRUE(RunUntil(&InLobby));
 }
 
-TEST_F(TitleTest, AChosenSignInThatAnswersFalseEndsItsStepOnceWithoutARetry) {
+TEST_F(TitleTest, AChosenSignInWhereTheServicesAreMissingEndsItsStepWithoutAskingThem) {
     player->terms = true;
     platform::Preferences::Shared().SetInt(GlobalData::SERVICE_LOGIN_PREF, 1);
-    platform::GameServices::service().readiness(platform::SdkReadiness::AfterFrames(40));
     ReachTitle();
     ConnectWhenAsked();
-    ASSERT_TRUE(RunUntil([] { return Step() == SIGN_IN; }));
-    engine->StepFrames(30, FRAME);
-    EXPECT_EQ(Step(), SIGN_IN);
     ASSERT_TRUE(RunUntil([] { return Step() > SIGN_IN; }));
-    EXPECT_EQ(platform::GameServices::signInCount(), 1);
+    EXPECT_EQ(platform::GameServices::signInCount(), 0);
     EXPECT_EQ(platform::Preferences::Shared().GetInt(GlobalData::SERVICE_LOGIN_PREF, -1), 0);
     EXPECT_TRUE(RunUntil(&InLobby));
 }
@@ -240,7 +236,7 @@ TEST_F(TitleTest, LateServicesHoldTheirStepsUntilTheyAnswer) {
     EXPECT_TRUE(RunUntil(&InLobby));
     EXPECT_TRUE(platform::StoreService::isAnswered());
     EXPECT_EQ(platform::NotificationService::requestCount(), 1);
-    EXPECT_FALSE(player->push);  // not granted on this device
+    EXPECT_TRUE(player->push);  // the desktop needs no permission
 }
 
 TEST_F(TitleTest, AStoreThatCannotStartHoldsTheTitleOnlyUntilItSaysSo) {

@@ -166,3 +166,21 @@ TEST_F(ApplicationTest, IdentifiesADesktopBuildWithADottedVersion) {
     EXPECT_FALSE(Application::deviceModel().empty());
     EXPECT_FALSE(Application::operatingSystem().empty());
 }
+
+TEST_F(ApplicationTest, AnAddressReachesTheOpenerAsOneArgumentAndUnsafeOnesAreRefused) {
+    std::vector<std::vector<std::string>> opened;
+    Application::SetOpener([&](const std::vector<std::string>& arguments) {
+        opened.push_back(arguments);
+        return true;
+    });
+    EXPECT_TRUE(Application::OpenURL("https://example.com/a;rm -rf ~&b=$(id)"));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], (std::vector<std::string>{"xdg-open", "https://example.com/a;rm -rf ~&b=$(id)"}));
+    EXPECT_FALSE(Application::IsAsStarted());
+
+    for (const std::string& refused : {std::string(), std::string("--help"), std::string("https://a\nb"),
+                                      std::string("https://a\x7f"), std::string("https://a\tb")}) {
+        EXPECT_FALSE(Application::OpenURL(refused));
+    }
+    EXPECT_EQ(opened.size(), 1u);
+}

@@ -21,13 +21,13 @@ protected:
 
 TEST_F(SdkServiceTest, AnswersAtOnceAfterItsFramesOrNeverAndTellTheTruth) {
     int answers = 0;
-    bool granted = true;
+    bool granted = false;
     platform::NotificationService::RequestPermission([&](bool g) {
         granted = g;
         ++answers;
     });
     EXPECT_EQ(answers, 1);
-    EXPECT_FALSE(granted);
+    EXPECT_TRUE(granted);  // the desktop asks no permission
 
     platform::StoreService::service().readiness(platform::SdkReadiness::AfterFrames(3));
     std::string failed;
