@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Tessary/Easing/Easing.h"
+#include "Tessary/Util/EnumTraits.h"
 
 using platform::AnimationCurve;
 using platform::Vector3;
