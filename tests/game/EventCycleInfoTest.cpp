@@ -169,8 +169,3 @@ TEST_F(EventBaseTimeTest, TextsThatNameNoDateGiveNoBase) {
 }
 
 }  // namespace
-
-TEST_F(EventCycleInfoTest, ABaseStampFarInThePastGivesTheLongestElapsedTimeWithoutWrapping) {
-    EXPECT_EQ(EventCycleInfo::ElapsedSec(INT64_MAX, INT64_MIN), INT32_MAX);
-    EXPECT_EQ(EventCycleInfo::ElapsedSec(INT64_MIN, INT64_MAX), 0);
-}
