@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "flow/GameSetup.h"
+#include "flow/SettingsAssetCheck.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -87,6 +88,10 @@ int main(int argc, char** argv) {
 
     platform::Engine engine(std::make_unique<platform::SteadyClock>());
     GameSetup::Register();
+    if (const auto cannotStart = SettingsAssetCheck::Run()) {
+        std::fprintf(stderr, "scrapline: %s\n", cannotStart->c_str());
+        return 1;
+    }
     std::unique_ptr<platform::SdlBackend> window;
     if (options.headless) {
         platform::Debug::Log("Running headless, as asked: no window");

@@ -6,5 +6,6 @@
 class IntroReadyState : public Tessary::BaseGameState {
 public:
     void OnEnter() override;
+    using Tessary::BaseGameState::SetNextState;  // the machine's own switch stays callable
     virtual void SetNextState();
 };

@@ -8,6 +8,9 @@ class IntroRunState : public Tessary::BaseGameState {
 public:
     void SetParams(Tessary::IEventParamPtr stateParams) override;
     void OnEnter() override;
+    // The machine's own forms stay callable beside these.
+    using Tessary::BaseGameState::Init;
+    using Tessary::BaseGameState::SetNextState;
     void Init();
     void SetNextState();
 };

@@ -18,6 +18,7 @@ public:
     void OnUpdate() override;
 
     bool IsSceneLoaded() override { return SceneLoader == nullptr; }
+    using Tessary::BaseGameState::SetNextState;  // the machine's own switch stays callable
     virtual void SetNextState() = 0;
     void RemoveSceneLoader();
 

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "Tessary/Log/LogEx.h"
+#include "core/time/StampMath.h"
 #include "core/time/TimeMan.h"
 #include "core/time/TimeTools.h"
 #include "platform/time/DateTime.h"
@@ -28,7 +29,7 @@ int64_t TotalTerm() {
 
 int64_t EventCycleInfo::ElapsedSec(int64_t nowTs, int64_t baseTs) {
     if (nowTs < baseTs) return 0;
-    return TimeTools::ToSec(nowTs - baseTs);
+    return TimeTools::ToSec(StampMath::Sub(nowTs, baseTs));
 }
 
 int64_t EventCycleInfo::SlotTerm(int eventNo) {

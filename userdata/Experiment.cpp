@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/time/StampMath.h"
 #include "core/time/TimeMan.h"
 #include "userdata/IProgressRules.h"
 #include "userdata/IProgressTables.h"
@@ -49,12 +50,12 @@ void Experiment::Refresh(int64_t nowTs, int delay, int output, int max) {
         return;
     }
     if (delay <= 0) return;
-    const int64_t ticks = ((nowTs - startTs) / 1000) / delay;
+    const int64_t ticks = (StampMath::Sub(nowTs, startTs) / 1000) / delay;
     if (ticks == 0) return;
-    const float sum = static_cast<float>(point + int64_t{output} * ticks);
+    const float sum = static_cast<float>(StampMath::Add(point, StampMath::Mul(output, ticks)));
     point = static_cast<int64_t>(std::min(sum, static_cast<float>(max)));
     // Whole intervals are used up even with the store full; the current one carries on.
-    startTs += int64_t{delay} * ticks * 1000;
+    startTs = StampMath::Add(startTs, StampMath::Mul(StampMath::Mul(delay, ticks), 1000));
 }
 
 int Experiment::GetPoint(int64_t nowTs) {
@@ -64,7 +65,7 @@ int Experiment::GetPoint(int64_t nowTs) {
 
 int Experiment::GetLeftSec(int64_t nowTs) {
     GetPoint(nowTs);
-    return static_cast<int>(GetDelay() - (nowTs - startTs) / 1000);
+    return static_cast<int>(GetDelay() - StampMath::Sub(nowTs, startTs) / 1000);
 }
 
 bool Experiment::IsMax(int64_t nowTs) { return GetPoint(nowTs) >= CalcMaxCapacity(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Tessary/Log/LogEx.h"
+#include "core/time/StampMath.h"
 #include "core/time/TimeBase.h"
 #include "core/time/TimeMan.h"
 #include "userdata/IProgressRules.h"
@@ -113,7 +114,7 @@ double PassTime::GetProgress() const {
     const int64_t now = _nowTs();
     if (now < openTs) LogEx::E(Log::to, "Something is Wrong Open couldn't be future than Now!");
     if (IsOverOpen()) return 1.0;
-    const int64_t elapsed = (now - openTs) / 1000;
+    const int64_t elapsed = StampMath::Sub(now, openTs) / 1000;
     return std::clamp(static_cast<double>(elapsed) / OpenTerm(), 0.0, 1.0);
 }
 

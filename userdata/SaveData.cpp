@@ -38,6 +38,8 @@ std::string VersionForName(const std::optional<std::string>& version) {
 bool SaveData::Open(const std::string& filename, const std::string& version, bool tagMode, IDataHandler* handler) {
     Init(filename, version, tagMode, handler);
     asideName.clear();
+    failing = false;
+    if (platform::SaveFile::IsBlocked(fileName)) MoveBlockerAside();
     if (platform::SaveFile::Exists(fileName)) {
         if (CheckVersion()) {
             L("Open and Load File - " + fileName);
@@ -121,6 +123,7 @@ bool SaveData::SaveAll() {
         }
     } clearFlag{inProgress};
 
+    failing = true;
     try {
         platform::SaveFileWriter writer(fileName);
         for (const auto& tag : tagSeq) {
@@ -139,6 +142,7 @@ bool SaveData::SaveAll() {
         LogEx::E(Log::to, fmt::format("[{}] Save failed ({}); the last saved file is kept", fileName, e.what()));
         return false;
     }
+    failing = false;
     return true;
 }
 
@@ -157,6 +161,16 @@ void SaveData::MoveAside(const std::optional<std::string>& stored) {
     } else {
         // A file that cannot be moved cannot be kept either: the new player must still start.
         RemoveData();
+    }
+}
+
+// Something that is not a file where the save goes (a folder, say) would fail every save of the session: it goes
+// aside as an unreadable file does, while a backup beside it still loads.
+void SaveData::MoveBlockerAside() {
+    const auto moved = platform::SaveFile::MoveBlockerAside(fileName, fileName + "." + VersionForName(std::nullopt));
+    if (moved) {
+        asideName = *moved;
+        L("Move Entry Aside - " + fileName + " -> " + asideName);
     }
 }
 

@@ -71,6 +71,8 @@ public:
 
     bool IsNeedSave();
     bool saveInProgress() const { return inProgress; }
+    // Whether the last pass that ran could not write the file (a refused pass leaves it as it was).
+    bool saveFailing() const { return failing; }
     const std::string& filename() const { return fileName; }
     // The name the last Open moved an old or unreadable file to; empty when it moved none.
     const std::string& movedAsideAs() const { return asideName; }
@@ -87,6 +89,7 @@ private:
     void InitOnLoaded();
     void InitData(const std::string& tag);
     void MoveAside(const std::optional<std::string>& stored);
+    void MoveBlockerAside();
 
     std::string formatVersion;
     bool tagAccessMode = false;
@@ -97,6 +100,7 @@ private:
     std::optional<std::string> versionText;
     IDataHandler* dataHandler = nullptr;
     bool inProgress = false;
+    bool failing = false;
     float timeLastSaved = 0;
     std::string asideName;
     std::optional<std::string> storedVersion;  // what the last CheckVersion read

@@ -5,6 +5,7 @@
 #include "Tessary/Log/LogEx.h"
 #include "core/Rands.h"
 #include "core/time/ConvertJsTime.h"
+#include "core/time/StampMath.h"
 #include "core/time/TimeBase.h"
 #include "core/time/TimeMan.h"
 #include "Tessary/State/UIStateManager.h"
@@ -178,9 +179,9 @@ int32_t Shop::GetLeftExpireSec(int64_t nowTs, int64_t openTs, int32_t expireTime
 }
 
 int32_t Shop::GetLeftSec(int64_t nowTs, int64_t targetTime) {
-    const int64_t diff = targetTime - nowTs;
+    const int64_t diff = StampMath::Sub(targetTime, nowTs);
     if (diff <= -1000) return -1;
-    return static_cast<int32_t>(diff / 1000);
+    return static_cast<int32_t>(std::min<int64_t>(diff / 1000, INT32_MAX));
 }
 
 int64_t Shop::GetLastPaymentTime() const {

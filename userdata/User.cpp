@@ -89,7 +89,7 @@ void User::Init() {
 }
 
 bool User::Open() {
-    const bool loaded = Data()->Open(GameConfig::Instance()->UserDataFileName);
+    const bool loaded = Data()->Open(UserData::UserDataCore::FileName());
     Data()->DBConnect(UserData::DBType::Local);
     return loaded;
 }

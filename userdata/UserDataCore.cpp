@@ -5,7 +5,10 @@
 #include <fmt/format.h>
 
 #include "Tessary/Config/GameConfig.h"
+#include "Tessary/Event/EventName.h"
 #include "Tessary/Log/LogEx.h"
+#include "Tessary/State/UIStateManager.h"
+#include "Tessary/Text/StringEx.h"
 #include "platform/storage/SaveFile.h"
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"
@@ -207,7 +210,19 @@ std::unique_ptr<UserDataCore> UserDataCore::FromJsonToCore(const std::string& te
     return core;
 }
 
-bool UserDataCore::SaveAll() { return db && db->SaveAll(); }
+bool UserDataCore::SaveAll() {
+    if (!db) return false;
+    const bool saved = db->SaveAll();
+    // The player is about to lose the session: that is said once on screen, not only logged, while the saves
+    // keep failing; every save point tries again.
+    if (!db->saveFailing()) {
+        saveFailureShown = false;
+    } else if (!saveFailureShown && Tessary::UIStateManager::IsValid()) {
+        saveFailureShown = true;
+        Tessary::UIStateManager::Send(EventName::UI::OnToast, StringEx::ToLang(SAVE_FAILED_TEXT));
+    }
+    return saved;
+}
 
 void UserDataCore::LoadAll() {
     if (db) db->LoadAll();
@@ -229,8 +244,16 @@ void UserDataCore::RemoveData() {
         ResetData();
         return;
     }
-    const auto& name = GameConfig::Instance()->UserDataFileName;
+    const auto name = FileName();
     if (platform::SaveFile::Exists(name)) platform::SaveFile::Delete(name);
+}
+
+std::string UserDataCore::FileName() {
+    if (const GameConfig* config = GameConfig::Instance()) return config->UserDataFileName;
+    // The program does not start without its configuration; anything else that opens the player's state
+    // without it still gets a file, under the name a new configuration has.
+    LogEx::E(Log::UD, "the game's configuration is not there; the save file takes its default name");
+    return GameConfig().UserDataFileName;
 }
 
 std::shared_ptr<UserConfig> UserDataCore::userConfig() const { return Typed<UserConfig>("UserConfig"); }

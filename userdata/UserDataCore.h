@@ -37,6 +37,7 @@ class UserDataCore : public SaveData::IDataHandler {
 public:
     static constexpr const char* FILE_VERSION = "20220322_0001";
     static constexpr const char* KEY_USER = "Key_user";
+    static constexpr const char* SAVE_FAILED_TEXT = "Lo_Toast_SaveFailed";  // the toast of a save that failed
 
     // The tags with their record types, in file order.
     static const std::vector<std::pair<std::string, RecordType>>& Tags();
@@ -77,6 +78,8 @@ public:
     void Close();
     void ResetData();
     void RemoveData();
+    // The save file's name, from the game's configuration.
+    static std::string FileName();
 
     std::shared_ptr<UserConfig> userConfig() const;
     std::shared_ptr<UserInfo> userInfo() const;
@@ -100,6 +103,8 @@ public:
     std::unique_ptr<SaveData> db;
 
 private:
+    bool saveFailureShown = false;
+
     template <typename T>
     std::shared_ptr<T> Typed(const char* tag) const {
         return std::dynamic_pointer_cast<T>(datas.Get(tag));

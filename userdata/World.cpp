@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Tessary/Log/LogEx.h"
+#include "core/time/StampMath.h"
 #include "core/time/TimeMan.h"
 #include "core/time/TimeTools.h"
 #include "userdata/IRecordRules.h"
@@ -93,7 +94,7 @@ void World::SaveTimeOff(const std::string& worldKey) { GetData(worldKey).offTime
 
 int32_t World::GetOfflineTermSec(int64_t openTs, int64_t offTs) {
     if (offTs == 0) return 0;
-    return TimeTools::ToSec(openTs - offTs);
+    return TimeTools::ToSec(StampMath::Sub(openTs, offTs));
 }
 
 int32_t World::GetBoosterLeftSec(WorldType wType) { return GetData(wType).buff->GetLeftSec(TimeMan::NowJs()); }

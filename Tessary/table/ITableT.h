@@ -14,6 +14,7 @@ namespace Tessary::Table {
 template <typename T>
 class ITableT : public ITable {
 public:
+    using Data = T;
     using Datas = SerializeDictionaryString<T>;
 
     virtual Datas& tableDatas() = 0;

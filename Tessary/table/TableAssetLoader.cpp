@@ -1,11 +1,16 @@
 #include "Tessary/table/TableAssetLoader.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <system_error>
 #include <vector>
 
+#include "Tessary/Singleton/SingletonRegistry.h"
+#include "Tessary/table/SheetHeader.h"
 #include "Tessary/table/TableAssetFormat.h"
 #include "platform/engine/DataFolder.h"
 
@@ -24,6 +29,37 @@ bool IsAssetName(std::string_view name) {
         if (!ok) return false;
     }
     return true;
+}
+
+std::set<std::string>& ReportedMissing() {
+    static std::set<std::string> names;
+    return names;
+}
+
+void ForgetReportedMissing() { ReportedMissing().clear(); }
+
+// Whether the cell reads as a number of type N the way the cell readers read it: blanks around it and one
+// leading "+" allowed.
+template <typename N>
+bool Reads(std::string_view cell) {
+    cell = SheetHeader::Trim(cell);
+    if (!cell.empty() && cell.front() == '+') cell.remove_prefix(1);
+    if (cell.empty() || cell.front() == '+') return false;
+    N value{};
+    const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    return ec == std::errc() && end == cell.data() + cell.size();
+}
+
+// Nothing for a column that does not hold a number.
+std::optional<bool> NumberFits(BasicFieldType type, std::string_view cell) {
+    switch (type) {
+        case BasicFieldType::Int: return Reads<int32_t>(cell);
+        case BasicFieldType::Long: return Reads<int64_t>(cell);
+        case BasicFieldType::ULong: return Reads<uint64_t>(cell);
+        case BasicFieldType::Float: return Reads<float>(cell);
+        case BasicFieldType::Double: return Reads<double>(cell);
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -47,8 +83,17 @@ void TableAssetLoader::SetRoot(const std::filesystem::path& root) { OverrideRoot
 std::optional<SerializeTableSchema> TableAssetLoader::ReadAsset(std::string_view name) {
     // Asset names come from generated code; anything else could walk out of the folder.
     if (!IsAssetName(name)) return std::nullopt;
-    std::ifstream in(Root() / (std::string(name) + ".json"), std::ios::binary);
-    if (!in) return std::nullopt;
+    const auto path = Root() / (std::string(name) + ".json");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        // Looked for again on every access: said once, or a missing table would fill the log.
+        if (ReportedMissing().insert(std::string(name)).second) {
+            SingletonRegistry::Enrol(&ForgetReportedMissing);
+            LogEx::E(Log::Table, "The table asset {0} is missing ({1}); its table stays empty", std::string(name),
+                     path.string());
+        }
+        return std::nullopt;
+    }
     std::ostringstream text;
     text << in.rdbuf();
     return ReadAssetText(name, text.str());
@@ -66,6 +111,26 @@ std::optional<SerializeTableSchema> TableAssetLoader::ReadAssetText(std::string_
         LogEx::E(Log::Table, "The table asset {0} has a broken entry, left out: {1}", std::string(name), problem);
     }
     return sheet;
+}
+
+void TableAssetLoader::CheckNumberCells(std::string_view name, const std::vector<FieldInfo>& fields,
+                                        SerializeTableSchema& sheet) {
+    for (const auto& field : fields) {
+        if (field.isList || field.is2DList) continue;
+        const std::string column = field.name.starts_with('_') ? field.name.substr(1) : field.name;
+        std::size_t c = 0;
+        while (c < sheet.fieldInfos.size() && sheet.fieldInfos[c].name != column) ++c;
+        if (c == sheet.fieldInfos.size()) continue;  // the import reports a sheet that lacks a column
+        for (auto& row : sheet.rows) {
+            // An empty cell reads as the column's default, except in an Int column, whose reader refuses it.
+            if (c >= row.datas.size() || (row.datas[c].empty() && field.type != BasicFieldType::Int)) continue;
+            const auto fits = NumberFits(field.type, row.datas[c]);
+            if (!fits || *fits) continue;
+            LogEx::E(Log::Table, "The table asset {0}, row {1}, column {2}: \"{3}\" is not a number; read as 0",
+                     std::string(name), row.datas.empty() ? std::string() : row.datas[0], column, row.datas[c]);
+            row.datas[c] = "0";
+        }
+    }
 }
 
 void TableAssetLoader::ReportImportFailure(std::string_view name, int rowsTaken) {

@@ -16,16 +16,25 @@ using Tessary::StringFormat;
 
 namespace {
 
+// A carry into a part already at its largest stops there instead of wrapping negative.
+int32_t AddSaturated(int32_t a, int32_t b) {
+    int32_t out = 0;
+    if (__builtin_add_overflow(a, b, &out)) {
+        return b < 0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+    }
+    return out;
+}
+
 void CarrySeconds(int32_t& min, int32_t& sec) {
     if (sec > 59) {
-        min += sec / 60;
+        min = AddSaturated(min, sec / 60);
         sec %= 60;
     }
 }
 
 void CarryMinutes(int32_t& hour, int32_t& min) {
     if (min > 59) {
-        hour += min / 60;
+        hour = AddSaturated(hour, min / 60);
         min %= 60;
     }
 }
@@ -150,7 +159,7 @@ std::string TimeTools::MakeTimeTextAll(int32_t day, int32_t hour, int32_t min, i
                                        std::string_view hUnit, std::string_view mUnit, std::string_view sUnit) {
     CarryToHours(hour, min, sec);
     if (hour > 23) {
-        day += hour / 24;
+        day = AddSaturated(day, hour / 24);
         hour %= 24;
     }
     if (day < 0 || hour < 0 || min < 0 || sec < 0) {

@@ -62,7 +62,7 @@ std::optional<nlohmann::ordered_json> DataFolder::LoadSettingsJson(std::string_v
         return nlohmann::ordered_json::parse(in);
     } catch (const nlohmann::json::exception& e) {
         Debug::LogError(
-            fmt::format("settings asset {} is not valid JSON, using defaults: {}", path.string(), e.what()));
+            fmt::format("settings asset {} is not valid JSON; treated as missing: {}", path.string(), e.what()));
         return std::nullopt;
     }
 }

@@ -249,7 +249,8 @@ std::vector<std::string> Resources::ListTextFiles(const std::string& folder) {
 std::optional<nlohmann::ordered_json> Resources::ReadSettingsJson(const std::string& path) {
     auto json = DataFolder::LoadSettingsJson(path);
     if (json && !json->is_object()) {
-        Debug::LogError(fmt::format("settings asset {} is not a JSON object; treated as missing", path));
+        Debug::LogError(fmt::format("settings asset {} is not a JSON object; treated as missing",
+                                    (DataFolder::Root() / (path + ".json")).string()));
         return std::nullopt;
     }
     return json;
@@ -267,8 +268,8 @@ bool Resources::ReadSettings(SettingsAsset& asset, const std::string& path, cons
     try {
         asset.FromJson(json);
     } catch (const nlohmann::json::exception& e) {
-        Debug::LogError(
-            fmt::format("settings asset {} has a field of the wrong kind; treated as missing: {}", path, e.what()));
+        Debug::LogError(fmt::format("settings asset {} has a field of the wrong kind; treated as missing: {}",
+                                    (DataFolder::Root() / (path + ".json")).string(), e.what()));
         return false;
     }
     asset.name(LastPart(path));

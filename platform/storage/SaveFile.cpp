@@ -26,6 +26,17 @@ bool IsFile(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+// Any entry at all, a dangling link included: a name in use for a file, a folder or anything else.
+bool IsTaken(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+bool IsNameTaken(std::string_view name) {
+    const auto path = SaveFile::PathFor(name);
+    return !path || IsTaken(*path) || IsTaken(*SaveFile::BackupPathFor(name));
+}
+
 }  // namespace
 
 std::filesystem::path SaveFile::Folder() {
@@ -66,7 +77,7 @@ std::optional<std::string> SaveFile::MoveAside(std::string_view name, std::strin
     const auto path = PathFor(name);
     if (!path || !PathFor(asideName) || !Exists(name)) return std::nullopt;
     std::string chosen(asideName);
-    for (int n = 2; Exists(chosen); ++n) chosen = fmt::format("{}-{}", asideName, n);
+    for (int n = 2; IsNameTaken(chosen); ++n) chosen = fmt::format("{}-{}", asideName, n);
     const auto aside = *PathFor(chosen);
     std::error_code ec;
     if (IsFile(*path)) {
@@ -79,6 +90,25 @@ std::optional<std::string> SaveFile::MoveAside(std::string_view name, std::strin
     if (const auto backup = *BackupPathFor(name); IsFile(backup)) {
         std::filesystem::rename(backup, *BackupPathFor(chosen), ec);
         if (ec) Debug::LogError(fmt::format("cannot move {} aside: {}", backup.string(), ec.message()));
+    }
+    return chosen;
+}
+
+bool SaveFile::IsBlocked(std::string_view name) {
+    const auto path = PathFor(name);
+    return path && IsTaken(*path) && !IsFile(*path);
+}
+
+std::optional<std::string> SaveFile::MoveBlockerAside(std::string_view name, std::string_view asideName) {
+    if (!IsBlocked(name) || !PathFor(asideName)) return std::nullopt;
+    std::string chosen(asideName);
+    for (int n = 2; IsNameTaken(chosen); ++n) chosen = fmt::format("{}-{}", asideName, n);
+    const auto path = *PathFor(name);
+    std::error_code ec;
+    std::filesystem::rename(path, *PathFor(chosen), ec);
+    if (ec) {
+        Debug::LogError(fmt::format("cannot move {} aside: {}", path.string(), ec.message()));
+        return std::nullopt;
     }
     return chosen;
 }

@@ -29,6 +29,13 @@ public:
     // answers the name used; nothing when there was no file or the rename failed (logged).
     static std::optional<std::string> MoveAside(std::string_view name, std::string_view asideName);
 
+    // Whether something that is not a file (a folder, a device, a broken link) stands where the file goes: no save
+    // could replace it.
+    static bool IsBlocked(std::string_view name);
+    // Renames that entry to `asideName` (or "-2", "-3"... as MoveAside does) and answers the name used; the
+    // backup stays where it is. Nothing when the path is not blocked or the rename failed (logged).
+    static std::optional<std::string> MoveBlockerAside(std::string_view name, std::string_view asideName);
+
     // Refused above this size: no save of this program comes near it.
     static constexpr size_t MAX_FILE_BYTES = 64u << 20;
 };

@@ -1,6 +1,5 @@
 #include "platform/time/SystemWallClock.h"
 
-#include <chrono>
 #include <ctime>
 
 namespace platform {
@@ -20,10 +19,19 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 SystemWallClock::SystemWallClock() { tzset(); }
 
 DateTime SystemWallClock::UtcNow() const {
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    const int64_t ticks =
-        std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch).count();
-    return DateTime(DateTime::UnixEpochTicks + ticks, DateTimeKind::Utc);
+    // Read as seconds and nanoseconds: the system clock's own 64-bit nanosecond count wraps after the year 2262.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return FromUnixTime(now.tv_sec, now.tv_nsec);
+}
+
+DateTime SystemWallClock::FromUnixTime(int64_t seconds, int64_t nanoseconds) {
+    constexpr int64_t firstSecond = -DateTime::UnixEpochTicks / TimeSpan::TicksPerSecond;
+    constexpr int64_t lastSecond = (DateTime::MaxTicks - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
+    if (seconds < firstSecond) return DateTime(0, DateTimeKind::Utc);
+    if (seconds > lastSecond) return DateTime(DateTime::MaxTicks, DateTimeKind::Utc);
+    const int64_t ticks = DateTime::UnixEpochTicks + seconds * TimeSpan::TicksPerSecond + nanoseconds / 100;
+    return DateTime(ticks, DateTimeKind::Utc);  // the constructor keeps a last fraction inside the calendar
 }
 
 TimeSpan SystemWallClock::UtcOffsetAt(const DateTime& utc) const {

@@ -10,6 +10,9 @@ class SystemWallClock final : public WallClock {
 public:
     SystemWallClock();
     DateTime UtcNow() const override;
+    // A reading of the system clock, seconds and nanoseconds since 1970, as universal time; a clock set past the
+    // calendar's ends reads as its first or last moment.
+    static DateTime FromUnixTime(int64_t seconds, int64_t nanoseconds);
     TimeSpan UtcOffsetAt(const DateTime& utc) const override;
     TimeSpan UtcOffsetOfLocal(const DateTime& local) const override;
 };

@@ -87,7 +87,7 @@ const char* const CODE_TEXT_KEYS[] = {
     "Lo_Toast_BuyLevelPass", "Lo_Toast_EventWating", "Lo_Toast_FullManagers", "Lo_Toast_GemLack", "Lo_Toast_GoldLack",
     "Lo_Toast_LabManagerAssign", "Lo_Toast_LockStory", "Lo_Toast_ManagerAlreadyPlaced", "Lo_Toast_MarbleLack",
     "Lo_Toast_MoneyLack", "Lo_Toast_NoManager", "Lo_Toast_NotFound", "Lo_Toast_ReachMaxLv",
-    "Lo_Toast_ReserchComplete", "Lo_Toast_WealthLack", "Lo_TopRank", "Lo_UI_AskyBuyFactory",
+    "Lo_Toast_ReserchComplete", "Lo_Toast_SaveFailed", "Lo_Toast_WealthLack", "Lo_TopRank", "Lo_UI_AskyBuyFactory",
     "Lo_UI_AskyBuyManagerSlot", "Lo_UI_AskyBuyStaffSlot", "Lo_UI_Auto", "Lo_UI_Dismantle", "Lo_UI_DuplicateCoupon",
     "Lo_UI_GetReward", "Lo_UI_Line", "Lo_UI_LvDot", "Lo_UI_LvUP", "Lo_UI_Max", "Lo_UI_MaxLv_1", "Lo_UI_Multiple",
     "Lo_UI_Multiple_Purchase", "Lo_UI_Multiple_Value", "Lo_UI_NeedMagerLV", "Lo_UI_Noapplication",

@@ -144,7 +144,7 @@ TEST_F(FixtureTableAccessTest, SilentTableMissesWithoutAWord) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(FixtureTableAccessTest, MissingAssetRetriesQuietlyAndOnlyTheWrapperErrs) {
+TEST_F(FixtureTableAccessTest, MissingAssetIsSaidOnceAndRetriedAndTheWrapperErrs) {
     const auto empty = std::filesystem::temp_directory_path() / "scrapline-no-tables";
     std::filesystem::create_directories(empty);
     Tessary::Table::TableAssetLoader::SetRoot(empty);
@@ -154,8 +154,12 @@ TEST_F(FixtureTableAccessTest, MissingAssetRetriesQuietlyAndOnlyTheWrapperErrs) 
     EXPECT_EQ(FixtureTableAccess::GetTableProbeDictionary(), nullptr);
     EXPECT_EQ(FixtureTableAccess::GetTableProbeData("Probe_1"), nullptr);
     EXPECT_TRUE(Tables::Probe::datas().empty());
-    EXPECT_TRUE(log.Lines().empty());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+    EXPECT_EQ(log.Lines()[0].text, "[Table] The table asset TableProbe is missing (" +
+                                       (empty / "TableProbe.json").string() + "); its table stays empty");
 
+    log.Clear();
     EXPECT_EQ(Tables::Probe::Get("Probe_1"), nullptr);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
@@ -183,6 +187,39 @@ TEST_F(FixtureTableAccessTest, AssetOfAnOlderSheetKeepsTheRowsBeforeTheMisfitAnd
     EXPECT_TRUE(log.Contains(LogLevel::Error,
                              "[Table] The table asset TableOther does not fit its row schema; the rows after the "
                              "first 2 are left out"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(FixtureTableAccessTest, TextInANumberColumnIsSaidWithItsTableRowAndColumnAndReadsAsZero) {
+    const auto folder = std::filesystem::temp_directory_path() / "scrapline-mistyped-tables";
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream asset(folder / "TableOther.json", std::ios::trunc);
+        asset << R"({"sheetName":"Other","fieldInfos":[{"name":"key","type":"String"},{"name":"weight","type":"Int"}],
+                    "rows":[["Other_1"," +7 "],["Other_2","seven"],["Other_3",""],["Other_4","9999999999"]]})";
+        std::ofstream wide(folder / "TableQuiet.json", std::ios::trunc);
+        wide << R"({"sheetName":"Quiet","fieldInfos":[{"name":"key","type":"String"},{"name":"value","type":"Float"}],
+                   "rows":[["1","1.5"],["2","half"],["3",""]]})";
+    }
+    Tessary::Table::TableAssetLoader::SetRoot(folder);
+    platform::LogCapture log;
+    ASSERT_NE(FixtureTableAccess::GetTableOther(), nullptr);
+    ASSERT_NE(FixtureTableAccess::GetTableQuiet(), nullptr);
+    std::vector<std::string> errors;
+    for (const auto& line : log.Lines()) {
+        if (line.level == LogLevel::Error) errors.push_back(line.text);
+    }
+    const std::string prefix = "[Table] The table asset ";
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          prefix + "TableOther, row Other_2, column weight: \"seven\" is not a number; read as 0",
+                          prefix + "TableOther, row Other_3, column weight: \"\" is not a number; read as 0",
+                          prefix + "TableOther, row Other_4, column weight: \"9999999999\" is not a number; read as 0",
+                          prefix + "TableQuiet, row 2, column value: \"half\" is not a number; read as 0",
+                      }));
+    EXPECT_EQ(FixtureTableAccess::GetTableOtherData("Other_1")->weight(), 7);
+    EXPECT_EQ(FixtureTableAccess::GetTableOtherData("Other_2")->weight(), 0);
+    EXPECT_EQ(FixtureTableAccess::GetTableQuietData("2")->value(), 0.0f);
+    EXPECT_EQ(FixtureTableAccess::GetTableQuietData("3")->value(), 0.0f);  // an empty real cell is 0, unsaid
     std::filesystem::remove_all(folder);
 }
 

@@ -79,6 +79,13 @@ TEST_F(LaboratoryInfoTest, AClockSetBackKeepsThePointsAndTheIntervalWithinItsTer
     EXPECT_EQ(exp().GetPoint(back + 60'000), 30);
 }
 
+TEST_F(LaboratoryInfoTest, ADamagedStartStampFillsTheStoreWithoutWrapping) {
+    exp().startTs = INT64_MIN;
+    EXPECT_EQ(exp().GetPoint(Now()), exp().CalcMaxCapacity());
+    EXPECT_LE(exp().startTs, Now());
+    EXPECT_GE(exp().GetLeftSec(Now()), 0);
+}
+
 TEST_F(LaboratoryInfoTest, PerksDoubleOutputAndCapacityAndResearchStatsScaleThem) {
     rules->pointProfit = 1.25f;
     EXPECT_EQ(exp().CalcOutput(), 13);  // ceil(12.5)

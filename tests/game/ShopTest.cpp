@@ -216,3 +216,8 @@ TEST_F(ShopTest, TheEventEndAndTheOpenStepClearOnlyTheirRecords) {
 }
 
 }  // namespace
+
+TEST_F(ShopTest, DamagedStampsReadAsOverOrFarAwayWithoutWrapping) {
+    EXPECT_EQ(UserData::Shop::GetLeftSec(1'000'000, INT64_MIN), -1);
+    EXPECT_EQ(UserData::Shop::GetLeftSec(INT64_MIN, INT64_MAX), INT32_MAX);
+}

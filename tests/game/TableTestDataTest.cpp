@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(TableTestDataTest, LookupsMissQuietlyWithOrWithoutTheAsset) {
+TEST_F(TableTestDataTest, LookupsMissQuietlyAndOnlyAMissingAssetIsSaidOnce) {
     platform::LogCapture log;
     ASSERT_NE(TableAccess::GetTableTest(), nullptr);
     EXPECT_NE(TableAccess::GetTableTestData("TEST_VALUE"), nullptr);
@@ -29,10 +29,12 @@ TEST_F(TableTestDataTest, LookupsMissQuietlyWithOrWithoutTheAsset) {
     testsupport::TempHome home;
     Tessary::SingletonRegistry::ResetAll();
     Tessary::Table::TableAssetLoader::SetRoot(home.folder / "no-tables");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     EXPECT_EQ(TableAccess::GetTableTest(), nullptr);
     EXPECT_EQ(TableAccess::GetTableTestData("TEST_VALUE"), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
-    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The table asset TableTest is missing"));
 }
 
 }  // namespace

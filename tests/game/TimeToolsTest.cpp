@@ -161,6 +161,13 @@ TEST(TimeToolsTest, StampDifferencesSaturate) {
     EXPECT_LT(TimeBase::GetElapsedSec(MAX, MIN), 0.0);
 }
 
+TEST(TimeToolsTest, CarriesIntoAPartAtItsLargestStopThereInsteadOfWrapping) {
+    EXPECT_EQ(TimeTools::MakeTimeText(0, INT32_MAX, 60), "35791394:07:00");
+    EXPECT_EQ(TimeTools::MakeTimeText(INT32_MAX, INT32_MAX, INT32_MAX), "2147483647:07:07");
+    EXPECT_EQ(TimeTools::MakeTimeText(0, INT32_MAX, 60, "h", "m", "s"), "35791394h 7m");
+    EXPECT_EQ(TimeTools::MakeTimeTextAll(INT32_MAX, INT32_MAX, 0, 0, "d", "h", "m", "s"), "2147483647d 7h");
+}
+
 TEST(TimeToolsTest, SecondTextsOfValuesBeyondTheIntRangeStopAtItsEnds) {
     EXPECT_EQ(TimeTools::MakeTimeText(std::numeric_limits<float>::infinity()), "2147483520.00");
     EXPECT_EQ(TimeTools::MakeTimeText(-1e30f), "-2147483520.00");

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Tessary/Config/GameConfig.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/SaveFileReader.h"
+#include "support/FakeRewardNeighbours.h"
 #include "support/FreshEngineTest.h"
 #include "support/SampleRecord.h"
 #include "support/SaveFolder.h"
@@ -163,6 +166,40 @@ TEST_F(UserDataCoreTest, RemoveDataDeletesTheConfiguredFileWithOrWithoutAnOpenFi
     EXPECT_EQ(User::data()->db, nullptr);
     EXPECT_FALSE(platform::SaveFile::Exists(name));
     EXPECT_THROW(UserDataCore().GetData(static_cast<UserData::DBType>(7), "Asset"), std::out_of_range);
+}
+
+TEST_F(UserDataCoreTest, AFolderAtTheSavePathGoesAsideTheSavesLandAndAFailedSaveIsToastedOnce) {
+    Tessary::UIStateManager::Instance()->SetNextStateImmediately<rewardtest::HearingUI>();
+    rewardtest::Toasts().clear();
+    const std::string name = GameConfig::Instance()->UserDataFileName;
+    std::filesystem::create_directories(folder / name / "inside");
+    User::Init();
+    EXPECT_FALSE(User::Open());  // a new player
+    EXPECT_EQ(User::data()->db->movedAsideAs(), name + ".unreadable");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / (name + ".unreadable") / "inside"));
+    EXPECT_TRUE(User::Save());
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / name));
+
+    // A save that cannot land is said once on screen; every save point tries again.
+    std::filesystem::remove(folder / name);
+    std::filesystem::create_directory(folder / name);
+    EXPECT_FALSE(User::Save());
+    EXPECT_FALSE(User::Save());
+    EXPECT_EQ(rewardtest::Toasts(), std::vector<std::string>{StringEx::ToLang(UserDataCore::SAVE_FAILED_TEXT)});
+    std::filesystem::remove(folder / name);
+    EXPECT_TRUE(User::Save());
+    EXPECT_TRUE(User::Save());  // the first good file is the backup now
+    EXPECT_EQ(rewardtest::Toasts().size(), 1u);
+
+    // With a folder in the file's place at the next start, the backup still loads.
+    std::filesystem::remove(folder / name);
+    std::filesystem::create_directory(folder / name);
+    User::Init();
+    EXPECT_TRUE(User::Open());
+    EXPECT_EQ(User::data()->db->movedAsideAs(), name + ".unreadable-2");
+    EXPECT_TRUE(User::Save());
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / name));
+    rewardtest::Toasts().clear();
 }
 
 TEST_F(UserDataCoreTest, ADeeplyNestedImportReadsWithoutExhaustingTheStack) {

@@ -115,3 +115,11 @@ TEST_F(WorldTest, ACopySharesTheLeaveStampButNotTheBooster) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(UserData::SaveData::ToJson(*back), text);
 }
+
+TEST_F(WorldTest, DamagedStampsGiveTheLongestOrNoOfflineTermWithoutWrapping) {
+    constexpr int32_t LONGEST = INT32_MAX;
+    EXPECT_EQ(World::GetOfflineTermSec(TimeMan::NowJs(), INT64_MIN), LONGEST);
+    EXPECT_EQ(World::GetOfflineTermSec(INT64_MAX, INT64_MIN), LONGEST);
+    EXPECT_LT(World::GetOfflineTermSec(INT64_MIN, INT64_MAX), 0);
+    EXPECT_LT(World::GetOfflineTermSec(TimeMan::NowJs(), INT64_MAX), 0);
+}

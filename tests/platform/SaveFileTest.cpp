@@ -172,6 +172,29 @@ TEST(SaveFileTest, DeleteAndMoveAsideTakeTheBackupAlong) {
     EXPECT_FALSE(SaveFile::Exists("game.old"));
 }
 
+TEST(SaveFileTest, AnEntryThatIsNoFileAtTheSavePathGoesAsideAloneAndTheNextCommitLands) {
+    testsupport::SaveFolder folder;
+    ASSERT_TRUE(Save("game", {"1"}));
+    ASSERT_TRUE(Save("game", {"2"}));  // "1" is the backup now
+    std::filesystem::remove(folder / "game");
+    std::filesystem::create_directories(folder / "game" / "inside");
+    std::filesystem::create_directory(folder / "game.aside");  // a name in use, though not by a file
+    EXPECT_TRUE(SaveFile::IsBlocked("game"));
+    EXPECT_FALSE(Save("game", {"lost"}));
+
+    EXPECT_EQ(SaveFile::MoveBlockerAside("game", "game.aside"), "game.aside-2");
+    EXPECT_FALSE(SaveFile::IsBlocked("game"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "game.aside-2" / "inside"));
+    EXPECT_EQ(Load("game"), std::vector<std::string>{"1"});  // the backup stayed and still loads
+    EXPECT_TRUE(Save("game", {"3"}));
+    EXPECT_EQ(Load("game"), std::vector<std::string>{"3"});
+
+    // A plain file, or nothing at all, blocks nothing and is left where it is.
+    EXPECT_EQ(SaveFile::MoveBlockerAside("game", "game.aside"), std::nullopt);
+    EXPECT_FALSE(SaveFile::IsBlocked("nothing"));
+    EXPECT_EQ(SaveFile::MoveBlockerAside("nothing", "nothing.aside"), std::nullopt);
+}
+
 TEST(SaveFileTest, NamesThatLeaveTheFolderAreRefused) {
     testsupport::SaveFolder folder;
     platform::LogCapture log;

@@ -66,3 +66,31 @@ TEST(SystemWallClockTest, NowIsUniversalAndCloseToTheCLibrarysClock) {
     // Both read the same system clock; a second apart at most when the call straddles a tick.
     EXPECT_LE(std::llabs(seconds - int64_t(std::time(nullptr))), 1);
 }
+
+TEST(SystemWallClockTest, AClockFarInTheFutureOrPastReadsWithoutWrappingAndStopsAtTheCalendarsEnds) {
+    constexpr int64_t DAY = 86'400;
+    // 9999-12-31 23:59:59 UTC, the calendar's last second, and half a second into it.
+    constexpr int64_t lastSecond = 253'402'300'799;
+    EXPECT_EQ(platform::SystemWallClock::FromUnixTime(lastSecond, 500'000'000),
+              DateTime(9999, 12, 31, 23, 59, 59, DateTimeKind::Utc).AddTicks(5'000'000));
+    EXPECT_EQ(platform::SystemWallClock::FromUnixTime(lastSecond - DAY + 1, 0).Year(), 9999);
+
+    struct Case {
+        int64_t seconds;
+        DateTime expected;
+    };
+    const Case cases[] = {
+        {1'767'225'600 + 3'000'000 * DAY, DateTime::MaxValue()},  // 2026-01-01 and three million days on
+        {lastSecond + 1, DateTime::MaxValue()},
+        {INT64_MAX, DateTime::MaxValue()},
+        {-62'135'596'801, DateTime::MinValue()},  // a second before 0001-01-01
+        {INT64_MIN, DateTime::MinValue()},
+        {0, DateTime(1970, 1, 1, 0, 0, 0, DateTimeKind::Utc)},
+    };
+    for (const auto& c : cases) {
+        const DateTime read = platform::SystemWallClock::FromUnixTime(c.seconds, 999'999'999);
+        EXPECT_EQ(read.Ticks() / TimeSpan::TicksPerSecond, c.expected.Ticks() / TimeSpan::TicksPerSecond)
+            << c.seconds;
+        EXPECT_EQ(read.Kind(), DateTimeKind::Utc);
+    }
+}

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
 #include "flow/GameSetup.h"
+#include "flow/SettingsAssetCheck.h"
 #include "flow/LobbyRunState.h"
 #include "flow/WorldState.h"
 #include "platform/engine/Application.h"
@@ -44,6 +47,7 @@ public:
         platform::Reachability::SetManual(true);
         log = std::make_unique<platform::LogCapture>();
         GameSetup::Register();
+        cannotStart = SettingsAssetCheck::Run();
     }
     // The program's end: the quit notices, then every registration let go, as when the process ends.
     void Shutdown() {
@@ -88,6 +92,8 @@ public:
     // Runs after every frame, for a test that walks other clocks with the game's.
     std::function<void(double)> afterFrame;
     bool termsAsked = false;
+    // What the program would stop with before its first scene (see SettingsAssetCheck).
+    std::optional<std::string> cannotStart;
     int noticesClosed = 0;
     TempHome home;
     SaveFolder saves;

@@ -234,8 +234,8 @@ TEST(BigNumTest, ConversionsToAndFromFloatingPoint) {
     EXPECT_EQ(BigNum(1.234567e-27f).v(), 1.2e-27);
     EXPECT_EQ(BigNum(1e-29f).v(), 0.0);
     EXPECT_THROW(BigNum(8e28f), std::overflow_error);
-    EXPECT_THROW(BigNum(std::numeric_limits<float>::infinity()), std::overflow_error);
-    EXPECT_THROW(BigNum(std::numeric_limits<float>::quiet_NaN()), std::overflow_error);
+    EXPECT_THROW((void)BigNum(std::numeric_limits<float>::infinity()), std::overflow_error);
+    EXPECT_THROW((void)BigNum(std::numeric_limits<float>::quiet_NaN()), std::overflow_error);
     EXPECT_THROW((void)BigNum(INF), std::overflow_error);
     EXPECT_THROW(BigNum(NaN, 2), std::overflow_error);
 

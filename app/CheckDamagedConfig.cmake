@@ -1,0 +1,27 @@
+# Starts the program headless on a copy of the data folder whose game configuration is missing or damaged: it must
+# stop before its first frame with a message naming the file and a non-zero status, never crash or play on.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+file(GLOB settings "${DATA}/*.json")
+set(cases missing "not JSON" "a switch that is text")
+foreach(damage IN LISTS cases)
+    set(data "${WORK}/data")
+    file(REMOVE_RECURSE "${data}")
+    file(MAKE_DIRECTORY "${data}")
+    file(COPY ${settings} DESTINATION "${data}")
+    file(REMOVE "${data}/GameConfig.json")
+    if(damage STREQUAL "not JSON")
+        file(WRITE "${data}/GameConfig.json" "Config = false")
+    elseif(damage STREQUAL "a switch that is text")
+        file(WRITE "${data}/GameConfig.json" "{\"Cheat\": \"yes\"}")
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E env "SCRAPLINE_DATA=${data}" "SCRAPLINE_HOME=${WORK}/home"
+                            "${PROGRAM}" --headless --frames 3
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(rc EQUAL 0 OR NOT rc MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "${damage}: the program answered \"${rc}\", not a non-zero status\n${out}${err}")
+    endif()
+    if(NOT err MATCHES "GameConfig\\.json.*the game cannot start without it")
+        message(FATAL_ERROR "${damage}: no message naming the file\n${out}${err}")
+    endif()
+endforeach()
