@@ -71,7 +71,7 @@ TEST_F(SdkPaymentsTest, AScriptedAdvertPlaysItsNotificationsWhenTheReadinessSays
                               std::pair{&Ads::Listener::rewardReceived, "reward"},
                               std::pair{&Ads::Listener::revenuePaid, "revenue"},
                               std::pair{&Ads::Listener::hidden, "hidden"}}) {
-        listener.*slot = [&heard, name](const std::string& unit, const platform::AdInfo& info) {
+        listener.*slot = [&heard, name = name](const std::string& unit, const platform::AdInfo& info) {
             heard.push_back(std::string(name) + ":" + unit + ":" + info.NetworkName + ":" + info.AdFormat);
         };
     }
