@@ -23,6 +23,7 @@
 #include "tables/ShopTableState.h"
 #include "tables/TableNeighbours.h"
 #include "tables/TablePlayerState.h"
+#include "ui/RewardFlyIn.h"
 #include "ui/UITool.h"
 #include "userdata/GameProgressRules.h"
 #include "userdata/PlayerRecordNeighbours.h"
@@ -61,6 +62,7 @@ void RegisterRules() {
     ProgressionNeighbours::noticeReads(std::make_shared<NoticeRecordReads>());
     RecordNeighbours::log(std::make_shared<RecordLog>());
     RewardNeighbours::questLog(std::make_shared<QuestCompleteLog>());
+    RewardNeighbours::flyIn(std::make_shared<RewardFlyIn>());
 }
 
 template <class T>
@@ -170,8 +172,7 @@ const std::vector<std::string>& GameSetup::Unanswered() {
         "TitleNeighbours::initializer(CheatManager)",
         // the store and policy links
         "TitleNeighbours::linkOpener",
-        // the reward fly-in effect and the alarm banner
-        "RewardNeighbours::flyIn",
+        // the alarm banner
         "UITool::alarmBanner",
         // the tutorial's presentation: its view, modules and the world objects it points at
         "TutorialNeighbours::view",
