@@ -96,8 +96,9 @@ TEST_F(RewardObjectManagerTest, TruncatedSharesLeaveTheRestUntilTheLastArrivalSt
         Frame();
         if (seen.empty() || seen.back() != Gems()) seen.push_back(Gems());
     }
-    // Three shares of 3 land, then the last-arrival step takes the 1 that truncation left.
-    EXPECT_EQ(seen, (std::vector<int64_t>{10, 7, 4, 1, 0}));
+    // Three shares of 3 land; the last-arrival step, checked later in the frame of the third landing, takes the 1
+    // that truncation left.
+    EXPECT_EQ(seen, (std::vector<int64_t>{10, 7, 4, 0}));
 }
 
 TEST_F(RewardObjectManagerTest, OverlappingFlyInsOfOneKindAddUpAndEachTakesBackOnlyItsOwn) {
@@ -111,7 +112,9 @@ TEST_F(RewardObjectManagerTest, OverlappingFlyInsOfOneKindAddUpAndEachTakesBackO
         Frame();
         lowest = std::min(lowest, Gems());
         // Until the second's first icon lands, the first's landings never eat into the second's 40.
-        if (i < 8) EXPECT_GE(Gems(), 40);
+        if (i < 8) {
+            EXPECT_GE(Gems(), 40);
+        }
     }
     EXPECT_EQ(lowest, 0);
     EXPECT_EQ(Gems(), 0);
