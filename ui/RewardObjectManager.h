@@ -33,7 +33,7 @@ public:
     // The shipped tuning, or the defaults (20 icons, 0.05 s apart) without it.
     const RewardObjectConfig* config = nullptr;
     // The burst's icon template, by its name in "Pool_SeqObject".
-    std::string pfSequenceBurst;
+    std::string pfSequenceBurst = "SeqReward_Burst";
 
     // The full fly-in: sound, the amount held back from the counter, icons from startPos to endPos.
     void Play(const platform::Vector3& startPos, const platform::Vector3& endPos, const std::string& rewardKey,
