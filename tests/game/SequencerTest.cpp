@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
+#include "core/Rands.h"
+
 #include "platform/engine/Transform.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/FreshEngineTest.h"
 #include "ui/sequence/SequenceDelay.h"
+#include "ui/sequence/SequenceJump.h"
 #include "ui/sequence/SequenceMoveCurve.h"
 #include "ui/sequence/SequenceMoveStraight.h"
 #include "ui/sequence/SequenceObject.h"
+#include "ui/sequence/SequenceSpread.h"
 
 using platform::Vector3;
 using namespace Tessary;
@@ -113,4 +120,28 @@ TEST(SequenceMoveCurveTest, TheControlPointBowsAcrossTheLongerAxis) {
     EXPECT_EQ(curve.GetCurvePoint({0, 0, 0}, {4, 1, 0}, -2.0f), Vector3(2, -2, 0));
     EXPECT_EQ(curve.GetCurvePoint({0, 0, 0}, {1, 4, 0}, 2.0f), Vector3(2, 2, 0));
     EXPECT_EQ(curve.GetCurvePoint({1, 0, 0}, {0, 4, 0}, 2.0f), Vector3(3, 2, 0));
+}
+
+TEST_F(SequencerTest, RandomStepsDrawFromTheSeededGeneratorWithinTheirRanges) {
+    icon = platform::GameObject::Create("Icon");
+    object = icon->AddComponent<SequenceObject>();
+    auto* jump = icon->AddComponent<SequenceJump>();
+    auto* spread = icon->AddComponent<SequenceSpread>();
+    spread->order = 1;
+    icon->AddComponent<Sequencer>();
+    const auto draw = [&] {
+        Rands::SetSeed(58);
+        object->Play({1, 1, 0}, {4, 0, 0}, nullptr);
+        spread->Play(nullptr);
+        return std::make_pair(jump->jumpCurvePoint, spread->spreadDestPos);
+    };
+    const auto first = draw();
+    EXPECT_EQ(draw(), first);
+    const Vector3 arc = first.first - Vector3(1, 1, 0);
+    EXPECT_GE(arc.y, 2.0f);
+    EXPECT_LE(arc.y, 4.0f);
+    EXPECT_LE(std::abs(arc.x), 1.0f);
+    EXPECT_LE(std::abs(arc.z), 5.0f);
+    EXPECT_EQ(jump->jumpEndPos.y, 0.0f);  // the floor one below the start
+    EXPECT_LE((first.second - spread->startPos).magnitude(), 1.5f + 1e-4f);
 }
