@@ -1,42 +1,24 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/engine/Component.h"
-#include "platform/engine/Coroutine.h"
-#include "platform/engine/Routine.h"
+#include "ui/SpriteFrameAnimator.h"
 
 namespace platform {
-class Sprite;
 class SpriteRenderer;
-}  // namespace platform
+}
 
-// Cycles a sprite renderer through its frames, `duration` seconds of game time each, while enabled; disabled, it
-// stops where it is and resumes from there.
-class SpriteRendererAnimator : public platform::Component {
+// Cycles a sprite renderer through its frames; disabled, it stops where it is and resumes from there.
+class SpriteRendererAnimator : public SpriteFrameAnimator {
 public:
     static constexpr bool COPYABLE = true;
 
-    SpriteRendererAnimator() : platform::Component(false) {}
-    SpriteRendererAnimator(const SpriteRendererAnimator& other)
-        : platform::Component(other), spriteRenderer(other.spriteRenderer), duration(other.duration),
-          sprites(other.sprites), curIdx(other.curIdx) {}
+    SpriteRendererAnimator() = default;
+    SpriteRendererAnimator(const SpriteRendererAnimator& other) = default;
 
-    platform::SpriteRenderer* spriteRenderer = nullptr;
-    float duration = 0.1f;
-    std::vector<const platform::Sprite*> sprites;
-    int curIdx = 0;
-    int maxIdx = 0;
+    platform::SpriteRenderer* spriteRenderer = nullptr;  // the object's own when not set
 
 protected:
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void RemapReferences(const platform::CloneMap& map) override;
-
-private:
-    platform::Routine Loop();
-
-    platform::Coroutine _co;
-    bool warned_ = false;
+    bool HasTarget() const override { return spriteRenderer != nullptr; }
+    void Show(const platform::Sprite* sprite) override;
 };

@@ -1,41 +1,25 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/engine/Component.h"
-#include "platform/engine/Coroutine.h"
-#include "platform/engine/Routine.h"
+#include "ui/SpriteFrameAnimator.h"
 
 namespace platform {
 class Image;
-class Sprite;
-}  // namespace platform
+}
 
-// Cycles a UI image through its frames, `duration` seconds of game time each, while enabled; disabled, it starts
-// again from the first frame.
-class UIImageAnimator : public platform::Component {
+// Cycles a UI image through its frames; disabled, it starts again from the first frame.
+class UIImageAnimator : public SpriteFrameAnimator {
 public:
     static constexpr bool COPYABLE = true;
 
-    UIImageAnimator() : platform::Component(false) {}
-    UIImageAnimator(const UIImageAnimator& other)
-        : platform::Component(other), image(other.image), duration(other.duration), sprites(other.sprites) {}
+    UIImageAnimator() = default;
+    UIImageAnimator(const UIImageAnimator& other) = default;
 
-    platform::Image* image = nullptr;
-    float duration = 0.1f;
-    std::vector<const platform::Sprite*> sprites;
-    int curIdx = 0;
-    int maxIdx = 0;
+    platform::Image* image = nullptr;  // the object's own when not set
 
 protected:
     void Awake() override;
-    void OnEnable() override;
     void OnDisable() override;
     void RemapReferences(const platform::CloneMap& map) override;
-
-private:
-    platform::Routine Loop();
-
-    platform::Coroutine _co;
-    bool warned_ = false;
+    bool HasTarget() const override { return image != nullptr; }
+    void Show(const platform::Sprite* sprite) override;
 };
