@@ -38,7 +38,7 @@ private:
 };
 
 SkeletonGraphic::SkeletonGraphic(const SkeletonGraphic& other)
-    : Graphic(other), data_(other.data_), skin_(other.skin_), attachments_(other.attachments_),
+    : Graphic(other), data_(other.data_), skin_(other.skin_), slots_(other.slots_),
       scaleX_(other.scaleX_) {
     if (other.state_) state_ = std::make_shared<SkeletonAnimationState>(*data_);
 }
@@ -61,31 +61,21 @@ void SkeletonGraphic::Clear() {
     data_ = nullptr;
     state_.reset();
     skin_ = nullptr;
-    attachments_.clear();
+    slots_.Clear();
 }
 
-void SkeletonGraphic::SetSlotsToSetupPose() {
-    attachments_.clear();
-    if (data_ == nullptr) return;
-    for (const SkeletonData::Slot& slot : data_->slots()) attachments_[slot.name] = slot.attachment;
-}
+void SkeletonGraphic::SetSlotsToSetupPose() { slots_.SetToSetupPose(data_); }
 
 bool SkeletonGraphic::SetAttachment(std::string_view slotName, std::string_view attachmentName) {
-    const auto it = attachments_.find(slotName);
-    if (it == attachments_.end()) {
+    if (!slots_.Set(slotName, attachmentName)) {
         Debug::LogError(fmt::format("Skeleton graphic '{}' has no slot '{}'", data_ ? data_->name() : std::string(),
                                     slotName),
                         this);
         return false;
     }
-    it->second = std::string(attachmentName);
     return true;
 }
 
-const std::string& SkeletonGraphic::GetAttachment(std::string_view slotName) const {
-    static const std::string none;
-    const auto it = attachments_.find(slotName);
-    return it == attachments_.end() ? none : it->second;
-}
+const std::string& SkeletonGraphic::GetAttachment(std::string_view slotName) const { return slots_.Get(slotName); }
 
 }  // namespace platform

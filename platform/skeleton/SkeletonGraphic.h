@@ -1,12 +1,12 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/skeleton/SkeletonAnimationState.h"
 #include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonSlots.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {
@@ -59,7 +59,7 @@ private:
     const SkeletonData* data_ = nullptr;
     std::shared_ptr<SkeletonAnimationState> state_;  // shared: a listener may re-initialise mid-dispatch
     const SkeletonData::Skin* skin_ = nullptr;
-    std::map<std::string, std::string, std::less<>> attachments_;
+    SkeletonSlots slots_;
     float scaleX_ = 1.0f;
 };
 
