@@ -32,6 +32,7 @@
 #include "services/UIPopTermsParam.h"
 #include "services/UIPopTermsView.h"
 #include "services/UIPopInternetCheckParam.h"
+#include "ui/RewardObjectManager.h"
 #include "ui/hud/HUDManager.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/lobby/UIRootBase.h"
@@ -144,6 +145,7 @@ void BuildWorld() {
     holder->worldHud = parent("WorldHud");
     holder->rush = parent("Rush");
     (void)GameObject::Create("HUDManager")->AddComponent<HUDManager>();
+    (void)GameObject::Create("RewardObjectManager")->AddComponent<Tessary::RewardObjectManager>();
 }
 
 // The first scene: the game's start and the persistent managers every later scene relies on.

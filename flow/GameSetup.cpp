@@ -27,6 +27,7 @@
 #include "tables/ShopTableState.h"
 #include "tables/TableNeighbours.h"
 #include "tables/TablePlayerState.h"
+#include "ui/RewardFlyIn.h"
 #include "ui/UITool.h"
 #include "userdata/GameProgressRules.h"
 #include "userdata/PlayerRecordNeighbours.h"
@@ -65,6 +66,7 @@ void RegisterRules() {
     ProgressionNeighbours::noticeReads(std::make_shared<NoticeRecordReads>());
     RecordNeighbours::log(std::make_shared<RecordLog>());
     RewardNeighbours::questLog(std::make_shared<QuestCompleteLog>());
+    RewardNeighbours::flyIn(std::make_shared<RewardFlyIn>());
 }
 
 // The outside pages and the reminders' figures.
@@ -184,8 +186,7 @@ const std::vector<std::string>& GameSetup::Unanswered() {
         "WorldNeighbours::pachinkoBoard",
         // the developer cheats
         "TitleNeighbours::initializer(CheatManager)",
-        // the reward fly-in effect and the alarm banner
-        "RewardNeighbours::flyIn",
+        // the alarm banner
         "UITool::alarmBanner",
         // the tutorial's presentation: its view, modules and the world objects it points at
         "TutorialNeighbours::view",

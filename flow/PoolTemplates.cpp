@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
+#include "ui/RewardObjectTemplates.h"
 #include "world/FxTemplates.h"
 #include "world/SaleUnitTemplates.h"
 
@@ -37,6 +38,12 @@ void RegisterPool(const char* name, int soundObjects) {
                 pool->AddSpawner(platform::Prefab::Find(path));
             }
         }
+        // The reward-object pool lists the reward icons' templates the same way.
+        if (std::string(name) == PoolName::SeqObject) {
+            for (const std::string& path : platform::Prefab::PathsUnder(RewardObjectTemplates::FOLDER)) {
+                pool->AddSpawner(platform::Prefab::Find(path));
+            }
+        }
         // The actor pool lists the world's unit templates the same way.
         if (std::string(name) == PoolName::Actor) {
             for (const std::string& path : platform::Prefab::PathsUnder(SaleUnitTemplates::FOLDER)) {
@@ -51,6 +58,7 @@ void RegisterPool(const char* name, int soundObjects) {
 void PoolTemplates::EnsureRegistered() {
     FxTemplates::EnsureRegistered();
     SaleUnitTemplates::EnsureRegistered();
+    RewardObjectTemplates::EnsureRegistered();
     for (const char* name :
          {PoolName::UI, PoolName::Actor, PoolName::FX, PoolName::SeqObject, PoolName::HUD, PoolName::UISlot}) {
         RegisterPool(name, 0);

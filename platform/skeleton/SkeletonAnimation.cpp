@@ -60,32 +60,22 @@ void SkeletonAnimation::Clear() {
     data_ = nullptr;
     state_.reset();
     skin_ = nullptr;
-    attachments_.clear();
+    slots_.Clear();
 }
 
-void SkeletonAnimation::SetSlotsToSetupPose() {
-    attachments_.clear();
-    if (data_ == nullptr) return;
-    for (const SkeletonData::Slot& slot : data_->slots()) attachments_[slot.name] = slot.attachment;
-}
+void SkeletonAnimation::SetSlotsToSetupPose() { slots_.SetToSetupPose(data_); }
 
 bool SkeletonAnimation::SetAttachment(std::string_view slotName, std::string_view attachmentName) {
-    const auto it = attachments_.find(slotName);
-    if (it == attachments_.end()) {
+    if (!slots_.Set(slotName, attachmentName)) {
         Debug::LogError(fmt::format("Skeleton '{}' has no slot '{}'", data_ ? data_->name() : std::string(),
                                     slotName),
                         this);
         return false;
     }
-    it->second = std::string(attachmentName);
     return true;
 }
 
-const std::string& SkeletonAnimation::GetAttachment(std::string_view slotName) const {
-    static const std::string none;
-    const auto it = attachments_.find(slotName);
-    return it == attachments_.end() ? none : it->second;
-}
+const std::string& SkeletonAnimation::GetAttachment(std::string_view slotName) const { return slots_.Get(slotName); }
 
 const SkeletonData::Bone* SkeletonAnimation::FindBone(std::string_view boneName) const {
     return data_ != nullptr ? data_->FindBone(boneName) : nullptr;

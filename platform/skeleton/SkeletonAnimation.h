@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/skeleton/SkeletonAnimationState.h"
 #include "platform/skeleton/SkeletonData.h"
+#include "platform/skeleton/SkeletonSlots.h"
 
 namespace platform {
 
@@ -68,7 +68,7 @@ private:
     const SkeletonData* data_ = nullptr;
     std::shared_ptr<SkeletonAnimationState> state_;  // shared: a listener may re-initialise mid-dispatch
     const SkeletonData::Skin* skin_ = nullptr;
-    std::map<std::string, std::string, std::less<>> attachments_;
+    SkeletonSlots slots_;
     Color color_ = Color::white();
     float scaleX_ = 1.0f;
 };
