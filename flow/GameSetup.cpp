@@ -143,7 +143,11 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
         {"RecordNeighbours::log", [] { return Held(RecordNeighbours::log()); }},
         {"ProgressNeighbours::tables", [] { return Held(ProgressNeighbours::tables()); }},
         // The records' own plain reads answer until the rules above register: they know nothing of the world.
-        {"ProgressNeighbours::rules", [] { return typeid(*ProgressNeighbours::rules()) != typeid(GameProgressRules); }},
+        {"ProgressNeighbours::rules",
+         [] {
+             const IProgressRules* rules = ProgressNeighbours::rules();
+             return rules != nullptr && typeid(*rules) != typeid(GameProgressRules);
+         }},
         {"ProgressionNeighbours::consumer(Quest)", [] { return Held(ProgressionNeighbours::consumer(Stage::Quest)); }},
         {"ProgressionNeighbours::consumer(Unlock)",
          [] { return Held(ProgressionNeighbours::consumer(Stage::Unlock)); }},
@@ -152,7 +156,10 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
         {"ProgressionNeighbours::registry", [] { return Held(ProgressionNeighbours::registry()); }},
         {"ProgressionNeighbours::rewardGrant", [] { return Held(ProgressionNeighbours::rewardGrant()); }},
         {"ProgressionNeighbours::noticeReads",
-         [] { return typeid(ProgressionNeighbours::noticeReads()) == typeid(NoticeRecordReads); }},
+         [] {
+             const INoticeReads& reads = ProgressionNeighbours::noticeReads();
+             return typeid(reads) == typeid(NoticeRecordReads);
+         }},
         {"ProgressionNeighbours::tutorialReads", [] { return Held(ProgressionNeighbours::tutorialReads()); }},
         {"RuleNeighbours::unlocks", [] { return Held(RuleNeighbours::unlocks()); }},
         {"RewardNeighbours::income", [] { return Held(RewardNeighbours::income()); }},

@@ -60,7 +60,7 @@ void RewardObjectManager::OnAwake() {
 int RewardObjectManager::MaxCount() const { return config != nullptr ? config->maxCount : DEFAULT_MAX_COUNT; }
 float RewardObjectManager::SpawnTerm() const { return config != nullptr ? config->spawnTerm : DEFAULT_SPAWN_TERM; }
 
-void RewardObjectManager::Start(platform::Routine routine) {
+void RewardObjectManager::StartRoutine(platform::Routine routine) {
     std::erase_if(routines_, [](const platform::Coroutine& run) { return !run.IsRunning(); });
     if (!gameObject()->activeInHierarchy()) return;
     platform::Coroutine run = StartCoroutine(std::move(routine));
@@ -192,20 +192,20 @@ void RewardObjectManager::Play(const platform::Vector3& startPos, const ISprite*
 void RewardObjectManager::Spawn(const std::string& templateName, const ISprite* sprite,
                                 const platform::Vector3& startPos, const platform::Vector3& endPos, int spawnCount,
                                 Action onArrived, Action lastArrived) {
-    Start(SpawnRoutine(templateName, sprite, startPos, endPos, nullptr, false, spawnCount, std::move(onArrived),
+    StartRoutine(SpawnRoutine(templateName, sprite, startPos, endPos, nullptr, false, spawnCount, std::move(onArrived),
                        std::move(lastArrived)));
 }
 
 void RewardObjectManager::Spawn(const std::string& templateName, const ISprite* sprite,
                                 const platform::Vector3& startPos, platform::Transform* endTarget, int spawnCount,
                                 Action onArrived, Action lastArrived) {
-    Start(SpawnRoutine(templateName, sprite, startPos, {}, endTarget, true, spawnCount, std::move(onArrived),
+    StartRoutine(SpawnRoutine(templateName, sprite, startPos, {}, endTarget, true, spawnCount, std::move(onArrived),
                        std::move(lastArrived)));
 }
 
 void RewardObjectManager::SpawnBurst(const std::string& templateName, const ISprite* sprite,
                                      const platform::Vector3& startPos, int spawnCount, float spawnTerm) {
-    Start(BurstRoutine(templateName, sprite, startPos, spawnCount, spawnTerm));
+    StartRoutine(BurstRoutine(templateName, sprite, startPos, spawnCount, spawnTerm));
 }
 
 platform::Routine RewardObjectManager::SpawnRoutine(std::string templateName, const ISprite* sprite,

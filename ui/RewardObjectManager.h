@@ -13,7 +13,7 @@
 #include "platform/engine/WeakRef.h"
 
 class ISprite;
-class RewardInfo;
+struct RewardInfo;
 class RewardObjectConfig;
 namespace platform {
 class Transform;
@@ -74,7 +74,7 @@ private:
 
     int MaxCount() const;
     float SpawnTerm() const;
-    void Start(platform::Routine routine);
+    void StartRoutine(platform::Routine routine);
     static void TakeBack(InFlight& flight, const BigNum& amount);
     void Land(const std::shared_ptr<InFlight>& flight, const BigNum& share);
     void LandLast(const std::shared_ptr<InFlight>& flight);
