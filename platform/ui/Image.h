@@ -6,6 +6,7 @@
 
 namespace platform {
 
+class Material;
 class Sprite;
 
 // A UI picture: a sprite tinted by the colour. A filled image shows only fillAmount of itself (a gauge).
@@ -24,11 +25,15 @@ public:
     // Kept within 0..1.
     float fillAmount() const { return fillAmount_; }
     void fillAmount(float value) { fillAmount_ = std::clamp(value, 0.0f, 1.0f); }
+    // Drawn with the material's shader; none draws the sprite plainly.
+    const Material* material() const { return material_; }
+    void material(const Material* value) { material_ = value; }
     bool preserveAspect() const { return preserveAspect_; }
     void preserveAspect(bool value) { preserveAspect_ = value; }
 
 private:
     const Sprite* sprite_ = nullptr;
+    const Material* material_ = nullptr;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     float fillAmount_ = 1.0f;
