@@ -10,6 +10,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextReveal.h"
 #include "platform/tween/TweenRegistry.h"
 
@@ -111,6 +112,49 @@ Tweener TweenShortcuts::Text(Label* label, std::string endValue, float duration,
                                     },
                                     1.0f, duration)
         .SetTarget(label);
+}
+
+Tweener TweenShortcuts::LocalMoveX(Transform* transform, float endX, float duration) {
+    WeakRef<Transform> t = transform;
+    return TweenRegistry::To<float>([t] { return t ? t->localPosition().x : 0.0f; },
+                                    [t](float x) {
+                                        if (!t) return;
+                                        Vector3 p = t->localPosition();
+                                        p.x = x;
+                                        t->localPosition(p);
+                                    },
+                                    endX, duration)
+        .SetTarget(transform);
+}
+
+Tweener TweenShortcuts::ColorTo(Graphic* graphic, Color end, float duration) {
+    WeakRef<Graphic> g = graphic;
+    return TweenRegistry::To<Color>([g] { return g ? g->color() : Color::white(); },
+                                    [g](Color c) {
+                                        if (g) g->color(c);
+                                    },
+                                    end, duration)
+        .SetTarget(graphic);
+}
+
+Tweener TweenShortcuts::AnchorMin(RectTransform* rect, Vector2 end, float duration) {
+    WeakRef<RectTransform> r = rect;
+    return TweenRegistry::To<Vector2>([r] { return r ? r->anchorMin() : Vector2(); },
+                                      [r](Vector2 v) {
+                                          if (r) r->anchorMin(v);
+                                      },
+                                      end, duration)
+        .SetTarget(rect);
+}
+
+Tweener TweenShortcuts::AnchorMax(RectTransform* rect, Vector2 end, float duration) {
+    WeakRef<RectTransform> r = rect;
+    return TweenRegistry::To<Vector2>([r] { return r ? r->anchorMax() : Vector2(); },
+                                      [r](Vector2 v) {
+                                          if (r) r->anchorMax(v);
+                                      },
+                                      end, duration)
+        .SetTarget(rect);
 }
 
 Tweener TweenShortcuts::LocalJump(Transform* transform, Vector3 end, float power, int jumps, float duration) {

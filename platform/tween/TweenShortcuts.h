@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/tween/Tween.h"
 
@@ -10,6 +11,8 @@ namespace platform {
 class Camera;
 class Graphic;
 class Label;
+class RectTransform;
+struct Color;
 class SpriteRenderer;
 class Transform;
 
@@ -35,6 +38,13 @@ public:
     static Tweener Fade(Graphic* graphic, float endAlpha, float duration);
     // Reveals `endValue` in the label character by character (code points; with rich text, tags come whole).
     static Tweener Text(Label* label, std::string endValue, float duration, bool richText);
+    // The local x alone; y and z stay as they are at each step.
+    static Tweener LocalMoveX(Transform* transform, float endX, float duration);
+    // A UI graphic's whole colour.
+    static Tweener ColorTo(Graphic* graphic, Color end, float duration);
+    // A rectangle's anchor corners.
+    static Tweener AnchorMin(RectTransform* rect, Vector2 end, float duration);
+    static Tweener AnchorMax(RectTransform* rect, Vector2 end, float duration);
     static Tweener OrthoSize(Camera* camera, float end, float duration);
     // The engine's time scale, on real time (a scaled clock would slow down with the tween itself).
     static Tweener TimeScale(float end, float duration);
