@@ -26,6 +26,7 @@
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -716,7 +717,9 @@ void SdlSceneRenderer::DrawCanvas(Canvas& canvas, const Camera* camera) {
 
 Color SdlSceneRenderer::TintOf(const Graphic& graphic) const {
     const Button* button = graphic.GetComponent<Button>();
-    return button && button->targetGraphic() == &graphic ? graphic.color() * button->CurrentTint() : graphic.color();
+    Color tint = button && button->targetGraphic() == &graphic ? graphic.color() * button->CurrentTint() : graphic.color();
+    tint.a *= CanvasGroup::AlphaOf(*graphic.gameObject());  // the groups above fade their whole branch
+    return tint;
 }
 
 void SdlSceneRenderer::DrawImage(const Image& image) {
