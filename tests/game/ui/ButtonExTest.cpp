@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "support/FreshEngineTest.h"
+#include "support/TempHome.h"
 #include "ui/UIPopupView.h"
 #include "ui/button/ButtonClose.h"
 #include "ui/button/UISettingToggle.h"
@@ -52,7 +53,7 @@ protected:
         FlowNeighbours::soundTable(std::make_shared<ClickRows>());
         auto* sound = platform::GameObject::Create("SoundManager");
         platform::GameObject::Create("SoundPlayer", sound->transform())->AddComponent<Tessary::SoundPlayer>();
-        sound->AddComponent<SoundManager>();
+        sound->AddComponent<SoundManager>()->Initialize();
 
         platform::GameObject* go = platform::GameObject::CreateWith<platform::RectTransform>("Btn");
         go->AddComponent<platform::Image>();
@@ -66,6 +67,7 @@ protected:
     }
     float Scale() const { return ex->transform()->localScale().x; }
 
+    testsupport::TempHome home;
     platform::RecordingAudioBackend backend;
     platform::Button* button = nullptr;
     UI::ButtonEx* ex = nullptr;
