@@ -25,6 +25,7 @@
 #include "services/GlobalData.h"
 #include "services/UIPopInternetCheckState.h"
 #include "services/UIPopTermsState.h"
+#include "ui/text/UIText.h"
 
 namespace starttest {
 namespace {
