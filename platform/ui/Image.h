@@ -14,6 +14,8 @@ class Image : public Graphic {
 public:
     static constexpr bool COPYABLE = true;
     enum class Type { Simple, Sliced, Tiled, Filled };
+    // The shader of a material that draws the image desaturated.
+    static constexpr const char* GRAYSCALE_SHADER = "UI/Grayscale";
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
     const Sprite* sprite() const { return sprite_; }
