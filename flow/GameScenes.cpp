@@ -39,6 +39,7 @@
 #include "ui/lobby/UIRootMiniGame.h"
 #include "ui/lobby/UITitleView.h"
 #include "ui/text/TMPText.h"
+#include "ui/text/TMPTextLocal.h"
 #include "world/WorldCameraRig.h"
 
 namespace {
@@ -97,6 +98,7 @@ platform::Button* ButtonFor(TView* view, const std::string& name, const std::str
     auto* button = object->AddComponent<platform::Button>();
     button->targetGraphic(image);
     platform::Label* text = Text("Text", object->transform(), StringEx::ToLang(caption));
+    text->gameObject()->AddComponent<UI::TMPTextLocal>()->localizeKey = caption;
     Stretch(text->gameObject());
     text->fontSize(40.0f);
     (void)button->onClick().AddListener([self = platform::WeakRef<TView>(view)] {
@@ -234,9 +236,10 @@ void PopupBack(GameObject& root, platform::Vector2 panelSize) {
     (void)Picture(Place(Ui("Panel", root.transform()), {0.5f, 0.5f}, {0.0f, 0.0f}, panelSize), "UI/Popup_Panel");
 }
 
-// The text of the key, in the player's language (the popups open once the language is set).
+// The text of the key, in the player's language, and again in a new one.
 platform::Label* PopupText(GameObject& root, const char* name, const char* key, platform::Vector2 offset) {
     platform::Label* label = Text(name, root.transform(), StringEx::ToLang(key));
+    label->gameObject()->AddComponent<UI::TMPTextLocal>()->localizeKey = key;
     Place(label->gameObject(), {0.5f, 0.5f}, offset, {820.0f, 120.0f});
     label->fontSize(44.0f);
     return label;

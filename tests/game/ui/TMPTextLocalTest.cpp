@@ -7,6 +7,9 @@
 #include "Tessary/TessaryContext.h"
 #include "flow/GameManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Resources.h"
 #include "platform/ui/Label.h"
 #include "support/FreshEngineTest.h"
 
@@ -53,6 +56,19 @@ TEST_F(TMPTextLocalTest, ADisabledLabelFollowsTheLanguageOnlyOnceEnabledAgain) {
     EXPECT_EQ(label->text(), "ko:Title_Start");
     local->enabled(true);
     EXPECT_EQ(label->text(), "ja:Title_Start");
+}
+
+// A template sets the key as it is built; the copy shows the key's text and follows the language.
+TEST_F(TMPTextLocalTest, ATemplatesKeyIsAppliedWhenItsCopyWakes) {
+    platform::Prefab::Register("UI/Test/Caption", [](platform::GameObject& root) {
+        root.AddComponent<platform::Label>()->text("authored");
+        root.AddComponent<UI::TMPTextLocal>()->localizeKey = "Lo_UI_Confirm";
+    });
+    platform::GameObject* copy = platform::Object::Instantiate(*platform::Resources::Load<platform::Prefab>("UI/Test/Caption"));
+    EXPECT_EQ(copy->GetComponent<platform::Label>()->text(), "en:Lo_UI_Confirm");
+    ChangeLanguage("ko");
+    EXPECT_EQ(copy->GetComponent<platform::Label>()->text(), "ko:Lo_UI_Confirm");
+    platform::Prefab::Unregister("UI/Test/Caption");
 }
 
 }  // namespace
