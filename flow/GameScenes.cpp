@@ -39,6 +39,8 @@
 #include "ui/lobby/UIRootLobby.h"
 #include "ui/lobby/UIRootMiniGame.h"
 #include "ui/lobby/UITitleView.h"
+#include "ui/text/TMPText.h"
+#include "ui/text/TMPTextLocal.h"
 #include "world/WorldCameraRig.h"
 
 namespace {
@@ -97,6 +99,7 @@ platform::Button* ButtonFor(TView* view, const std::string& name, const std::str
     auto* button = object->AddComponent<platform::Button>();
     button->targetGraphic(image);
     platform::Label* text = Text("Text", object->transform(), StringEx::ToLang(caption));
+    text->gameObject()->AddComponent<UI::TMPTextLocal>()->localizeKey = caption;
     Stretch(text->gameObject());
     text->fontSize(40.0f);
     (void)button->onClick().AddListener([self = platform::WeakRef<TView>(view)] {
@@ -213,20 +216,20 @@ void BuildTitle(platform::Scene&) {
     platform::Label* value = Text("LoadingValue", screen, "0%");
     Place(value->gameObject(), BAR_ANCHOR, {0.0f, 70.0f}, {400.0f, 56.0f});
     value->fontSize(44.0f);
-    view->txtLoadingValue = platform::WeakRef<platform::Label>(value);
+    view->txtLoadingValue = platform::WeakRef<UI::UIText>(value->gameObject()->AddComponent<UI::TMPText>());
     // The status ends where its dots begin.
     platform::Label* status = Text("Status", screen);
     Place(status->gameObject(), BAR_ANCHOR, {-60.0f, -76.0f}, {720.0f, 48.0f});
     status->alignment(platform::Label::Alignment::Right);
-    view->txtStatus = platform::WeakRef<platform::Label>(status);
+    view->txtStatus = platform::WeakRef<UI::UIText>(status->gameObject()->AddComponent<UI::TMPText>());
     platform::Label* dots = Text("StatusDots", screen);
     Place(dots->gameObject(), BAR_ANCHOR, {360.0f, -76.0f}, {120.0f, 48.0f});
     dots->alignment(platform::Label::Alignment::Left);
-    view->txtStatusDots = platform::WeakRef<platform::Label>(dots);
+    view->txtStatusDots = platform::WeakRef<UI::UIText>(dots->gameObject()->AddComponent<UI::TMPText>());
     platform::Label* version = Text("Version", screen);
     Place(version->gameObject(), {0.5f, 0.0f}, {0.0f, 60.0f}, {1000.0f, 40.0f});
     version->fontSize(28.0f);
-    view->txtVersion = platform::WeakRef<platform::Label>(version);
+    view->txtVersion = platform::WeakRef<UI::UIText>(version->gameObject()->AddComponent<UI::TMPText>());
 }
 
 // A popup's shade over the screen behind it (which also keeps clicks from what is under it) and its panel.
@@ -235,9 +238,10 @@ void PopupBack(GameObject& root, platform::Vector2 panelSize) {
     (void)Picture(Place(Ui("Panel", root.transform()), {0.5f, 0.5f}, {0.0f, 0.0f}, panelSize), "UI/Popup_Panel");
 }
 
-// The text of the key, in the player's language (the popups open once the language is set).
+// The text of the key, in the player's language, and again in a new one.
 platform::Label* PopupText(GameObject& root, const char* name, const char* key, platform::Vector2 offset) {
     platform::Label* label = Text(name, root.transform(), StringEx::ToLang(key));
+    label->gameObject()->AddComponent<UI::TMPTextLocal>()->localizeKey = key;
     Place(label->gameObject(), {0.5f, 0.5f}, offset, {820.0f, 120.0f});
     label->fontSize(44.0f);
     return label;

@@ -4,6 +4,7 @@
 #include "flow/FlowNeighbours.h"
 #include "flow/ISpriteAtlas.h"
 #include "flow/ManifestSkeletonAsset.h"
+#include "flow/ManifestSpriteAtlas.h"
 #include "platform/engine/Resources.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonManifest.h"
@@ -38,6 +39,9 @@ std::string AddSlash(const std::string& path) { return !path.empty() && path.bac
 
 }  // namespace
 
+ResourceManager::ResourceManager() = default;
+ResourceManager::~ResourceManager() = default;
+
 void ResourceManager::LoadAll() {
     AddAll(platform::Resources::LoadAll<platform::Prefab>("Prefabs"), "Prefabs", _prefabs);
     if (const IPresentationAssets* assets = FlowNeighbours::presentationAssets()) {
@@ -54,6 +58,11 @@ void ResourceManager::LoadAll() {
             found.push_back(_manifestSkeletons.emplace_back(std::make_unique<ManifestSkeletonAsset>(*data)).get());
         }
         AddAll(found, "Spine", _skeletons);
+        // Without atlases of its own the program's sprites are the manifest's placeholders.
+        if (_atlas.empty()) {
+            _manifestAtlas = std::make_unique<ManifestSpriteAtlas>();
+            _atlas[_manifestAtlas->name()] = _manifestAtlas.get();
+        }
     }
     LoadSpriteFromAtlas();
 }
@@ -74,8 +83,9 @@ void ResourceManager::LoadSprite(const ISpriteAtlas& atlas) {
 
 const ISprite* ResourceManager::GetSprite(const std::string& name) const {
     if (const auto it = _sprites.find(name); it != _sprites.end()) return it->second;
-    LogEx::E(Log::to, "로드 되지 않은 Sprite 입니다 " + name);
-    return nullptr;
+    // Logged once a name; with the manifest as the atlas the name draws the missing-art look.
+    if (_missingSprites.insert(name).second) LogEx::E(Log::to, "로드 되지 않은 Sprite 입니다 " + name);
+    return _manifestAtlas ? ManifestSpriteAtlas::Missing(name) : nullptr;
 }
 
 const platform::Prefab* ResourceManager::GetPrefab(const std::string& name) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 class ISprite;
 class ISpriteAtlas;
 class ISkeletonAsset;
+class ManifestSpriteAtlas;
 
 namespace Tessary::Table {
 class TableSpineData;
@@ -27,6 +29,9 @@ class ResourceManager : public SingletonMono<ResourceManager> {
 public:
     static constexpr const char* PATH_PREFAB = "Prefabs/";
     static constexpr const char* PATH_PREFAB_Factory = "Prefabs/Factory/";
+
+    ResourceManager();
+    ~ResourceManager() override;
 
     void LoadAll();
     void LoadSpriteFromAtlas();
@@ -69,6 +74,9 @@ private:
     std::map<std::string, const ISprite*> _sprites;
     // The manifest's skeletons as the cache holds them (the engine's resources own their data).
     std::vector<std::unique_ptr<ManifestSkeletonAsset>> _manifestSkeletons;
+    // The sprite manifest as the atlas, while the program registers none.
+    std::unique_ptr<ManifestSpriteAtlas> _manifestAtlas;
+    mutable std::set<std::string> _missingSprites;
 
     const ISkeletonAsset* FromManifest(const std::string& path);
 };

@@ -26,6 +26,7 @@
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -511,7 +512,12 @@ void SdlSceneRenderer::DrawShape(const Sprite* sprite, const Quad& quad, const C
     } else if (!shapeOnly && sprite->look()->picture && DrawPicture(*sprite->look(), quad, tint)) {
         return;  // a picture needs no name
     } else {
-        DrawLook(static_cast<int>(sprite->look()->shape), quad, sprite->look()->color * tint);
+        Color color = sprite->look()->color;
+        if (grayscale_) {
+            const float l = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+            color = Color(l, l, l, color.a);
+        }
+        DrawLook(static_cast<int>(sprite->look()->shape), quad, color * tint);
     }
     DrawShapeLabel(sprite, quad, tint);
 }
@@ -526,7 +532,9 @@ bool SdlSceneRenderer::StaysInside(const SpriteLook& look) const {
 bool SdlSceneRenderer::DrawPicture(const SpriteLook& look, const Quad& quad, const Color& tint) {
     const SpritePicture& p = *look.picture;
     uint32_t recolour = SdlPictureCache::NO_TINT;
-    if (p.tint) {
+    if (grayscale_) {
+        recolour = 0x808080FFu;  // a mid-grey recolouring keeps each pixel's lightness: the picture desaturated
+    } else if (p.tint) {
         const SDL_Color t = ToSdl(*p.tint);
         recolour = (static_cast<uint32_t>(t.r) << 24) | (static_cast<uint32_t>(t.g) << 16) |
                    (static_cast<uint32_t>(t.b) << 8) | t.a;
@@ -702,7 +710,9 @@ void SdlSceneRenderer::DrawCanvas(Canvas& canvas, const Camera* camera) {
     for (Graphic* graphic : graphics_) {
         if (!graphic->isActiveAndEnabled()) continue;
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
+            grayscale_ = image->material() != nullptr && image->material()->shader() == Image::GRAYSCALE_SHADER;
             DrawImage(*image);
+            grayscale_ = false;
         } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
             DrawRawImage(*raw);
         } else if (const auto* skeleton = dynamic_cast<const SkeletonGraphic*>(graphic)) {
@@ -716,7 +726,9 @@ void SdlSceneRenderer::DrawCanvas(Canvas& canvas, const Camera* camera) {
 
 Color SdlSceneRenderer::TintOf(const Graphic& graphic) const {
     const Button* button = graphic.GetComponent<Button>();
-    return button && button->targetGraphic() == &graphic ? graphic.color() * button->CurrentTint() : graphic.color();
+    Color tint = button && button->targetGraphic() == &graphic ? graphic.color() * button->CurrentTint() : graphic.color();
+    tint.a *= CanvasGroup::AlphaOf(*graphic.gameObject());  // the groups above fade their whole branch
+    return tint;
 }
 
 void SdlSceneRenderer::DrawImage(const Image& image) {

@@ -160,6 +160,8 @@ private:
                   const Color& color, bool wrap);
     void NoteMissing(const std::string& name, std::string_view kind = "sprite");
     Color TintOf(const Graphic& graphic) const;
+    // Set while an image with the grey-scale material draws: its pictures and shapes lose their colour.
+    bool grayscale_ = false;
 
     // Where a sprite draws as one opaque upright rectangle, that rectangle (SDL pixels of the logical screen).
     static bool OpaqueRect(const Sprite* sprite, const Quad& quad, const Color& tint, SDL_FRect& out);

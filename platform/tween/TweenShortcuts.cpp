@@ -8,6 +8,10 @@
 #include "platform/engine/WeakRef.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextReveal.h"
 #include "platform/tween/TweenRegistry.h"
 
 namespace platform {
@@ -58,6 +62,99 @@ Tweener TweenShortcuts::Fade(SpriteRenderer* renderer, float endAlpha, float dur
                                     },
                                     endAlpha, duration)
         .SetTarget(renderer);
+}
+
+Tweener TweenShortcuts::PunchScale(Transform* transform, Vector3 punch, float duration, int vibrato,
+                                   float elasticity) {
+    WeakRef<Transform> t = transform;
+    const int swings = std::max(vibrato, 1);
+    const float elastic = std::clamp(elasticity, 0.0f, 1.0f);
+    // The end is the start itself: the shape swings around it and settles there.
+    auto shape = [punch, swings, elastic](const Vector3& a, const Vector3&, float f) {
+        if (f >= 1.0f) return a;
+        const float phase = f * static_cast<float>(swings);
+        const int swing = static_cast<int>(phase);
+        const float u = phase - static_cast<float>(swing);
+        const float sign = swing % 2 == 0 ? 1.0f : -elastic;
+        const float decay = 1.0f - f;
+        return a + punch * (sign * decay * std::sin(u * 3.14159265f));
+    };
+    const Vector3 rest = transform != nullptr ? transform->localScale() : Vector3::one();
+    return TweenRegistry::To<Vector3>([t] { return t ? t->localScale() : Vector3::one(); },
+                                      [t](Vector3 v) {
+                                          if (t) t->localScale(v);
+                                      },
+                                      rest, duration, shape)
+        .SetTarget(transform);
+}
+
+Tweener TweenShortcuts::Fade(Graphic* graphic, float endAlpha, float duration) {
+    WeakRef<Graphic> g = graphic;
+    return TweenRegistry::To<float>([g] { return g ? g->color().a : 1.0f; },
+                                    [g](float a) {
+                                        if (!g) return;
+                                        Color c = g->color();
+                                        c.a = a;
+                                        g->color(c);
+                                    },
+                                    endAlpha, duration)
+        .SetTarget(graphic);
+}
+
+Tweener TweenShortcuts::Text(Label* label, std::string endValue, float duration, bool richText) {
+    WeakRef<Label> l = label;
+    const float total = static_cast<float>(TextReveal::VisibleCount(endValue, richText));
+    return TweenRegistry::To<float>([] { return 0.0f; },
+                                    [l, endValue = std::move(endValue), total, richText](float f) {
+                                        if (!l) return;
+                                        const auto shown = static_cast<size_t>(std::floor(f * total + 1e-4f));
+                                        l->text(TextReveal::Prefix(endValue, shown, richText));
+                                    },
+                                    1.0f, duration)
+        .SetTarget(label);
+}
+
+Tweener TweenShortcuts::LocalMoveX(Transform* transform, float endX, float duration) {
+    WeakRef<Transform> t = transform;
+    return TweenRegistry::To<float>([t] { return t ? t->localPosition().x : 0.0f; },
+                                    [t](float x) {
+                                        if (!t) return;
+                                        Vector3 p = t->localPosition();
+                                        p.x = x;
+                                        t->localPosition(p);
+                                    },
+                                    endX, duration)
+        .SetTarget(transform);
+}
+
+Tweener TweenShortcuts::ColorTo(Graphic* graphic, Color end, float duration) {
+    WeakRef<Graphic> g = graphic;
+    return TweenRegistry::To<Color>([g] { return g ? g->color() : Color::white(); },
+                                    [g](Color c) {
+                                        if (g) g->color(c);
+                                    },
+                                    end, duration)
+        .SetTarget(graphic);
+}
+
+Tweener TweenShortcuts::AnchorMin(RectTransform* rect, Vector2 end, float duration) {
+    WeakRef<RectTransform> r = rect;
+    return TweenRegistry::To<Vector2>([r] { return r ? r->anchorMin() : Vector2(); },
+                                      [r](Vector2 v) {
+                                          if (r) r->anchorMin(v);
+                                      },
+                                      end, duration)
+        .SetTarget(rect);
+}
+
+Tweener TweenShortcuts::AnchorMax(RectTransform* rect, Vector2 end, float duration) {
+    WeakRef<RectTransform> r = rect;
+    return TweenRegistry::To<Vector2>([r] { return r ? r->anchorMax() : Vector2(); },
+                                      [r](Vector2 v) {
+                                          if (r) r->anchorMax(v);
+                                      },
+                                      end, duration)
+        .SetTarget(rect);
 }
 
 Tweener TweenShortcuts::LocalJump(Transform* transform, Vector3 end, float power, int jumps, float duration) {

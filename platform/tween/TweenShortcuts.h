@@ -1,11 +1,18 @@
 #pragma once
 
+#include <string>
+
+#include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
 
 class Camera;
+class Graphic;
+class Label;
+class RectTransform;
+struct Color;
 class SpriteRenderer;
 class Transform;
 
@@ -24,6 +31,20 @@ public:
     // To a local point along `jumps` arcs that rise `power` units above the straight way (the eased fraction
     // drives the whole path: across it evenly, each arc 4u(1 - u) of the power over its share).
     static Tweener LocalJump(Transform* transform, Vector3 end, float power, int jumps, float duration);
+    // Shakes the local scale by `punch` around where it stands and comes back to it: `vibrato` swings that die
+    // away over the duration, each swing back overshooting by `elasticity` (0..1) of the way out.
+    static Tweener PunchScale(Transform* transform, Vector3 punch, float duration, int vibrato, float elasticity);
+    // A UI graphic's alpha (a label's, an image's); its colour stays.
+    static Tweener Fade(Graphic* graphic, float endAlpha, float duration);
+    // Reveals `endValue` in the label character by character (code points; with rich text, tags come whole).
+    static Tweener Text(Label* label, std::string endValue, float duration, bool richText);
+    // The local x alone; y and z stay as they are at each step.
+    static Tweener LocalMoveX(Transform* transform, float endX, float duration);
+    // A UI graphic's whole colour.
+    static Tweener ColorTo(Graphic* graphic, Color end, float duration);
+    // A rectangle's anchor corners.
+    static Tweener AnchorMin(RectTransform* rect, Vector2 end, float duration);
+    static Tweener AnchorMax(RectTransform* rect, Vector2 end, float duration);
     static Tweener OrthoSize(Camera* camera, float end, float duration);
     // The engine's time scale, on real time (a scaled clock would slow down with the tween itself).
     static Tweener TimeScale(float end, float duration);

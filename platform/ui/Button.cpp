@@ -7,6 +7,7 @@ namespace platform {
 void Button::targetGraphic(Graphic* value) { targetGraphic_ = WeakRef<Graphic>(value); }
 
 Color Button::CurrentTint() const {
+    if (transition_ == Transition::None) return Color::white();
     Color tint = colors_.normalColor;
     switch (state()) {
         case State::Normal:

@@ -15,6 +15,8 @@ class Graphic;
 class Button : public Component {
 public:
     enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
+    // How the state shows: tinted by the colour block, or not at all (a scale animation of its own, say).
+    enum class Transition { None, ColorTint };
 
     Button() : Component(false) {}
 
@@ -22,6 +24,8 @@ public:
     void interactable(bool value) { interactable_ = value; }
     const ColorBlock& colors() const { return colors_; }
     void colors(const ColorBlock& value) { colors_ = value; }
+    Transition transition() const { return transition_; }
+    void transition(Transition value) { transition_ = value; }
     Graphic* targetGraphic() const { return targetGraphic_.get(); }
     void targetGraphic(Graphic* value);
 
@@ -30,7 +34,7 @@ public:
     // The state the backend or a test puts it in (pointer over it, pressed, ...); Disabled while not interactable.
     State state() const { return interactable_ ? state_ : State::Disabled; }
     void state(State value) { state_ = value; }
-    // The tint of the current state times the multiplier.
+    // The tint of the current state times the multiplier; white without a transition.
     Color CurrentTint() const;
 
     // A whole click (press and release over the button): calls the click list when the button takes clicks.
@@ -39,6 +43,7 @@ public:
 
 private:
     bool interactable_ = true;
+    Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;
     WeakRef<Graphic> targetGraphic_;
     UIEvent onClick_;

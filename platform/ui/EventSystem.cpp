@@ -11,7 +11,9 @@
 #include "platform/render/SortingLayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -20,6 +22,17 @@ namespace {
 struct State {
     uint64_t serial = 0;
     WeakRef<Button> pressed;
+    // The targets of the pointer's events, each the component that takes them.
+    WeakRef<Component> hovered;      // enter / exit
+    WeakRef<Component> downTarget;   // down / up
+    WeakRef<Component> clickTarget;  // click, when the release finds it again
+    WeakRef<Component> dragTarget;
+    WeakRef<Component> selected;
+    bool pressing = false;
+    bool dragging = false;
+    Vector2 pressPosition;
+    Vector2 lastPosition;
+    float dragThreshold = 10.0f;
     std::vector<Component*> found;  // kept between calls, so a warm frame allocates nothing
     std::vector<Canvas*> canvases;
     std::vector<Graphic*> hits;
@@ -56,7 +69,21 @@ namespace {
 Button* ButtonOf(Graphic* graphic) {
     if (!graphic) return nullptr;
     Button* button = graphic->GetComponentInParent<Button>();
-    return button && button->isActiveAndEnabled() && button->interactable() ? button : nullptr;
+    return button && button->isActiveAndEnabled() && button->interactable() &&
+                   CanvasGroup::InteractableAt(*button->gameObject())
+               ? button
+               : nullptr;
+}
+
+template <class T>
+T* As(const WeakRef<Component>& ref) {
+    Component* c = ref.get();
+    return c != nullptr && c->isActiveAndEnabled() ? dynamic_cast<T*>(c) : nullptr;
+}
+
+template <class T>
+Component* AsComponent(T* handler) {
+    return dynamic_cast<Component*>(handler);
 }
 
 }  // namespace
@@ -67,6 +94,13 @@ void EventSystem::Attach() {
     if (s.serial == engine.serial()) return;
     s.serial = engine.serial();
     s.pressed = {};
+    s.hovered = {};
+    s.downTarget = {};
+    s.clickTarget = {};
+    s.dragTarget = {};
+    s.selected = {};
+    s.pressing = false;
+    s.dragging = false;
     (void)engine.AddFrameSystem(FrameStage::Input, "EventSystem", &EventSystem::Step);
 }
 
@@ -110,7 +144,9 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits) {
         drawn.clear();
         GraphicsInOrder(**it, drawn);
         for (auto g = drawn.rbegin(); g != drawn.rend(); ++g) {
-            if ((*g)->isActiveAndEnabled() && (*g)->raycastTarget() && Holds(**g, point)) hits.push_back(*g);
+            if ((*g)->isActiveAndEnabled() && (*g)->raycastTarget() &&
+                CanvasGroup::BlocksRaycastsAt(*(*g)->gameObject()) && Holds(**g, point))
+                hits.push_back(*g);
         }
     }
 }
@@ -130,18 +166,76 @@ bool EventSystem::IsPointerOverUI() {
 
 Button* EventSystem::pressedButton() { return S().pressed.get(); }
 
+float EventSystem::dragThreshold() { return S().dragThreshold; }
+
+void EventSystem::dragThreshold(float pixels) { S().dragThreshold = pixels < 0.0f ? 0.0f : pixels; }
+
+Component* EventSystem::selected() { return S().selected.get(); }
+
+Component* EventSystem::FindHandler(GameObject* object, bool (*matches)(Component*)) {
+    for (Transform* t = object != nullptr ? object->transform() : nullptr; t != nullptr; t = t->parent()) {
+        GameObject* go = t->gameObject();
+        for (size_t i = 0; i < go->componentCount(); ++i) {
+            Component* c = go->GetComponentAt(i);
+            if (c != nullptr && c->isActiveAndEnabled() && matches(c)) return c;
+        }
+    }
+    return nullptr;
+}
+
 void EventSystem::Step() {
     State& s = S();
     const bool down = Input::GetMouseButtonDown(0);
     const bool up = Input::GetMouseButtonUp(0);
-    if (!down && !up) return;
-    const Vector3 p = Input::mousePosition();
-    Button* under = ButtonOf(Raycast(Vector2(p.x, p.y)));
+    const Vector3 p3 = Input::mousePosition();
+    const Vector2 p(p3.x, p3.y);
+    const bool moved = !(p == s.lastPosition);
+    if (!down && !up && !moved && !s.pressing) return;
+    Graphic* hit = (down || up || moved) ? Raycast(p) : nullptr;
+    GameObject* hitObject = hit != nullptr ? hit->gameObject() : nullptr;
+    PointerEventData data{p, s.pressPosition, p - s.lastPosition};
+    s.lastPosition = p;
+
+    if (down || up || moved) {
+        Component* enter = FindHandler(hitObject, [](Component* c) { return dynamic_cast<IPointerEnterHandler*>(c) != nullptr; });
+        if (enter != s.hovered.get()) {
+            if (auto* old = As<IPointerExitHandler>(s.hovered)) old->OnPointerExit(data);
+            s.hovered = WeakRef<Component>(enter);
+            if (auto* now = dynamic_cast<IPointerEnterHandler*>(enter)) now->OnPointerEnter(data);
+        }
+    }
+
+    Button* under = ButtonOf(hit);
     if (down) {
+        s.pressing = true;
+        s.dragging = false;
+        s.pressPosition = p;
+        data.pressPosition = p;
         if (Button* old = s.pressed.get()) old->state(Button::State::Normal);
         s.pressed = WeakRef<Button>(under);
         if (under) under->state(Button::State::Pressed);
+        s.downTarget = WeakRef<Component>(AsComponent(HandlerOf<IPointerDownHandler>(hitObject)));
+        s.clickTarget = WeakRef<Component>(AsComponent(HandlerOf<IPointerClickHandler>(hitObject)));
+        s.dragTarget = WeakRef<Component>(AsComponent(HandlerOf<IDragHandler>(hitObject)));
+        Component* select = AsComponent(HandlerOf<ISelectHandler>(hitObject));
+        if (select != s.selected.get()) {
+            if (auto* old = As<IDeselectHandler>(s.selected)) old->OnDeselect(data);
+            s.selected = WeakRef<Component>(select);
+            if (auto* now = dynamic_cast<ISelectHandler*>(select)) now->OnSelect(data);
+        }
+        if (auto* target = As<IPointerDownHandler>(s.downTarget)) target->OnPointerDown(data);
     }
+
+    if (s.pressing && !down && moved) {
+        if (!s.dragging && (p - s.pressPosition).magnitude() > s.dragThreshold && s.dragTarget.get() != nullptr) {
+            s.dragging = true;
+            if (auto* begin = As<IBeginDragHandler>(s.dragTarget)) begin->OnBeginDrag(data);
+        }
+        if (s.dragging) {
+            if (auto* drag = As<IDragHandler>(s.dragTarget)) drag->OnDrag(data);
+        }
+    }
+
     if (up) {
         Button* pressed = s.pressed.get();
         s.pressed = {};
@@ -149,6 +243,18 @@ void EventSystem::Step() {
             pressed->state(Button::State::Normal);
             if (pressed == under) (void)pressed->Click();
         }
+        if (auto* target = As<IPointerUpHandler>(s.downTarget)) target->OnPointerUp(data);
+        // A click needs the release over the very target that took the press.
+        Component* click = s.clickTarget.get();
+        if (click != nullptr && click == AsComponent(HandlerOf<IPointerClickHandler>(hitObject)))
+            if (auto* target = As<IPointerClickHandler>(s.clickTarget)) target->OnPointerClick(data);
+        if (s.dragging)
+            if (auto* end = As<IEndDragHandler>(s.dragTarget)) end->OnEndDrag(data);
+        s.pressing = false;
+        s.dragging = false;
+        s.downTarget = {};
+        s.clickTarget = {};
+        s.dragTarget = {};
     }
 }
 

@@ -6,6 +6,7 @@
 
 namespace platform {
 
+class Material;
 class Sprite;
 
 // A UI picture: a sprite tinted by the colour. A filled image shows only fillAmount of itself (a gauge).
@@ -13,6 +14,8 @@ class Image : public Graphic {
 public:
     static constexpr bool COPYABLE = true;
     enum class Type { Simple, Sliced, Tiled, Filled };
+    // The shader of a material that draws the image desaturated.
+    static constexpr const char* GRAYSCALE_SHADER = "UI/Grayscale";
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
     const Sprite* sprite() const { return sprite_; }
@@ -24,11 +27,15 @@ public:
     // Kept within 0..1.
     float fillAmount() const { return fillAmount_; }
     void fillAmount(float value) { fillAmount_ = std::clamp(value, 0.0f, 1.0f); }
+    // Drawn with the material's shader; none draws the sprite plainly.
+    const Material* material() const { return material_; }
+    void material(const Material* value) { material_ = value; }
     bool preserveAspect() const { return preserveAspect_; }
     void preserveAspect(bool value) { preserveAspect_ = value; }
 
 private:
     const Sprite* sprite_ = nullptr;
+    const Material* material_ = nullptr;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     float fillAmount_ = 1.0f;

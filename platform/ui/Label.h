@@ -14,6 +14,7 @@ class Label : public Graphic {
 public:
     static constexpr bool COPYABLE = true;
     enum class Alignment { Left, Center, Right };
+    enum class FontStyle { Normal, Bold };
 
     // The text, or empty when missing.
     const std::string& text() const { return text_ ? *text_ : Empty(); }
@@ -27,6 +28,14 @@ public:
     void alignment(Alignment value) { alignment_ = value; }
     bool richText() const { return richText_; }
     void richText(bool value) { richText_ = value; }
+    // A change of style rebuilds the glyphs (a language change switches it there and back for that).
+    FontStyle fontStyle() const { return fontStyle_; }
+    void fontStyle(FontStyle value) {
+        if (value != fontStyle_) ++glyphBuilds_;
+        fontStyle_ = value;
+    }
+    // How often the glyphs were rebuilt by a style change.
+    int glyphBuilds() const { return glyphBuilds_; }
 
 private:
     static const std::string& Empty() {
@@ -38,6 +47,8 @@ private:
     float fontSize_ = 36.0f;
     Alignment alignment_ = Alignment::Center;
     bool richText_ = true;
+    FontStyle fontStyle_ = FontStyle::Normal;
+    int glyphBuilds_ = 0;
 };
 
 }  // namespace platform

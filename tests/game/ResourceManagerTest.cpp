@@ -7,6 +7,8 @@
 #include "flow/FlowNeighbours.h"
 #include "flow/ISpriteAtlas.h"
 #include "flow/ManifestSkeletonAsset.h"
+#include "flow/ManifestSpriteAtlas.h"
+#include "platform/render/Sprite.h"
 #include "flow/ResourceManager.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/skeleton/SkeletonData.h"
@@ -155,6 +157,25 @@ TEST_F(ResourceManagerTest, WithoutPresentationAssetsSkeletonsComeFromTheManifes
         EXPECT_NE(car->data().FindAnimation(row->GetAnimName(kind)), nullptr) << row->GetAnimName(kind);
     }
     EXPECT_EQ(rm->GetSpineAssetWithSpineTableKey("Spine_Junk_Car_Blue"), car);
+}
+
+// Without atlases the manifest's entries are the sprites, by name without their folder; a name it lacks is logged
+// once and answers a sprite that draws the missing-art look.
+TEST_F(ResourceManagerTest, WithoutAtlasesTheSpriteManifestIsTheAtlas) {
+    FlowNeighbours::presentationAssets(nullptr);
+    ResourceManager* rm = ResourceManager::In();
+    rm->LoadAll();
+    const auto* unlock = dynamic_cast<const ManifestSprite*>(rm->GetSprite("icon_unlock_booster"));
+    ASSERT_NE(unlock, nullptr);
+    ASSERT_NE(unlock->sprite(), nullptr);
+    EXPECT_TRUE(unlock->sprite()->look().has_value());  // the manifest's placeholder
+
+    platform::LogCapture log;
+    const auto* missing = dynamic_cast<const ManifestSprite*>(rm->GetSprite("NoSuchIcon"));
+    ASSERT_NE(missing, nullptr);
+    EXPECT_FALSE(missing->sprite()->look().has_value());
+    EXPECT_EQ(rm->GetSprite("NoSuchIcon"), missing);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "services/InAppManager.h"
 #include "services/UIPopInternetCheckState.h"
 #include "services/UIPopTermsState.h"
+#include "ui/text/UIText.h"
 
 namespace starttest {
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/ui/Slider.h"
 #include "support/FreshEngineTest.h"
 #include "ui/lobby/UITitleView.h"
+#include "ui/text/TMPText.h"
 
 namespace {
 
@@ -19,14 +20,16 @@ protected:
         auto* object = platform::GameObject::Create("UITitleView");
         view = object->AddComponent<UITitleView>();
         view->loadingBar = platform::WeakRef<platform::Slider>(object->AddComponent<platform::Slider>());
-        view->txtLoadingValue = platform::WeakRef<platform::Label>(Label("Value"));
-        view->txtStatus = platform::WeakRef<platform::Label>(Label("Status"));
-        view->txtStatusDots = platform::WeakRef<platform::Label>(Label("Dots"));
-        view->txtVersion = platform::WeakRef<platform::Label>(Label("Version"));
+        view->txtLoadingValue = platform::WeakRef<UI::UIText>(Label("Value"));
+        view->txtStatus = platform::WeakRef<UI::UIText>(Label("Status"));
+        view->txtStatusDots = platform::WeakRef<UI::UIText>(Label("Dots"));
+        view->txtVersion = platform::WeakRef<UI::UIText>(Label("Version"));
         seq = object->AddComponent<Tessary::SeqProc>();
     }
-    static platform::Label* Label(const char* name) {
-        return platform::GameObject::Create(name)->AddComponent<platform::Label>();
+    static UI::UIText* Label(const char* name) {
+        platform::GameObject* go = platform::GameObject::Create(name);
+        go->AddComponent<platform::Label>();
+        return go->AddComponent<UI::TMPText>();
     }
     UITitleView* view = nullptr;
     Tessary::SeqProc* seq = nullptr;

@@ -28,6 +28,7 @@
 #include "services/UIPopTermsState.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/lobby/UITitleView.h"
+#include "ui/text/UIText.h"
 #include "support/ProgramRun.h"
 #include "world/CameraManager.h"
 #include "world/FactoryView.h"
@@ -76,7 +77,7 @@ protected:
     // The title waits for the connection check, in view: the scene change's cover has opened.
     static bool WaitingForTheConnection() {
         const auto* view = platform::Object::FindObjectOfType<UITitleView>();
-        const platform::Label* status = view ? view->txtStatus.get() : nullptr;
+        const UI::UIText* status = view ? view->txtStatus.get() : nullptr;
         const UITransition* cover = UIManager::Instance()->Transition.get();
         return status && status->text() == "Internet Check" && cover && !cover->gameObject()->activeSelf();
     }

@@ -27,7 +27,9 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/render/Material.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
@@ -771,6 +773,45 @@ TEST_F(SdlScenePictureTest, ALabelWithAnEmojiDrawsItFromThePictureFont) {
     EXPECT_LE(wrapped.width, 600);
     EXPECT_GE(wrapped.height, 2 * line.height) << "two lines";
     EXPECT_NE(wrapped.pictures, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// An image with the grey-scale material draws its picture without colour, and a canvas group fades it.
+TEST_F(SdlScenePictureTest, TheGreyMaterialDrawsThePictureDesaturatedAndAGroupFadesIt) {
+    REQUIRE_PICTURE_FONT();
+    GameObject* canvas = MakeCanvas();
+    auto* image = Element<platform::Image>(canvas, {540.0f, 960.0f}, {300.0f, 300.0f});
+    auto sprite = std::make_unique<platform::Sprite>("Junk_Car", nullptr, platform::Rect(0, 0, 100, 100));
+    platform::SpritePicture car;
+    car.emoji = "🚗";
+    sprite->look({platform::SpriteLook::Shape::Box, Color(0.9f, 0.2f, 0.2f), "", car});
+    image->sprite(sprite.get());
+    engine->StepFrames(3);
+    // Strongly coloured pixels; the edges' blends with the backdrop are nearly grey.
+    const auto vivid = [this] {
+        int n = 0;
+        for (unsigned p : Colours(*picture, 390, 810, 690, 1110)) {
+            const int r = p >> 24 & 0xFF, g = p >> 16 & 0xFF, b = p >> 8 & 0xFF;
+            n += std::max({r, g, b}) - std::min({r, g, b}) > 16;
+        }
+        return n;
+    };
+    EXPECT_GT(vivid(), 20);
+
+    platform::Material material("Grey");
+    material.shader(platform::Image::GRAYSCALE_SHADER);
+    image->material(&material);
+    engine->StepFrames(3);
+    EXPECT_EQ(vivid(), 0);
+    EXPECT_GT(Colours(*picture, 390, 810, 690, 1110).size(), 5u) << "still a picture, in greys";
+
+    image->material(nullptr);
+    image->gameObject()->AddComponent<platform::CanvasGroup>()->alpha(0.0f);
+    engine->StepFrames(3);
+    EXPECT_EQ(Colours(*picture, 390, 810, 690, 1110), std::set<unsigned>{BACKDROP});
 }
 
 }  // namespace

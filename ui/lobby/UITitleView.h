@@ -8,6 +8,10 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/WeakRef.h"
 
+namespace UI {
+class UIText;
+}
+
 namespace Tessary {
 class SeqProc;
 }
@@ -33,13 +37,13 @@ public:
     void SetState(State state);
     void TogglePlayDots(bool isPlay);
     void Complete();
-    static platform::Routine PlayDotText(platform::WeakRef<platform::Label> text);
+    static platform::Routine PlayDotText(platform::WeakRef<UI::UIText> text);
 
     platform::WeakRef<platform::Slider> loadingBar;
-    platform::WeakRef<platform::Label> txtLoadingValue;
-    platform::WeakRef<platform::Label> txtStatus;
-    platform::WeakRef<platform::Label> txtStatusDots;
-    platform::WeakRef<platform::Label> txtVersion;
+    platform::WeakRef<UI::UIText> txtLoadingValue;
+    platform::WeakRef<UI::UIText> txtStatus;
+    platform::WeakRef<UI::UIText> txtStatusDots;
+    platform::WeakRef<UI::UIText> txtVersion;
 
 private:
     platform::WeakRef<Tessary::SeqProc> _proc;

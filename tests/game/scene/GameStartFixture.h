@@ -24,6 +24,7 @@
 #include "support/TempHome.h"
 #include "tables/TableNeighbours.h"
 #include "ui/lobby/UITitleView.h"
+#include "ui/text/UIText.h"
 
 namespace starttest {
 

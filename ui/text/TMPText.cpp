@@ -1,0 +1,81 @@
+#include "ui/text/TMPText.h"
+
+#include "flow/GameManager.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/tween/TweenShortcuts.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+
+namespace UI {
+
+void TMPText::Awake() {
+    if (!textUI && gameObject() != nullptr) textUI = gameObject()->GetComponent<platform::Label>();
+}
+
+platform::RectTransform* TMPText::rt() const {
+    platform::Label* label = textUI.get();
+    return label != nullptr ? dynamic_cast<platform::RectTransform*>(label->transform()) : nullptr;
+}
+
+std::string TMPText::text() const { return textUI ? textUI->text() : std::string(); }
+
+void TMPText::text(std::string value) {
+    if (textUI) textUI->text(std::move(value));
+}
+
+platform::Color TMPText::color() const { return textUI ? textUI->color() : platform::Color::white(); }
+
+void TMPText::color(const platform::Color& value) {
+    if (textUI) textUI->color(value);
+}
+
+float TMPText::alpha() const { return color().a; }
+
+void TMPText::alpha(float value) {
+    if (!textUI) return;
+    platform::Color c = textUI->color();
+    c.a = value;
+    textUI->color(c);
+}
+
+void TMPText::SetActive(bool isOn) {
+    if (textUI && textUI->gameObject() != nullptr) textUI->gameObject()->SetActive(isOn);
+}
+
+void TMPText::SetEnable(bool isOn) {
+    if (textUI) textUI->enabled(isOn);
+}
+
+platform::Tweener TMPText::Fade(float endValue, float duration) {
+    return platform::TweenShortcuts::Fade(textUI.get(), endValue, duration);
+}
+
+platform::Tweener TMPText::DOText(std::string endValue, float duration, bool richTextEnabled, ScrambleMode scrambleMode,
+                                  std::string scrambleChars) {
+    (void)scrambleChars;
+    if (scrambleMode != ScrambleMode::None) {
+        static bool told = false;
+        if (!told) platform::Debug::LogWarning("text reveal: scrambling is not drawn; the letters show plainly");
+        told = true;
+    }
+    return platform::TweenShortcuts::Text(textUI.get(), std::move(endValue), duration, richTextEnabled);
+}
+
+void TMPText::OnChangeLang() {
+    if (!textUI) return;
+    textUI->fontStyle(platform::Label::FontStyle::Bold);
+    textUI->fontStyle(platform::Label::FontStyle::Normal);
+}
+
+void TMPText::OnEnable() {
+    langListener_ = GameManager::langChannel().AddListener(ChangeLangEvent::OnChangeLang, [this] { OnChangeLang(); });
+}
+
+void TMPText::OnDisable() {
+    GameManager::langChannel().RemoveListener(langListener_);
+    langListener_ = 0;
+    UIText::OnDisable();
+}
+
+}  // namespace UI

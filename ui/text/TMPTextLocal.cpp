@@ -1,0 +1,35 @@
+#include "ui/text/TMPTextLocal.h"
+
+#include "flow/GameManager.h"
+
+namespace UI {
+
+void TMPTextLocal::langId(std::string value) {
+    _langId = std::move(value);
+    ApplyLang();
+}
+
+void TMPTextLocal::ApplyLang() {
+    if (_langId.empty()) return;
+    text(Tessary::TessaryContext::Localize(userType, _langId));
+}
+
+void TMPTextLocal::Awake() {
+    TMPText::Awake();
+    langId(localizeKey);
+    ApplyLang();
+}
+
+void TMPTextLocal::OnEnable() {
+    TMPText::OnEnable();
+    applyListener_ = GameManager::langChannel().AddListener(ChangeLangEvent::OnChangeLang, [this] { ApplyLang(); });
+    ApplyLang();
+}
+
+void TMPTextLocal::OnDisable() {
+    GameManager::langChannel().RemoveListener(applyListener_);
+    applyListener_ = 0;
+    TMPText::OnDisable();
+}
+
+}  // namespace UI
