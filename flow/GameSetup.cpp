@@ -8,6 +8,8 @@
 #include "flow/GameScenes.h"
 #include "flow/PlayNeighbours.h"
 #include "flow/TitleNeighbours.h"
+#include "Tessary/Window/UIFader.h"
+#include "platform/render/SortingLayer.h"
 #include "rules/NoticeRecordReads.h"
 #include "rules/OfflineTime.h"
 #include "rules/ProgressRules.h"
@@ -76,7 +78,15 @@ bool TutorialModules() {
 
 }  // namespace
 
+const std::vector<std::string>& GameSetup::SortingLayers() {
+    static const std::vector<std::string> layers = {"Default", "Fx",   "UI_0", "UI_1", "UI_2",
+                                                    "UI_3",    "UI_4", "UI_5", "UI_6"};
+    return layers;
+}
+
 void GameSetup::Register() {
+    platform::SortingLayer::SetLayers(SortingLayers());
+    Tessary::Window::UIFader::RegisterTemplate();
     TableNeighbours::Register();
     PlayerRecordNeighbours::Register();
     ProgressionNeighbours::RegisterGame();
