@@ -25,6 +25,8 @@
 #include "tables/ShopTableState.h"
 #include "tables/TableNeighbours.h"
 #include "tables/TablePlayerState.h"
+#include "ui/ToastAlarmBanner.h"
+#include "ui/ToastTemplates.h"
 #include "ui/UITool.h"
 #include "userdata/GameProgressRules.h"
 #include "userdata/PlayerRecordNeighbours.h"
@@ -87,6 +89,8 @@ const std::vector<std::string>& GameSetup::SortingLayers() {
 void GameSetup::Register() {
     platform::SortingLayer::SetLayers(SortingLayers());
     Tessary::Window::UIFader::RegisterTemplate();
+    ToastTemplates::EnsureRegistered();
+    UITool::alarmBanner(std::make_shared<ToastAlarmBanner>());
     TableNeighbours::Register();
     PlayerRecordNeighbours::Register();
     ProgressionNeighbours::RegisterGame();
@@ -182,7 +186,6 @@ const std::vector<std::string>& GameSetup::Unanswered() {
         "TitleNeighbours::linkOpener",
         // the reward fly-in effect and the alarm banner
         "RewardNeighbours::flyIn",
-        "UITool::alarmBanner",
         // the tutorial's presentation: its view, modules and the world objects it points at
         "TutorialNeighbours::view",
         "TutorialNeighbours::view modules",

@@ -37,6 +37,11 @@ void RegisterPool(const char* name, int soundObjects) {
                 pool->AddSpawner(platform::Prefab::Find(path));
             }
         }
+        if (std::string(name) == PoolName::UI) {
+            for (const std::string& path : platform::Prefab::PathsUnder(PoolTemplates::UI_ITEMS_FOLDER)) {
+                pool->AddSpawner(platform::Prefab::Find(path));
+            }
+        }
         // The actor pool lists the world's unit templates the same way.
         if (std::string(name) == PoolName::Actor) {
             for (const std::string& path : platform::Prefab::PathsUnder(SaleUnitTemplates::FOLDER)) {

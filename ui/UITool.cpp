@@ -7,6 +7,7 @@
 #include "Tessary/Text/StringEx.h"
 #include "core/time/TimeTools.h"
 #include "ui/IAlarmBanner.h"
+#include "ui/ToastParam.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ std::shared_ptr<IAlarmBanner>& Banner() {
 
 }  // namespace
 
-void UITool::Toast(const std::string& text) { Tessary::UIStateManager::Send(EventName::UI::OnToast, text); }
+void UITool::Toast(const std::string& text) {
+    Tessary::UIStateManager::Send(EventName::UI::OnToast, ToastParam::Create(text));
+}
 
 void UITool::Alarm(const std::string& text, const ISprite* sprite) {
     if (IAlarmBanner* banner = Banner().get()) {

@@ -10,7 +10,8 @@ class ISprite;
 // Shortcuts to the screen-wide presentation services.
 class UITool {
 public:
-    // Sends "OnToast" with the text on the UI bus; each call shows its own toast.
+    // Sends "OnToast" with the default look for the text (ToastParam::Create) on the UI bus; each call shows its
+    // own toast.
     static void Toast(const std::string& text);
     // Shows the in-game alarm banner with the text and the icon. Until a banner is registered the alarm is logged.
     static void Alarm(const std::string& text, const ISprite* sprite);

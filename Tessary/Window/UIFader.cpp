@@ -24,9 +24,8 @@ platform::WeakRef<UIFader>& Instance() {
 void UIFader::RegisterTemplate() {
     platform::Prefab::Register(RESOURCE_PATH, [](platform::GameObject& root) {
         root.AddComponent<platform::Canvas>();
-        auto* blindObject = platform::GameObject::Create("Blind");
-        auto* rect = blindObject->AddComponent<platform::RectTransform>();
-        blindObject->transform()->SetParent(root.transform(), false);
+        auto* blindObject = platform::GameObject::CreateWith<platform::RectTransform>("Blind", root.transform());
+        auto* rect = blindObject->GetComponent<platform::RectTransform>();
         rect->anchorMin(platform::Vector2(0, 0));
         rect->anchorMax(platform::Vector2(1, 1));
         blindObject->AddComponent<platform::Image>();
