@@ -8,6 +8,8 @@
 #include "flow/GameScenes.h"
 #include "flow/PlayNeighbours.h"
 #include "flow/TitleNeighbours.h"
+#include "Tessary/Window/UIFader.h"
+#include "platform/render/SortingLayer.h"
 #include "rules/NoticeRecordReads.h"
 #include "rules/OfflineTime.h"
 #include "rules/ProgressRules.h"
@@ -28,6 +30,8 @@
 #include "tables/TableNeighbours.h"
 #include "tables/TablePlayerState.h"
 #include "ui/RewardFlyIn.h"
+#include "ui/ToastAlarmBanner.h"
+#include "ui/ToastTemplates.h"
 #include "ui/UITool.h"
 #include "userdata/GameProgressRules.h"
 #include "userdata/PlayerRecordNeighbours.h"
@@ -91,7 +95,17 @@ bool TutorialModules() {
 
 }  // namespace
 
+const std::vector<std::string>& GameSetup::SortingLayers() {
+    static const std::vector<std::string> layers = {"Default", "Fx",   "UI_0", "UI_1", "UI_2",
+                                                    "UI_3",    "UI_4", "UI_5", "UI_6"};
+    return layers;
+}
+
 void GameSetup::Register() {
+    platform::SortingLayer::SetLayers(SortingLayers());
+    Tessary::Window::UIFader::RegisterTemplate();
+    ToastTemplates::EnsureRegistered();
+    UITool::alarmBanner(std::make_shared<ToastAlarmBanner>());
     TableNeighbours::Register();
     PlayerRecordNeighbours::Register();
     ShopTableState::Install(std::make_unique<StoreShopTableState>());  // cash prices from the store
@@ -193,8 +207,6 @@ const std::vector<std::string>& GameSetup::Unanswered() {
         "WorldNeighbours::pachinkoBoard",
         // the developer cheats
         "TitleNeighbours::initializer(CheatManager)",
-        // the alarm banner
-        "UITool::alarmBanner",
         // the tutorial's presentation: its view, modules and the world objects it points at
         "TutorialNeighbours::view",
         "TutorialNeighbours::view modules",

@@ -11,6 +11,9 @@ class GameSetup {
 public:
     static void Register();
 
+    // The project's sorting layers, back to front: the world's, then the UI's from "UI_0" to the front "UI_6".
+    static const std::vector<std::string>& SortingLayers();
+
     // A narrow door the program reaches, by the name of its locator slot, and whether it is answered now by the
     // game's own rule (not by a fallback that does nothing).
     struct Door {

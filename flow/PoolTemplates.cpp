@@ -1,6 +1,7 @@
 #include "flow/PoolTemplates.h"
 
 #include <string>
+#include <utility>
 
 #include "Tessary/Pool/Pool.h"
 #include "Tessary/Sound/SoundObject.h"
@@ -32,21 +33,16 @@ void RegisterPool(const char* name, int soundObjects) {
         auto* pool = root.AddComponent<Tessary::Pool>();
         pool->Name = name;
         if (soundObjects > 0) pool->AddSpawner(&SoundObjectTemplate(), soundObjects);
-        // The effect pool lists the world's effect templates, as registered when the pool is built.
-        if (std::string(name) == PoolName::FX) {
-            for (const std::string& path : platform::Prefab::PathsUnder(FxTemplates::FOLDER)) {
-                pool->AddSpawner(platform::Prefab::Find(path));
-            }
-        }
-        // The reward-object pool lists the reward icons' templates the same way.
-        if (std::string(name) == PoolName::SeqObject) {
-            for (const std::string& path : platform::Prefab::PathsUnder(RewardObjectTemplates::FOLDER)) {
-                pool->AddSpawner(platform::Prefab::Find(path));
-            }
-        }
-        // The actor pool lists the world's unit templates the same way.
-        if (std::string(name) == PoolName::Actor) {
-            for (const std::string& path : platform::Prefab::PathsUnder(SaleUnitTemplates::FOLDER)) {
+        // A pool lists the templates registered under its folder when it is built.
+        static constexpr std::pair<const char*, const char*> listed[] = {
+            {PoolName::FX, FxTemplates::FOLDER},
+            {PoolName::SeqObject, RewardObjectTemplates::FOLDER},
+            {PoolName::UI, PoolTemplates::UI_ITEMS_FOLDER},
+            {PoolName::Actor, SaleUnitTemplates::FOLDER},
+        };
+        for (const auto& [poolName, folder] : listed) {
+            if (std::string(name) != poolName) continue;
+            for (const std::string& path : platform::Prefab::PathsUnder(folder)) {
                 pool->AddSpawner(platform::Prefab::Find(path));
             }
         }

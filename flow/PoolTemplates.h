@@ -5,6 +5,8 @@
 class PoolTemplates {
 public:
     static constexpr int SOUND_OBJECT_PRELOAD = 8;
+    // The UI pool lists every template registered in this folder by the time the pool is built.
+    static constexpr const char* UI_ITEMS_FOLDER = "Prefabs/PoolItems/UI";
     // Registers each template whose path is still free, so a template registered before (a test's) stays.
     static void EnsureRegistered();
 };

@@ -89,6 +89,10 @@ void SoundManager::StopSfx(Tessary::SoundObject* soundObject) {
     if (soundPlayer != nullptr) soundPlayer->StopLoop(soundObject);
 }
 
+void SoundManager::StopSfx(Tessary::SoundObject* soundObject, unsigned playSerial) {
+    if (soundPlayer != nullptr) soundPlayer->StopLoop(soundObject, playSerial);
+}
+
 void SoundManager::PlaySfxInGroup(const std::string& groupName) {
     const ISoundTable* table = FlowNeighbours::soundTable();
     const auto key = table != nullptr ? table->GetRandInGroup(groupName) : std::nullopt;

@@ -55,6 +55,8 @@ public:
     Tessary::SoundObject* PlaySfx(const std::string& key, bool loop);
     Tessary::SoundObject* PlaySfx(const std::string& key, const platform::Vector3& position, bool loop);
     void StopSfx(Tessary::SoundObject* soundObject);
+    // Only while the emitter still plays the sound of that serial: a kept handle never stops a later sound.
+    void StopSfx(Tessary::SoundObject* soundObject, unsigned playSerial);
     void PlaySfxInGroup(const std::string& groupName);
     void PlaySfxInGroup(const std::string& groupName, const platform::Vector3& position);
     void SetSnapShot(const std::string& snapshotName);

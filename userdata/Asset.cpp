@@ -4,20 +4,16 @@
 #include <stdexcept>
 
 #include "Tessary/Log/LogEx.h"
-#include "Tessary/Pool/ObjectPool.h"
+#include "Tessary/Window/ObjectPool.h"
 #include "userdata/IRecordTables.h"
 #include "userdata/RecordNeighbours.h"
 
 namespace UserData {
 namespace {
 
-Tessary::ObjectPool<Asset>& TempPool() {
-    static Tessary::ObjectPool<Asset> pool;
-    static const bool filled = [] {
-        for (int i = 0; i < 10; ++i) pool.Return(std::make_unique<Asset>());
-        return true;
-    }();
-    (void)filled;
+// Ten bags made up front, as the records expect.
+Tessary::Window::ObjectPool<Asset>& TempPool() {
+    static Tessary::Window::ObjectPool<Asset> pool(10, 0);
     return pool;
 }
 
@@ -44,7 +40,7 @@ std::unique_ptr<Asset> Asset::GetTemp() {
     return bag;
 }
 
-void Asset::ReleaseTemp(std::unique_ptr<Asset> bag) { TempPool().Return(std::move(bag)); }
+void Asset::ReleaseTemp(std::unique_ptr<Asset> bag) { TempPool().Put(std::move(bag)); }
 
 const std::vector<AssetKind>& Asset::StoredKinds() {
     static const std::vector<AssetKind> kinds = [] {

@@ -45,6 +45,8 @@ platform::AudioSource* SoundObject::InitSource(const std::string& key, bool doLo
     src->clip(soundPlayer->LoadClip(key));
     src->outputAudioMixerGroup(soundPlayer->GetMixerGroup(key));
     src->loop(doLoop);
+    // A pooled emitter may carry the mute of an earlier time; it takes the effects' mute as it is now.
+    src->mute(soundPlayer->sfxSource() != nullptr ? soundPlayer->sfxSource()->mute() : soundPlayer->muteSfx());
     const bool placed = soundPlayer->soundData() != nullptr && soundPlayer->soundData()->Has3dSound(key);
     src->spatialize(placed);
     src->spatialBlend(placed ? 1.0f : 0.0f);

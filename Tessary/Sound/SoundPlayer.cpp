@@ -14,7 +14,9 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/YieldInstruction.h"
+#include "platform/engine/Time.h"
 #include "platform/storage/Preferences.h"
+#include "platform/tween/TweenRegistry.h"
 
 namespace Tessary {
 
@@ -155,7 +157,10 @@ std::string SoundPlayer::GetResouceLoadPath(const BaseSoundBindData& row) const 
 
 const platform::AudioClip* SoundPlayer::LoadClip(const std::string& key) {
     const std::shared_ptr<BaseSoundBindData> row = GetData(key);
-    if (!row || row->resourceName.empty()) return nullptr;  // nothing to play for a key without a row
+    if (!row || row->resourceName.empty()) {  // nothing to play for a key without a row
+        if (_missingLogged.insert(key).second) LogW("no sound row or clip for key \"" + key + "\"");
+        return nullptr;
+    }
     if (const auto it = _audioClips.find(row->resourceName); it != _audioClips.end() && it->second != nullptr) {
         return it->second;
     }
@@ -185,7 +190,10 @@ SoundObject* SoundPlayer::PlaySfx(const std::string& key, bool doLoop, float del
 
 SoundObject* SoundPlayer::PlaySfx(const std::string& key, const platform::Vector3& pos, bool doLoop, float delay) {
     const auto row = GetData(key);
-    if (!row) return nullptr;  // nothing to play for a key without a row
+    if (!row) {  // nothing to play for a key without a row
+        if (_missingLogged.insert(key).second) LogW("no sound row or clip for key \"" + key + "\"");
+        return nullptr;
+    }
     return PlaySfx(key, row->overlapMax, row->volume, pos, doLoop, delay);
 }
 
@@ -206,6 +214,46 @@ SoundObject* SoundPlayer::PlaySfx(const std::string& key, int overlapMax, float 
 
 void SoundPlayer::StopLoop(SoundObject* soundObject) {
     if (soundObject != nullptr && platform::IsAlive(soundObject)) soundObject->OnExit();
+}
+
+void SoundPlayer::StopLoop(SoundObject* soundObject, unsigned playSerial) {
+    if (soundObject == nullptr || !platform::IsAlive(soundObject)) return;
+    if (soundObject->playSerial() != playSerial) return;  // a stale handle: the emitter plays another sound now
+    soundObject->OnExit();
+}
+
+void SoundPlayer::PauseSfxPlay(bool isOn, float duration) {
+    GetMixer(MIXER_SFX).TransitionTo(isOn ? "Pause" : "Snapshot", duration);
+}
+
+void SoundPlayer::SetAudioSlow(bool isOn, float duration) {
+    GetMixer(MIXER_MASTER).TransitionTo(isOn ? "Slow" : "Snapshot", duration);
+    _audioTransitioned = isOn;
+}
+
+void SoundPlayer::SetAudioFast(bool isOn, float duration) {
+    GetMixer(MIXER_MASTER).TransitionTo(isOn ? "Fast" : "Snapshot", duration);
+    _audioTransitioned = isOn;
+}
+
+float SoundPlayer::GetMixerVolume(const char* mixer, const char* parameter) {
+    float value = 0.0f;
+    if (platform::AudioMixer* asset = GetMixer(mixer).mixer()) asset->GetFloat(parameter, value);
+    return value;
+}
+
+float SoundPlayer::GetVolumeMaster() { return GetMixerVolume(MIXER_MASTER, MASTER_VOLUME); }
+float SoundPlayer::GetVolumeBgm() { return GetMixerVolume(MIXER_BGM, BGM_VOLUME); }
+float SoundPlayer::GetVolumeSfx() { return GetMixerVolume(MIXER_SFX, SFX_VOLUME); }
+
+platform::GameObject* SoundPlayer::FindChild(const platform::GameObject* object, const std::string& name) {
+    if (object == nullptr) return nullptr;
+    platform::Transform* found = object->transform()->Find(name);
+    return found != nullptr ? found->gameObject() : nullptr;
+}
+
+void SoundPlayer::DestroyAudioSource(platform::AudioSource* source) {
+    if (source != nullptr) platform::Object::Destroy(source);
 }
 
 int SoundPlayer::PlayingCount(const std::string& key) const {
@@ -248,6 +296,61 @@ void SoundPlayer::PlayBgm(const std::string& key) {
     _bgm->volume(row ? row->volume : 1.0f);
     _bgm->Play();
     _playingBgmId = key;
+}
+
+namespace {
+
+// A tween of a source's volume; it ends with the source.
+platform::Tweener VolumeTween(platform::AudioSource* source, float end, float duration) {
+    platform::WeakRef<platform::AudioSource> s = source;
+    return platform::TweenRegistry::To<float>([s] { return s ? s->volume() : 0.0f; },
+                                              [s](float v) {
+                                                  if (s) s->volume(v);
+                                              },
+                                              end, duration)
+        .SetTarget(source);
+}
+
+}  // namespace
+
+void SoundPlayer::PlayBgmFadeInOut(const std::string& key, float outDuration, float inDuration) {
+    if (_bgm == nullptr || _playingBgmId == key) return;
+    platform::TweenRegistry::Kill(_bgm);
+    platform::Sequence sequence = platform::TweenRegistry::NewSequence();
+    sequence.SetTarget(_bgm);
+    if (_bgm->isPlaying()) sequence.Append(VolumeTween(_bgm, 0.0f, outDuration).SetEase(platform::Ease::Linear));
+    platform::WeakRef<SoundPlayer> self = this;
+    sequence.AppendCallback([self, key] {
+        if (!self) return;
+        self->PlayBgm(key);
+        self->_bgm->volume(0.0f);
+    });
+    sequence.Append(VolumeTween(_bgm, 1.0f, inDuration).SetEase(platform::Ease::Linear));
+}
+
+void SoundPlayer::FadeBgm(bool isIn, float duration, bool stopAfterOut) {
+    if (_bgm == nullptr) return;
+    platform::TweenRegistry::Kill(_bgm);
+    platform::WeakRef<SoundPlayer> self = this;
+    VolumeTween(_bgm, isIn ? 1.0f : 0.0f, duration).OnComplete([self, isIn, stopAfterOut] {
+        if (self && stopAfterOut && !isIn) self->StopBgm();
+    });
+}
+
+platform::Routine SoundPlayer::FadeBgmPerFrame(bool isIn, float duration, bool stopAfterOut) {
+    if (_bgm == nullptr) co_return;
+    const float start = _bgm->volume();
+    const float end = isIn ? 1.0f : 0.0f;
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        elapsed += platform::Time::deltaTime();
+        _bgm->volume(start + (end - start) * std::min(elapsed / duration, 1.0f));
+        co_yield nullptr;
+    }
+    if (stopAfterOut && !isIn) {
+        _bgm->Stop();
+        _playingBgmId.clear();
+    }
 }
 
 void SoundPlayer::SetSnapShot(const std::string& snapShotName, float adjustTime) {

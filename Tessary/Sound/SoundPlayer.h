@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "Tessary/Sound/BaseSoundBindData.h"
@@ -76,9 +77,15 @@ public:
     virtual SoundObject* PlaySfx(const std::string& key, int overlapMax, float volume, const platform::Vector3& pos,
                                  bool doLoop, float delay);
     virtual void StopLoop(SoundObject* soundObject);
+    // Stops the emitter only while it still plays the sound of that serial (SoundObject::playSerial()), so a kept
+    // handle never stops the next sound of its pooled emitter.
+    virtual void StopLoop(SoundObject* soundObject, unsigned playSerial);
+    virtual void PauseSfxPlay(bool isOn, float duration);
     virtual bool IsPlayingBgm() const;
     virtual void StopBgm();
     virtual void PlayBgm(const std::string& key);
+    virtual void PlayBgmFadeInOut(const std::string& key, float outDuration, float inDuration);
+    virtual void FadeBgm(bool isIn, float duration, bool stopAfterOut);
     virtual std::shared_ptr<BaseSoundBindData> GetData(const std::string& key);
     virtual void SetSnapShot(const std::string& snapShotName, float adjustTime);
     virtual void SetSnapShot(const std::string& mixer, const std::string& snapShotName, float adjustTime);
@@ -99,6 +106,17 @@ public:
     bool SetVolumeBgm(float value);
     bool SetVolumeSfx(float value);
     float ConvertToMixerVolume(float value) const;
+    float GetVolumeMaster();
+    float GetVolumeBgm();
+    float GetVolumeSfx();
+    void SetAudioSlow(bool isOn, float duration);
+    void SetAudioFast(bool isOn, float duration);
+    bool audioTransitioned() const { return _audioTransitioned; }
+    void audioTransitioned(bool value) { _audioTransitioned = value; }
+    // The music fade stepped by a routine, frame by frame, instead of a tween.
+    platform::Routine FadeBgmPerFrame(bool isIn, float duration, bool stopAfterOut);
+    static platform::GameObject* FindChild(const platform::GameObject* object, const std::string& name);
+    static void DestroyAudioSource(platform::AudioSource* source);
 
     MixerInfo& GetMixer(const std::string& name);
     platform::AudioMixerGroup* GetMixerGroup(const std::string& key);
@@ -129,6 +147,7 @@ private:
     friend class SoundObject;
     void SetPath();
     bool SetMixerVolume(const char* mixer, const char* parameter, float value);
+    float GetMixerVolume(const char* mixer, const char* parameter);
     static platform::Routine ReturnAfter(platform::WeakRef<SoundObject> emitter, unsigned serial, float seconds);
 
     platform::GameObject* _sfxGo = nullptr;
@@ -145,6 +164,8 @@ private:
     std::shared_ptr<ISoundData> _iSoundData;
     std::map<std::string, std::shared_ptr<BaseSoundBindData>> _soundDatas;
     std::string _playingBgmId;
+    bool _audioTransitioned = false;
+    std::set<std::string> _missingLogged;  // keys without a row or clip, logged once each
     platform::WeakRef<Pool> _pool;
 };
 

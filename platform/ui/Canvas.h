@@ -30,6 +30,10 @@ public:
     void sortingLayerName(std::string value) { sortingLayerName_ = std::move(value); }
     int sortingOrder() const { return sortingOrder_; }
     void sortingOrder(int value) { sortingOrder_ = value; }
+    // Every canvas here sorts by its own layer and order, nested or not; the flag records that a sorting component
+    // asked for it.
+    bool overrideSorting() const { return overrideSorting_; }
+    void overrideSorting(bool value) { overrideSorting_ = value; }
     RenderMode renderMode() const { return renderMode_; }
     void renderMode(RenderMode value) { renderMode_ = value; }
     Camera* worldCamera() const { return worldCamera_.get(); }
@@ -48,6 +52,7 @@ protected:
 private:
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
+    bool overrideSorting_ = false;
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     WeakRef<Camera> worldCamera_;
 };

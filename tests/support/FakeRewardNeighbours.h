@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Tessary/Event/EventMessage.h"
+#include "ui/ToastParam.h"
 #include "Tessary/Event/IEventParamExtensions.h"
 #include "Tessary/State/BaseGameState.h"
 #include "Tessary/State/BaseUIState.h"
@@ -51,8 +52,8 @@ struct HearingUI : Tessary::BaseUIState {
         Tessary::BaseUIState::OnEvent(msg);
         Heard().push_back("ui:" + std::string(msg->Msg));
         lastParams = msg->InParams;
-        std::string text;
-        if (msg->Msg == "OnToast" && Tessary::TryCast(msg->InParams, text)) Toasts().push_back(text);
+        ToastParam toast;
+        if (msg->Msg == "OnToast" && Tessary::TryCast(msg->InParams, toast)) Toasts().push_back(toast.text);
     }
     inline static Tessary::IEventParamPtr lastParams;
 };

@@ -11,8 +11,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RecordingAudioBackend.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/storage/Preferences.h"
+#include "platform/tween/TweenRegistry.h"
 #include "support/FreshEngineTest.h"
 #include "support/TempHome.h"
 
@@ -165,6 +168,94 @@ TEST_F(SoundPlayerTest, SnapshotsMoveTheNamedMixerAndAnUnknownOneIsSkipped) {
     player->SetSnapShot("Sfx", "Nowhere", 0.0f);
     EXPECT_EQ(player->GetMixer("Sfx").mixer()->currentSnapshot(), "World");
     EXPECT_EQ(player->GetMixer("Missing").mixer(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SoundPlayerTest, AStaleHandleNeverStopsTheNextSoundOfItsEmitter) {
+    platform::Prefab emitter{"Pool/SoundObject", [](platform::GameObject& root) {
+                                 root.AddComponent<platform::AudioSource>();
+                                 root.AddComponent<SoundObject>();
+                             }};
+    auto* pool = Place<Tessary::Pool>("Pool_SoundObject");
+    pool->AddSpawner(&emitter, 1);
+    pool->Initialize();
+    player->emitterPool(pool);
+    player->Initialize(rows);
+    SoundObject* first = player->PlaySfx("Money", true, 0.0f);
+    ASSERT_NE(first, nullptr);
+    const unsigned serial = first->playSerial();
+    player->StopLoop(first, serial);
+    SoundObject* second = player->PlaySfx("Money", true, 0.0f);
+    ASSERT_EQ(second, first);  // the one pooled emitter, reused
+    player->StopLoop(first, serial);
+    EXPECT_EQ(player->PlayingCount("Money"), 1);
+    EXPECT_TRUE(second->src->isPlaying());
+    player->StopLoop(second, second->playSerial());
+    EXPECT_EQ(player->PlayingCount("Money"), 0);
+}
+
+TEST_F(SoundPlayerTest, AStartingEmitterTakesTheCurrentMuteAndAMissingKeyIsLoggedOnce) {
+    player->Initialize(rows);
+    player->MuteSfx(true);  // muted for now, not stored
+    SoundObject* loop = player->PlaySfx("Money", true, 0.0f);
+    ASSERT_NE(loop, nullptr);
+    EXPECT_TRUE(loop->src->mute());
+    player->MuteSfx(false);
+    EXPECT_FALSE(loop->src->mute());
+
+    int warnings = 0;
+    auto previous = platform::Debug::SetSink([&](const platform::LogLine& line) {
+        if (line.text.find("Nowhere") != std::string::npos) ++warnings;
+    });
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(player->PlaySfx("Nowhere", false, 0.0f), nullptr);
+    player->PlayBgm("Nowhere");
+    platform::Debug::SetSink(previous);
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(SoundPlayerTest, MusicFadesOutThenInOnTheManualClock) {
+    player->Initialize(rows);
+    rows->rows["Lobby"] = Row("LobbyMain", "Bgm", "Bgm", 0);
+    player->PlayBgm("Bgm");
+    player->PlayBgmFadeInOut("Bgm", 1.0f, 1.0f);  // the same key: untouched
+    EXPECT_FALSE(platform::TweenRegistry::IsTweening(player->bgmSource()));
+
+    player->PlayBgmFadeInOut("Lobby", 1.0f, 2.0f);
+    engine->StepFrames(2, 0.25);
+    EXPECT_NEAR(player->bgmSource()->volume(), 0.5f, 0.01f);
+    EXPECT_EQ(player->playingBgmId(), "Bgm");
+    engine->StepFrames(2, 0.25);
+    EXPECT_EQ(player->playingBgmId(), "Lobby");
+    engine->StepFrames(4, 0.25);
+    EXPECT_NEAR(player->bgmSource()->volume(), 0.5f, 0.05f);
+    engine->StepFrames(6, 0.25);
+    EXPECT_FLOAT_EQ(player->bgmSource()->volume(), 1.0f);  // full volume, not the row's
+
+    player->FadeBgm(false, 0.5f, true);
+    engine->StepFrames(3, 0.25);
+    EXPECT_FALSE(player->IsPlayingBgm());
+    EXPECT_EQ(player->playingBgmId(), "");
+
+    player->PlayBgm("Bgm");
+    auto fade = player->StartCoroutine(player->FadeBgmPerFrame(false, 1.0f, true));
+    engine->StepFrames(2, 0.25);
+    EXPECT_NEAR(player->bgmSource()->volume(), 0.5f, 0.26f);
+    engine->StepFrames(4, 0.25);
+    EXPECT_EQ(player->playingBgmId(), "");
+}
+
+TEST_F(SoundPlayerTest, TheSwitchesMoveTheirMixersAndMarkTheTransition) {
+    player->Initialize(rows);
+    player->SetAudioSlow(true, 0.0f);
+    EXPECT_TRUE(player->audioTransitioned());
+    player->SetAudioFast(false, 0.0f);
+    EXPECT_FALSE(player->audioTransitioned());
+    EXPECT_FLOAT_EQ(player->GetVolumeMaster(), -80.0f);
+    EXPECT_EQ(SoundPlayer::FindChild(player->gameObject(), "Bgm"), player->bgmSource()->gameObject());
+    EXPECT_EQ(SoundPlayer::FindChild(player->gameObject(), "Nowhere"), nullptr);
 }
 
 }  // namespace

@@ -26,6 +26,9 @@
 #include "rules/IRewardIncome.h"
 #include "rules/Logic_Factory.h"
 #include "rules/RewardNeighbours.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Resources.h"
+#include "platform/render/SortingLayer.h"
 #include "support/ProgramRun.h"
 #include "tables/Factory.h"
 #include "tables/Managers.h"
@@ -285,6 +288,19 @@ TEST_F(ProgramStartTest, EveryDoorTheProgramReachesIsAnsweredOrListedAsWaiting) 
     }
     for (const std::string& name : waiting)
         EXPECT_NE(std::find(known.begin(), known.end(), name), known.end()) << name << " names no door";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProgramStartTest, TheStartRegistersTheSortingLayersInOrderAndTheFaderTemplate) {
+    run.Launch();
+    const std::vector<std::string> expected = {"Default", "Fx",   "UI_0", "UI_1", "UI_2",
+                                               "UI_3",    "UI_4", "UI_5", "UI_6"};
+    EXPECT_EQ(platform::SortingLayer::layers(), expected);
+    EXPECT_EQ(platform::SortingLayer::GetLayerValueFromName("UI_6"), 8);
+    EXPECT_NE(platform::Resources::Load<platform::Prefab>("UI/Common/UIFader"), nullptr);
 }
 
 }  // namespace
