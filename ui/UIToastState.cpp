@@ -1,5 +1,8 @@
 #include "ui/UIToastState.h"
 
+#include <string>
+#include <utility>
+
 #include "Tessary/Event/EventMessage.h"
 #include "Tessary/Event/EventName.h"
 #include "Tessary/Event/IEventParamExtensions.h"
@@ -27,7 +30,12 @@ void UIToastState::OnEvent(Tessary::EventMessage* msg) {
     BaseUISubState::OnEvent(msg);
     if (msg == nullptr || !view) return;
     ToastParam param;
-    if (!Tessary::TryCast(msg->InParams, param)) return;  // a plain text or anything else: not a toast
+    std::string text;
+    if (!Tessary::TryCast(msg->InParams, param)) {
+        // Layers below the UI (the save file) cannot build a toast's look; their plain text gets the default one.
+        if (msg->Msg != EventName::UI::OnToast || !Tessary::TryCast(msg->InParams, text)) return;
+        param = ToastParam::Create(std::move(text));
+    }
     if (msg->Msg == EventName::UI::OnToast) {
         view->OnShow(param);
     } else if (msg->Msg == "OnAlarm") {

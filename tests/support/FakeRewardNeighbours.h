@@ -53,7 +53,10 @@ struct HearingUI : Tessary::BaseUIState {
         Heard().push_back("ui:" + std::string(msg->Msg));
         lastParams = msg->InParams;
         ToastParam toast;
+        std::string text;
         if (msg->Msg == "OnToast" && Tessary::TryCast(msg->InParams, toast)) Toasts().push_back(toast.text);
+        // Layers below the UI (the save file) send their notices as plain text.
+        else if (msg->Msg == "OnToast" && Tessary::TryCast(msg->InParams, text)) Toasts().push_back(text);
     }
     inline static Tessary::IEventParamPtr lastParams;
 };
