@@ -10,7 +10,9 @@
 #include "flow/MiniGameHolder.h"
 #include "flow/Intro.h"
 #include "flow/SceneType.h"
+#include "flow/ServicePopupTemplates.h"
 #include "flow/SoundManager.h"
+#include "flow/TemplateParts.h"
 #include "flow/Title.h"
 #include "flow/UILoading.h"
 #include "flow/UITransition.h"
@@ -47,66 +49,7 @@ namespace {
 
 using platform::GameObject;
 using platform::Transform;
-
-GameObject* Ui(const std::string& name, Transform* parent) {
-    return GameObject::CreateWith<platform::RectTransform>(name, parent);
-}
-
-platform::RectTransform* Rect(GameObject* object) { return static_cast<platform::RectTransform*>(object->transform()); }
-
-// Over the whole of the parent's rectangle.
-GameObject* Stretch(GameObject* object) {
-    platform::RectTransform* rt = Rect(object);
-    rt->anchorMin({0.0f, 0.0f});
-    rt->anchorMax({1.0f, 1.0f});
-    rt->sizeDelta({0.0f, 0.0f});
-    rt->anchoredPosition({0.0f, 0.0f});
-    return object;
-}
-
-// A rectangle of the given size whose centre stands at `offset` from the anchor point (fractions of the parent).
-GameObject* Place(GameObject* object, platform::Vector2 anchor, platform::Vector2 offset, platform::Vector2 size) {
-    platform::RectTransform* rt = Rect(object);
-    rt->anchorMin(anchor);
-    rt->anchorMax(anchor);
-    rt->sizeDelta(size);
-    rt->anchoredPosition(offset);
-    return object;
-}
-
-// An image showing the manifest's sprite at `path`.
-platform::Image* Picture(GameObject* object, const char* path) {
-    auto* image = object->AddComponent<platform::Image>();
-    image->sprite(platform::SpriteManifest::LoadSprite(path));
-    return image;
-}
-
-platform::Label* Text(const std::string& name, Transform* parent, const std::string& text = std::string()) {
-    auto* label = Ui(name, parent)->AddComponent<platform::Label>();
-    label->text(text);
-    return label;
-}
-
-// A screen-space canvas on the object, kept over the whole screen; a higher order draws over a lower one.
-void MakeCanvas(GameObject* object, int order) { object->AddComponent<platform::Canvas>()->sortingOrder(order); }
-
-// A button with its caption (the text of the key), centred at `offset` from the middle of the view's screen.
-template <class TView, void (TView::*Click)()>
-platform::Button* ButtonFor(TView* view, const std::string& name, const std::string& caption,
-                            platform::Vector2 offset) {
-    GameObject* object = Place(Ui(name, view->gameObject()->transform()), {0.5f, 0.5f}, offset, {640.0f, 120.0f});
-    auto* image = Picture(object, "UI/Button");
-    auto* button = object->AddComponent<platform::Button>();
-    button->targetGraphic(image);
-    platform::Label* text = Text("Text", object->transform(), StringEx::ToLang(caption));
-    text->gameObject()->AddComponent<UI::TMPTextLocal>()->localizeKey = caption;
-    Stretch(text->gameObject());
-    text->fontSize(40.0f);
-    (void)button->onClick().AddListener([self = platform::WeakRef<TView>(view)] {
-        if (TView* v = self.get()) (v->*Click)();
-    });
-    return button;
-}
+using namespace TemplateParts;
 
 // The UI root of a scene with its four parents, each over the whole screen: the scene's canvas, drawn over the
 // world, with its screens under popups, toasts and popovers in that order.
@@ -232,21 +175,6 @@ void BuildTitle(platform::Scene&) {
     view->txtVersion = platform::WeakRef<UI::UIText>(version->gameObject()->AddComponent<UI::TMPText>());
 }
 
-// A popup's shade over the screen behind it (which also keeps clicks from what is under it) and its panel.
-void PopupBack(GameObject& root, platform::Vector2 panelSize) {
-    (void)Picture(Stretch(Ui("Shade", root.transform())), "UI/Popup_Shade");
-    (void)Picture(Place(Ui("Panel", root.transform()), {0.5f, 0.5f}, {0.0f, 0.0f}, panelSize), "UI/Popup_Panel");
-}
-
-// The text of the key, in the player's language, and again in a new one.
-platform::Label* PopupText(GameObject& root, const char* name, const char* key, platform::Vector2 offset) {
-    platform::Label* label = Text(name, root.transform(), StringEx::ToLang(key));
-    label->gameObject()->AddComponent<UI::TMPTextLocal>()->localizeKey = key;
-    Place(label->gameObject(), {0.5f, 0.5f}, offset, {820.0f, 120.0f});
-    label->fontSize(44.0f);
-    return label;
-}
-
 void BuildTermsPopup(GameObject& root) {
     PopupBack(root, {900.0f, 820.0f});
     auto* view = root.AddComponent<UIPopTermsView>();
@@ -299,4 +227,5 @@ void GameScenes::Register() {
                                &BuildTermsPopup);
     platform::Prefab::Register(std::string(UIPopInternetCheckParam::POPUP_PATH) + UIPopInternetCheckParam::POPUP_NAME,
                                &BuildInternetCheckPopup);
+    ServicePopupTemplates::Register();
 }

@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "ui/RewardObjectTemplates.h"
+#include "ui/UISlot.h"
 #include "world/FxTemplates.h"
 #include "world/SaleUnitTemplates.h"
 
@@ -39,6 +40,7 @@ void RegisterPool(const char* name, int soundObjects) {
             {PoolName::SeqObject, RewardObjectTemplates::FOLDER},
             {PoolName::UI, PoolTemplates::UI_ITEMS_FOLDER},
             {PoolName::Actor, SaleUnitTemplates::FOLDER},
+            {PoolName::UISlot, UI::UISlot::TEMPLATE_FOLDER},
         };
         for (const auto& [poolName, folder] : listed) {
             if (std::string(name) != poolName) continue;

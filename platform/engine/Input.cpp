@@ -42,6 +42,8 @@ struct InputState {
     std::vector<Finger> fingers;  // oldest first
     std::vector<int> fedDown;     // fingers down as fed so far (ahead of the frames)
     int primaryFinger = -1;       // the fed finger that drives the mouse, -1 when none
+    std::string pendingText;
+    std::string text;
 };
 
 InputState& S() {
@@ -214,6 +216,8 @@ void Input::BeginFrame() {
     InputState& s = S();
     s.scroll = s.pendingScroll;
     s.pendingScroll = Vector2();
+    s.text = std::move(s.pendingText);
+    s.pendingText.clear();
     s.downThisFrame.fill(false);
     s.upThisFrame.fill(false);
     s.pointerAtFrameStart = s.pointer;
@@ -237,6 +241,10 @@ void Input::BeginFrame() {
     s.pending.erase(s.pending.begin(), s.pending.begin() + static_cast<std::ptrdiff_t>(applied));
     ApplyFingers(s);
 }
+
+const std::string& Input::inputString() { return S().text; }
+
+void Input::FeedText(const std::string& utf8) { S().pendingText += utf8; }
 
 void Input::Reset() {
     InputState& s = S();

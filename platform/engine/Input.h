@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/engine/KeyCode.h"
@@ -47,11 +48,16 @@ public:
     static int touchCount();
     static Touch GetTouch(int index);  // a default touch when out of range
 
+    // The text typed this frame (UTF-8), as the keyboard's layout and input method composed it; empty when none.
+    static const std::string& inputString();
+
     // --- fed by the backend or by tests ---
     static void FeedKey(KeyCode key, bool down);
     static void FeedPointerButton(int button, bool down, Vector2 position);
     static void FeedPointerPosition(Vector2 position);
     static void FeedScroll(Vector2 delta);
+    // Composed text; it shows in inputString() in the next frame.
+    static void FeedText(const std::string& utf8);
     // A finger went down, moved or came up. The first finger down while no other is (the primary) also drives
     // mouse button 0 and the pointer's position, as a phone's first touch does. Like keys, a finger changes at
     // most once per frame: down and up fed between two frames show as Began, then Ended in the next frame.

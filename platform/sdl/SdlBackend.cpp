@@ -146,6 +146,9 @@ bool SdlBackend::PumpEvents() {
             case SDL_KEYUP:
                 if (e.key.repeat == 0) Input::FeedKey(ToKeyCode(e.key.keysym.sym), e.type == SDL_KEYDOWN);
                 break;
+            case SDL_TEXTINPUT:
+                Input::FeedText(e.text.text);
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID) break;  // fingers arrive as fingers below

@@ -8,4 +8,6 @@ public:
     // The tutorial runs beside the screen while it is up.
     void OnEnter() override;
     void OnExit() override;
+    // Opens the popups of this mode's table by their messages.
+    void OnEvent(Tessary::EventMessage* msg) override;
 };

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Vector2.h"
+#include "platform/engine/WeakRef.h"
+#include "platform/ui/Button.h"
+
+namespace platform {
+class Image;
+class Label;
+class RectTransform;
+class Transform;
+}  // namespace platform
+
+// The pieces that the code-built screen templates are made of: rectangles placed on their parent, pictures from
+// the sprite manifest, labels, self-localising captions and buttons bound to a component's operation.
+namespace TemplateParts {
+
+platform::GameObject* Ui(const std::string& name, platform::Transform* parent);
+platform::RectTransform* Rect(platform::GameObject* object);
+// Over the whole of the parent's rectangle.
+platform::GameObject* Stretch(platform::GameObject* object);
+// A rectangle of the given size whose centre stands at `offset` from the anchor point (fractions of the parent).
+platform::GameObject* Place(platform::GameObject* object, platform::Vector2 anchor, platform::Vector2 offset,
+                            platform::Vector2 size);
+// An image showing the manifest's sprite at `path`.
+platform::Image* Picture(platform::GameObject* object, const char* path);
+platform::Label* Text(const std::string& name, platform::Transform* parent, const std::string& text = std::string());
+// A label showing the text of the key, in the player's language, and again in a new one.
+platform::Label* LocalText(const std::string& name, platform::Transform* parent, const std::string& key);
+// A screen-space canvas on the object, kept over the whole screen; a higher order draws over a lower one.
+void MakeCanvas(platform::GameObject* object, int order);
+// A button picture with its caption (the text of the key; none for an empty key), placed on the parent.
+platform::Button* CaptionButton(platform::Transform* parent, const std::string& name, const std::string& caption,
+                                platform::Vector2 anchor, platform::Vector2 offset, platform::Vector2 size);
+
+// A caption button whose click runs the target's operation while the target lives.
+template <class T, auto Click>
+platform::Button* ButtonOn(T* target, platform::Transform* parent, const std::string& name, const std::string& caption,
+                           platform::Vector2 anchor, platform::Vector2 offset, platform::Vector2 size) {
+    platform::Button* button = CaptionButton(parent, name, caption, anchor, offset, size);
+    (void)button->onClick().AddListener([self = platform::WeakRef<T>(target)] {
+        if (T* t = self.get()) (t->*Click)();
+    });
+    return button;
+}
+
+// A button with its caption, centred at `offset` from the middle of the view's screen.
+template <class TView, auto Click>
+platform::Button* ButtonFor(TView* view, const std::string& name, const std::string& caption,
+                            platform::Vector2 offset) {
+    return ButtonOn<TView, Click>(view, view->gameObject()->transform(), name, caption, {0.5f, 0.5f}, offset,
+                                  {640.0f, 120.0f});
+}
+
+// A popup's shade over the screen behind it (which also keeps clicks from what is under it) and its panel.
+void PopupBack(platform::GameObject& root, platform::Vector2 panelSize);
+// The text of the key in the middle of the popup, at `offset`.
+platform::Label* PopupText(platform::GameObject& root, const char* name, const char* key, platform::Vector2 offset);
+
+}  // namespace TemplateParts

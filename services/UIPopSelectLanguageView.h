@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/WeakRef.h"
+#include "services/UIPopSelectLanguageModel.h"
+#include "ui/UIPopupViewT.h"
+
+namespace platform {
+class Transform;
+}
+class UISlotSelectLanguage;
+
+// The supported languages, one row each in the application settings' order, the chosen one ticked.
+class UIPopSelectLanguageView : public UI::UIPopupViewT<UIPopSelectLanguageModel> {
+public:
+    platform::WeakRef<platform::Transform> holder;
+    std::vector<platform::WeakRef<UISlotSelectLanguage>> slots;
+
+    void OnEnter(UIPopSelectLanguageModel* model) override;
+    void OnRefresh() override;
+    // Every row back to the row pool; the state calls it before the view's object goes, so the rows survive.
+    void ReturnSlots();
+};
