@@ -127,22 +127,22 @@ void BuildUserInfo(GameObject& root) {
 // A badge row: its picture, its name and the owned mark; rows stack downwards from the holder.
 void BuildBadgeRow(GameObject& root) {
     auto* row = root.AddComponent<UISlotUserBadge>();
-    platform::RectTransform* rt = Rect(&root);
-    rt->sizeDelta({860.0f, 96.0f});
-    auto* button = root.AddComponent<platform::Button>();
-    button->targetGraphic(Picture(&root, "UI/Button"));
+    GameObject* body = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, {860.0f, 96.0f});
+    auto* button = body->AddComponent<platform::Button>();
+    button->targetGraphic(Picture(body, "UI/Button"));
     (void)button->onClick().AddListener([self = platform::WeakRef<UISlotUserBadge>(row)] {
         if (UISlotUserBadge* r = self.get()) r->OnClickBtn();
     });
-    GameObject* icon = Place(Ui("Icon", root.transform()), {0.0f, 0.5f}, {60.0f, 0.0f}, {80.0f, 80.0f});
+    Transform* t = body->transform();
+    GameObject* icon = Place(Ui("Icon", t), {0.0f, 0.5f}, {60.0f, 0.0f}, {80.0f, 80.0f});
     row->imgIcon = icon->AddComponent<platform::Image>();
-    platform::Label* name = Text("Name", root.transform());
-    Place(name->gameObject(), {0.5f, 0.5f}, {-20.0f, 0.0f}, {560.0f, 80.0f});
+    platform::Label* name = Text("Name", t);
+    Place(name->gameObject(), CENTRE, {-20.0f, 0.0f}, {560.0f, 80.0f});
     name->fontSize(36.0f);
     row->txtName = name->gameObject()->AddComponent<UI::TMPText>();
-    GameObject* owned = Look(root.transform(), "Owned", "Lo_UI_On", {340.0f, 0.0f}, {160.0f, 80.0f});
-    GameObject* notOwned = Look(root.transform(), "NotOwned", "Lo_UI_Off", {340.0f, 0.0f}, {160.0f, 80.0f});
-    row->badgeToggler = OnOff(root.transform(), "BadgeToggler", owned, notOwned);
+    GameObject* owned = Look(t, "Owned", "Lo_UI_On", {340.0f, 0.0f}, {160.0f, 80.0f});
+    GameObject* notOwned = Look(t, "NotOwned", "Lo_UI_Off", {340.0f, 0.0f}, {160.0f, 80.0f});
+    row->badgeToggler = OnOff(t, "BadgeToggler", owned, notOwned);
 }
 
 void BuildReview(GameObject& root) {
@@ -325,19 +325,20 @@ void BuildSelectLanguage(GameObject& root) {
 
 void BuildLanguageRow(GameObject& root) {
     auto* row = root.AddComponent<UISlotSelectLanguage>();
-    Rect(&root)->sizeDelta({760.0f, 100.0f});
-    auto* button = root.AddComponent<platform::Button>();
-    button->targetGraphic(Picture(&root, "UI/Button"));
+    GameObject* body = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, {760.0f, 100.0f});
+    auto* button = body->AddComponent<platform::Button>();
+    button->targetGraphic(Picture(body, "UI/Button"));
     (void)button->onClick().AddListener([self = platform::WeakRef<UISlotSelectLanguage>(row)] {
         if (UISlotSelectLanguage* r = self.get()) r->OnClick();
     });
-    platform::Label* name = Text("Lang", root.transform());
+    Transform* t = body->transform();
+    platform::Label* name = Text("Lang", t);
     Stretch(name->gameObject());
     name->fontSize(40.0f);
     row->txtLang = name->gameObject()->AddComponent<UI::TMPText>();
-    GameObject* tick = Look(root.transform(), "Tick", "Lo_UI_On", {300.0f, 0.0f}, {140.0f, 80.0f});
-    GameObject* blank = Stretch(Ui("Blank", root.transform()));
-    row->toggler = OnOff(root.transform(), "Toggler", tick, blank);
+    GameObject* tick = Look(t, "Tick", "Lo_UI_On", {300.0f, 0.0f}, {140.0f, 80.0f});
+    GameObject* blank = Stretch(Ui("Blank", t));
+    row->toggler = OnOff(t, "Toggler", tick, blank);
 }
 
 template <class TParam>

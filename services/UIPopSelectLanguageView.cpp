@@ -1,6 +1,7 @@
 #include "services/UIPopSelectLanguageView.h"
 
 #include "flow/AppSettings.h"
+#include "platform/engine/Transform.h"
 #include "services/UISlotSelectLanguage.h"
 
 void UIPopSelectLanguageView::OnEnter(UIPopSelectLanguageModel* model) {
@@ -13,6 +14,8 @@ void UIPopSelectLanguageView::OnRefresh() {
     for (const platform::SystemLanguage language : AppSettings::GetSupportedLanguages()) {
         UISlotSelectLanguage* slot = UI::UISlot::Generate<UISlotSelectLanguage>(holder.get());
         if (slot == nullptr) continue;
+        const float y = -ROW_STEP * static_cast<float>(slots.size());
+        slot->transform()->localPosition(platform::Vector3(0.0f, y, 0.0f));
         slots.emplace_back(slot);
         slot->OnEnter(language);
     }

@@ -14,6 +14,9 @@ class UISlotSelectLanguage;
 // The supported languages, one row each in the application settings' order, the chosen one ticked.
 class UIPopSelectLanguageView : public UI::UIPopupViewT<UIPopSelectLanguageModel> {
 public:
+    // Rows stand one under the other, this far apart.
+    static constexpr float ROW_STEP = 116.0f;
+
     platform::WeakRef<platform::Transform> holder;
     std::vector<platform::WeakRef<UISlotSelectLanguage>> slots;
 

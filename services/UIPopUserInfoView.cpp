@@ -1,6 +1,7 @@
 #include "services/UIPopUserInfoView.h"
 
 #include "flow/CachedDataManager.h"
+#include "platform/engine/Transform.h"
 #include "services/UISlotUserBadge.h"
 #include "tables/Badge.h"
 #include "ui/text/UIText.h"
@@ -27,6 +28,8 @@ void UIPopUserInfoView::OnRefresh() {
         (void)row;
         UISlotUserBadge* slot = UI::UISlot::Generate<UISlotUserBadge>(badgeHolder.get());
         if (slot == nullptr) continue;
+        const float y = -ROW_STEP * static_cast<float>(badges.size());
+        slot->transform()->localPosition(platform::Vector3(0.0f, y, 0.0f));
         badges.emplace_back(slot);
         slot->OnEnter(key);
     }

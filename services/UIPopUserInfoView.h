@@ -17,6 +17,9 @@ class UISlotUserBadge;
 // The player's profile: level, profit level, income per second and one row per badge of the badge table.
 class UIPopUserInfoView : public UI::UIPopupViewT<UIPopUserInfoModel> {
 public:
+    // Rows stand one under the other, this far apart.
+    static constexpr float ROW_STEP = 106.0f;
+
     platform::WeakRef<UI::UIText> txtUserLv;
     platform::WeakRef<UI::UIText> txtGoldenFacLv;
     platform::WeakRef<UI::UIText> txtPerProfit;

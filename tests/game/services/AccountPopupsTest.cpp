@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Tessary/Event/EventName.h"
+#include "Tessary/State/UIStateManager.h"
+#include "flow/AppManager.h"
+#include "flow/AppSettings.h"
+#include "platform/engine/Application.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/InputField.h"
+#include "flow/GameManager.h"
+#include "services/GlobalData.h"
+#include "services/LocalPushManager.h"
+#include "services/UIGameServiceAuth.h"
+#include "services/UIPopEnterCouponState.h"
+#include "services/UIPopReviewParam.h"
+#include "services/UIPopReviewState.h"
+#include "services/UIPopSelectLanguageState.h"
+#include "services/UIPopSettingState.h"
+#include "services/UIPopUserInfoState.h"
+#include "services/UISlotSelectLanguage.h"
+#include "services/UISlotUserBadge.h"
+#include "support/ProgramRun.h"
+#include "tables/Badge.h"
+#include "ui/button/UISettingToggleColor.h"
+#include "ui/text/UIText.h"
+#include "ui/toggler/Toggler.h"
+#include "userdata/User.h"
+#include "userdata/UserConfig.h"
+#include "userdata/UserDataCore.h"
+#include "userdata/UserInfo.h"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 30.0;
+
+template <class T>
+T* Top() {
+    const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
+    return screen != nullptr ? dynamic_cast<T*>(screen->CurPopup) : nullptr;
+}
+
+int PopupCount() {
+    const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
+    return screen != nullptr && screen->PopupFSM ? static_cast<int>(screen->PopupFSM->CurrentStates.size()) : 0;
+}
+
+// The game in the running main world of the lobby.
+class AccountPopupsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run.Launch();
+        ASSERT_TRUE(run.ReachRunningWorld());
+    }
+    template <class TState>
+    auto* Open(const char* msg) {
+        Tessary::UIStateManager::Send(msg);
+        run.Step();
+        TState* state = Top<TState>();
+        return state != nullptr ? state->View() : nullptr;
+    }
+
+    testsupport::ProgramRun run{FRAME};
+};
+
+TEST_F(AccountPopupsTest, TheSettingsShowTheStoredSwitchesAndOpenOnceInTheLobby) {
+    GlobalData::IsServiceLogin(false);
+    User::data()->userConfig()->manTalk = false;
+    UIPopSettingView* view = Open<UIPopSettingState>(EventName::UI::OpenUIPopSetting);
+    ASSERT_NE(view, nullptr);
+    const int open = PopupCount();
+    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopSetting);
+    run.Step();
+    EXPECT_EQ(PopupCount(), open);
+
+    EXPECT_EQ(view->txtVersion->text(), "Version : " + std::string(platform::Application::version()));
+    EXPECT_EQ(view->txtLang->text(), "English");
+    EXPECT_FALSE(view->objPurchaseRestoreButton->activeSelf());
+    EXPECT_TRUE(view->objCoupon->activeSelf());
+    // The sign-in switch shows the stored choice, whatever the services say.
+    EXPECT_FALSE(view->gameService->toggleIsLogOn->_toggle);
+    EXPECT_TRUE(view->gameService->toggleStoreSwitch->_toggle);
+
+    view->OnToggleManTalk();
+    EXPECT_TRUE(User::data()->userConfig()->manTalk);
+    view->OnBtBgm();
+    EXPECT_FALSE(view->togglerBgm->_toggle);
+    view->OnRefresh();
+    EXPECT_FALSE(view->togglerBgm->_toggle);
+    view->OnBtBgm();
+    EXPECT_TRUE(view->togglerBgm->_toggle);
+}
+
+TEST_F(AccountPopupsTest, ThePushSwitchAsksOnlyWhenTurnedOnAndTheDesktopGrantsAtOnce) {
+    UserData::UserConfig& config = *User::data()->userConfig();
+    config.pushNoti = true;
+    UIPopSettingView* view = Open<UIPopSettingState>(EventName::UI::OpenUIPopSetting);
+    ASSERT_NE(view, nullptr);
+    view->OnTogglePush();
+    EXPECT_FALSE(config.pushNoti);
+    EXPECT_FALSE(PushNotifiaction::LocalPushManager::Instance()->everRequestNativePermission());
+    view->OnTogglePush();
+    EXPECT_TRUE(config.pushNoti);
+    EXPECT_FALSE(PushNotifiaction::LocalPushManager::Instance()->everRequestNativePermission());
+}
+
+TEST_F(AccountPopupsTest, TheLanguagesListInOrderAndOnlyAnotherOneChangesTheGame) {
+    AppManager::SaveLanguage(platform::SystemLanguage::English);
+    UIPopSettingView* settings = Open<UIPopSettingState>(EventName::UI::OpenUIPopSetting);
+    ASSERT_NE(settings, nullptr);
+    settings->OnBtnLanguage();
+    run.Step();
+    UIPopSelectLanguageState* state = Top<UIPopSelectLanguageState>();
+    ASSERT_NE(state, nullptr);
+    UIPopSelectLanguageView* view = state->View();
+    const std::vector<platform::SystemLanguage> languages = AppSettings::GetSupportedLanguages();
+    ASSERT_EQ(view->slots.size(), languages.size());
+    for (size_t i = 0; i < languages.size(); ++i) {
+        EXPECT_EQ(view->slots[i]->lang(), languages[i]);
+        EXPECT_EQ(view->slots[i]->toggler->_toggle, languages[i] == platform::SystemLanguage::English);
+    }
+
+    int changes = 0;
+    const auto listener = GameManager::langChannel().AddListener(ChangeLangEvent::OnChangeLang, [&] { ++changes; });
+    view->slots[0]->OnClick();  // the chosen one
+    run.Step();
+    EXPECT_EQ(changes, 0);
+    view->slots[1]->OnClick();
+    run.Step();
+    GameManager::langChannel().RemoveListener(listener);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(AppManager::LoadLanguage(), languages[1]);
+    ASSERT_EQ(view->slots.size(), languages.size());
+    EXPECT_TRUE(view->slots[1]->toggler->_toggle);
+    EXPECT_FALSE(view->slots[0]->toggler->_toggle);
+    EXPECT_EQ(settings->txtLang->text(), AppSettings::GetSupportedLanguageName(languages[1]));
+}
+
+TEST_F(AccountPopupsTest, TheProfileListsOneRowPerBadgeHoweverOftenItRefreshes) {
+    UIPopUserInfoView* view = Open<UIPopUserInfoState>(EventName::UI::OpenUIPopUserInfo);
+    ASSERT_NE(view, nullptr);
+    view->OnRefresh();
+    Tessary::UIStateManager::Send(EventName::UI::OnPurchasePackage);
+    run.Step();
+    const size_t badges = Tables::Badge::datas().size();
+    ASSERT_GT(badges, 0u);
+    EXPECT_EQ(view->badges.size(), badges);
+    EXPECT_EQ(view->badgeHolder->childCount(), badges);
+    EXPECT_EQ(view->txtUserLv->text(), "Lv." + std::to_string(User::data()->userInfo()->lv));
+    // A new player owns no badge; the rows go back to their pool with the popup.
+    for (const auto& badge : view->badges) EXPECT_FALSE(badge->HasBadge());
+    Tessary::UIStateManager::Send(EventName::ClearPopup);
+    run.Step();
+    EXPECT_EQ(Top<UIPopUserInfoState>(), nullptr);
+}
+
+TEST_F(AccountPopupsTest, TheCouponFieldShowsWhatIsTypedInUpperCase) {
+    UIPopEnterCouponView* view = Open<UIPopEnterCouponState>(EventName::UI::OpenUIPopEnterCoupon);
+    ASSERT_NE(view, nullptr);
+    platform::InputField* field = view->inputField.get();
+    ASSERT_NE(field, nullptr);
+    field->text("welcome1");
+    EXPECT_EQ(field->text(), "WELCOME1");
+    EXPECT_EQ(field->onValueChangedCount(), 1u);
+}
+
+TEST_F(AccountPopupsTest, TheReviewOpensInStepsAndStartsOverWhenEnteredAgain) {
+    Tessary::UIStateManager::Send(EventName::UI::OpenUIReview, UIPopReviewParam::Create("World_1_1"));
+    run.Step();
+    UIPopReviewState* state = Top<UIPopReviewState>();
+    ASSERT_NE(state, nullptr);
+    UIPopReviewView* view = state->View();
+    platform::Animator* anim = view->anim.get();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_TRUE(anim->IsTriggerSet("Open"));
+    EXPECT_FALSE(anim->IsTriggerSet("AppearRating"));
+    for (int i = 0; i < 15; ++i) run.Step();  // half a second
+    anim->ResetTrigger("Open");
+    view->OnEnter(view->Model);
+    EXPECT_TRUE(anim->IsTriggerSet("Open"));
+    for (int i = 0; i < 21; ++i) run.Step();  // past the first sequence's second step, short of the new one's
+    EXPECT_FALSE(anim->IsTriggerSet("AppearRating"));
+    for (int i = 0; i < 12; ++i) run.Step();
+    EXPECT_TRUE(anim->IsTriggerSet("AppearRating"));
+    EXPECT_FALSE(anim->IsTriggerSet("AppearClose"));
+
+    view->OnBtnReview();
+    run.Step();
+    EXPECT_TRUE(User::data()->userConfig()->hasReview);
+    EXPECT_EQ(Top<UIPopReviewState>(), nullptr);
+}
+
+}  // namespace
