@@ -52,6 +52,11 @@ class AccountPopupsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         run.Launch();
+        // Pages the game opens are noted, not opened.
+        platform::Application::SetOpener([this](const std::vector<std::string>& arguments) {
+            opened.push_back(arguments.back());
+            return true;
+        });
         ASSERT_TRUE(run.ReachRunningWorld());
     }
     template <class TState>
@@ -63,6 +68,7 @@ protected:
     }
 
     testsupport::ProgramRun run{FRAME};
+    std::vector<std::string> opened;
 };
 
 TEST_F(AccountPopupsTest, TheSettingsShowTheStoredSwitchesAndOpenOnceInTheLobby) {
@@ -189,6 +195,7 @@ TEST_F(AccountPopupsTest, TheReviewOpensInStepsAndStartsOverWhenEnteredAgain) {
     view->OnBtnReview();
     run.Step();
     EXPECT_TRUE(User::data()->userConfig()->hasReview);
+    EXPECT_EQ(opened.size(), 1u);
     EXPECT_EQ(Top<UIPopReviewState>(), nullptr);
 }
 
