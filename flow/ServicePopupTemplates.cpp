@@ -112,16 +112,19 @@ void BuildNotification(GameObject& root) {
 }
 
 void BuildUserInfo(GameObject& root) {
-    PopupBack(root, {940.0f, 1300.0f});
+    PopupBack(root, {940.0f, 1560.0f});
     auto* view = root.AddComponent<UIPopUserInfoView>();
     Transform* t = root.transform();
-    Caption(t, "Title", "Lo_UI_UserInfo", {0.0f, 560.0f}, {800.0f, 90.0f}, 52.0f);
-    view->txtUserLv = Field(t, "UserLv", {-220.0f, 440.0f}, {380.0f, 80.0f}, 44.0f);
-    view->txtGoldenFacLv = Field(t, "GoldenFacLv", {220.0f, 440.0f}, {380.0f, 80.0f}, 44.0f);
-    view->txtPerProfit = Field(t, "PerProfit", {0.0f, 340.0f}, {800.0f, 80.0f}, 44.0f);
-    GameObject* holder = Place(Ui("BadgeHolder", t), CENTRE, {0.0f, 250.0f}, {860.0f, 0.0f});
+    Caption(t, "Title", "Lo_UI_UserInfo", {0.0f, 700.0f}, {800.0f, 90.0f}, 52.0f);
+    Caption(t, "UserLvCaption", "Lo_Level", {-220.0f, 610.0f}, {380.0f, 60.0f}, 32.0f);
+    view->txtUserLv = Field(t, "UserLv", {-220.0f, 550.0f}, {380.0f, 70.0f}, 44.0f);
+    Caption(t, "GoldenFacLvCaption", "Lo_UI_ProfitLv", {220.0f, 610.0f}, {380.0f, 60.0f}, 32.0f);
+    view->txtGoldenFacLv = Field(t, "GoldenFacLv", {220.0f, 550.0f}, {380.0f, 70.0f}, 44.0f);
+    Caption(t, "PerProfitCaption", "Lo_UI_ProfitPerSec", {0.0f, 470.0f}, {800.0f, 60.0f}, 32.0f);
+    view->txtPerProfit = Field(t, "PerProfit", {0.0f, 410.0f}, {800.0f, 70.0f}, 44.0f);
+    GameObject* holder = Place(Ui("BadgeHolder", t), CENTRE, {0.0f, 300.0f}, {860.0f, 0.0f});
     view->badgeHolder = holder->transform();
-    CloseButton(view, {0.0f, -560.0f});
+    CloseButton(view, {0.0f, -680.0f});
 }
 
 // A badge row: its picture, its name and the owned mark; rows stack downwards from the holder.
@@ -140,8 +143,8 @@ void BuildBadgeRow(GameObject& root) {
     Place(name->gameObject(), CENTRE, {-20.0f, 0.0f}, {560.0f, 80.0f});
     name->fontSize(36.0f);
     row->txtName = name->gameObject()->AddComponent<UI::TMPText>();
-    GameObject* owned = Look(t, "Owned", "Lo_UI_On", {340.0f, 0.0f}, {160.0f, 80.0f});
-    GameObject* notOwned = Look(t, "NotOwned", "Lo_UI_Off", {340.0f, 0.0f}, {160.0f, 80.0f});
+    GameObject* owned = Look(t, "Owned", "Lo_UI_Owned", {340.0f, 0.0f}, {160.0f, 80.0f});
+    GameObject* notOwned = Stretch(Ui("NotOwned", t));
     row->badgeToggler = OnOff(t, "BadgeToggler", owned, notOwned);
 }
 
@@ -162,7 +165,8 @@ void BuildEnterCoupon(GameObject& root) {
     Transform* t = root.transform();
     Caption(t, "Title", "Lo_UI_Coupon", {0.0f, 220.0f}, {800.0f, 90.0f}, 52.0f);
     GameObject* box = Place(Ui("InputField", t), CENTRE, {0.0f, 70.0f}, {760.0f, 120.0f});
-    (void)Picture(box, "UI/Popup_Panel");
+    // A darker well than the panel, so the field reads as a place to type.
+    box->AddComponent<platform::Image>()->color(platform::Color(0.08f, 0.1f, 0.14f, 1.0f));
     auto* field = box->AddComponent<platform::InputField>();
     platform::Label* shown = Text("Text", box->transform());
     Stretch(shown->gameObject());
@@ -181,6 +185,19 @@ void BuildEnterCoupon(GameObject& root) {
                                                                              {400.0f, 120.0f});
 }
 
+// A figure of a cloud panel: its caption on the left, its value on the right.
+UI::UIText* Figure(Transform* parent, const char* name, const char* key, float y) {
+    platform::Label* caption = LocalText(std::string(name) + "Caption", parent, key);
+    Place(caption->gameObject(), CENTRE, {-50.0f, y}, {260.0f, 64.0f});
+    caption->fontSize(32.0f);
+    caption->alignment(platform::Label::Alignment::Left);
+    platform::Label* value = Text(name, parent);
+    Place(value->gameObject(), CENTRE, {120.0f, y}, {140.0f, 64.0f});
+    value->fontSize(36.0f);
+    value->alignment(platform::Label::Alignment::Right);
+    return value->gameObject()->AddComponent<UI::TMPText>();
+}
+
 // One side of the cloud comparison: its title, four figures and the no-data look over them.
 UICloudData* CloudPanel(Transform* parent, const char* name, const char* titleKey, float x) {
     GameObject* panel = Place(Ui(name, parent), CENTRE, {x, 130.0f}, {400.0f, 480.0f});
@@ -188,10 +205,11 @@ UICloudData* CloudPanel(Transform* parent, const char* name, const char* titleKe
     Transform* t = panel->transform();
     Caption(t, "Title", titleKey, {0.0f, 200.0f}, {380.0f, 70.0f}, 44.0f);
     GameObject* figures = Stretch(Ui("Figures", t));
-    data->txtUserLv = Field(figures->transform(), "UserLv", {0.0f, 100.0f}, {380.0f, 64.0f});
-    data->txtManagerCount = Field(figures->transform(), "ManagerCount", {0.0f, 20.0f}, {380.0f, 64.0f});
-    data->txtGem = Field(figures->transform(), "Gem", {0.0f, -60.0f}, {380.0f, 64.0f});
-    data->txtHammer = Field(figures->transform(), "Hammer", {0.0f, -140.0f}, {380.0f, 64.0f});
+    Transform* ft = figures->transform();
+    data->txtUserLv = Figure(ft, "UserLv", "Lo_Level", 100.0f);
+    data->txtManagerCount = Figure(ft, "ManagerCount", "Lo_UI_Managers", 20.0f);
+    data->txtGem = Figure(ft, "Gem", "Lo_Currency_Gem", -60.0f);
+    data->txtHammer = Figure(ft, "Hammer", "Lo_Currency_GoldHammer", -140.0f);
     GameObject* none = Look(t, "NoData", "Lo_UI_NoData", {0.0f, 0.0f}, {380.0f, 80.0f});
     data->noDataToggler = OnOff(t, "NoDataToggler", none, figures);
     return data;
@@ -306,7 +324,10 @@ void BuildSetting(GameObject& root) {
     GameObject* versionObject = Place(Ui("Version", t), CENTRE, {0.0f, -560.0f}, {800.0f, 70.0f});
     auto* sender = versionObject->AddComponent<UIUserDataSender>();
     auto* versionButton = versionObject->AddComponent<platform::Button>();
-    versionButton->targetGraphic(versionObject->AddComponent<platform::Image>());
+    // An invisible target: the line reads as plain text.
+    auto* versionTarget = versionObject->AddComponent<platform::Image>();
+    versionTarget->color(platform::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    versionButton->targetGraphic(versionTarget);
     (void)versionButton->onClick().AddListener([self = platform::WeakRef<UIUserDataSender>(sender)] {
         if (UIUserDataSender* s = self.get()) s->OnBtnUserDataReport();
     });

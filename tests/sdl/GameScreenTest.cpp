@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Tessary/Event/EventName.h"
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
 #include "flow/LobbyRunState.h"
@@ -182,6 +183,35 @@ TEST_F(GameScreenTest, ANewPlayersLobbyShowsTheFactoryColumnWhereTheMainCameraPu
         ++shown;
     }
     EXPECT_GE(shown, 2) << "the main camera shows at least two floors of a new player's column";
+}
+
+TEST_F(GameScreenTest, TheSettingsAndAccountPopupsDrawOverTheLobby) {
+    ASSERT_TRUE(AnswerOnlineUntilTheTerms()) << Said();
+    run.engine->StepFrames(2, FRAME);
+    Click({540.0f - 200.0f, H / 2.0f - 260.0f});
+    ASSERT_TRUE(RunUntil([] {
+        const WorldState* world = Game()->GetSubState<WorldState>();
+        return world != nullptr && world->state == WorldStateBase::State::run && !world->worldStartHandler.IsRunning();
+    }));
+    run.engine->StepFrames(3 * 60, FRAME);
+
+    const auto show = [this](const char* msg, const char* picture) {
+        Tessary::UIStateManager::Send(msg);
+        run.engine->StepFrames(3, FRAME);
+        Save(picture);
+    };
+    show(EventName::UI::OpenUIPopSetting, "settings.png");
+    // The close button, 700 pixels under the screen's middle, shows over the shade.
+    EXPECT_EQ(Rgb(At(360, H / 2 + 700)), 0x3F7AD6u);
+    show(EventName::UI::OpenUIPopSelectLanguage, "language.png");
+    // The first language row, its button's colour beside the name.
+    EXPECT_EQ(Rgb(At(200, H / 2 - 320)), 0x3F7AD6u);
+    Tessary::UIStateManager::Send(EventName::ClearPopup);
+    show(EventName::UI::OpenUIPopUserInfo, "profile.png");
+    Tessary::UIStateManager::Send(EventName::ClearPopup);
+    show(EventName::UI::OpenUIPopCloudLoad, "cloud-load.png");
+    Tessary::UIStateManager::Send(EventName::ClearPopup);
+    show(EventName::UI::OpenUIPopEnterCoupon, "coupon.png");
 }
 
 }  // namespace
