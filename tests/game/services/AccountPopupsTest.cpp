@@ -9,9 +9,18 @@
 #include "flow/AppSettings.h"
 #include "platform/engine/Application.h"
 #include "platform/render/Animator.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/InputField.h"
 #include "flow/GameManager.h"
+#include "flow/SoundManager.h"
+#include "platform/audio/AudioMixer.h"
+#include "rules/Contents.h"
 #include "services/GlobalData.h"
+#include "services/UICloudData.h"
+#include "tables/Managers.h"
+#include "ui/text/TMPText.h"
+#include "userdata/Asset.h"
+#include "Tessary/Sound/SoundPlayer.h"
 #include "services/LocalPushManager.h"
 #include "services/UIGameServiceAuth.h"
 #include "services/UIPopEnterCouponState.h"
@@ -89,6 +98,11 @@ TEST_F(AccountPopupsTest, TheSettingsShowTheStoredSwitchesAndOpenOnceInTheLobby)
     EXPECT_FALSE(view->gameService->toggleIsLogOn->_toggle);
     EXPECT_TRUE(view->gameService->toggleStoreSwitch->_toggle);
 
+    // The game's sound is held down while the settings stand.
+    platform::AudioMixer* master = SoundManager::Instance()->soundPlayer->GetMixer("Master").mixer();
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->currentSnapshot(), "Paused");
+
     view->OnToggleManTalk();
     EXPECT_TRUE(User::data()->userConfig()->manTalk);
     view->OnBtBgm();
@@ -97,6 +111,33 @@ TEST_F(AccountPopupsTest, TheSettingsShowTheStoredSwitchesAndOpenOnceInTheLobby)
     EXPECT_FALSE(view->togglerBgm->_toggle);
     view->OnBtBgm();
     EXPECT_TRUE(view->togglerBgm->_toggle);
+
+    // Sign-in is not available on a desktop: the press answers at once and the switch stays off.
+    view->gameService->OnBtnGameService();
+    EXPECT_FALSE(view->gameService->toggleIsLogOn->_toggle);
+    Tessary::UIStateManager::Send(EventName::ClearPopup);
+    run.Step();
+    EXPECT_EQ(master->currentSnapshot(), "Unpaused");
+}
+
+TEST_F(AccountPopupsTest, ACloudPanelCountsTheMainWorldManagersOwnedAgainstTheTable) {
+    const std::vector<std::string>& keys = Tables::Managers::GetManagers(WorldType::Main);
+    ASSERT_GE(keys.size(), 12u);
+    for (size_t i = 0; i < 12; ++i) User::AddManager(keys[i], 1, Contents::Cheat);
+    User::data()->asset()->gem(40);
+    auto* panel = platform::GameObject::Create("Panel")->AddComponent<UICloudData>();
+    const auto text = [](const char* name) {
+        platform::GameObject* object = platform::GameObject::Create(name);
+        object->AddComponent<platform::Label>();
+        return object->AddComponent<UI::TMPText>();
+    };
+    UI::TMPText* count = text("Count");
+    UI::TMPText* gem = text("Gem");
+    panel->txtManagerCount = count;
+    panel->txtGem = gem;
+    panel->OnRefresh(User::data());
+    EXPECT_EQ(count->text(), "12/" + std::to_string(keys.size()));
+    EXPECT_EQ(gem->text(), "40");
 }
 
 TEST_F(AccountPopupsTest, ThePushSwitchAsksOnlyWhenTurnedOnAndTheDesktopGrantsAtOnce) {
