@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,30 @@ TEST_F(AccountPopupsTest, ThePushSwitchAsksOnlyWhenTurnedOnAndTheDesktopGrantsAt
     EXPECT_FALSE(config.pushNoti);
     EXPECT_FALSE(PushNotifiaction::LocalPushManager::Instance()->everRequestNativePermission());
     view->OnTogglePush();
+    EXPECT_TRUE(config.pushNoti);
+    EXPECT_FALSE(PushNotifiaction::LocalPushManager::Instance()->everRequestNativePermission());
+}
+
+// A device whose system has not granted notifications yet.
+class DeniedSettingView : public UIPopSettingView {
+protected:
+    void AskPushPermission(std::function<void(bool granted)> answered) override { answered(false); }
+};
+
+TEST_F(AccountPopupsTest, WithoutPermissionThePushSwitchSendsThePlayerToTheSettingsAndTurnsOnWhenTheyReturn) {
+    UserData::UserConfig& config = *User::data()->userConfig();
+    config.pushNoti = false;
+    UIPopSettingView* shown = Open<UIPopSettingState>(EventName::UI::OpenUIPopSetting);
+    ASSERT_NE(shown, nullptr);
+    auto* view = platform::GameObject::Create("Denied")->AddComponent<DeniedSettingView>();
+    view->OnTogglePush();
+    EXPECT_FALSE(config.pushNoti);
+    EXPECT_TRUE(PushNotifiaction::LocalPushManager::Instance()->everRequestNativePermission());
+    // Back in the game the system answers granted (as the desktop's always does): the choice turns on and the
+    // settings standing on the screen show it.
+    run.engine->SendApplicationFocus(false);
+    run.engine->SendApplicationFocus(true);
+    run.Step();
     EXPECT_TRUE(config.pushNoti);
     EXPECT_FALSE(PushNotifiaction::LocalPushManager::Instance()->everRequestNativePermission());
 }
