@@ -12,6 +12,7 @@
 #include "services/UIPopCloudLoadView.h"
 #include "services/UIUserDataSender.h"
 #include "support/FreshEngineTest.h"
+#include "support/TempHome.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 class CloudCopyTest : public testsupport::FreshEngineTest {
 protected:
+    testsupport::TempHome home;
     void SetUp() override {
         FreshEngineTest::SetUp();
         User::Init();
