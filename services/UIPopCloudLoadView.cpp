@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "Tessary/Event/EventName.h"
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Routine/YieldCache.h"
+#include "Tessary/State/UIStateManager.h"
 #include "Tessary/Text/StringEx.h"
 #include "core/time/TimeMan.h"
 #include "flow/GameSceneManager.h"
@@ -14,8 +16,6 @@
 #include "services/GlobalData.h"
 #include "services/UICloudData.h"
 #include "services/UIPopWarningParam.h"
-#include "Tessary/Event/EventName.h"
-#include "Tessary/State/UIStateManager.h"
 #include "tables/Define.h"
 #include "ui/UITool.h"
 #include "ui/text/UIText.h"

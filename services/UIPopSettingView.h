@@ -56,7 +56,7 @@ protected:
     virtual void OpenPushSettings();
 
 private:
-    // Signs in (whatever the answer), tells the sign-in widget, then synchronises the cloud store; `then` hears
-    // whether the synchronisation succeeded, with the overlay hidden.
+    // Signs in (whatever the answer), tells the sign-in widget, then synchronises the cloud store; `then` runs,
+    // with the overlay hidden, only when the synchronisation succeeded.
     void SignInAndSynchronise(std::function<void()> then);
 };
