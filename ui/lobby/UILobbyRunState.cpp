@@ -1,7 +1,10 @@
 #include "ui/lobby/UILobbyRunState.h"
 
+#include "Tessary/Event/EventName.h"
 #include "Tessary/State/UIStateManager.h"
 #include "rules/UITutorialState.h"
+#include "ui/UIPopConfirmYesOrNoState.h"
+#include "ui/UIPopNotificationState.h"
 #include "ui/UIToastState.h"
 
 void UILobbyRunState::OnEnter() {
@@ -14,4 +17,13 @@ void UILobbyRunState::OnExit() {
     if (Owner) Owner->RemoveSubStateImmediately<UIToastState>();
     if (Owner) Owner->RemoveSubStateImmediately<UITutorialState>();
     BaseUIState::OnExit();
+}
+
+void UILobbyRunState::OnEvent(Tessary::EventMessage* msg) {
+    BaseUIState::OnEvent(msg);
+    if (msg == nullptr) return;
+    if (msg->Msg == EventName::UI::OpenUIPopConfirmYesOrNo)
+        (void)AddSinglePopup(Tessary::StateClass::Of<UI::UIPopConfirmYesOrNoState>(), msg->InParams);
+    else if (msg->Msg == EventName::UI::OpenUIPopNotification)
+        (void)AddSinglePopup(Tessary::StateClass::Of<UI::UIPopNotificationState>(), msg->InParams);
 }
