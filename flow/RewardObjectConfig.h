@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "Tessary/Singleton/ScriptableObjectSingleton.h"
 
 // The reward fly-in's tuning, data/RewardObjectConfig.json: at most maxCount icons for one reward, spawnTerm

@@ -1,5 +1,7 @@
 #include "services/LinkSettings.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/Resources.h"
 
 void LinkSettings::FromJson(const nlohmann::ordered_json& json) {

@@ -56,17 +56,20 @@ bool LooksLikeId(const std::string& text) {
     return true;
 }
 
-// The id of this installation: read back when one was made before, else made now and kept.
+// The id of this installation: read back when one was made before, else made now and kept. One named result
+// serves every return, so the id is never moved out of a local (GCC 12 at -O3 misreads such a move of a read-in
+// string as an out-of-bounds copy).
 std::string LoadOrMakeInstallId() {
     const std::filesystem::path path = Application::persistentDataPath() / INSTALL_ID_FILE;
+    std::string id;
     {
         std::ifstream in(path);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-        if (LooksLikeId(text)) return text;
+        id.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        while (!id.empty() && (id.back() == '\n' || id.back() == '\r')) id.pop_back();
+        if (LooksLikeId(id)) return id;
     }
     std::random_device device;
-    std::string id;
+    id.clear();
     for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", static_cast<uint32_t>(device()));
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "Tessary/Event/EventMessage.h"
+#include "Tessary/Event/SendParam.h"
 #include "Tessary/Pool/Pool.h"
 #include "flow/PoolManager.h"
 #include "flow/PoolName.h"
@@ -11,6 +15,7 @@
 #include "ui/ToastParam.h"
 #include "ui/ToastTemplates.h"
 #include "ui/UIToastAlarm.h"
+#include "ui/UIToastState.h"
 #include "ui/UIToastText.h"
 #include "ui/UIToastView.h"
 
@@ -75,6 +80,22 @@ TEST_F(UIToastTest, AnAlarmHidesItsIconWithoutOneAndShowsItAgainWithOne) {
     const auto* icon = reinterpret_cast<const ISprite*>(alarm);  // any non-null icon
     view->OnAlarm(ToastParam::Create("done").SetSprite(icon));
     EXPECT_TRUE(alarm->image->activeSelf());
+}
+
+// The save file sits below the UI and cannot build a toast's look: its plain text still shows, with the default one.
+TEST_F(UIToastTest, APlainTextToastFromBelowTheUIShowsALine) {
+    UIToastState state;
+    state.OnEnter();
+    ASSERT_NE(state.View(), nullptr);
+    const size_t before = InUse(UIToastText::TEMPLATE_NAME);
+    Tessary::EventMessage msg;
+    msg.SetMessage("OnToast", Tessary::SendParam::One(std::string("saving failed")));
+    state.OnEvent(&msg);
+    EXPECT_EQ(InUse(UIToastText::TEMPLATE_NAME), before + 1);
+    msg.SetMessage("OnAlarm", Tessary::SendParam::One(std::string("not a toast")));
+    state.OnEvent(&msg);
+    EXPECT_EQ(InUse(UIToastText::TEMPLATE_NAME), before + 1);
+    state.OnExit();
 }
 
 }  // namespace
