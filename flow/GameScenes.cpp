@@ -33,6 +33,8 @@
 #include "services/UIPopTermsView.h"
 #include "services/UIPopInternetCheckParam.h"
 #include "ui/RewardObjectManager.h"
+#include "ui/UIPopConfirmYesOrNoView.h"
+#include "ui/UIPopNotificationView.h"
 #include "ui/hud/HUDManager.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/lobby/UIRootBase.h"
@@ -90,10 +92,11 @@ platform::Label* Text(const std::string& name, Transform* parent, const std::str
 // A screen-space canvas on the object, kept over the whole screen; a higher order draws over a lower one.
 void MakeCanvas(GameObject* object, int order) { object->AddComponent<platform::Canvas>()->sortingOrder(order); }
 
-// A button with its caption (the text of the key), centred at `offset` from the middle of the view's screen.
-template <class TView, void (TView::*Click)()>
-platform::Button* ButtonFor(TView* view, const std::string& name, const std::string& caption,
-                            platform::Vector2 offset) {
+// A button with its caption (the text of the key), centred at `offset` from the middle of the view's screen; a
+// click runs `click` on the view while it stands.
+template <class TView, class TClick>
+platform::Button* ButtonDoing(TView* view, const std::string& name, const std::string& caption,
+                              platform::Vector2 offset, TClick click) {
     GameObject* object = Place(Ui(name, view->gameObject()->transform()), {0.5f, 0.5f}, offset, {640.0f, 120.0f});
     auto* image = Picture(object, "UI/Button");
     auto* button = object->AddComponent<platform::Button>();
@@ -102,10 +105,16 @@ platform::Button* ButtonFor(TView* view, const std::string& name, const std::str
     text->gameObject()->AddComponent<UI::TMPTextLocal>()->localizeKey = caption;
     Stretch(text->gameObject());
     text->fontSize(40.0f);
-    (void)button->onClick().AddListener([self = platform::WeakRef<TView>(view)] {
-        if (TView* v = self.get()) (v->*Click)();
+    (void)button->onClick().AddListener([self = platform::WeakRef<TView>(view), click] {
+        if (TView* v = self.get()) click(*v);
     });
     return button;
+}
+
+template <class TView, void (TView::*Click)()>
+platform::Button* ButtonFor(TView* view, const std::string& name, const std::string& caption,
+                            platform::Vector2 offset) {
+    return ButtonDoing(view, name, caption, offset, [](TView& v) { (v.*Click)(); });
 }
 
 // The UI root of a scene with its four parents, each over the whole screen: the scene's canvas, drawn over the
@@ -267,6 +276,34 @@ void BuildInternetCheckPopup(GameObject& root) {
                                                                                  {0.0f, -150.0f});
 }
 
+// The caller's question with a confirming and a refusing button.
+void BuildConfirmYesOrNoPopup(GameObject& root) {
+    PopupBack(root, {900.0f, 640.0f});
+    auto* view = root.AddComponent<UI::UIPopConfirmYesOrNoView>();
+    platform::Label* contents = Text("Contents", root.transform());
+    Place(contents->gameObject(), {0.5f, 0.5f}, {0.0f, 120.0f}, {820.0f, 260.0f});
+    contents->fontSize(44.0f);
+    view->contents = platform::WeakRef<UI::UIText>(contents->gameObject()->AddComponent<UI::TMPText>());
+    (void)ButtonDoing(view, "BtnConfirm", "Lo_UI_Confirm", {0.0f, -110.0f},
+                      [](UI::UIPopConfirmYesOrNoView& v) { v.OnBtnConfirm(); });
+    platform::Button* refuse = ButtonDoing(view, "BtnCancel", "", {0.0f, -240.0f},
+                                           [](UI::UIPopConfirmYesOrNoView& v) { v.OnBtnCancel(); });
+    // No text of the table says "no"; the refusing button shows a cross.
+    if (auto* cross = refuse->GetComponentInChildren<platform::Label>()) cross->text("X");
+}
+
+// The caller's notice with a button that closes it.
+void BuildNotificationPopup(GameObject& root) {
+    PopupBack(root, {900.0f, 560.0f});
+    auto* view = root.AddComponent<UI::UIPopNotificationView>();
+    platform::Label* contents = Text("Contents", root.transform());
+    Place(contents->gameObject(), {0.5f, 0.5f}, {0.0f, 90.0f}, {820.0f, 240.0f});
+    contents->fontSize(44.0f);
+    view->txtContents = platform::WeakRef<UI::UIText>(contents->gameObject()->AddComponent<UI::TMPText>());
+    (void)ButtonDoing(view, "BtnClose", "Lo_UI_Confirm", {0.0f, -150.0f},
+                      [](UI::UIPopNotificationView& v) { v.OnClose(); });
+}
+
 }  // namespace
 
 void GameScenes::Register() {
@@ -299,4 +336,10 @@ void GameScenes::Register() {
                                &BuildTermsPopup);
     platform::Prefab::Register(std::string(UIPopInternetCheckParam::POPUP_PATH) + UIPopInternetCheckParam::POPUP_NAME,
                                &BuildInternetCheckPopup);
+    platform::Prefab::Register(std::string(UI::UIPopConfirmYesOrNoParam::POPUP_PATH) +
+                                   UI::UIPopConfirmYesOrNoParam::POPUP_NAME,
+                               &BuildConfirmYesOrNoPopup);
+    platform::Prefab::Register(std::string(UI::UIPopNotificationParam::POPUP_PATH) +
+                                   UI::UIPopNotificationParam::POPUP_NAME,
+                               &BuildNotificationPopup);
 }

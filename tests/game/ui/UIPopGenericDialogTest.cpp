@@ -7,6 +7,10 @@
 #include "Tessary/State/UIStateManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
+#include "flow/GameScenes.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "tessary/state/BusFixture.h"
 #include "ui/UIPopConfirmYesOrNoState.h"
 #include "ui/UIPopNotificationState.h"
@@ -27,12 +31,14 @@ protected:
             auto* view = root.AddComponent<UI::UIPopConfirmYesOrNoView>();
             platform::GameObject* text = platform::GameObject::Create("Contents");
             text->transform()->SetParent(root.transform());
+            (void)text->AddComponent<platform::Label>();
             view->contents = platform::WeakRef<UI::UIText>(text->AddComponent<UI::TMPText>());
         });
         platform::Prefab::Register("UI/Popup/UIPopNotification", [](platform::GameObject& root) {
             auto* view = root.AddComponent<UI::UIPopNotificationView>();
             platform::GameObject* text = platform::GameObject::Create("Contents");
             text->transform()->SetParent(root.transform());
+            (void)text->AddComponent<platform::Label>();
             view->txtContents = platform::WeakRef<UI::UIText>(text->AddComponent<UI::TMPText>());
         });
     }
@@ -40,6 +46,17 @@ protected:
         platform::Prefab::Unregister("UI/Popup/UIPopConfirmYesOrNo");
         platform::Prefab::Unregister("UI/Popup/UIPopNotification");
         BusFixture::TearDown();
+    }
+    // The program's own templates in place of the test's.
+    static void UseProgramTemplates() {
+        platform::Prefab::Unregister("UI/Popup/UIPopConfirmYesOrNo");
+        platform::Prefab::Unregister("UI/Popup/UIPopNotification");
+        GameScenes::Register();
+    }
+    static bool Press(platform::Component* view, const char* button) {
+        platform::Transform* found = view->transform()->Find(button);
+        auto* pressed = found != nullptr ? found->gameObject()->GetComponent<platform::Button>() : nullptr;
+        return pressed != nullptr && pressed->Click();
     }
     template <class TState>
     static TState* Top(Tessary::BaseUIState* screen) {
@@ -102,6 +119,34 @@ TEST_F(UIPopGenericDialogTest, TheEventScreenStacksNotices) {
     upper->View()->OnClose();
     EXPECT_EQ(Top<UI::UIPopNotificationState>(event), lower);
     EXPECT_EQ(lower->View()->txtContents->text(), "Saved");
+}
+
+// The program's dialogs: the question shows with a confirming and a refusing button, the notice with a closing one.
+TEST_F(UIPopGenericDialogTest, TheProgramsDialogsAnswerByTheirButtons) {
+    UseProgramTemplates();
+    auto* lobby = Tessary::UIStateManager::Instance()->SetNextStateImmediately<UILobbyRunState>();
+    std::string journal;
+    for (const char* button : {"BtnConfirm", "BtnCancel"}) {
+        auto* param = UI::UIPopConfirmYesOrNoParam::Create("Quit?");
+        Ext::SetConfirmCallback(param, [&] { journal += "confirm;"; });
+        Ext::SetCancelCallback(param, [&] { journal += "cancel;"; });
+        Tessary::UIStateManager::Send(EventName::UI::OpenUIPopConfirmYesOrNo, param);
+        auto* dialog = Top<UI::UIPopConfirmYesOrNoState>(lobby);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->View(), nullptr);
+        EXPECT_EQ(dialog->View()->contents->text(), "Quit?");
+        EXPECT_TRUE(Press(dialog->View(), button)) << button;
+        EXPECT_EQ(lobby->CurPopup, nullptr);
+    }
+    EXPECT_EQ(journal, "confirm;cancel;");
+
+    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopNotification, UI::UIPopNotificationParam::Create("Saved"));
+    auto* notice = Top<UI::UIPopNotificationState>(lobby);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(notice->View(), nullptr);
+    EXPECT_EQ(notice->View()->txtContents->text(), "Saved");
+    EXPECT_TRUE(Press(notice->View(), "BtnClose"));
+    EXPECT_EQ(lobby->CurPopup, nullptr);
 }
 
 }  // namespace
