@@ -31,8 +31,13 @@ MANAGER_KINDS = {"Dismantle": "👷", "Manufacture": "🧑‍🔧", "Produce": "
 PETS = {("Dismantle", "Rare"): "🐶", ("Manufacture", "Rare"): "🐱", ("Sale", "Rare"): "🐹",
         ("Sale", "Epic"): "🦊", ("Manufacture", "Epic"): "🐼", ("Dismantle", "Legend"): "🐯"}
 # A product's pictures by type, one per grade (the last repeats past the list).
-PRODUCTS = {"Apple": "🍏🍎🧃🥧", "Appliances": ["🔌", "📻", "📺", "🖥️"], "Cola": "🥫🥤🧋🍾", "Diamond": "🪨💎💍",
-            "Fan": ["🪭", "🌀", "🎐", "🌬️"], "Galaxy": "🌑🪐🌌", "Gold": "🪙🥇🏆", "Health": "🩹💊💉🩺"}
+PRODUCTS = {"Apple": ["🍏", "🍎", "🧃", "🥧", "🥮", "🍹", "🎂", "🌟"],
+            "Appliances": ["🔌", "📻", "📺", "🖥️", "🍽️", "🧹", "🧊", "🏠"],
+            "Cola": ["🥫", "🥤", "🧋", "🍾", "🧊", "🚚", "🏭", "⛲"], "Diamond": ["🪨", "💎", "💍", "📿", "💠", "👑"],
+            "Fan": ["🪭", "🌀", "🎐", "🌬️", "💨", "🌪️", "❄️", "🎏"], "Galaxy": ["🌑", "🪐", "🌌", "🧭", "🛰️", "🚀", "🛸"],
+            "Gold": ["🪙", "🥇", "🏆", "⌚", "🏅", "🗽", "👑", "💰"], "Gun": ["🔫", "🎯", "🫧", "🔦", "🎨", "☃️", "🎉", "🎆"],
+            "Health": ["🩹", "💊", "💉", "🩺", "🚲", "🏋️", "💺", "🪞"],
+            "Robot": ["🤖", "🧽", "📦", "🐕", "🦾", "🛎️", "🦿", "🗼"]}
 # Stats, skills and research effects by a word of their name, first match wins.
 EFFECTS = [("CritDmg", "💥"), ("Crit", "💥"), ("AtkSpd", "⚡"), ("Atk", "👊"), ("ATK", "👊"), ("JunkHp", "💔"),
            ("Burning_Rate", "🔥"), ("Burning", "⏳"), ("UpgradePower", "💪"), ("Power", "💪"), ("SlotCost", "🪑"),
