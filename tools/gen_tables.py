@@ -113,7 +113,7 @@ def main_junk(c, n, count, w):
     group = str((c - 1) % 3 + 1)
     normal, boss = junk_keys(group, w)
     start = (n - 1 + (c - 1) // 3) % (len(normal) - 1)
-    bosses = max(1, math.ceil(len(boss) * n / count))
+    bosses = max(1, math.ceil(len(boss) * (n - 1) / count))
     return normal[start:start + 2], boss[:bosses]
 
 
@@ -162,16 +162,11 @@ def floor_row(key, order, world, wtype, kind, scale, w, tool=None, k=0, product=
 
 
 def world_floors(prefix, world, wtype, count, tools, product, scale, w, pachinko=False, bg=""):
-    """The floors of a world in their play order. An event world's first six keys stand for the floors it was
-    first shipped with (dismantle, produce, two manufactures, sale, pachinko), so saved levels keep their floor;
-    its later manufactures take the keys after them."""
+    """The floors of a world in their play order, each keyed by its place in that order."""
     kinds = ["Dismantle", "Produce"] + ["Manufacture"] * (count - 3 - pachinko) + ["Sale"] + ["Pachinko"] * pachinko
-    numbers = list(range(1, count + 1))
-    if pachinko:
-        numbers = [1, 2, 3, 4] + list(range(7, count + 1)) + [5, 6]
     rows, k = [], 0
     for order, kind in enumerate(kinds, start=1):
-        key = f"Factory_{prefix}_{numbers[order - 1]}"
+        key = f"Factory_{prefix}_{order}"
         if kind == "Manufacture":
             rows.append(floor_row(key, order, world, wtype, kind, scale, w, tool=tools[k], k=k, bg=bg))
             k += 1
