@@ -2,16 +2,25 @@
 
 #include "Tessary/State/UIStateManager.h"
 #include "rules/UITutorialState.h"
+#include "flow/PlayNeighbours.h"
 #include "ui/UIToastState.h"
+#include "ui/hud/IHudRegistry.h"
 
 void UIEventRunState::OnEnter() {
     BaseUIState::OnEnter();
     if (Owner) (void)Owner->AddSubStateImmediately<UIToastState>();
     if (Owner) (void)Owner->AddSubStateImmediately<UITutorialState>();
+    if (IHudRegistry* hud = PlayNeighbours::hudRegistry()) hud->OnEnter();
 }
 
 void UIEventRunState::OnExit() {
+    if (IHudRegistry* hud = PlayNeighbours::hudRegistry()) hud->OnExit();
     if (Owner) Owner->RemoveSubStateImmediately<UIToastState>();
     if (Owner) Owner->RemoveSubStateImmediately<UITutorialState>();
     BaseUIState::OnExit();
+}
+
+void UIEventRunState::OnEvent(Tessary::EventMessage* msg) {
+    BaseUIState::OnEvent(msg);
+    if (IHudRegistry* hud = PlayNeighbours::hudRegistry()) hud->OnEvent(msg);
 }
