@@ -4,7 +4,10 @@
 
 #include <memory>
 
+#include "flow/CachedDataManager.h"
 #include "platform/engine/GameObject.h"
+#include "userdata/Bigset.h"
+#include "world/ProfitPerSec.h"
 #include "support/FactoryWorld.h"
 #include "world/Factory.h"
 #include "world/FactoryController.h"
@@ -40,6 +43,21 @@ TEST_F(UISmartLvUpTest, TheCheapestNextPurchaseWinsAndATieKeepsTheEarlierFloor) 
     }
     EXPECT_EQ(KeyOf(panel->GetCheapestLvUpCostFactory()), "Fac_M2");
     EXPECT_EQ(KeyOf(panel->_curCheapeastFac.get()), "Fac_M2");
+
+    // Buying the floor found, like every other purchase, makes the profit figures recompute on their next read.
+    CachedDataManager* cached = CachedDataManager::In();
+    (void)cached->GetProfitPerSec();
+    ASSERT_FALSE(cached->profitPerSec->IsDirty());
+    User::data()->bigset()->Set(BigsetKind::Gold, Tessary::BigNum(70));
+    EXPECT_TRUE(panel->OnClickPurchaseFactoryYes());
+    EXPECT_TRUE(Facs().IsActivation("Fac_M2"));
+    EXPECT_EQ(User::data()->bigset()->Get(BigsetKind::Gold), Tessary::BigNum(20));
+    EXPECT_TRUE(cached->profitPerSec->IsDirty());
+    // Short at the answer: nothing is taken.
+    panel->_curCheapeastFac = UnitManager::In()->GetFactory("Fac_M3");
+    EXPECT_FALSE(panel->OnClickPurchaseFactoryYes());
+    EXPECT_FALSE(Facs().IsActivation("Fac_M3"));
+    EXPECT_EQ(User::data()->bigset()->Get(BigsetKind::Gold), Tessary::BigNum(20));
 }
 
 }  // namespace
