@@ -43,7 +43,9 @@
 #include "ui/lobby/UITitleView.h"
 #include "ui/text/TMPText.h"
 #include "ui/text/TMPTextLocal.h"
+#include "world/CameraManager.h"
 #include "world/WorldCameraRig.h"
+#include "world/WorldLayers.h"
 
 namespace {
 
@@ -132,6 +134,23 @@ TRoot* BuildRoot(const std::string& name) {
     root->UIToastRoot = layer("Toast");
     root->UIPopoverRoot = layer("Popover");
     return root;
+}
+
+// The lobby and event root: the scene's root with the gold-rush layer over the screens, and the HUD holder, a
+// world-space canvas that the HUD camera draws, so the elements that follow world objects stand in its view.
+void BuildLobbyRoot(const GameObject* cameraRig) {
+    auto* root = BuildRoot<UIRootLobby>("UIRootLobby");
+    GameObject* rush = Stretch(Ui("Rush", root->transform()));
+    rush->transform()->SetSiblingIndex(1);
+    root->rushHolder = platform::WeakRef<Transform>(rush->transform());
+    GameObject* hud = Ui("HUD", nullptr);
+    hud->layer(WorldLayers::Hud);
+    auto* canvas = hud->AddComponent<platform::Canvas>();
+    canvas->renderMode(platform::Canvas::RenderMode::WorldSpace);
+    if (const CameraManager* cameras = cameraRig->GetComponent<CameraManager>()) canvas->worldCamera(cameras->hudCam.get());
+    // A hundred canvas units make one world unit, as the sprites' pixels do.
+    hud->transform()->localScale(platform::Vector3(0.01f, 0.01f, 1.0f));
+    root->hudHolder = platform::WeakRef<Transform>(hud->transform());
 }
 
 template <class TMode>
@@ -315,8 +334,7 @@ void GameScenes::Register() {
     SceneManager::Register("Lobby", static_cast<int>(SceneType::Lobby), [](platform::Scene&) {
         ModeObject<GM::Lobby>("Lobby");
         BuildWorld();
-        (void)WorldCameraRig::Build();
-        (void)BuildRoot<UIRootLobby>("UIRootLobby");
+        BuildLobbyRoot(WorldCameraRig::Build());
     });
     SceneManager::Register("MiniGame", static_cast<int>(SceneType::MiniGame), [](platform::Scene&) {
         ModeObject<GM::MiniGame>("MiniGame");
@@ -329,8 +347,7 @@ void GameScenes::Register() {
     SceneManager::Register("Event", static_cast<int>(SceneType::Event), [](platform::Scene&) {
         ModeObject<GM::Event>("Event");
         BuildWorld();
-        (void)WorldCameraRig::Build();
-        (void)BuildRoot<UIRootLobby>("UIRootLobby");
+        BuildLobbyRoot(WorldCameraRig::Build());
     });
     platform::Prefab::Register(std::string(UIPopTermsParam::POPUP_PATH) + UIPopTermsParam::POPUP_NAME,
                                &BuildTermsPopup);

@@ -37,6 +37,11 @@ platform::WeakRef<platform::Transform> UIManager::PopoverRootOfScene() {
 
 UIRootLobby* UIManager::GetRootLobby() const { return dynamic_cast<UIRootLobby*>(_root.get()); }
 
+platform::Transform* UIManager::hudHolder() const {
+    const UIRootLobby* lobby = GetRootLobby();
+    return lobby != nullptr ? lobby->hudHolder.get() : nullptr;
+}
+
 bool UIManager::IsEmptyPopUp() const {
     // Asking must not make a UI machine where there is none.
     if (!Tessary::UIStateManager::IsValid()) return true;

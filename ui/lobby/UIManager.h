@@ -36,6 +36,8 @@ public:
     static platform::WeakRef<platform::Transform> PopupRootOfScene();
     static platform::WeakRef<platform::Transform> PopoverRootOfScene();
     UIRootBase* root() const { return _root.get(); }
+    // The lobby root's parent of the world-following HUD elements; null without a lobby root.
+    platform::Transform* hudHolder() const;
     // The bound root when it is a lobby root, else null.
     UIRootLobby* GetRootLobby() const;
 
