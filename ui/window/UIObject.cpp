@@ -86,7 +86,8 @@ void UIObject::DelParam(ParamPtr param) {
     param->Clear();
     if (param->PoolAmount() <= 0) return;  // a plain parameter is not kept
     auto& pools = Pools();
-    const std::type_index type = typeid(*param);
+    const IParam& held = *param;
+    const std::type_index type = typeid(held);
     if (const auto it = pools.find(type); it != pools.end()) it->second.Put(std::move(param));
 }
 

@@ -13,8 +13,8 @@ using namespace windowtest;
 
 class HudTest : public WindowTest {
 protected:
-    // A "Hud" canvas whose panel holds A (active), B (active) and C (inactive); B and C are elements, and a
-    // second element named B sits inside A.
+    // A "Hud" canvas whose panel holds A (active), B (active) and C (inactive); B and C are elements, and another
+    // element named B sits inside A, before the panel's B in hierarchy order.
     UI::Hud* MakeHud() {
         platform::GameObject* object = platform::GameObject::CreateWith<platform::RectTransform>("Hud");
         object->AddComponent<platform::Canvas>();
@@ -44,7 +44,7 @@ TEST_F(HudTest, ItCollectsItsElementsByNameKeepingTheFirstOfAName) {
     EXPECT_TRUE(log.Contains("[HUD] Found Element - B"));
     EXPECT_TRUE(log.Contains("[HUD] Found Element - C"));  // inactive ones too
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
-    EXPECT_EQ(hud->GetUI("B"), hud->panelTm()->Find("B")->gameObject());
+    EXPECT_EQ(hud->GetUI("B"), hud->panelTm()->Find("A/B")->gameObject());  // the first in hierarchy order
     EXPECT_EQ(hud->GetUI<UI::HudBase>("C")->hud(), hud);
     EXPECT_EQ(hud->GetUI("Missing"), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "WindowFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "ui/toggler/ActiveToggler.h"
 #include "ui/window/MsgBox.h"
 #include "ui/window/UIGame.h"
 #include "ui/window/UIOverlay.h"

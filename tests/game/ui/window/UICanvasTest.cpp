@@ -7,6 +7,7 @@
 #include "WindowFixture.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Image.h"
 #include "ui/window/Blind.h"
 #include "ui/window/UIIDEx.h"
 
