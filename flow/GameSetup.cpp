@@ -32,6 +32,7 @@
 #include "ui/RewardFlyIn.h"
 #include "ui/ToastAlarmBanner.h"
 #include "ui/ToastTemplates.h"
+#include "ui/window/WindowTemplates.h"
 #include "ui/UITool.h"
 #include "userdata/GameProgressRules.h"
 #include "userdata/PlayerRecordNeighbours.h"
@@ -105,6 +106,7 @@ void GameSetup::Register() {
     platform::SortingLayer::SetLayers(SortingLayers());
     Tessary::Window::UIFader::RegisterTemplate();
     ToastTemplates::EnsureRegistered();
+    WindowTemplates::Register();
     UITool::alarmBanner(std::make_shared<ToastAlarmBanner>());
     TableNeighbours::Register();
     PlayerRecordNeighbours::Register();
