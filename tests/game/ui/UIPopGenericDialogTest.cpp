@@ -7,11 +7,13 @@
 #include "Tessary/State/UIStateManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
+#include "platform/ui/Label.h"
 #include "tessary/state/BusFixture.h"
 #include "ui/UIPopConfirmYesOrNoState.h"
 #include "ui/UIPopNotificationState.h"
 #include "ui/lobby/UIEventRunState.h"
 #include "ui/lobby/UILobbyRunState.h"
+#include "ui/lobby/UIPopupClasses.h"
 #include "ui/text/TMPText.h"
 
 namespace {
@@ -23,16 +25,19 @@ class UIPopGenericDialogTest : public bustest::BusFixture {
 protected:
     void SetUp() override {
         BusFixture::SetUp();
+        UIPopupClasses::Register();
         platform::Prefab::Register("UI/Popup/UIPopConfirmYesOrNo", [](platform::GameObject& root) {
             auto* view = root.AddComponent<UI::UIPopConfirmYesOrNoView>();
             platform::GameObject* text = platform::GameObject::Create("Contents");
             text->transform()->SetParent(root.transform());
+            text->AddComponent<platform::Label>();
             view->contents = platform::WeakRef<UI::UIText>(text->AddComponent<UI::TMPText>());
         });
         platform::Prefab::Register("UI/Popup/UIPopNotification", [](platform::GameObject& root) {
             auto* view = root.AddComponent<UI::UIPopNotificationView>();
             platform::GameObject* text = platform::GameObject::Create("Contents");
             text->transform()->SetParent(root.transform());
+            text->AddComponent<platform::Label>();
             view->txtContents = platform::WeakRef<UI::UIText>(text->AddComponent<UI::TMPText>());
         });
     }
