@@ -315,11 +315,11 @@ struct Counter {
 };
 
 constexpr float TOP_BAR_HEIGHT = 150.0f;
-constexpr float COUNTER_WIDTH = 230.0f;
+constexpr float COUNTER_WIDTH = 220.0f;
 constexpr float COUNTER_HEIGHT = 84.0f;
 
 GameObject* BuildCounter(UILobbyTopView* view, Transform* bar, const Counter& c, const std::string& name) {
-    const float x = 20.0f + COUNTER_WIDTH / 2.0f + static_cast<float>(c.slot) * (COUNTER_WIDTH + 15.0f);
+    const float x = 20.0f + COUNTER_WIDTH / 2.0f + static_cast<float>(c.slot) * (COUNTER_WIDTH + 12.0f);
     GameObject* object = Place(Ui(name, bar), {0.0f, 0.5f}, {x, 0.0f}, {COUNTER_WIDTH, COUNTER_HEIGHT});
     auto* frame = object->AddComponent<UITopBar>();
     frame->canvasSorter = MakeCanvas(object, GameScenes::TOP_BAR_CANVAS_ORDER, UITopBar::LAYER_LOWERED);
@@ -337,7 +337,7 @@ GameObject* BuildCounter(UILobbyTopView* view, Transform* bar, const Counter& c,
 
     (void)Picture(Place(Ui("Icon", object->transform()), {0.0f, 0.5f}, {42.0f, 0.0f}, {64.0f, 64.0f}), c.icon);
     platform::Label* value = Text("Value", object->transform());
-    Place(value->gameObject(), {0.0f, 0.5f}, {140.0f, 0.0f}, {150.0f, COUNTER_HEIGHT});
+    Place(value->gameObject(), {0.0f, 0.5f}, {135.0f, 0.0f}, {150.0f, COUNTER_HEIGHT});
     value->fontSize(36.0f);
     value->alignment(platform::Label::Alignment::Right);
     auto* text = value->gameObject()->AddComponent<UI::TMPText>();
