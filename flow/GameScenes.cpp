@@ -330,10 +330,12 @@ GameObject* BuildCounter(UILobbyTopView* view, Transform* bar, const Counter& c,
     (void)button->onClick().AddListener([self = platform::WeakRef<UITopBar>(frame)] {
         if (UITopBar* f = self.get()) f->OnBtnClick();
     });
-    FocusObject::Settings focus;
-    focus.type = c.focus;
-    focus.useRectSizeFromUI = true;
-    (void)object->AddComponent<FocusObject>(focus);
+    if (c.focus != FocusObjectType::None) {
+        FocusObject::Settings focus;
+        focus.type = c.focus;
+        focus.useRectSizeFromUI = true;
+        (void)object->AddComponent<FocusObject>(focus);
+    }
 
     (void)Picture(Place(Ui("Icon", object->transform()), {0.0f, 0.5f}, {42.0f, 0.0f}, {64.0f, 64.0f}), c.icon);
     platform::Label* value = Text("Value", object->transform());

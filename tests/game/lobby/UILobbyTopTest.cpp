@@ -11,6 +11,11 @@
 #include "game/lobby/LobbyRunFixture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "rules/FocusObject.h"
+#include "Tessary/Pool/Pool.h"
+#include "flow/PoolManager.h"
+#include "ui/lobby/UIADDrone.h"
 #include "ui/lobby/UIBigsetText.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/lobby/UITopBar.h"
@@ -26,6 +31,9 @@ namespace {
 
 class UILobbyTopTest : public LobbyRunFixture {
 protected:
+    static bool HasDrone(const platform::GameObject& pool) {
+        return !pool.GetComponentsInChildren<UIADDrone>(true).empty();
+    }
     static UILobbyTopView* View() { return UIManager::Instance()->UILobbyTopView(); }
     static UserData::Asset& Wallet() { return *User::data()->asset(); }
     static bool Shown(const char* name) { return Counter(name).Shown(); }
@@ -47,6 +55,30 @@ TEST_F(UILobbyTopTest, ANewPlayersLobbyShowsItsLevelHammersMoneyAndGemsWithTheir
     EXPECT_EQ(Counter("TopHammer").Text(), std::to_string(core->asset()->Get(AssetKind::GoldHammer)));
     EXPECT_EQ(Counter("TopUserLv").Text(), "1");
     EXPECT_FALSE(Counter("TopMoney").Text().empty());
+    // The tutorial can point at them.
+    for (const auto& [name, type] : {std::pair{"TopGem", FocusObjectType::UITopGem},
+                                     std::pair{"TopUserLv", FocusObjectType::UITopUserLv},
+                                     std::pair{"TopMoney", FocusObjectType::UITopMoney}}) {
+        const FocusObject* focus = Counter(name).object()->GetComponent<FocusObject>();
+        ASSERT_NE(focus, nullptr) << name;
+        EXPECT_EQ(focus->type, type) << name;
+    }
+}
+
+TEST_F(UILobbyTopTest, EveryPictureOfTheLobbyFrameAndTheDroneIsInTheSpriteManifest) {
+    Tessary::UIStateManager::Send("DroneGen");  // locked: spawned and pooled at once, so its template is built
+    int pictures = 0;
+    const Tessary::Pool* pool = PoolManager::Instance()->UIPool();
+    ASSERT_NE(pool, nullptr);
+    for (const platform::GameObject* object : {platform::GameObject::Find("UIRootLobby"), pool->gameObject()}) {
+        ASSERT_NE(object, nullptr);
+        for (const platform::Image* image : object->GetComponentsInChildren<platform::Image>(true)) {
+            ++pictures;
+            EXPECT_NE(image->sprite(), nullptr) << image->gameObject()->name();
+        }
+    }
+    EXPECT_GT(pictures, 30);
+    EXPECT_TRUE(HasDrone(*pool->gameObject()));
 }
 
 TEST_F(UILobbyTopTest, CountersShowWhatWillBeHeldOnceTheFlyingRewardsLand) {
