@@ -15,6 +15,7 @@
 #include "rules/FocusObject.h"
 #include "Tessary/Pool/Pool.h"
 #include "flow/PoolManager.h"
+#include "ui/lobby/TopBarModeEx.h"
 #include "ui/lobby/UIADDrone.h"
 #include "ui/lobby/UIBigsetText.h"
 #include "ui/lobby/UIManager.h"
@@ -110,6 +111,13 @@ TEST_F(UILobbyTopTest, CountersShowWhatWillBeHeldOnceTheFlyingRewardsLand) {
     EXPECT_EQ(data.value, Tessary::BigNum(0));
     for (const BigsetKind kind : {BigsetKind::NONE, BigsetKind::MAX})
         EXPECT_THROW(UIBigsetText::Data::SetValueToUserData(data, kind), std::out_of_range);
+}
+
+TEST_F(UILobbyTopTest, APurchaseRaisesTheCounterOfTheCurrencyItSpends) {
+    EXPECT_EQ(TopBarModeEx::ToTopBarType(CurrencyType::Gem), TopBarType::Gem);
+    EXPECT_EQ(TopBarModeEx::ToTopBarType(CurrencyType::Cash), TopBarType::None);
+    Tessary::UIStateManager::Send("OnHighlightTopBar", TopBarModeEx::ToTopBarType(CurrencyType::Gem), true);
+    EXPECT_EQ(Layer("TopGem"), "UI_1");
 }
 
 TEST_F(UILobbyTopTest, ASwitchedMaskComesBackWithOneStepOfHistory) {
