@@ -367,6 +367,34 @@ void BigsetCounter(UILobbyTopView* view, Transform* bar, const Counter& c, Bigse
     view->bigsetTexts.emplace_back(kind, platform::WeakRef<UIBigsetText>(counter));
 }
 
+// The integer and the big-number counters, each in its slot. Each named mask puts its counters in different slots.
+struct AssetCounterRow {
+    Counter counter;
+    AssetKind kind;
+};
+constexpr AssetCounterRow ASSET_COUNTERS[] = {
+    {{TopBarType::Hammer, 1, "Sprites/Icon_Currency_GoldHammer", FocusObjectType::UITopHammer}, AssetKind::GoldHammer},
+    {{TopBarType::Gem, 3, "Sprites/Icon_Currency_Gem", FocusObjectType::UITopGem}, AssetKind::Gem},
+    {{TopBarType::PickAxe, 0, "Sprites/Icon_Currency_PickAxe", FocusObjectType::UITopPickAxe}, AssetKind::PickAxe},
+    {{TopBarType::PachinkoBall, 1, "Sprites/Icon_Currency_PachinkoBall", FocusObjectType::UITopPachinkoBall},
+     AssetKind::PachinkoBall},
+    {{TopBarType::Cube, 0, "Sprites/Icon_Currency_Cube", FocusObjectType::None}, AssetKind::Cube},
+    {{TopBarType::Drill, 0, "Sprites/Icon_Currency_Drill", FocusObjectType::None}, AssetKind::Drill},
+    {{TopBarType::LabPoint, 1, "Sprites/Icon_Currency_LabPoint", FocusObjectType::UITopLabPoint}, AssetKind::LabPoint},
+    {{TopBarType::PetCoin, 2, "Sprites/Icon_Currency_PetCoin", FocusObjectType::UITopPetCoin}, AssetKind::PetCoin},
+    {{TopBarType::GoldNut, 2, "Sprites/Icon_Currency_GoldNut", FocusObjectType::UITopGoldNut}, AssetKind::GoldNut},
+};
+struct BigsetCounterRow {
+    Counter counter;
+    BigsetKind kind;
+};
+constexpr BigsetCounterRow BIGSET_COUNTERS[] = {
+    {{TopBarType::Money, 2, "Sprites/Icon_Currency_Money", FocusObjectType::UITopMoney}, BigsetKind::Money},
+    {{TopBarType::Gold, 2, "Sprites/Icon_Currency_Gold", FocusObjectType::UITopGold}, BigsetKind::Gold},
+    {{TopBarType::Star, 2, "Sprites/Icon_Currency_Star", FocusObjectType::None}, BigsetKind::Star},
+    {{TopBarType::Diamond, 2, "Sprites/Icon_Currency_Diamond", FocusObjectType::None}, BigsetKind::Diamond},
+};
+
 // The top bar: the world's backdrop, one counter per currency (the mask of the screen shows some of them) and
 // the options button at the right end.
 UILobbyTopView* BuildTopView(Transform* canvas) {
@@ -382,36 +410,11 @@ UILobbyTopView* BuildTopView(Transform* canvas) {
     view->toggler = platform::WeakRef<UI::ActiveToggler>(toggler);
 
     Transform* t = bar->transform();
-    // Each named mask puts its counters in different slots.
     GameObject* lv = BuildCounter(view, t, {TopBarType::UserLv, 0, "UI/TopBar_UserLv", FocusObjectType::UITopUserLv},
                                   "TopUserLv");
     view->userLv = platform::WeakRef<UI::UIText>(lv->GetComponent<UI::UIText>());
-    (void)AssetCounter<UIAssetText>(view, t, {TopBarType::Hammer, 1, "Sprites/Icon_Currency_GoldHammer",
-                                              FocusObjectType::UITopHammer}, AssetKind::GoldHammer);
-    BigsetCounter(view, t, {TopBarType::Money, 2, "Sprites/Icon_Currency_Money", FocusObjectType::UITopMoney},
-                  BigsetKind::Money);
-    (void)AssetCounter<UIAssetText>(view, t, {TopBarType::Gem, 3, "Sprites/Icon_Currency_Gem",
-                                              FocusObjectType::UITopGem}, AssetKind::Gem);
-    (void)AssetCounter<UIAssetText>(view, t, {TopBarType::PickAxe, 0, "Sprites/Icon_Currency_PickAxe",
-                                              FocusObjectType::UITopPickAxe}, AssetKind::PickAxe);
-    (void)AssetCounter<UIAssetText>(view, t, {TopBarType::PachinkoBall, 1, "Sprites/Icon_Currency_PachinkoBall",
-                                              FocusObjectType::UITopPachinkoBall}, AssetKind::PachinkoBall);
-    BigsetCounter(view, t, {TopBarType::Gold, 2, "Sprites/Icon_Currency_Gold", FocusObjectType::UITopGold},
-                  BigsetKind::Gold);
-    (void)AssetCounter<UIAssetText>(view, t, {TopBarType::Cube, 0, "Sprites/Icon_Currency_Cube",
-                                              FocusObjectType::None}, AssetKind::Cube);
-    BigsetCounter(view, t, {TopBarType::Star, 2, "Sprites/Icon_Currency_Star", FocusObjectType::None},
-                  BigsetKind::Star);
-    (void)AssetCounter<UIAssetText>(view, t, {TopBarType::Drill, 0, "Sprites/Icon_Currency_Drill",
-                                              FocusObjectType::None}, AssetKind::Drill);
-    BigsetCounter(view, t, {TopBarType::Diamond, 2, "Sprites/Icon_Currency_Diamond", FocusObjectType::None},
-                  BigsetKind::Diamond);
-    (void)AssetCounter<UIAssetText>(view, t, {TopBarType::LabPoint, 1, "Sprites/Icon_Currency_LabPoint",
-                                              FocusObjectType::UITopLabPoint}, AssetKind::LabPoint);
-    (void)AssetCounter<UIAssetText>(view, t, {TopBarType::PetCoin, 2, "Sprites/Icon_Currency_PetCoin",
-                                              FocusObjectType::UITopPetCoin}, AssetKind::PetCoin);
-    (void)AssetCounter<UIAssetText>(view, t, {TopBarType::GoldNut, 2, "Sprites/Icon_Currency_GoldNut",
-                                              FocusObjectType::UITopGoldNut}, AssetKind::GoldNut);
+    for (const auto& [counter, kind] : ASSET_COUNTERS) (void)AssetCounter<UIAssetText>(view, t, counter, kind);
+    for (const auto& [counter, kind] : BIGSET_COUNTERS) BigsetCounter(view, t, counter, kind);
     auto* rush = AssetCounter<UIAssetRushCardText>(
         view, t, {TopBarType::RushCard, 2, "Sprites/Icon_Currency_RushCard", FocusObjectType::None},
         AssetKind::RushCard);
