@@ -34,6 +34,8 @@
 #include "ui/ToastTemplates.h"
 #include "ui/window/WindowTemplates.h"
 #include "ui/UITool.h"
+#include "ui/lobby/UIManager.h"
+#include "ui/lobby/UIPopupClasses.h"
 #include "userdata/GameProgressRules.h"
 #include "userdata/PlayerRecordNeighbours.h"
 #include "userdata/ProgressNeighbours.h"
@@ -115,6 +117,11 @@ void GameSetup::Register() {
     RegisterRules();
     RegisterWorld();
     GameScenes::Register();
+    UIPopupClasses::Register();
+    // The lobby or event scene's tutorial view, while that scene stands.
+    TutorialNeighbours::view([]() -> UITutorialView* {
+        return UIManager::IsValid() ? UIManager::Instance()->TutorialView() : nullptr;
+    });
     RegisterServices();
 }
 
@@ -210,7 +217,6 @@ const std::vector<std::string>& GameSetup::Unanswered() {
         // the developer cheats
         "TitleNeighbours::initializer(CheatManager)",
         // the tutorial's presentation: its view, modules and the world objects it points at
-        "TutorialNeighbours::view",
         "TutorialNeighbours::view modules",
         "TutorialNeighbours::world",
         // the world's HUD

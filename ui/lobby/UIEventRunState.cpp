@@ -1,34 +1,39 @@
 #include "ui/lobby/UIEventRunState.h"
 
-#include "Tessary/Event/EventName.h"
-#include "Tessary/State/UIStateManager.h"
-#include "rules/UITutorialState.h"
+#include <optional>
+
+#include "Tessary/Log/Log.h"
+#include "Tessary/Log/LogEx.h"
 #include "flow/PlayNeighbours.h"
-#include "ui/UIPopConfirmYesOrNoState.h"
-#include "ui/UIPopNotificationState.h"
-#include "ui/UIToastState.h"
 #include "ui/hud/IHudRegistry.h"
+#include "ui/lobby/LobbyFrame.h"
+#include "ui/lobby/UIManager.h"
+#include "ui/lobby/UIPopupTable.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
+#include "userdata/World.h"
 
 void UIEventRunState::OnEnter() {
     BaseUIState::OnEnter();
-    if (Owner) (void)Owner->AddSubStateImmediately<UIToastState>();
-    if (Owner) (void)Owner->AddSubStateImmediately<UITutorialState>();
+    const UserData::UserDataCore* core = User::data();
+    const std::optional<WorldType> eventWorld = core != nullptr ? core->world()->GetCurEventWorldType() : std::nullopt;
+    if (!eventWorld) LogEx::W(Log::UI, "The event screen opened without an event world; it shows the main world's bar");
+    LobbyFrame::Enter(Owner, eventWorld.value_or(WorldType::Main));
     if (IHudRegistry* hud = PlayNeighbours::hudRegistry()) hud->OnEnter();
 }
 
 void UIEventRunState::OnExit() {
     if (IHudRegistry* hud = PlayNeighbours::hudRegistry()) hud->OnExit();
-    if (Owner) Owner->RemoveSubStateImmediately<UIToastState>();
-    if (Owner) Owner->RemoveSubStateImmediately<UITutorialState>();
+    LobbyFrame::Exit(Owner);
+    RemoveAllPopup();
     BaseUIState::OnExit();
 }
 
 void UIEventRunState::OnEvent(Tessary::EventMessage* msg) {
     BaseUIState::OnEvent(msg);
     if (msg == nullptr) return;
-    if (msg->Msg == EventName::UI::OpenUIPopConfirmYesOrNo)
-        (void)AddPopup(Tessary::StateClass::Of<UI::UIPopConfirmYesOrNoState>(), msg->InParams);
-    else if (msg->Msg == EventName::UI::OpenUIPopNotification)
-        (void)AddPopup(Tessary::StateClass::Of<UI::UIPopNotificationState>(), msg->InParams);
+    (void)UIPopupTable::OpenLobbyEventRow(*this, true, *msg);
     if (IHudRegistry* hud = PlayNeighbours::hudRegistry()) hud->OnEvent(msg);
 }
+
+void UIEventRunState::OnNothingPopupToClose() { UIManager::OnNothingPopupToClose(); }

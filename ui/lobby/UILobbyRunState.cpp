@@ -1,34 +1,29 @@
 #include "ui/lobby/UILobbyRunState.h"
 
-#include "Tessary/Event/EventName.h"
-#include "Tessary/State/UIStateManager.h"
-#include "rules/UITutorialState.h"
 #include "flow/PlayNeighbours.h"
-#include "ui/UIPopConfirmYesOrNoState.h"
-#include "ui/UIPopNotificationState.h"
-#include "ui/UIToastState.h"
 #include "ui/hud/IHudRegistry.h"
+#include "ui/lobby/LobbyFrame.h"
+#include "ui/lobby/UIManager.h"
+#include "ui/lobby/UIPopupTable.h"
 
 void UILobbyRunState::OnEnter() {
     BaseUIState::OnEnter();
-    if (Owner) (void)Owner->AddSubStateImmediately<UIToastState>();
-    if (Owner) (void)Owner->AddSubStateImmediately<UITutorialState>();
+    LobbyFrame::Enter(Owner, WorldType::Main);
     if (IHudRegistry* hud = PlayNeighbours::hudRegistry()) hud->OnEnter();
 }
 
 void UILobbyRunState::OnExit() {
     if (IHudRegistry* hud = PlayNeighbours::hudRegistry()) hud->OnExit();
-    if (Owner) Owner->RemoveSubStateImmediately<UIToastState>();
-    if (Owner) Owner->RemoveSubStateImmediately<UITutorialState>();
+    LobbyFrame::Exit(Owner);
+    RemoveAllPopup();
     BaseUIState::OnExit();
 }
 
 void UILobbyRunState::OnEvent(Tessary::EventMessage* msg) {
     BaseUIState::OnEvent(msg);
     if (msg == nullptr) return;
-    if (msg->Msg == EventName::UI::OpenUIPopConfirmYesOrNo)
-        (void)AddSinglePopup(Tessary::StateClass::Of<UI::UIPopConfirmYesOrNoState>(), msg->InParams);
-    else if (msg->Msg == EventName::UI::OpenUIPopNotification)
-        (void)AddSinglePopup(Tessary::StateClass::Of<UI::UIPopNotificationState>(), msg->InParams);
+    (void)UIPopupTable::OpenLobbyEventRow(*this, false, *msg);
     if (IHudRegistry* hud = PlayNeighbours::hudRegistry()) hud->OnEvent(msg);
 }
+
+void UILobbyRunState::OnNothingPopupToClose() { UIManager::OnNothingPopupToClose(); }

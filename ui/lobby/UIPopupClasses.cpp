@@ -1,0 +1,10 @@
+#include "ui/lobby/UIPopupClasses.h"
+
+#include "ui/UIPopConfirmYesOrNoState.h"
+#include "ui/UIPopNotificationState.h"
+#include "ui/lobby/UIPopupTable.h"
+
+void UIPopupClasses::Register() {
+    UIPopupTable::Register<UI::UIPopConfirmYesOrNoState>("UIPopConfirmYesOrNoState");
+    UIPopupTable::Register<UI::UIPopNotificationState>("UIPopNotificationState");
+}
