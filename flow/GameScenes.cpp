@@ -329,6 +329,8 @@ void BuildNotificationPopup(GameObject& root) {
     view->txtContents = platform::WeakRef<UI::UIText>(contents->gameObject()->AddComponent<UI::TMPText>());
     (void)ButtonDoing(view, "BtnClose", "Lo_UI_Confirm", {0.0f, -150.0f},
                       [](UI::UIPopNotificationView& v) { v.OnClose(); });
+}
+
 // One counter of the top bar in its slot (0 to 3 from the left): its frame, which a popup can raise over itself,
 // its icon and its value. Tapping it shows the player's profile; the tutorial can point at it.
 struct Counter {

@@ -43,12 +43,11 @@ public:
     static platform::WeakRef<platform::Transform> PopupRootOfScene();
     static platform::WeakRef<platform::Transform> PopoverRootOfScene();
     UIRootBase* root() const { return _root.get(); }
-    // The lobby root's parent of the world-following HUD elements; null without a lobby root.
-    platform::Transform* hudHolder() const;
     // The bound root when it is a lobby root, else null.
     UIRootLobby* GetRootLobby() const;
 
-    // The lobby root's objects; null while the bound root is not a lobby root.
+    // The lobby root's objects; null while the bound root is not a lobby root. The HUD holder is the parent of
+    // the world-following HUD elements.
     platform::Transform* hudHolder() const;
     ::UILobbyTopView* UILobbyTopView() const;
     ::UINavigationView* UINavigationView() const;
