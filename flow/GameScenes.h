@@ -10,6 +10,10 @@ public:
     // lock (which outlive the scenes) on one over it.
     static constexpr int SCENE_CANVAS_ORDER = 0;
     static constexpr int COVER_CANVAS_ORDER = 100;
+    // The covers sort over every UI layer; on the lobby's "UI_0", the top bar's counters sort under the popups.
+    static constexpr const char* COVER_LAYER = "UI_6";
+    static constexpr int TOP_BAR_CANVAS_ORDER = 10;
+    static constexpr int POPUP_CANVAS_ORDER = 20;
 
     static void Register();
 };

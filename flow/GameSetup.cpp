@@ -32,7 +32,10 @@
 #include "ui/RewardFlyIn.h"
 #include "ui/ToastAlarmBanner.h"
 #include "ui/ToastTemplates.h"
+#include "ui/window/WindowTemplates.h"
 #include "ui/UITool.h"
+#include "ui/lobby/UIManager.h"
+#include "ui/lobby/UIPopupClasses.h"
 #include "userdata/GameProgressRules.h"
 #include "userdata/PlayerRecordNeighbours.h"
 #include "userdata/ProgressNeighbours.h"
@@ -105,6 +108,7 @@ void GameSetup::Register() {
     platform::SortingLayer::SetLayers(SortingLayers());
     Tessary::Window::UIFader::RegisterTemplate();
     ToastTemplates::EnsureRegistered();
+    WindowTemplates::Register();
     UITool::alarmBanner(std::make_shared<ToastAlarmBanner>());
     TableNeighbours::Register();
     PlayerRecordNeighbours::Register();
@@ -113,6 +117,11 @@ void GameSetup::Register() {
     RegisterRules();
     RegisterWorld();
     GameScenes::Register();
+    UIPopupClasses::Register();
+    // The lobby or event scene's tutorial view, while that scene stands.
+    TutorialNeighbours::view([]() -> UITutorialView* {
+        return UIManager::IsValid() ? UIManager::Instance()->TutorialView() : nullptr;
+    });
     RegisterServices();
 }
 
@@ -208,7 +217,6 @@ const std::vector<std::string>& GameSetup::Unanswered() {
         // the developer cheats
         "TitleNeighbours::initializer(CheatManager)",
         // the tutorial's presentation: its view, modules and the world objects it points at
-        "TutorialNeighbours::view",
         "TutorialNeighbours::view modules",
         "TutorialNeighbours::world",
         // the world's HUD

@@ -11,7 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "ui/RewardObjectTemplates.h"
-#include "ui/UISlot.h"
+#include "ui/widget/UISlot.h"
 #include "world/FxTemplates.h"
 #include "world/SaleUnitTemplates.h"
 

@@ -30,9 +30,7 @@
 #include "services/UISlotSelectLanguage.h"
 #include "services/UISlotUserBadge.h"
 #include "services/UIUserDataSender.h"
-#include "ui/UIPopNotificationParam.h"
-#include "ui/UIPopNotificationView.h"
-#include "ui/UISlot.h"
+#include "ui/widget/UISlot.h"
 #include "ui/button/UISettingToggleColor.h"
 #include "ui/text/TMPText.h"
 #include "ui/toggler/ActiveToggler.h"
@@ -100,15 +98,6 @@ void BuildWarning(GameObject& root) {
     auto* view = root.AddComponent<UIPopWarningView>();
     view->txtContents = Field(root.transform(), "Contents", {0.0f, 90.0f}, {800.0f, 300.0f}, 44.0f);
     ConfirmAndCancel(view, -180.0f);
-}
-
-void BuildNotification(GameObject& root) {
-    PopupBack(root, {900.0f, 560.0f});
-    auto* view = root.AddComponent<UI::UIPopNotificationView>();
-    view->txtContents = Field(root.transform(), "Contents", {0.0f, 80.0f}, {800.0f, 260.0f}, 44.0f);
-    (void)ButtonFor<UI::UIPopNotificationView, &UI::UIPopNotificationView::OnCloseSelf>(view, "BtnClose",
-                                                                                          "Lo_UI_Confirm",
-                                                                                          {0.0f, -160.0f});
 }
 
 void BuildUserInfo(GameObject& root) {
@@ -375,7 +364,6 @@ void Row(const char* name, void (*build)(GameObject&)) {
 
 void ServicePopupTemplates::Register() {
     Popup<UIPopWarningParam>(&BuildWarning);
-    Popup<UI::UIPopNotificationParam>(&BuildNotification);
     Popup<UIPopUserInfoParam>(&BuildUserInfo);
     Popup<UIPopReviewParam>(&BuildReview);
     Popup<UIPopEnterCouponParam>(&BuildEnterCoupon);

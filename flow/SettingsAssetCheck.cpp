@@ -21,6 +21,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/sdk/ReachabilitySettings.h"
 #include "platform/sdk/RemoteConfigSettings.h"
+#include "ui/ColorConfig.h"
 #include "world/FacConfig.h"
 #include "world/MovieConfig.h"
 #include "world/ScrapConfig.h"
@@ -63,6 +64,7 @@ std::optional<std::string> SettingsAssetCheck::Run() {
     DefaultsWhenUnreadable<AppSettings>(AppSettings::ASSET_NAME);
     DefaultsWhenUnreadable<Tessary::BigNumSetting>(Tessary::BigNumSetting::AssetName());
     DefaultsWhenUnreadable<CameraConfig>(CameraConfig::AssetName());
+    DefaultsWhenUnreadable<ColorConfig>(ColorConfig::AssetName());
     DefaultsWhenUnreadable<FacConfig>(FacConfig::AssetName());
     DefaultsWhenUnreadable<InternetChecker::Settings>("InternetCheckerSettings");
     DefaultsWhenUnreadable<MovieConfig>(MovieConfig::AssetName());

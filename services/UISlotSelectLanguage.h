@@ -2,7 +2,7 @@
 
 #include "platform/engine/SystemLanguage.h"
 #include "platform/engine/WeakRef.h"
-#include "ui/UISlot.h"
+#include "ui/widget/UISlot.h"
 
 namespace UI {
 class Toggler;

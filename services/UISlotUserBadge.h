@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/WeakRef.h"
-#include "ui/UISlot.h"
+#include "ui/widget/UISlot.h"
 
 namespace platform {
 class Image;

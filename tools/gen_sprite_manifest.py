@@ -31,8 +31,13 @@ MANAGER_KINDS = {"Dismantle": "👷", "Manufacture": "🧑‍🔧", "Produce": "
 PETS = {("Dismantle", "Rare"): "🐶", ("Manufacture", "Rare"): "🐱", ("Sale", "Rare"): "🐹",
         ("Sale", "Epic"): "🦊", ("Manufacture", "Epic"): "🐼", ("Dismantle", "Legend"): "🐯"}
 # A product's pictures by type, one per grade (the last repeats past the list).
-PRODUCTS = {"Apple": "🍏🍎🧃🥧", "Appliances": ["🔌", "📻", "📺", "🖥️"], "Cola": "🥫🥤🧋🍾", "Diamond": "🪨💎💍",
-            "Fan": ["🪭", "🌀", "🎐", "🌬️"], "Galaxy": "🌑🪐🌌", "Gold": "🪙🥇🏆", "Health": "🩹💊💉🩺"}
+PRODUCTS = {"Apple": ["🍏", "🍎", "🧃", "🥧", "🥮", "🍹", "🎂", "🌟"],
+            "Appliances": ["🔌", "📻", "📺", "🖥️", "🍽️", "🧹", "🧊", "🏠"],
+            "Cola": ["🥫", "🥤", "🧋", "🍾", "🧊", "🚚", "🏭", "⛲"], "Diamond": ["🪨", "💎", "💍", "📿", "💠", "👑"],
+            "Fan": ["🪭", "🌀", "🎐", "🌬️", "💨", "🌪️", "❄️", "🎏"], "Galaxy": ["🌑", "🪐", "🌌", "🧭", "🛰️", "🚀", "🛸"],
+            "Gold": ["🪙", "🥇", "🏆", "⌚", "🏅", "🗽", "👑", "💰"], "Gun": ["🔫", "🎯", "🫧", "🔦", "🎨", "☃️", "🎉", "🎆"],
+            "Health": ["🩹", "💊", "💉", "🩺", "🚲", "🏋️", "💺", "🪞"],
+            "Robot": ["🤖", "🧽", "📦", "🐕", "🦾", "🛎️", "🦿", "🗼"]}
 # Stats, skills and research effects by a word of their name, first match wins.
 EFFECTS = [("CritDmg", "💥"), ("Crit", "💥"), ("AtkSpd", "⚡"), ("Atk", "👊"), ("ATK", "👊"), ("JunkHp", "💔"),
            ("Burning_Rate", "🔥"), ("Burning", "⏳"), ("UpgradePower", "💪"), ("Power", "💪"), ("SlotCost", "🪑"),
@@ -169,11 +174,12 @@ def choose(name, rows, managers, pets):
     if m:
         stat = row.get("Research", {}).get("stat", "")
         return picture(effect(stat) or "🧪")
-    m = re.fullmatch(r"scrap_(car|common|dia|gold|star)_?([a-z]*)_(\d+)", name)
+    m = re.fullmatch(r"scrap_(car|common|dia|gold|star|gray)_?([A-Za-z]*)_(\d+)", name)
     if m:
-        kinds = SCRAPS[m.group(1)]
-        colour = m.group(2) or None
-        return picture(kinds[(int(m.group(3)) - 1) % len(kinds)], colour, size=0.8)
+        # A gray scrap is a car's; the colour is the first word of the name's colour part ("blueGreen": blue).
+        kinds = SCRAPS["car" if m.group(1) == "gray" else m.group(1)]
+        colour = "gray" if m.group(1) == "gray" else re.match(r"[a-z]*", m.group(2)).group(0)
+        return picture(kinds[(int(m.group(3)) - 1) % len(kinds)], colour if colour in TINTS else None, size=0.8)
     m = re.fullmatch(r"package_box_(\w+)", name)
     if m:
         return picture("📦", None if m.group(1) == "brown" else m.group(1))

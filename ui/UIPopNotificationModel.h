@@ -5,7 +5,7 @@
 
 namespace UI {
 
-class UIPopNotificationModel : public UI::UIPopupModel {
+class UIPopNotificationModel : public UIPopupModel {
 public:
     UIPopNotificationParam* Param() const { return dynamic_cast<UIPopNotificationParam*>(BaseParam); }
 };

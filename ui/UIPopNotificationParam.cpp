@@ -5,13 +5,13 @@
 namespace UI {
 
 UIPopNotificationParam* UIPopNotificationParam::Create(const std::string& contents) {
-    UIPopNotificationParam* param = UIBasePopupParamT::Create();
+    UIPopNotificationParam* param = Base::Create();
     param->contents = contents;
     return param;
 }
 
 void UIPopNotificationParam::Initialize() {
-    UIBasePopupParamT::Initialize();
+    Base::Initialize();
     popupRoot = UIManager::PopupRootOfScene();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
@@ -19,7 +19,8 @@ void UIPopNotificationParam::Initialize() {
 }
 
 void UIPopNotificationParam::OnExit() {
-    UIBasePopupParamT::OnExit();
+    Base::OnExit();
+    contents.clear();
     Dispose(this);
 }
 

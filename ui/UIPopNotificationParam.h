@@ -6,18 +6,21 @@
 
 namespace UI {
 
-// What the plain notice is given: its text, already in the player's language.
-class UIPopNotificationParam : public Tessary::UI::UIBasePopupParamT<UIPopNotificationParam> {
+// A plain notice a caller shows; the text comes already localised.
+class UIPopNotificationParam : public ::Tessary::UI::UIBasePopupParamT<UIPopNotificationParam> {
 public:
+    using Base = ::Tessary::UI::UIBasePopupParamT<UIPopNotificationParam>;
     static constexpr const char* POPUP_NAME = "UIPopNotification";
     static constexpr const char* POPUP_PATH = "UI/Popup/";
 
+    // A pooled parameter holding the text.
     static UIPopNotificationParam* Create(const std::string& contents);
-
-    std::string contents;
+    using Base::Create;
 
     void Initialize() override;
     void OnExit() override;
+
+    std::string contents;
 };
 
 }  // namespace UI

@@ -6,11 +6,14 @@
 
 namespace UI {
 
-class UIPopNotificationState : public UI::UIPopupState<UIPopNotificationModel, UIPopNotificationView> {
+class UIPopNotificationState : public UIPopupState<UIPopNotificationModel, UIPopNotificationView> {
 public:
+    // The caller's parameter, else an empty one.
     void OnEnterModel() override {
         UIPopupState::OnEnterModel();
-        Model()->OnEnter<UIPopNotificationState>(UIPopNotificationParam::FromParams(StateParams));
+        UIPopNotificationParam* param = UIPopNotificationParam::FromParams(StateParams);
+        if (param == nullptr) param = UIPopNotificationParam::Create();
+        Model()->OnEnter<UIPopNotificationState>(param);
     }
 };
 

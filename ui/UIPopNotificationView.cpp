@@ -1,7 +1,5 @@
 #include "ui/UIPopNotificationView.h"
 
-#include "ui/text/UIText.h"
-
 namespace UI {
 
 void UIPopNotificationView::OnEnter(UIPopNotificationModel* model) {
@@ -10,8 +8,9 @@ void UIPopNotificationView::OnEnter(UIPopNotificationModel* model) {
 }
 
 void UIPopNotificationView::OnRefresh() {
-    const UIPopNotificationParam* param = Model != nullptr ? Model->Param() : nullptr;
-    if (UIText* text = txtContents.get(); text != nullptr && param != nullptr) text->text(param->contents);
+    UIPopupViewT::OnRefresh();
+    UIPopNotificationParam* param = Model != nullptr ? Model->Param() : nullptr;
+    if (param != nullptr && txtContents) txtContents->SetText(param->contents);
 }
 
 }  // namespace UI

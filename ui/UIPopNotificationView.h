@@ -3,18 +3,17 @@
 #include "platform/engine/WeakRef.h"
 #include "ui/UIPopNotificationModel.h"
 #include "ui/UIPopupViewT.h"
+#include "ui/text/UIText.h"
 
 namespace UI {
 
-class UIText;
-
-// The plain notice: its text, and a close.
+// Shows the notice; its button merely closes it.
 class UIPopNotificationView : public UIPopupViewT<UIPopNotificationModel> {
 public:
-    platform::WeakRef<UIText> txtContents;
-
     void OnEnter(UIPopNotificationModel* model) override;
     void OnRefresh() override;
+
+    platform::WeakRef<UIText> txtContents;
 };
 
 }  // namespace UI

@@ -27,11 +27,15 @@ void ButtonAnimation::OnEnable() {
 
 bool ButtonAnimation::Interactable() const { return button && button->interactable(); }
 
-void ButtonAnimation::OnPointerDown() {
+void ButtonAnimation::OnPointerDown(const platform::PointerEventData& eventData) {
+    (void)eventData;
     if (Interactable()) PlayDownAnimation();
 }
 
-void ButtonAnimation::OnPointerUp() { PlayUpAnimation(); }
+void ButtonAnimation::OnPointerUp(const platform::PointerEventData& eventData) {
+    (void)eventData;
+    PlayUpAnimation();
+}
 
 void ButtonAnimation::PlayDownAnimation() {
     if (!Interactable() || !target) return;

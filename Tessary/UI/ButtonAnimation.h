@@ -3,6 +3,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/PointerHandlers.h"
 
 namespace platform {
 class Button;
@@ -13,7 +14,8 @@ namespace Tessary {
 
 // Shrinks a button a little while it is pressed and springs it back on release, with the theme's sizes, curves
 // and durations. The two tweens are made on first use and kept until the component is disabled.
-class ButtonAnimation : public platform::Component {
+class ButtonAnimation : public platform::Component, public platform::IPointerDownHandler,
+                        public platform::IPointerUpHandler {
 public:
     ButtonAnimation() : platform::Component(false) {}
 
@@ -22,8 +24,8 @@ public:
     platform::Tweener inTweener;
     platform::Tweener outTweener;
 
-    void OnPointerDown();
-    void OnPointerUp();
+    void OnPointerDown(const platform::PointerEventData& eventData) override;
+    void OnPointerUp(const platform::PointerEventData& eventData) override;
     void PlayDownAnimation();
     void PlayUpAnimation();
 

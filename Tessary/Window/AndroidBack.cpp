@@ -59,6 +59,12 @@ void AndroidBack::PopIf(const Action& action) {
     if (!state.stack.empty() && state.stack.back() == action) state.stack.pop_back();
 }
 
+void AndroidBack::Remove(const Action& action) {
+    BackState& state = State();
+    const auto it = std::find(state.stack.rbegin(), state.stack.rend(), action);
+    if (it != state.stack.rend()) state.stack.erase(std::next(it).base());
+}
+
 AndroidBack::Action AndroidBack::Peek() {
     BackState& state = State();
     return state.stack.empty() ? nullptr : state.stack.back();

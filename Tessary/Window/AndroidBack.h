@@ -22,6 +22,8 @@ public:
     static void Pop(const Action& action);
     // Removes the top only when it is `action`.
     static void PopIf(const Action& action);
+    // Removes that action wherever it stands (a window closed under another's action takes only its own).
+    static void Remove(const Action& action);
     static Action Peek();
     // Counted: two locks need two unlocks, and an unlock never takes the count below 0.
     static void SetLock(bool isOn);

@@ -31,6 +31,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -707,8 +708,25 @@ void SdlSceneRenderer::DrawCanvas(Canvas& canvas, const Camera* camera) {
     projection_ = camera;
     graphics_.clear();
     EventSystem::GraphicsInOrder(canvas, graphics_);
+    // The clip already set (a camera's part of the screen for a canvas in the world) bounds every mask's.
+    const bool outerClipped = SDL_RenderIsClipEnabled(target_) == SDL_TRUE;
+    SDL_Rect outer{0, 0, Screen::width(), Screen::height()};
+    if (outerClipped) SDL_RenderGetClipRect(target_, &outer);
+    bool clipSet = false;  // whether a mask's clip is on the renderer now
+    SDL_Rect current = outer;
     for (Graphic* graphic : graphics_) {
         if (!graphic->isActiveAndEnabled()) continue;
+        SDL_Rect clip = outer;
+        bool masked = false;
+        if (!MaskClip(*graphic, canvas, clip, masked)) continue;
+        if (masked && (!clipSet || !SDL_RectEquals(&clip, &current))) {
+            SDL_RenderSetClipRect(target_, &clip);
+            current = clip;
+            clipSet = true;
+        } else if (!masked && clipSet) {
+            SDL_RenderSetClipRect(target_, outerClipped ? &outer : nullptr);
+            clipSet = false;
+        }
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
             grayscale_ = image->material() != nullptr && image->material()->shader() == Image::GRAYSCALE_SHADER;
             DrawImage(*image);
@@ -721,7 +739,32 @@ void SdlSceneRenderer::DrawCanvas(Canvas& canvas, const Camera* camera) {
             DrawLabel(*label);
         }
     }
+    if (clipSet) SDL_RenderSetClipRect(target_, outerClipped ? &outer : nullptr);
     projection_ = nullptr;
+}
+
+bool SdlSceneRenderer::MaskClip(const Graphic& graphic, const Canvas& canvas, SDL_Rect& clip, bool& masked) const {
+    const Transform* stop = canvas.transform();
+    for (const Transform* at = graphic.transform(); at != nullptr; at = at->parent()) {
+        const RectMask2D* mask = at->gameObject()->GetComponent<RectMask2D>();
+        if (mask != nullptr && mask->isActiveAndEnabled()) {
+            const Rect r = mask->clipRect();
+            const float z = at->position().z;
+            const Vector2 a = ToPicture(Vector3(r.x, r.y, z));
+            const Vector2 b = ToPicture(Vector3(r.x + r.width, r.y + r.height, z));
+            const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
+            const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
+            const int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+            const int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+            const SDL_Rect own{x0, y0, x1 - x0, y1 - y0};
+            SDL_Rect both;
+            if (SDL_IntersectRect(&clip, &own, &both) != SDL_TRUE) return false;
+            clip = both;
+            masked = true;
+        }
+        if (at == stop) break;
+    }
+    return true;
 }
 
 Color SdlSceneRenderer::TintOf(const Graphic& graphic) const {

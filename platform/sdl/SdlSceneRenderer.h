@@ -132,6 +132,9 @@ private:
     void DrawCamera(const CameraPass& pass);
     // A canvas over the screen, or one in the world seen through `camera`.
     void DrawCanvas(Canvas& canvas, const Camera* camera);
+    // Narrows `clip` (SDL pixels of the logical screen) to the enabled rectangle masks at or above the graphic,
+    // up to its canvas; `masked` tells whether any applied. False when nothing of the graphic can show.
+    bool MaskClip(const Graphic& graphic, const Canvas& canvas, SDL_Rect& clip, bool& masked) const;
     // A point of a canvas element in SDL pixels (through the camera of a canvas in the world).
     Vector2 ToPicture(const Vector3& world) const;
     void DrawImage(const Image& image);

@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -49,6 +50,17 @@ bool Holds(const Graphic& graphic, Vector2 screenPoint) {
     const Vector3 local = rt->InverseTransformPoint(Vector3(screenPoint.x, screenPoint.y, 0.0f));
     const Rect r = rt->rect();
     return local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y && local.y <= r.y + r.height;
+}
+
+// What a mask hides is not there for the pointer either: a list row scrolled out of view takes no press.
+bool InsideMasks(const Graphic& graphic, const Canvas& canvas, Vector2 point) {
+    const Transform* stop = canvas.transform();
+    for (const Transform* at = graphic.transform(); at != nullptr; at = at->parent()) {
+        const RectMask2D* mask = at->gameObject()->GetComponent<RectMask2D>();
+        if (mask != nullptr && mask->isActiveAndEnabled() && !mask->IsVisible(point.x, point.y)) return false;
+        if (at == stop) break;
+    }
+    return true;
 }
 
 }  // namespace
@@ -145,7 +157,8 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits) {
         GraphicsInOrder(**it, drawn);
         for (auto g = drawn.rbegin(); g != drawn.rend(); ++g) {
             if ((*g)->isActiveAndEnabled() && (*g)->raycastTarget() &&
-                CanvasGroup::BlocksRaycastsAt(*(*g)->gameObject()) && Holds(**g, point))
+                CanvasGroup::BlocksRaycastsAt(*(*g)->gameObject()) && Holds(**g, point) &&
+                InsideMasks(**g, **it, point))
                 hits.push_back(*g);
         }
     }

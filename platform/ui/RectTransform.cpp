@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Screen.h"
+#include "platform/ui/LayoutGroup.h"
 
 namespace platform {
 
@@ -49,6 +50,8 @@ void RectTransform::Relayout(const std::function<void()>& change) {
     change();
     // Parents first (the walk's order), so each child reads its parent's new rectangle.
     for (auto& [rt, position] : kept) rt->anchoredPosition(position);
+    // A layout on this rectangle follows its new size at once.
+    if (auto* group = GetComponent<LayoutGroup>()) group->SetLayout();
 }
 
 void RectTransform::anchorMin(Vector2 value) {

@@ -66,13 +66,33 @@ void ScrollRect::verticalNormalizedPosition(float value) {
     normalizedPosition({normalizedPosition().x, value});
 }
 
-void ScrollRect::OnDrag(Vector2 delta) {
-    if (!content) return;
+void ScrollRect::OnBeginDrag(const PointerEventData& eventData) {
+    (void)eventData;
+    if (!content || !isActiveAndEnabled()) return;
+    dragging_ = true;
+    dragStart_ = content->localPosition();
+}
+
+void ScrollRect::OnDrag(const PointerEventData& eventData) {
+    if (!dragging_ || !content || !isActiveAndEnabled()) return;
+    // Screen pixels into the content's parent space: an overlay canvas's world is the screen, scaled by the
+    // parents on the way down.
+    Vector2 moved = eventData.position - eventData.pressPosition;
+    if (const Transform* parent = content->parent()) {
+        const Vector3 scale = parent->lossyScale();
+        moved.x = scale.x != 0.0f ? moved.x / scale.x : 0.0f;
+        moved.y = scale.y != 0.0f ? moved.y / scale.y : 0.0f;
+    }
     Vector3 at = content->localPosition();
-    if (horizontal) at.x += delta.x;
-    if (vertical) at.y += delta.y;
+    if (horizontal) at.x = dragStart_.x + moved.x;
+    if (vertical) at.y = dragStart_.y + moved.y;
     content->localPosition(at);
     if (movementType == MovementType::Clamped) normalizedPosition(normalizedPosition());
+}
+
+void ScrollRect::OnEndDrag(const PointerEventData& eventData) {
+    (void)eventData;
+    dragging_ = false;
 }
 
 Tweener ScrollRect::DONormalizedPos(ScrollRect* scroll, Vector2 end, float duration) {

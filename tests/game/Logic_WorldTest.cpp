@@ -37,22 +37,22 @@ protected:
 TEST_F(Logic_WorldTest, ClearingMovesOnInTheChapterThenToTheNextChapterAndStopsAfterTheLast) {
     Logic_World::ClearWorld(WorldType::Main);
     EXPECT_EQ(MainWorld(), "World_1_2");
-    User::NewWorld("World_1_3");  // the last world of the first chapter
+    User::NewWorld("World_1_7");  // the last world of the first chapter
     Logic_World::ClearWorld(WorldType::Main);
     EXPECT_EQ(MainWorld(), "World_2_1");
     EXPECT_EQ(core().world()->GetChapterKey(WorldType::Main), "Chapter_2");
 
-    User::NewWorld("World_2_2");  // the last world there is
+    User::NewWorld("World_5_11");  // the last world there is
     platform::LogCapture log;
     Logic_World::ClearWorld(WorldType::Main);
-    EXPECT_EQ(MainWorld(), "World_2_2");
+    EXPECT_EQ(MainWorld(), "World_5_11");
     EXPECT_GE(log.Count(platform::LogLevel::Error), 1u);
 }
 
 TEST_F(Logic_WorldTest, AMoveByPositionOutsideTheTableChangesNothing) {
-    Logic_World::MoveWorldToIdx(4);
+    Logic_World::MoveWorldToIdx(8);
     EXPECT_EQ(MainWorld(), "World_2_1");
-    for (const int outside : {0, -1, 9}) {
+    for (const int outside : {0, -1, 53}) {
         platform::LogCapture log;
         Logic_World::MoveWorldToIdx(outside);
         EXPECT_EQ(MainWorld(), "World_2_1") << outside;

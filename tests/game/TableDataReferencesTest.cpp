@@ -21,6 +21,7 @@
 #include "tables/CurrencyType.h"
 #include "userdata/AssetKind.h"
 #include "userdata/BigsetKind.h"
+#include "world/ProductType.h"
 #include "world/WorldType.h"
 
 namespace {
@@ -537,6 +538,78 @@ TEST_F(TableDataReferencesTest, OrderRules) {
         int expected = 1;
         for (const auto& row : up->schema.rows)
             EXPECT_EQ(std::atoi(up->Cell(row, "level").c_str()), expected++) << row.datas[0];
+    }
+}
+
+// 9: the sequences read by position or by a neighbour's number.
+TEST_F(TableDataReferencesTest, SequencesReadByPositionHoldTheirNumbers) {
+    if (const Sheet* world = Find("World")) {
+        // The main line counts its worlds 1, 2, ... in table order and each chapter its own; the world before a
+        // world is the first row of the level below, so that row must be the main world before it.
+        std::vector<const Tessary::Table::SerializeTableSheetRow*> rowsOfLevel(world->schema.rows.size() + 2, nullptr);
+        std::map<std::string, int> inChapter;
+        int level = 0;
+        for (const auto& row : world->schema.rows) {
+            const int l = std::atoi(world->Cell(row, "level").c_str());
+            if (l >= 0 && static_cast<std::size_t>(l) < rowsOfLevel.size() && rowsOfLevel[l] == nullptr)
+                rowsOfLevel[l] = &row;
+            if (EnumCell<WorldType>(world->Cell(row, "worldType")) != "Main") continue;
+            EXPECT_EQ(l, ++level) << row.datas[0];
+            EXPECT_EQ(std::atoi(world->Cell(row, "worldNo").c_str()), ++inChapter[world->Cell(row, "chapterKey")])
+                << row.datas[0];
+            if (l > 1) {
+                ASSERT_NE(rowsOfLevel[l - 1], nullptr);
+                EXPECT_EQ(EnumCell<WorldType>(world->Cell(*rowsOfLevel[l - 1], "worldType")), "Main")
+                    << row.datas[0] << ": the world before it is not a main world";
+            }
+            EXPECT_FALSE(world->Cell(row, "bossJunkKeys").empty()) << row.datas[0] << " has no boss junk";
+        }
+    }
+    if (const Sheet* junk = Find("Junk")) {
+        EXPECT_TRUE(junk->keys.contains("Junk_2000_1"));
+    }
+    const auto expectPositions = [](const char* table, const char* column, int first) {
+        if (const Sheet* sheet = Find(table)) {
+            int expected = first;
+            for (const auto& row : sheet->schema.rows) {
+                EXPECT_EQ(std::atoi(sheet->Cell(row, column).c_str()), expected++) << table << "." << row.datas[0];
+            }
+        }
+    };
+    expectPositions("ProfitLv", "profitLevel", 1);
+    expectPositions("PetUp", "level", 0);
+    expectPositions("FactoryEvolution", "evLv", 0);
+    if (const Sheet* evolution = Find("FactoryEvolution")) {
+        EXPECT_GE(evolution->schema.rows.size(), 2u);
+    }
+    if (const Sheet* up = Find("ManagerUp")) {
+        // A grade starts at the first level that asks for a card; a grade without one could never level.
+        for (const char* grade : {"cardRare", "cardEpic", "cardLegend"}) {
+            bool starts = false;
+            for (const auto& row : up->schema.rows) starts = starts || std::atoi(up->Cell(row, grade).c_str()) >= 1;
+            EXPECT_TRUE(starts) << grade;
+        }
+    }
+    if (Need({"World", "Factory", "Product"})) {
+        // Each world's product line has a grade for every step its manufacture floors can take it.
+        const Sheet& factory = *Find("Factory");
+        const Sheet& product = *Find("Product");
+        std::map<std::string, int> grades;
+        for (const auto& row : product.schema.rows) {
+            int& top = grades[EnumCell<ProductType>(product.Cell(row, "productType"))];
+            top = std::max(top, std::atoi(product.Cell(row, "grade").c_str()));
+        }
+        for (const auto& world : Find("World")->keys) {
+            std::string line;
+            int manufactures = 0;
+            for (const auto& row : factory.schema.rows) {
+                if (factory.Cell(row, "worldKey") != world) continue;
+                const std::string type = Numbered(factory.Cell(row, "factoryType"), FACTORY_TYPES);
+                if (type == "Produce") line = EnumCell<ProductType>(factory.Cell(row, "productType"));
+                manufactures += type == "Manufacture";
+            }
+            EXPECT_GE(grades[line], 1 + manufactures) << world << " makes " << line;
+        }
     }
 }
 

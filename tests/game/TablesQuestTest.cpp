@@ -14,17 +14,17 @@ class TablesQuestTest : public testsupport::FreshEngineTest {};
 
 TEST_F(TablesQuestTest, AWorldsQuestsInTableOrder) {
     const auto& quests = Quest::GetQuests("World_1_1");
-    ASSERT_EQ(quests.size(), 7u);
+    ASSERT_EQ(quests.size(), 10u);
     EXPECT_EQ(Quest::GetQuest("World_1_1", 0), "Quest_10101");
-    EXPECT_EQ(Quest::GetQuest("World_1_1", 6), "Quest_10107");
+    EXPECT_EQ(Quest::GetQuest("World_1_1", 9), "Quest_10110");
     EXPECT_EQ(&Quest::GetQuests("World_1_1"), &quests);
     EXPECT_EQ(Quest::GetWorldType("Quest_10020001"), WorldType::Galaxy);
 }
 
 TEST_F(TablesQuestTest, PastTheEndIsTheNormalEndOfAWorldsQuests) {
     platform::LogCapture log;
-    EXPECT_EQ(Quest::GetQuest("World_1_1", 7), std::nullopt);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "World_1_1 에는 8 번호의 퀘스트가 없습니다"));
+    EXPECT_EQ(Quest::GetQuest("World_1_1", 10), std::nullopt);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "World_1_1 에는 11 번호의 퀘스트가 없습니다"));
     EXPECT_EQ(Quest::GetQuest("World_1_1", -1), std::nullopt);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "World_1_1 에는 0 번호의 퀘스트가 없습니다"));
     EXPECT_EQ(Quest::GetQuest("World_9_9", 0), std::nullopt);

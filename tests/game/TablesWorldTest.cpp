@@ -25,8 +25,8 @@ using platform::LogLevel;
 
 namespace {
 
-// The shipped worlds: Chapter_1 (World_1_1 .. World_1_3), Chapter_2 (World_2_1, World_2_2) and one event world
-// with its own chapter per event world type.
+// The shipped worlds: five chapters of the main line (Chapter_1 holds World_1_1 .. World_1_7, Chapter_5 ends with
+// World_5_11) and one event world with its own chapter per event world type.
 class TablesWorldTest : public testsupport::FreshEngineTest {
 protected:
     void SetUp() override {
@@ -38,14 +38,14 @@ protected:
 
 TEST_F(TablesWorldTest, NextWorldWithinAChapterAndIntoTheNext) {
     EXPECT_EQ(World::GetNextWorld("Chapter_1", "World_1_2"), "World_1_3");
-    EXPECT_EQ(World::GetNextWorld("Chapter_1", "World_1_3"), "World_2_1");
+    EXPECT_EQ(World::GetNextWorld("Chapter_1", "World_1_7"), "World_2_1");
     EXPECT_EQ(World::GetNextWorld("World_2_1"), "World_2_2");
     EXPECT_EQ(World::GetNextChapter("World_1_1"), "Chapter_2");
 }
 
 TEST_F(TablesWorldTest, TheLastWorldOfALineHasNoNext) {
     platform::LogCapture log;
-    EXPECT_EQ(World::GetNextWorld("World_2_2"), "");
+    EXPECT_EQ(World::GetNextWorld("World_5_11"), "");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "다음 챕터는 없습니다."));
     log.Clear();
     EXPECT_EQ(World::GetNextWorld("World_1000_2"), "");  // an event line has one chapter
@@ -61,7 +61,7 @@ TEST_F(TablesWorldTest, NextWorldOfAWorldOutsideTheChapterOrOfAnEmptyChapterIsAn
 }
 
 TEST_F(TablesWorldTest, PreviousWorldIsOneLevelDownAcrossChapters) {
-    EXPECT_EQ(World::GetPrevWorld("World_2_1"), "World_1_3");
+    EXPECT_EQ(World::GetPrevWorld("World_2_1"), "World_1_7");
     EXPECT_EQ(World::GetPrevWorld("World_1_2"), "World_1_1");
     platform::LogCapture log;
     EXPECT_EQ(World::GetPrevWorld("World_1_1"), "World_1_1");
@@ -69,7 +69,8 @@ TEST_F(TablesWorldTest, PreviousWorldIsOneLevelDownAcrossChapters) {
 }
 
 TEST_F(TablesWorldTest, ChaptersStepByTheirNumberWithinTheirWorldType) {
-    EXPECT_EQ(Chapter::GetChapters(WorldType::Main), (std::vector<std::string>{"Chapter_1", "Chapter_2"}));
+    EXPECT_EQ(Chapter::GetChapters(WorldType::Main),
+              (std::vector<std::string>{"Chapter_1", "Chapter_2", "Chapter_3", "Chapter_4", "Chapter_5"}));
     EXPECT_EQ(Chapter::GetNextChapterKey("Chapter_1"), "Chapter_2");
     EXPECT_EQ(Chapter::GetPreviousChapterKey("Chapter_2"), "Chapter_1");
     platform::LogCapture log;

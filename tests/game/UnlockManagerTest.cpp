@@ -208,7 +208,7 @@ TEST_F(UnlockManagerTest, EachWorldTypeHasItsPachinkoContent) {
     EXPECT_EQ(UnlockManager::GetPachinkoType(WorldType::Galaxy), UnlockType::PachinkoGalaxy);
     EXPECT_EQ(UnlockManager::GetPachinkoType(WorldType::DiamondMine), UnlockType::PachinkoDiamond);
     EXPECT_THROW(UnlockManager::GetPachinkoType(static_cast<WorldType>(7)), std::out_of_range);
-    EXPECT_EQ(Unlocks().GetUnlockWorldLevel(UnlockType::GoldRush), 4);
+    EXPECT_EQ(Unlocks().GetUnlockWorldLevel(UnlockType::GoldRush), 8);  // World_2_1, the eighth world
     EXPECT_EQ(Unlocks().GetUnlockWorldLevel(UnlockType::Shop), 0);  // a quest row: warned
 }
 

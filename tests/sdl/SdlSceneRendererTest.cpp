@@ -32,6 +32,7 @@
 #include "platform/render/Material.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 
 using platform::Color;
@@ -285,6 +286,34 @@ TEST_F(SdlSceneRendererTest, FilledImagesShowOnlyTheirFillAmount) {
         engine->StepFrame();
         EXPECT_EQ(At(c.x, c.y), c.filled ? RED : BACKDROP);
     }
+}
+
+// A 200 x 600 column under a 200 x 200 masked view shows only inside the view; a later sibling outside the mask,
+// and the column once the mask is off, draw whole.
+TEST_F(SdlSceneRendererTest, ARectangleMaskClipsWhatIsBelowIt) {
+    GameObject* canvas = MakeCanvas();
+    auto* view = Element<platform::Image>(canvas, {540.0f, 960.0f}, {200.0f, 200.0f});  // 440..640, 860..1060
+    view->color(Color::blue());
+    auto* mask = view->gameObject()->AddComponent<platform::RectMask2D>();
+    auto* column = Element<platform::Image>(view->gameObject(), {100.0f, 100.0f}, {200.0f, 600.0f});
+    column->color(Color::red());
+    auto* beside = Element<platform::Image>(canvas, {900.0f, 1700.0f}, {100.0f, 100.0f});
+    beside->color(Color::green());
+    engine->StepFrame();
+    EXPECT_EQ(At(540, 960), RED);
+    EXPECT_EQ(At(540, 1058), RED);
+    EXPECT_EQ(At(540, 1062), BACKDROP);  // the column goes on down to 1260, unseen
+    EXPECT_EQ(At(540, 800), BACKDROP);
+    EXPECT_EQ(At(900, 220), GREEN);  // drawn after the masked column, outside every mask
+
+    static_cast<platform::RectTransform*>(column->transform())->anchoredPosition({100.0f, 500.0f});  // scrolled wholly out of the view
+    engine->StepFrame();
+    EXPECT_EQ(At(540, 960), BLUE);
+    EXPECT_EQ(At(540, 560), BACKDROP);
+
+    mask->enabled(false);
+    engine->StepFrame();
+    EXPECT_EQ(At(540, 560), RED);
 }
 
 TEST_F(SdlSceneRendererTest, TextsDrawInBothLanguagesAndAreRasterisedOnce) {

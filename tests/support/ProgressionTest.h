@@ -101,8 +101,9 @@ protected:
         tables->eventTerms = {{1000, 200}, {1000, 200}, {1000, 200}};
         tables->eventWorlds = {{1, "World_1000_1"}, {2, "World_1000_2"}, {3, "World_1000_3"}};
         tables->worlds = {{"World_1_1", WorldType::Main},          {"World_1_2", WorldType::Main},
-                          {"World_1_3", WorldType::Main},          {"World_2_1", WorldType::Main},
-                          {"World_2_2", WorldType::Main},          {"World_1000_1", WorldType::GoldMine},
+                          {"World_1_3", WorldType::Main},          {"World_1_7", WorldType::Main},
+                          {"World_2_1", WorldType::Main},          {"World_2_2", WorldType::Main},
+                          {"World_5_11", WorldType::Main},         {"World_1000_1", WorldType::GoldMine},
                           {"World_1000_2", WorldType::Galaxy},     {"World_1000_3", WorldType::DiamondMine}};
         // The event clock may move the record on to the next event world: each has the same two levels.
         for (const WorldType type : {WorldType::GoldMine, WorldType::Galaxy, WorldType::DiamondMine}) {

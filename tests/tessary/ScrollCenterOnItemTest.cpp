@@ -85,7 +85,9 @@ TEST_F(ScrollCenterOnItemTest, ScrollToMovesOnTheClockAndTheMaskClipsToTheView) 
     EXPECT_TRUE(ended);
     EXPECT_NEAR(centre->verticalNormalizedPos(), 1.0f, 1e-4f);
 
-    scroll->OnDrag({30, 40});  // both axes allowed; the drag moves the content itself
+    const platform::PointerEventData drag{{30, 40}, {0, 0}, {30, 40}};
+    scroll->OnBeginDrag(drag);
+    scroll->OnDrag(drag);  // both axes allowed; the drag moves the content itself
     EXPECT_NEAR(content->anchoredPosition().x, 30.0f, 1e-4f);
     auto* mask = viewRect->gameObject()->AddComponent<platform::RectMask2D>();
     EXPECT_TRUE(mask->IsVisible(0, 0));

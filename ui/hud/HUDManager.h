@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -10,12 +11,16 @@ class IHudElement;
 
 // The scene's registry of world HUD elements: the lobby, event and mini-game scenes carry one. Elements register
 // on their entry and unregister on their exit; the manager steps them, last registered first, so an element may
-// end itself inside its own step.
+// end itself inside its own step or message.
 class HUDManager : public SingletonMonoD<HUDManager>, public IHudRegistry {
 public:
     void OnEnter() override;
     void OnExit() override;
     void Process() override;
+    void OnEvent(Tessary::EventMessage* msg) override;
+    void Toggle(int kind, bool isOn) override;
+    // Runs the action on every element, last registered first.
+    void DoAll(const std::function<void(IHudElement&)>& action);
 
     void Add(IHudElement* hud);
     void Remove(IHudElement* hud);

@@ -1,41 +1,39 @@
 #include "ui/lobby/UIEventRunState.h"
 
-#include "Tessary/Event/EventName.h"
-#include "Tessary/State/UIStateManager.h"
-#include "rules/UITutorialState.h"
-#include "services/UIPopCloudLoadState.h"
-#include "services/UIPopEnterCouponState.h"
-#include "services/UIPopSelectLanguageState.h"
-#include "services/UIPopSettingState.h"
-#include "services/UIPopWarningState.h"
-#include "ui/UIPopNotificationState.h"
-#include "ui/UIToastState.h"
-#include "ui/lobby/PopupTable.h"
+#include <optional>
+
+#include "Tessary/Log/Log.h"
+#include "Tessary/Log/LogEx.h"
+#include "flow/PlayNeighbours.h"
+#include "ui/hud/IHudRegistry.h"
+#include "ui/lobby/LobbyFrame.h"
+#include "ui/lobby/UIManager.h"
+#include "ui/lobby/UIPopupTable.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
+#include "userdata/World.h"
 
 void UIEventRunState::OnEnter() {
     BaseUIState::OnEnter();
-    if (Owner) (void)Owner->AddSubStateImmediately<UIToastState>();
-    if (Owner) (void)Owner->AddSubStateImmediately<UITutorialState>();
+    const UserData::UserDataCore* core = User::data();
+    const std::optional<WorldType> eventWorld = core != nullptr ? core->world()->GetCurEventWorldType() : std::nullopt;
+    if (!eventWorld) LogEx::W(Log::UI, "The event screen opened without an event world; it shows the main world's bar");
+    LobbyFrame::Enter(Owner, eventWorld.value_or(WorldType::Main));
+    if (IHudRegistry* hud = PlayNeighbours::hudRegistry()) hud->OnEnter();
 }
 
 void UIEventRunState::OnExit() {
-    if (Owner) Owner->RemoveSubStateImmediately<UIToastState>();
-    if (Owner) Owner->RemoveSubStateImmediately<UITutorialState>();
+    if (IHudRegistry* hud = PlayNeighbours::hudRegistry()) hud->OnExit();
+    LobbyFrame::Exit(Owner);
+    RemoveAllPopup();
     BaseUIState::OnExit();
 }
 
 void UIEventRunState::OnEvent(Tessary::EventMessage* msg) {
     BaseUIState::OnEvent(msg);
     if (msg == nullptr) return;
-    using Open = PopupTable::Open;
-    using Tessary::StateClass;
-    static const PopupTable table = {
-        {EventName::UI::OpenUIPopCloudLoad, StateClass::Of<UIPopCloudLoadState>(), Open::Stacked},
-        {EventName::UI::OpenUIPopEnterCoupon, StateClass::Of<UIPopEnterCouponState>(), Open::Single},
-        {EventName::UI::OpenUIPopNotification, StateClass::Of<UI::UIPopNotificationState>(), Open::Stacked},
-        {EventName::UI::OpenUIPopSelectLanguage, StateClass::Of<UIPopSelectLanguageState>(), Open::Stacked},
-        {EventName::UI::OpenUIPopSetting, StateClass::Of<UIPopSettingState>(), Open::Stacked},
-        {EventName::UI::OpenUIPopWarning, StateClass::Of<UIPopWarningState>(), Open::Stacked},
-    };
-    (void)table.OpenFor(*this, *msg);
+    (void)UIPopupTable::OpenLobbyEventRow(*this, true, *msg);
+    if (IHudRegistry* hud = PlayNeighbours::hudRegistry()) hud->OnEvent(msg);
 }
+
+void UIEventRunState::OnNothingPopupToClose() { UIManager::OnNothingPopupToClose(); }

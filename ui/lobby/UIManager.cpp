@@ -1,16 +1,30 @@
 #include "ui/lobby/UIManager.h"
 
+#include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "Tessary/Log/Log.h"
+#include "Tessary/Log/LogEx.h"
 #include "Tessary/State/UIStateManager.h"
+#include "Tessary/Text/StringEx.h"
+#include "flow/PopupRequest.h"
+#include "flow/RuntimeDataManager.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "ui/lobby/UIRootBase.h"
 #include "ui/lobby/UIRootLobby.h"
+#include "platform/tween/TweenRegistry.h"
+#include "rules/TutorialManager.h"
+#include "ui/UIPopConfirmYesOrNoParam.h"
+#include "ui/lobby/UINavigationView.h"
+#include "ui/lobby/UIPopupTable.h"
 #include "ui/lobby/UIRootMiniGame.h"
+#include "Tessary/Event/EventStateManager.h"
 
 namespace {
 
@@ -37,6 +51,83 @@ platform::WeakRef<platform::Transform> UIManager::PopoverRootOfScene() {
 
 UIRootLobby* UIManager::GetRootLobby() const { return dynamic_cast<UIRootLobby*>(_root.get()); }
 
+platform::Transform* UIManager::hudHolder() const {
+    const UIRootLobby* lobby = GetRootLobby();
+    return lobby != nullptr ? lobby->hudHolder.get() : nullptr;
+}
+
+::UILobbyTopView* UIManager::UILobbyTopView() const {
+    const UIRootLobby* lobby = GetRootLobby();
+    return lobby != nullptr ? lobby->uiLobbyTopView.get() : nullptr;
+}
+
+::UINavigationView* UIManager::UINavigationView() const {
+    const UIRootLobby* lobby = GetRootLobby();
+    return lobby != nullptr ? lobby->uiNavigationView.get() : nullptr;
+}
+
+UITutorialView* UIManager::TutorialView() const {
+    const UIRootLobby* lobby = _tutorialRoot.get();
+    return lobby != nullptr ? lobby->tutorialView.get() : nullptr;
+}
+
+UITabView* UIManager::GetLobbyTabView(int tab) const {
+    const UIRootLobby* lobby = GetRootLobby();
+    if (lobby == nullptr || tab < 0 || static_cast<size_t>(tab) >= lobby->tabViews.size()) {
+        LogEx::W(Log::UI, fmt::format("No lobby tab view {} in this scene", tab));
+        return nullptr;
+    }
+    return lobby->tabViews[static_cast<size_t>(tab)].get();
+}
+
+platform::Transform* UIManager::GetRushTransform() const {
+    const UIRootLobby* lobby = GetRootLobby();
+    return lobby != nullptr ? lobby->rushHolder.get() : nullptr;
+}
+
+int UIManager::GetCurrentTabIndex() const {
+    const ::UINavigationView* navigation = UINavigationView();
+    return navigation != nullptr ? navigation->curIndex : 0;
+}
+
+void UIManager::OnNothingPopupToClose() {
+    if (TutorialManager::HasInstance() && TutorialManager::In()->isPlaying) return;
+    if (RuntimeDataManager::HasInstance() && RuntimeDataManager::In()->isEnterRush) {
+        Tessary::EventStateManager::Send("OnExitRush", UIPopupTable::Find("UIGoldRushState"));
+        return;
+    }
+    auto* ask = UI::UIPopConfirmYesOrNoParam::Create(StringEx::ToLang("Lo_Ask_QuitGame"));
+    ask->OnConfirmCallback(Tessary::UI::PopupCallback::Handler([] { platform::Application::Quit(); }));
+    (void)PopupRequest::Open("OpenUIPopConfirmYesOrNo", ask);
+}
+
+void UIManager::TweenGoods(platform::Tweener& tweener, int startGoods, int goods, std::function<void(int)> onUpdate,
+                           float animTime) {
+    if (startGoods >= goods) {
+        tweener.Pause();
+        if (onUpdate) onUpdate(goods);
+        return;
+    }
+    if (tweener.IsActive()) {
+        tweener.Pause();
+        tweener.ChangeValues<int>(startGoods, goods);
+        tweener.Play();
+        return;
+    }
+    // The count's own value, which the tween reads at its start and writes every step.
+    auto current = std::make_shared<int>(startGoods);
+    tweener = platform::TweenRegistry::To<int>([current] { return *current; },
+                                               [current, onUpdate = std::move(onUpdate)](int value) {
+                                                   *current = value;
+                                                   if (onUpdate) onUpdate(value);
+                                               },
+                                               goods, animTime,
+                                               [](const int& from, const int& to, float fraction) {
+                                                   return from + static_cast<int>(std::lround((to - from) * fraction));
+                                               })
+                  .SetAutoKill(false);
+}
+
 bool UIManager::IsEmptyPopUp() const {
     // Asking must not make a UI machine where there is none.
     if (!Tessary::UIStateManager::IsValid()) return true;
@@ -59,9 +150,12 @@ void UIManager::OnChangeScene(SceneType sceneType) {
             _root = platform::WeakRef<UIRootBase>(platform::Object::FindObjectOfType<UIRootBase>());
             return;
         case SceneType::Lobby:
-        case SceneType::Event:
-            _root = platform::WeakRef<UIRootBase>(platform::Object::FindObjectOfType<UIRootLobby>());
+        case SceneType::Event: {
+            auto* lobby = platform::Object::FindObjectOfType<UIRootLobby>();
+            _root = platform::WeakRef<UIRootBase>(lobby);
+            _tutorialRoot = platform::WeakRef<UIRootLobby>(lobby);
             return;
+        }
         case SceneType::MiniGame:
             _root = platform::WeakRef<UIRootBase>(platform::Object::FindObjectOfType<UIRootMiniGame>());
             return;

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <functional>
+
 #include "Tessary/Singleton/MonoSingletonDontDestory.h"
 #include "flow/SceneType.h"
 #include "platform/engine/WeakRef.h"
+#include "platform/tween/Tween.h"
 
 class UILoading;
 class UIRootBase;
 class UIRootLobby;
+class UILobbyTopView;
+class UINavigationView;
+class UITabView;
 class UITransition;
 class UITransitionStory;
+class UITutorialView;
 
 namespace platform {
 class GameObject;
@@ -39,6 +46,29 @@ public:
     // The bound root when it is a lobby root, else null.
     UIRootLobby* GetRootLobby() const;
 
+    // The lobby root's objects; null while the bound root is not a lobby root. The HUD holder is the parent of
+    // the world-following HUD elements.
+    platform::Transform* hudHolder() const;
+    ::UILobbyTopView* UILobbyTopView() const;
+    ::UINavigationView* UINavigationView() const;
+    // The tutorial view of the lobby or event scene bound last; null once that scene is gone.
+    UITutorialView* TutorialView() const;
+    // The tab screen at that index of the lobby root; an index outside its tabs (or no lobby root) is logged
+    // and answers null.
+    UITabView* GetLobbyTabView(int tab) const;
+    // The parent of the gold-rush layer; null without a lobby root.
+    platform::Transform* GetRushTransform() const;
+    // The navigation's current tab; 0 without a navigation view.
+    int GetCurrentTabIndex() const;
+
+    // The back key in the lobby or an event world with nothing to close: nothing during a tutorial, leaving the
+    // gold rush inside it, otherwise the question whether to quit.
+    static void OnNothingPopupToClose();
+    // An integer count from startGoods up to goods over animTime seconds, each value reported; a count that
+    // would not go up reports goods at once. The tween is kept in `tweener` and reused by the next count.
+    static void TweenGoods(platform::Tweener& tweener, int startGoods, int goods, std::function<void(int)> onUpdate,
+                           float animTime);
+
     // True when the UI machine has no screen or its screen has no popup open.
     bool IsEmptyPopUp() const;
     void ToggleScrenLock(bool isLock);
@@ -51,4 +81,6 @@ public:
 
 private:
     platform::WeakRef<UIRootBase> _root;
+    // The lobby or event root that carries the tutorial view; it outlives a binding to the mini-game's root.
+    platform::WeakRef<UIRootLobby> _tutorialRoot;
 };

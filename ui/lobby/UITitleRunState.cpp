@@ -7,6 +7,7 @@
 #include "platform/engine/Object.h"
 #include "services/UIPopInternetCheckState.h"
 #include "services/UIPopTermsState.h"
+#include "ui/lobby/UIPopupTable.h"
 #include "ui/lobby/UITitleView.h"
 
 void UITitleRunState::OnEnter() {
@@ -27,6 +28,8 @@ void UITitleRunState::OnEvent(Tessary::EventMessage* msg) {
         (void)AddPopup(Tessary::StateClass::Of<UIPopTermsState>(), msg->InParams);
     } else if (name == EventName::UI::OpenUIPopInternetCheck) {
         (void)AddPopup(Tessary::StateClass::Of<UIPopInternetCheckState>(), msg->InParams);
+    } else if (name == EventName::UI::OpenUIPopAttGuide) {
+        (void)UIPopupTable::OpenPopup(*this, "UIPopATTGuideState", UIPopupTable::Open::Stacked, *msg);
     } else if (name == EventName::UI::OnLoadingProgress) {
         std::string status;
         if (Tessary::TryCast(msg->InParams, status) && titleView) titleView->OnLoadingProgress(status);

@@ -91,6 +91,8 @@ public:
     void OnEnter() override { ++entered; }
     void OnExit() override { ++exited; }
     void Process() override { ++processed; }
+    void OnEvent(Tessary::EventMessage*) override {}
+    void Toggle(int, bool) override {}
     int entered = 0;
     int exited = 0;
     int processed = 0;

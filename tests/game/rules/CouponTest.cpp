@@ -115,7 +115,7 @@ TEST_F(CouponTest, ARecordGrantsInOrderShowsThePageAndMovesTheWorldOnClosing) {
 
 TEST_F(CouponTest, TheWorldOnlyMovesForward) {
     BuildTransition();
-    Core().world()->OnNewWorld("World_2_2");  // level 5
+    Core().world()->OnNewWorld("World_2_2");  // level 9
     Core().manInfo()->AddManager("Managers_3", 1);
     Entries(R"({"COUPON_BACK": {"World": 4}})");
     Coupon::Request("BACK");
@@ -139,8 +139,8 @@ TEST_F(CouponTest, AMalformedRecordChangesNothing) {
                         R"({"Gem": 5, "Managers": ["Managers_99"]})",
                         R"({"Gem": 5, "Pets": [1]})",
                         R"({"Gem": 5, "Packages": ["Shop_Nowhere"]})",
-                        R"({"Gem": 5, "World": 9})",
-                        R"({"Gem": 5, "World": 6})"};  // the sixth row is an event world
+                        R"({"Gem": 5, "World": 53})",
+                        R"({"Gem": 5, "World": 50})"};  // the fiftieth row is an event world
     for (const std::string& record : records) {
         Entries(R"({"COUPON_BAD": )" + nlohmann::ordered_json(record).dump() + "}");
         platform::LogCapture log;

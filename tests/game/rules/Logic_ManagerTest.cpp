@@ -38,7 +38,7 @@ TEST_F(Logic_ManagerTest, ALevelUpNeedsTheCardsTheCurrencyAndRoomAbove) {
     EXPECT_FALSE(Logic_Manager::IsUpgradable("Man_Dig"));
     data->asset()->Set(AssetKind::GoldHammer, 10);
     EXPECT_TRUE(Logic_Manager::IsUpgradable("Man_Dig"));
-    data->manInfo()->Get("Man_Dig")->lv = 20;
+    data->manInfo()->Get("Man_Dig")->lv = 99;
     data->manInfo()->Get("Man_Dig")->count = 999;
     data->asset()->Set(AssetKind::GoldHammer, 1000000);
     EXPECT_FALSE(Logic_Manager::IsUpgradable("Man_Dig")) << "the top level";

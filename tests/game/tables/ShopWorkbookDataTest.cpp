@@ -297,7 +297,7 @@ TEST_F(ShopWorkbookDataTest, PassLevelsRiseInOrder) {
     }
     for (const PassType type : {PassType::Level, PassType::GoldRush}) {
         const auto keys = Tables::LevelPass::GetList(type);
-        EXPECT_EQ(keys.size(), 5u);
+        EXPECT_EQ(keys.size(), type == PassType::Level ? 13u : 15u);
         int last = 0;
         for (const std::string& key : keys) {
             const TableLevelPassData* row = Tables::LevelPass::Get(key);

@@ -4,36 +4,35 @@
 
 #include "flow/PoolManager.h"
 #include "flow/PoolName.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/Type.h"
-
-namespace platform {
-class Transform;
-}
+#include "platform/engine/Vector3.h"
+#include "ui/widget/UIRectComponent.h"
 
 namespace UI {
 
-// A list row that lives in the pool "Pool_UISlot": its list makes it with Generate and gives it back with OnExit.
-class UISlot : public platform::Component {
+// A list row living in the row pool: its list takes it under its holder and gives it back with OnExit.
+class UISlot : public UIRectComponent {
 public:
     // Row templates sit in this folder; the row pool lists every template registered there when it is built.
     static constexpr const char* TEMPLATE_FOLDER = "Prefabs/PoolItems/UISlot";
 
-    UISlot() : Component(false) {}
-
-    virtual void OnExit();
-    virtual void OnRefresh() {}
-
-    // A row of type T from the row pool whose template is named like T's class, under the holder; none (logged
-    // by the pool) when the pool has no such template.
+    // A row of the template named like T's class, under holder at its local origin; none when the pool has none.
     template <class T>
     static T* Generate(platform::Transform* holder) {
         return Generate<T>(platform::Type::Of<T>().Name(), holder);
     }
     template <class T>
     static T* Generate(const std::string& templateName, platform::Transform* holder) {
+        if (!PoolManager::IsValid()) return nullptr;
         return PoolManager::Spawn<T>(templateName, PoolName::UISlot, holder);
     }
+
+    virtual void OnExit();
+    virtual void OnRefresh() {}
+
+protected:
+    UISlot() = default;
+    explicit UISlot(bool receivesFrameCalls) : UIRectComponent(receivesFrameCalls) {}
 };
 
 }  // namespace UI

@@ -1,0 +1,244 @@
+// The shipped sheets hold every row the game's content is made of: each table's keys, counted and spelled by
+// their families, in sheet order where the order carries meaning (levels, worlds, quests).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Tessary/table/TableAssetLoader.h"
+
+namespace {
+
+using Keys = std::vector<std::string>;
+
+// prefix + n + suffix for n in from..to.
+Keys Range(const std::string& prefix, int from, int to, const std::string& suffix = "") {
+    Keys out;
+    for (int n = from; n <= to; ++n) out.push_back(prefix + std::to_string(n) + suffix);
+    return out;
+}
+
+Keys Join(std::initializer_list<Keys> parts) {
+    Keys out;
+    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+const std::vector<int> WORLDS_PER_CHAPTER{7, 9, 9, 13, 11};
+
+Keys MainWorlds() {
+    Keys out;
+    for (int c = 1; c <= 5; ++c) {
+        const Keys chapter = Range("World_" + std::to_string(c) + "_", 1, WORLDS_PER_CHAPTER[c - 1]);
+        out.insert(out.end(), chapter.begin(), chapter.end());
+    }
+    return out;
+}
+
+Keys Scraps() {
+    Keys out = Range("Scrap_common_", 1, 12);
+    for (const char* family :
+         {"car_blue", "car_blueGreen", "gray", "car_green", "car_orangeA", "car_orangeB", "car_red", "car_yellow"}) {
+        const Keys f = Range(std::string("Scrap_") + family + "_", 1, 3);
+        out.insert(out.end(), f.begin(), f.end());
+    }
+    out.push_back("Scrap_car_common_1");
+    for (const char* family : {"gold_black", "gold_brown", "gold_gray", "dia_gray", "Gold"}) {
+        const Keys f = Range(std::string("Scrap_") + family + "_", 1, 5);
+        out.insert(out.end(), f.begin(), f.end());
+    }
+    for (const char* family : {"star_blue", "star_green", "star_red"}) {
+        const Keys f = Range(std::string("Scrap_") + family + "_", 1, 3);
+        out.insert(out.end(), f.begin(), f.end());
+    }
+    return out;
+}
+
+Keys Products() {
+    Keys out;
+    for (const auto& [line, grades] : std::vector<std::pair<std::string, int>>{{"Fan", 8},
+                                                                               {"Health", 8},
+                                                                               {"Appliances", 8},
+                                                                               {"Apple", 8},
+                                                                               {"Cola", 8},
+                                                                               {"Gun", 8},
+                                                                               {"Robot", 8},
+                                                                               {"Gold", 8},
+                                                                               {"Galaxy", 7},
+                                                                               {"Diamond", 6}}) {
+        const Keys l = Range("Product_" + line + "_", 1, grades);
+        out.insert(out.end(), l.begin(), l.end());
+    }
+    return out;
+}
+
+Keys Pachinkos() {
+    Keys out;
+    for (const char* world : {"GoldMine", "Galaxy", "DiamondMine"}) {
+        const Keys roll = Range("Pachinko_Roll_", 1, 18, std::string("_") + world);
+        const Keys common = Range("Pachinko_Common_", 1, 4, std::string("_") + world);
+        out.insert(out.end(), roll.begin(), roll.end());
+        out.insert(out.end(), common.begin(), common.end());
+    }
+    return out;
+}
+
+struct Family {
+    std::string table;
+    Keys keys;            // every key in sheet order; empty when only count, first and last are checked
+    std::size_t count;    // rows
+    std::string first, last;
+};
+
+// The rows of a shipped table as column name to cell, in sheet order.
+std::vector<std::map<std::string, std::string>> SheetRows(const std::string& table) {
+    std::vector<std::map<std::string, std::string>> rows;
+    if (auto schema = Tessary::Table::TableAssetLoader::ReadAsset("Table" + table)) {
+        for (const auto& row : schema->rows) {
+            auto& cells = rows.emplace_back();
+            for (std::size_t c = 0; c < schema->fieldInfos.size() && c < row.datas.size(); ++c)
+                cells[schema->fieldInfos[c].name] = row.datas[c];
+            cells["key"] = row.datas[0];
+        }
+    }
+    return rows;
+}
+
+std::vector<std::string> SheetKeys(const std::string& table) {
+    std::vector<std::string> keys;
+    for (const auto& row : SheetRows(table)) keys.push_back(row.at("key"));
+    return keys;
+}
+
+}  // namespace
+
+TEST(TableKeyFamiliesTest, EveryTableHoldsItsKeysInOrder) {
+    const std::vector<Family> families{
+        {"World", Join({MainWorlds(), {"World_1000_1", "World_1000_2", "World_1000_3"}}), 52, "", ""},
+        {"Chapter", Join({Range("Chapter_", 1, 5), {"Chapter_1001", "Chapter_1002", "Chapter_1003"}}), 8, "", ""},
+        {"WorldInfo", Range("WorldInfo_", 0, 3), 4, "", ""},
+        {"Junk",
+         Join({Range("Junk_1_", 1, 8), Range("Junk_1_", 101, 104), Range("Junk_2_", 1, 6), Range("Junk_2_", 101, 103),
+               Range("Junk_3_", 1, 6), Range("Junk_3_", 101, 103), Range("Junk_1001_", 1, 9),
+               Range("Junk_1001_", 101, 103), Range("Junk_1002_", 1, 3), Range("Junk_1002_", 101, 103),
+               {"Junk_1003_1", "Junk_1003_101", "Junk_2000_1"}}),
+         51, "", ""},
+        {"Scrap", Scraps(), 71, "", ""},
+        {"Product", Products(), 77, "", ""},
+        {"ProfitLv", Range("ProfitLv_", 1, 499), 499, "", ""},
+        {"ManagerUp", Range("ManagerUp_", 1, 99), 99, "", ""},
+        {"PetUp", Range("PetUp_", 0, 94), 95, "", ""},
+        {"GoldRush", Range("GoldRush_", 1, 50), 50, "", ""},
+        {"EventPass", Join({Range("EventPass_", 1, 25), Range("EventPass_", 101, 120), Range("EventPass_", 201, 215)}),
+         60, "", ""},
+        {"LevelPass", Join({Range("LevelPass_", 1, 13), Range("LevelPass_GoldRush_", 1, 15)}), 28, "", ""},
+        {"FactoryLvBonus", Range("FactoryLvBonus_", 101000, 101074), 75, "", ""},
+        {"Pachinko", Pachinkos(), 66, "", ""},
+        {"ADS",
+         Join({Range("ADS_Main_Drone_", 1, 9), Range("ADS_GoldMine_Drone_", 1, 11), Range("ADS_Diamond_Drone_", 1, 11),
+               Range("ADS_Galaxy_Drone_", 1, 11)}),
+         42, "", ""},
+        {"Factory", {}, 368, "Factory_1000_1_1", "Factory_5_11_10"},
+        {"Quest", {}, 4119, "Quest_10101", "Quest_10030880"},
+        {"Staff", {}, 7, "Staff_Hammer", "Staff_Laser"},
+        {"Stat", {}, 58, "Stat_Factory_TouchATK", "Stat_ManagerSkill_MS_PachinkoMultiBall_x5"},
+        {"Currency", {}, 30, "Currency_Free", "Currency_PackerStar"},
+        {"DailyShop", {}, 12, "DailyShop_Main_Legend_Main", "DailyShop_Event_Rare_Galaxy"},
+        {"Gacha", {}, 28, "Gacha_Main_Manager_Normal", "Gacha_DiamondMine_Manager_ADS_Epic1"},
+        {"Laboratory", Range("Laboratory_", 1, 4), 4, "", ""},
+        {"RankReward", Join({Range("RankReward_", 101, 110), Range("RankReward_", 201, 210), Range("RankReward_", 301, 310)}),
+         30, "", ""},
+        {"Unlock", {}, 38, "Unlock_ManagerSlot_Dismantle_2", "Unlock_Pet"},
+        {"Badge", {}, 8, "Badge_NoADS", "Badge_FactoryEffectX3"},
+        {"InApp", {}, 33, "inapp_con_gem_2", "inapp_con_pack_e_manager_3"},
+        {"LogEvent", {}, 66, "LOG_USERINFLOW_TEMRS_SHOW", "LOG_ET_ADSVIEW_10"},
+        {"LogParameter", {}, 45, "LP_INFLOW_CAT", "LP_PLAY_CAT"},
+        {"Define", {}, 93, "DISMANTLE_TOUCH_ATK", "EVENT_CYCLE_VERSION"},
+    };
+    for (const auto& family : families) {
+        SCOPED_TRACE(family.table);
+        const auto keys = SheetKeys(family.table);
+        EXPECT_EQ(keys.size(), family.count);
+        if (!family.keys.empty()) {
+            ASSERT_EQ(family.keys.size(), family.count) << "the expected list itself";
+            EXPECT_EQ(keys, family.keys);
+        }
+        if (!family.first.empty() && !keys.empty()) {
+            EXPECT_EQ(keys.front(), family.first);
+            EXPECT_EQ(keys.back(), family.last);
+        }
+    }
+}
+
+// A world's floors are keyed by the world and their number in it, 1 to the world's floor count; the event worlds
+// come first in the sheet.
+TEST(TableKeyFamiliesTest, FactoryKeysNumberEachWorldsFloors) {
+    const auto rows = SheetRows("Factory");
+    ASSERT_FALSE(rows.empty());
+    std::map<std::string, std::set<int>> floors;
+    std::vector<std::string> worldOrder;
+    for (const auto& row : rows) {
+        const std::string& world = row.at("worldKey");
+        ASSERT_TRUE(world.starts_with("World_")) << row.at("key");
+        const std::string prefix = "Factory_" + world.substr(6) + "_";
+        ASSERT_TRUE(row.at("key").starts_with(prefix)) << row.at("key") << " of " << world;
+        EXPECT_TRUE(floors[world].insert(std::stoi(row.at("key").substr(prefix.size()))).second) << row.at("key");
+        if (worldOrder.empty() || worldOrder.back() != world) worldOrder.push_back(world);
+    }
+    EXPECT_EQ(worldOrder.size(), floors.size()) << "a world's floors stand together";
+    ASSERT_GE(worldOrder.size(), 3u);
+    EXPECT_EQ(Keys(worldOrder.begin(), worldOrder.begin() + 3), (Keys{"World_1000_1", "World_1000_2", "World_1000_3"}));
+    EXPECT_EQ(floors["World_1000_1"].size(), 11u);
+    EXPECT_EQ(floors["World_1000_2"].size(), 10u);
+    EXPECT_EQ(floors["World_1000_3"].size(), 9u);
+    for (const auto& world : MainWorlds()) {
+        SCOPED_TRACE(world);
+        const auto& numbers = floors[world];
+        ASSERT_FALSE(numbers.empty());
+        EXPECT_GE(numbers.size(), 3u);
+        EXPECT_LE(numbers.size(), 10u);
+        EXPECT_EQ(*numbers.begin(), 1);
+        EXPECT_EQ(*numbers.rbegin(), static_cast<int>(numbers.size()));
+    }
+    EXPECT_EQ(floors.size(), 52u);
+}
+
+// Quest keys are "Quest_" and digits: five-digit keys of the main line, eight-digit keys of the event worlds,
+// grouped by their leading digits, each group in sheet order and counted through its range of last digits.
+TEST(TableKeyFamiliesTest, QuestKeysFallInTheirGroups) {
+    struct Group {
+        std::string lead;
+        std::size_t count;
+        int low, high;
+    };
+    const std::vector<Group> expected{{"10", 97, 101, 719},     {"20", 244, 101, 932},   {"30", 280, 101, 935},
+                                      {"40", 302, 101, 933},    {"41", 153, 1, 342},     {"50", 351, 101, 947},
+                                      {"51", 101, 1, 156},      {"10000", 856, 101, 956}, {"10020", 855, 1, 855},
+                                      {"10030", 880, 1, 880}};
+    std::vector<Group> found;
+    for (const auto& key : SheetKeys("Quest")) {
+        ASSERT_TRUE(key.starts_with("Quest_")) << key;
+        const std::string digits = key.substr(6);
+        ASSERT_TRUE(digits.size() == 5 || digits.size() == 8) << key;
+        ASSERT_EQ(digits.find_first_not_of("0123456789"), std::string::npos) << key;
+        const std::string lead = digits.substr(0, digits.size() - 3);
+        const int last = std::stoi(digits.substr(digits.size() - 3));
+        if (found.empty() || found.back().lead != lead) found.push_back({lead, 0, last, last});
+        auto& group = found.back();
+        ++group.count;
+        group.low = std::min(group.low, last);
+        group.high = std::max(group.high, last);
+    }
+    ASSERT_EQ(found.size(), expected.size()) << "each group stands together, in order";
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].lead);
+        EXPECT_EQ(found[i].lead, expected[i].lead);
+        EXPECT_EQ(found[i].count, expected[i].count);
+        EXPECT_EQ(found[i].low, expected[i].low);
+        EXPECT_EQ(found[i].high, expected[i].high);
+    }
+}

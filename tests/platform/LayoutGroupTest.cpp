@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+
+using platform::RectTransform;
+using platform::Vector2;
+
+namespace {
+
+RectTransform* MakeRect(const char* name, platform::Transform* parent, Vector2 size) {
+    auto* rt = static_cast<RectTransform*>(platform::GameObject::CreateWith<RectTransform>(name, parent)->transform());
+    rt->sizeDelta(size);
+    return rt;
+}
+
+// The child's top-left corner relative to its parent's top-left corner (y downwards).
+Vector2 TopLeft(const RectTransform* child) {
+    const platform::Rect parent = child->parentRect();
+    const auto corners = child->GetLocalCorners();  // relative to the child's pivot
+    const platform::Vector3 local = child->localPosition();
+    return {local.x + corners[1].x - parent.x, (parent.y + parent.height) - (local.y + corners[1].y)};
+}
+
+void ExpectNear(Vector2 a, Vector2 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+}
+
+class LayoutGroupTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::Screen::SetSize(1080, 1920); }
+    platform::Engine engine;
+};
+
+TEST_F(LayoutGroupTest, RowsAndColumnsPlaceActiveChildrenInOrderInsideThePadding) {
+    RectTransform* row = MakeRect("Row", nullptr, {500, 100});
+    auto* h = row->gameObject()->AddComponent<platform::HorizontalLayoutGroup>();
+    h->padding = {10, 0, 5, 0};
+    h->spacing = 4;
+    RectTransform* a = MakeRect("A", row, {50, 20});
+    RectTransform* hidden = MakeRect("Hidden", row, {50, 20});
+    hidden->gameObject()->SetActive(false);
+    RectTransform* b = MakeRect("B", row, {30, 40});
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(row);
+    ExpectNear(TopLeft(a), {10, 5});
+    ExpectNear(TopLeft(b), {64, 5});
+    ExpectNear(h->preferredSize(), {94, 45});
+
+    RectTransform* column = MakeRect("Column", nullptr, {200, 300});
+    auto* v = column->gameObject()->AddComponent<platform::VerticalLayoutGroup>();
+    v->spacing = 10;
+    RectTransform* c = MakeRect("C", column, {50, 20});
+    RectTransform* d = MakeRect("D", column, {50, 30});
+    // A new child is picked up late in the frame; the fitter then sizes the column to its content.
+    auto* fitter = column->gameObject()->AddComponent<platform::ContentSizeFitter>();
+    fitter->verticalFit = platform::ContentSizeFitter::FitMode::PreferredSize;
+    engine.StepFrame();
+    ExpectNear(TopLeft(c), {0, 0});
+    ExpectNear(TopLeft(d), {0, 30});
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(column);
+    EXPECT_NEAR(column->rect().height, 60, 1e-3f);
+    EXPECT_NEAR(column->rect().width, 200, 1e-3f);
+    ExpectNear(TopLeft(c), {0, 0});
+}
+
+TEST_F(LayoutGroupTest, AGridSizesItsCellsAndWrapsByItsColumnCount) {
+    RectTransform* grid = MakeRect("Grid", nullptr, {400, 200});
+    auto* layout = grid->gameObject()->AddComponent<platform::GridLayoutGroup>();
+    layout->constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 3;
+    layout->cellSize = {80, 40};
+    layout->spacing = {5, 2};
+    RectTransform* cells[5];
+    for (auto*& cell : cells) cell = MakeRect("Cell", grid, {10, 10});
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
+    ExpectNear(cells[0]->rect().size(), {80, 40});
+    ExpectNear(TopLeft(cells[2]), {170, 0});
+    ExpectNear(TopLeft(cells[3]), {0, 42});
+    ExpectNear(layout->preferredSize(), {250, 82});
+
+    // Flexible: as many columns as the width holds.
+    layout->constraint = platform::GridLayoutGroup::Constraint::Flexible;
+    EXPECT_EQ(layout->ColumnCount(), 4);
+    // A new size lays the grid out again at once.
+    grid->sizeDelta({170, 200});
+    ExpectNear(TopLeft(cells[2]), {0, 42});
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "ui/lobby/UIPopMiniGameResultParam.h"
+
+#include "ui/lobby/UIManager.h"
+
+UIPopMiniGameResultParam* UIPopMiniGameResultParam::Create(const std::string& worldKey) {
+    UIPopMiniGameResultParam* param = UIBasePopupParamT::Create();
+    param->worldKey = worldKey;
+    return param;
+}
+
+void UIPopMiniGameResultParam::Initialize() {
+    UIBasePopupParamT::Initialize();
+    popupRoot = UIManager::PopupRootOfScene();
+    popupName = POPUP_NAME;
+    popupPath = POPUP_PATH;
+    worldKey.clear();
+}
+
+void UIPopMiniGameResultParam::OnExit() {
+    UIBasePopupParamT::OnExit();
+    Dispose(this);
+}

@@ -1,0 +1,3 @@
+#include "ui/window/UIOverlay.h"
+
+UIOverlay* UIOverlay::In() { return dynamic_cast<UIOverlay*>(UICanvas::Get(canvasName)); }
