@@ -8,6 +8,8 @@
 #include "flow/GameScenes.h"
 #include "flow/PlayNeighbours.h"
 #include "flow/TitleNeighbours.h"
+#include "events/PachinkoBoardLink.h"
+#include "events/PachinkoPlayData.h"
 #include "Tessary/Window/UIFader.h"
 #include "platform/render/SortingLayer.h"
 #include "rules/NoticeRecordReads.h"
@@ -114,6 +116,9 @@ void GameSetup::Register() {
     RegisterWorld();
     GameScenes::Register();
     RegisterServices();
+    // The event worlds' pachinko board and its play record.
+    WorldNeighbours::pachinkoBoard(std::make_shared<PachinkoBoardLink>());
+    FlowNeighbours::pachinkoPlayData(std::make_shared<PachinkoPlayData>());
 }
 
 const std::vector<GameSetup::Door>& GameSetup::Doors() {
@@ -202,9 +207,6 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
 
 const std::vector<std::string>& GameSetup::Unanswered() {
     static const std::vector<std::string> waiting = {
-        // the pachinko board of the event worlds
-        "FlowNeighbours::pachinkoPlayData",
-        "WorldNeighbours::pachinkoBoard",
         // the developer cheats
         "TitleNeighbours::initializer(CheatManager)",
         // the tutorial's presentation: its view, modules and the world objects it points at

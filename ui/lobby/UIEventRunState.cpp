@@ -1,6 +1,8 @@
 #include "ui/lobby/UIEventRunState.h"
 
+#include "Tessary/Event/EventName.h"
 #include "Tessary/State/UIStateManager.h"
+#include "ui/events/UIPopPachinkoState.h"
 #include "rules/UITutorialState.h"
 #include "ui/UIToastState.h"
 
@@ -14,4 +16,11 @@ void UIEventRunState::OnExit() {
     if (Owner) Owner->RemoveSubStateImmediately<UIToastState>();
     if (Owner) Owner->RemoveSubStateImmediately<UITutorialState>();
     BaseUIState::OnExit();
+}
+
+void UIEventRunState::OnEvent(Tessary::EventMessage* msg) {
+    BaseUIState::OnEvent(msg);
+    if (msg != nullptr && msg->Msg == EventName::Event::OpenUIPopPachinko) {
+        (void)AddPopup(Tessary::StateClass::Of<UIPopPachinkoState>(), msg->InParams);
+    }
 }

@@ -8,4 +8,6 @@ public:
     // The tutorial runs beside the screen while it is up.
     void OnEnter() override;
     void OnExit() override;
+    // "OpenUIPopPachinko" stacks a new pachinko popup each time.
+    void OnEvent(Tessary::EventMessage* msg) override;
 };
