@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "Tessary/Event/EventName.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
@@ -46,6 +47,8 @@ public:
         board.AddPachinkoGame(*model);
         game = Tessary::GameStateManager::Instance()->GetSubState<SubState::PachinkoGame>();
         Tessary::GameStateManager::Send(EventName::Event::OnOpenPachinkoGame);
+        // No popup here: the strip's box pays a row of its own.
+        Tessary::GameStateManager::Send(EventName::Event::ChangeScrollReward, std::string("Pachinko_Roll_1_GoldMine"));
     }
     ~OpenBoard() {
         board.RemovePachinkoGame();

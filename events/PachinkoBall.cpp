@@ -22,7 +22,10 @@ void PachinkoBall::Activate(const platform::Vector3& pos, BallType ballType) {
     transform()->localPosition(pos);
     transform()->localScale(SetScale(ballType));
     if (platform::SpriteRenderer* renderer = render.get()) {
-        renderer->sprite(platform::SpriteManifest::LoadSprite(std::string("Sprites/") + SpriteName(ballType)));
+        // One path buffer for every drop, so a warm drop builds no string.
+        static std::string path;
+        path.assign("Sprites/").append(SpriteName(ballType));
+        renderer->sprite(platform::SpriteManifest::LoadSprite(path));
     }
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("Sound_Sfx_Pachinko_SpawnBall");
 }

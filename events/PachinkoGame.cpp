@@ -47,7 +47,10 @@ void Cameras(bool pachinko) {
 
 }  // namespace
 
-float PachinkoGame::spawnSpeed() { return Tables::Define::GetNumber("EVENT_BALLDROP_TIME"); }
+float PachinkoGame::spawnSpeed() {
+    static const std::string key = "EVENT_BALLDROP_TIME";
+    return Tables::Define::GetNumber(key);
+}
 
 void PachinkoGame::OnEnter() {
     BaseGameSubState::OnEnter();

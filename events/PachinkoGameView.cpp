@@ -86,12 +86,20 @@ void PachinkoGameView::OnRefreshCountText() {
     label->text(StringEx::ToX(core->asset()->Get(AssetKind::PachinkoBall)));
 }
 
-float PachinkoGameView::ballSpeed() const { return Tables::Define::GetNumber("EVENT_BALL_SPEED"); }
+namespace {
+// Read every frame: one key text for all of them.
+const std::string& BallSpeedKey() {
+    static const std::string key = "EVENT_BALL_SPEED";
+    return key;
+}
+}  // namespace
+
+float PachinkoGameView::ballSpeed() const { return Tables::Define::GetNumber(BallSpeedKey()); }
 
 void PachinkoGameView::Update() {
     platform::Transform* launcher = ballContainer.get();
     if (launcher == nullptr) return;
-    const float step = Tables::Define::GetNumber("EVENT_BALL_SPEED") * platform::Time::deltaTime();
+    const float step = Tables::Define::GetNumber(BallSpeedKey()) * platform::Time::deltaTime();
     platform::Vector3 at = launcher->localPosition();
     if (_isLeft) {
         at.x -= step;

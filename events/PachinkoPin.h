@@ -34,4 +34,5 @@ private:
     void Show(const char* spriteName);
 
     platform::Coroutine co;
+    float flashEnd_ = 0.0f;  // game time
 };
