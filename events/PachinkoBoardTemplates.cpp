@@ -110,7 +110,7 @@ void BuildBoard(GameObject& root) {
     for (int i = 0; i <= PachinkoBoardTemplates::FIXED_BOXES + 1; ++i) {
         const float x = -2.5f * BOX_WIDTH + BOX_WIDTH * static_cast<float>(i);
         Transform* divider = Child(boxes, "Divider", Vector3(x, PachinkoBoardTemplates::BOX_Y + 0.04f, 0.0f));
-        Sprite(divider, "pachinko_wall", 1);
+        Sprite(divider, "pachinko_divider", 1);
         Solid(divider, Vector2(0.015f, 0.16f));
     }
 

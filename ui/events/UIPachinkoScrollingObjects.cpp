@@ -98,5 +98,10 @@ void UIPachinkoScrollingObjects::Update() {
         }
         const platform::Vector2 at = At(*box);
         Place(*box, {at.x, at.y - step});
+        // Only the boxes passing the strip's window are seen.
+        const platform::RectTransform* window = dynamic_cast<const platform::RectTransform*>(transform());
+        const float half = window != nullptr ? window->rect().height / 2.0f : 0.0f;
+        const bool inside = window == nullptr || (at.y - step <= half && at.y - step >= -half);
+        if (box->gameObject()->activeSelf() != inside) box->gameObject()->SetActive(inside);
     }
 }
