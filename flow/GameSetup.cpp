@@ -8,6 +8,8 @@
 #include "flow/GameScenes.h"
 #include "flow/PlayNeighbours.h"
 #include "flow/TitleNeighbours.h"
+#include "events/PachinkoBoardLink.h"
+#include "events/PachinkoPlayData.h"
 #include "Tessary/Window/UIFader.h"
 #include "platform/render/SortingLayer.h"
 #include "rules/NoticeRecordReads.h"
@@ -123,6 +125,9 @@ void GameSetup::Register() {
         return UIManager::IsValid() ? UIManager::Instance()->TutorialView() : nullptr;
     });
     RegisterServices();
+    // The event worlds' pachinko board and its play record.
+    WorldNeighbours::pachinkoBoard(std::make_shared<PachinkoBoardLink>());
+    FlowNeighbours::pachinkoPlayData(std::make_shared<PachinkoPlayData>());
 }
 
 const std::vector<GameSetup::Door>& GameSetup::Doors() {
@@ -211,9 +216,6 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
 
 const std::vector<std::string>& GameSetup::Unanswered() {
     static const std::vector<std::string> waiting = {
-        // the pachinko board of the event worlds
-        "FlowNeighbours::pachinkoPlayData",
-        "WorldNeighbours::pachinkoBoard",
         // the developer cheats
         "TitleNeighbours::initializer(CheatManager)",
         // the tutorial's presentation: its view, modules and the world objects it points at

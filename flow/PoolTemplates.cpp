@@ -5,12 +5,14 @@
 
 #include "Tessary/Pool/Pool.h"
 #include "Tessary/Sound/SoundObject.h"
+#include "events/PachinkoBoardTemplates.h"
 #include "flow/PoolManager.h"
 #include "flow/PoolName.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "ui/RewardObjectTemplates.h"
+#include "ui/events/UIPopPachinkoTemplates.h"
 #include "world/FxTemplates.h"
 #include "world/SaleUnitTemplates.h"
 
@@ -54,7 +56,9 @@ void RegisterPool(const char* name, int soundObjects) {
 void PoolTemplates::EnsureRegistered() {
     FxTemplates::EnsureRegistered();
     SaleUnitTemplates::EnsureRegistered();
+    PachinkoBoardTemplates::EnsureRegistered();
     RewardObjectTemplates::EnsureRegistered();
+    UIPopPachinkoTemplates::EnsureRegistered();
     for (const char* name :
          {PoolName::UI, PoolName::Actor, PoolName::FX, PoolName::SeqObject, PoolName::HUD, PoolName::UISlot}) {
         RegisterPool(name, 0);

@@ -2,9 +2,11 @@
 
 #include "ui/UIPopConfirmYesOrNoState.h"
 #include "ui/UIPopNotificationState.h"
+#include "ui/events/UIPopPachinkoState.h"
 #include "ui/lobby/UIPopupTable.h"
 
 void UIPopupClasses::Register() {
     UIPopupTable::Register<UI::UIPopConfirmYesOrNoState>("UIPopConfirmYesOrNoState");
     UIPopupTable::Register<UI::UIPopNotificationState>("UIPopNotificationState");
+    UIPopupTable::Register<UIPopPachinkoState>("UIPopPachinkoState");
 }
