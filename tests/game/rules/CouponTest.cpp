@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "Tessary/Event/IEventParamExtensions.h"
+#include "Tessary/Text/StringEx.h"
 #include "flow/GameSceneManager.h"
 #include "flow/UITransition.h"
 #include "platform/render/Animator.h"

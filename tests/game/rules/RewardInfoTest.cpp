@@ -4,6 +4,7 @@
 
 #include "platform/engine/LogCapture.h"
 #include "support/FakeRewardNeighbours.h"
+#include "tables/generated/TablesReward.h"
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"
 #include "userdata/ManagerInfo.h"
