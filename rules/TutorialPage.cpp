@@ -7,13 +7,13 @@
 #include "Tessary/Event/EventName.h"
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Util/EnumTraits.h"
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "platform/engine/Timing.h"
 #include "platform/engine/YieldInstruction.h"
 #include "rules/UITutorialView.h"
 #include "tables/TableTutorialData.h"
 #include "tables/Tutorial.h"
-#include "world/ICameraManager.h"
+#include "rules/ICameraManager.h"
 
 namespace {
 

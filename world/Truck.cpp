@@ -7,7 +7,7 @@
 #include "platform/tween/TweenRegistry.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "tables/Define.h"
-#include "world/Burner.h"
+#include "rules/Burner.h"
 #include "world/Package.h"
 #include "world/TruckModel.h"
 #include "world/TruckView.h"

@@ -8,7 +8,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "ui/SpineRenderer.h"
+#include "world/SpineRenderer.h"
 #include "world/FxBurning.h"
 #include "world/HudHandles.h"
 #include "world/ISaleHud.h"

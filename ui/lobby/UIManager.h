@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Tessary/Singleton/MonoSingletonDontDestory.h"
-#include "flow/SceneType.h"
+#include "kinds/SceneType.h"
 #include "platform/engine/WeakRef.h"
 
 class UILoading;

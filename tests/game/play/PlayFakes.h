@@ -9,7 +9,7 @@
 #include "Tessary/Event/EventMessage.h"
 #include "Tessary/Event/IEventParamExtensions.h"
 #include "Tessary/State/BaseUIState.h"
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "platform/engine/YieldInstruction.h"
 #include "rules/IDiscountPackage.h"
 #include "rules/IOfflineReward.h"
@@ -25,9 +25,9 @@
 #include "ui/progression/UIPopNewWorldRewardParam.h"
 #include "ui/progression/UIPopUserLvUpParam.h"
 #include "ui/progression/UIPopWorldMapRenewalParam.h"
-#include "world/IBackgroundController.h"
-#include "world/IFactoryController.h"
-#include "world/IUnitRegistry.h"
+#include "rules/IBackgroundController.h"
+#include "rules/IFactoryController.h"
+#include "rules/IUnitRegistry.h"
 
 namespace playtest {
 

@@ -9,7 +9,7 @@
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
 #include "flow/RuntimeDataManager.h"
-#include "flow/WorldState.h"
+#include "modes/WorldState.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Object.h"

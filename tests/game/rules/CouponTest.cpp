@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "Tessary/Event/IEventParamExtensions.h"
-#include "flow/GameSceneManager.h"
-#include "flow/UITransition.h"
+#include "modes/GameSceneManager.h"
+#include "modes/UITransition.h"
 #include "platform/render/Animator.h"
 #include "ui/lobby/UIManager.h"
 #include "platform/engine/Application.h"
