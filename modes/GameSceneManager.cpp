@@ -48,8 +48,8 @@ void GameSceneManager::BeginChange(const Tessary::StateClass& type, Callback onC
     param_ = std::move(param);
     onChanged_ = std::move(onChanged);
     machine_ = {};
-    state_ = nullptr;
-    loader_ = nullptr;
+    state_ = {};
+    loader_ = {};
     timeStamp_ = 0.0f;
 
     Tessary::EventStateManager::Send(EventName::World::OnStopFacotry);
@@ -71,7 +71,7 @@ void GameSceneManager::SwitchStep() {
     machine_ = platform::WeakRef<Tessary::GameStateManager>(machine);
     if (machine->MainFSM) {
         auto* entered = machine->MainFSM->SetNextStateImmediately(target_, std::move(param_));
-        state_ = dynamic_cast<ISceneLoadable*>(entered);
+        if (entered != nullptr) state_ = {dynamic_cast<ISceneLoadable*>(entered), entered->lifetime()};
     }
     // The target's entry asked for its loader; remember it to see whether its load fails.
     loader_ = machine->GetSubState<SceneLoadState>();
@@ -80,7 +80,7 @@ void GameSceneManager::SwitchStep() {
 }
 
 bool GameSceneManager::TargetLoaded() {
-    if (!machine_ || state_ == nullptr) return false;
+    if (!machine_ || !state_) return false;
     if (loader_ != nullptr && loader_->IsFailed) return true;
     return state_->IsSceneLoaded();
 }
@@ -94,8 +94,8 @@ bool GameSceneManager::LoadedCheck() {
     if (platform::Time::time() - timeStamp_ <= OPEN_DELAY) return false;
     if (SoundManager* sound = SoundManager::Instance()) sound->SetSnapShot(SoundManager::SNAPSHOT_UNPAUSED);
     changing_ = false;
-    state_ = nullptr;
-    loader_ = nullptr;
+    state_ = {};
+    loader_ = {};
     machine_ = {};
     return true;
 }

@@ -61,7 +61,8 @@ private:
     Tessary::IEventParamPtr param_;
     Callback onChanged_;
     platform::WeakRef<Tessary::GameStateManager> machine_;  // whose state `state_` is
-    ISceneLoadable* state_ = nullptr;
-    SceneLoadState* loader_ = nullptr;
+    // The target and its loader live in the machine, which may free them before the change ends.
+    platform::WeakRef<ISceneLoadable> state_;
+    platform::WeakRef<SceneLoadState> loader_;
     float timeStamp_ = 0.0f;
 };

@@ -38,7 +38,7 @@ void SceneReadyState::OnUpdate() {
             return;
         }
         if (!SceneLoader->IsCompleted) return;
-        Owner->RemoveSubStateImmediately(SceneLoader);
+        Owner->RemoveSubStateImmediately(SceneLoader.get());
     }
     SceneLoader = nullptr;
     (void)platform::Resources::CollectGarbage();
@@ -47,7 +47,7 @@ void SceneReadyState::OnUpdate() {
 
 void SceneReadyState::RemoveSceneLoader() {
     if (SceneLoader == nullptr) return;
-    Owner->RemoveSubStateImmediately(SceneLoader);
+    Owner->RemoveSubStateImmediately(SceneLoader.get());
     SceneLoader = nullptr;
     (void)platform::Resources::CollectGarbage();
 }

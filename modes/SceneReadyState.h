@@ -4,6 +4,7 @@
 
 #include "Tessary/State/BaseGameState.h"
 #include "modes/ISceneLoadable.h"
+#include "platform/engine/WeakRef.h"
 
 class SceneLoadState;
 
@@ -22,7 +23,8 @@ public:
     virtual void SetNextState() = 0;
     void RemoveSceneLoader();
 
-    SceneLoadState* SceneLoader = nullptr;
+    // The loader lives among the machine's sub-states, which may free it first.
+    platform::WeakRef<SceneLoadState> SceneLoader;
     bool IsSceneLoad = true;
 
 protected:
