@@ -45,6 +45,8 @@ public:
         platform::Application::SetHome(home.folder);
         platform::SaveFile::SetFolder(saves.path());
         platform::Reachability::SetManual(true);
+        // The last capture ends before the next begins, so each one puts back the sink it found.
+        log.reset();
         log = std::make_unique<platform::LogCapture>();
         GameSetup::Register();
         cannotStart = SettingsAssetCheck::Run();
