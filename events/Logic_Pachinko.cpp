@@ -7,7 +7,7 @@
 #include "Tessary/BigNum/BigNumEx.h"
 #include "events/PachinkoPlayData.h"
 #include "flow/ResourceManager.h"
-#include "rules/Contents.h"
+#include "kinds/Contents.h"
 #include "rules/RewardInfo.h"
 #include "tables/Pachinko.h"
 #include "tables/PachinkoRewardType.h"

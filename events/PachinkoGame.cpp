@@ -18,16 +18,16 @@
 #include "flow/PoolName.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/YieldInstruction.h"
-#include "rules/Contents.h"
+#include "kinds/Contents.h"
 #include "tables/Define.h"
 #include "userdata/Asset.h"
-#include "userdata/AssetKind.h"
+#include "kinds/AssetKind.h"
 #include "userdata/LocalDataSetting.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 #include "world/CameraManager.h"
 #include "world/PachinkoFactoryModel.h"
-#include "world/STAT.h"
+#include "kinds/STAT.h"
 
 namespace SubState {
 

@@ -15,7 +15,7 @@
 #include "platform/ui/Label.h"
 #include "tables/Define.h"
 #include "tables/Pachinko.h"
-#include "userdata/AssetKind.h"
+#include "kinds/AssetKind.h"
 #include "userdata/Asset.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"

@@ -4,13 +4,13 @@
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Util/EnumTraits.h"
 #include "flow/FlowNeighbours.h"
-#include "rules/Contents.h"
+#include "kinds/Contents.h"
 #include "services/LogManager.h"
 #include "tables/Reward.h"
 #include "tables/RewardType.h"
 #include "tables/TableRewardData.h"
-#include "userdata/AssetKind.h"
-#include "userdata/BigsetKind.h"
+#include "kinds/AssetKind.h"
+#include "kinds/BigsetKind.h"
 
 PachinkoPlayData* PachinkoPlayData::Current() {
     return dynamic_cast<PachinkoPlayData*>(FlowNeighbours::pachinkoPlayData());

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "userdata/AssetKind.h"
+#include "kinds/AssetKind.h"
 #include "userdata/Dicset.h"
 
 namespace UserData {

@@ -18,7 +18,7 @@
 #include "ui/events/UIPachinkoRewardEffect.h"
 #include "ui/toggler/Toggler.h"
 #include "userdata/Asset.h"
-#include "userdata/AssetKind.h"
+#include "kinds/AssetKind.h"
 #include "userdata/LocalDataSetting.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"

@@ -15,7 +15,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/sdk/AnalyticsRecord.h"
-#include "rules/Contents.h"
+#include "kinds/Contents.h"
 #include "services/AppsFlyerManager.h"
 #include "support/FakeRecordNeighbours.h"
 #include "support/TempHome.h"

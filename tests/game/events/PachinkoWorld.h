@@ -34,7 +34,7 @@
 #include "userdata/UserDataCore.h"
 #include "world/PachinkoFactoryModel.h"
 #include "world/Stat.h"
-#include "world/STAT.h"
+#include "kinds/STAT.h"
 
 namespace pachinkotest {
 

@@ -1,7 +1,7 @@
 #include "PlayFakes.h"
 
 #include "Tessary/Event/IEventParamExtensions.h"
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "platform/engine/YieldInstruction.h"
 #include "services/UIPopReviewParam.h"
 #include "ui/lobby/UIPopPackageParam.h"

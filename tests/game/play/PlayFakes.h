@@ -14,9 +14,9 @@
 #include "rules/IUnlockFlow.h"
 #include "rules/IWorldRules.h"
 #include "ui/hud/IHudRegistry.h"
-#include "world/IBackgroundController.h"
-#include "world/IFactoryController.h"
-#include "world/IUnitRegistry.h"
+#include "rules/IBackgroundController.h"
+#include "rules/IFactoryController.h"
+#include "rules/IUnitRegistry.h"
 
 namespace Tessary::UI {
 class UIBasePopupParam;

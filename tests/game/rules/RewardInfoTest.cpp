@@ -10,7 +10,7 @@
 #include "userdata/ManagerInfo.h"
 #include "userdata/RewardEtc.h"
 #include "userdata/ResearchInfo.h"
-#include "world/StatResearch.h"
+#include "rules/StatResearch.h"
 #include "Tessary/BigNum/BigNumEx.h"
 #include "Tessary/Text/StringEx.h"
 #include <filesystem>
