@@ -14,7 +14,7 @@
 #include "userdata/PlayInfo.h"
 #include "userdata/RewardEtc.h"
 #include "userdata/RushInfo.h"
-#include "world/StatResearch.h"
+#include "rules/StatResearch.h"
 
 using Tessary::BigNum;
 using Rush = Logic_Rush::GoldRush;
