@@ -10,8 +10,8 @@
 #include <string_view>
 #include <thread>
 
-#include "flow/GameSetup.h"
-#include "flow/SettingsAssetCheck.h"
+#include "modes/GameSetup.h"
+#include "modes/SettingsAssetCheck.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"

@@ -10,7 +10,7 @@
 #include "Tessary/SDK/FacebookManager.h"
 #include "Tessary/SDK/FirebaseManager.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
-#include "flow/GameSetup.h"
+#include "modes/GameSetup.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/StaticRegistries.h"

@@ -4,6 +4,7 @@
 
 #include "Tessary/BigNum/BigNum.h"
 #include "platform/engine/Engine.h"
+#include "world/GoldRushJunkModel.h"
 #include "world/JunkModel.h"
 #include "world/Stat.h"
 
@@ -39,5 +40,23 @@ void BM_JunkHitReachingAStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_JunkHitReachingAStep);
+
+// The gold junk between drops: its scrap-share and hammer-third tests on every hit.
+void BM_GoldRushJunkHitBetweenDrops(benchmark::State& state) {
+    platform::Engine engine;
+    GoldRushJunkModel junk("Junk_2000_1", "Spine_Junk_GoldRush", 0);
+    const Tessary::BigNum maxHp(1e12);
+    junk.OnEnter(maxHp);
+    const Tessary::BigNum damage(3.7);
+    int hits = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(junk.OnHit(damage));
+        if (++hits == 100000) {
+            hits = 0;
+            junk.OnEnter(maxHp);
+        }
+    }
+}
+BENCHMARK(BM_GoldRushJunkHitBetweenDrops);
 
 }  // namespace

@@ -31,7 +31,7 @@
 #include "userdata/UserDataCore.h"
 #include "world/IFactoryStatHandler.h"
 #include "world/StatFactory.h"
-#include "world/StatResearch.h"
+#include "rules/StatResearch.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // What the sound service reads of the sound table: a row by key, a random key of a group, the music of an event
 // world kind. The table layer implements it.

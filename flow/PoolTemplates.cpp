@@ -5,13 +5,14 @@
 
 #include "Tessary/Pool/Pool.h"
 #include "Tessary/Sound/SoundObject.h"
+#include "events/PachinkoBoardTemplates.h"
 #include "flow/PoolManager.h"
 #include "flow/PoolName.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "ui/RewardObjectTemplates.h"
-#include "ui/widget/UISlot.h"
+#include "ui/events/UIPopPachinkoTemplates.h"
 #include "world/FxTemplates.h"
 #include "world/SaleUnitTemplates.h"
 
@@ -40,7 +41,7 @@ void RegisterPool(const char* name, int soundObjects) {
             {PoolName::SeqObject, RewardObjectTemplates::FOLDER},
             {PoolName::UI, PoolTemplates::UI_ITEMS_FOLDER},
             {PoolName::Actor, SaleUnitTemplates::FOLDER},
-            {PoolName::UISlot, UI::UISlot::TEMPLATE_FOLDER},
+            {PoolName::UISlot, PoolTemplates::UI_SLOT_FOLDER},
         };
         for (const auto& [poolName, folder] : listed) {
             if (std::string(name) != poolName) continue;
@@ -56,7 +57,9 @@ void RegisterPool(const char* name, int soundObjects) {
 void PoolTemplates::EnsureRegistered() {
     FxTemplates::EnsureRegistered();
     SaleUnitTemplates::EnsureRegistered();
+    PachinkoBoardTemplates::EnsureRegistered();
     RewardObjectTemplates::EnsureRegistered();
+    UIPopPachinkoTemplates::EnsureRegistered();
     for (const char* name :
          {PoolName::UI, PoolName::Actor, PoolName::FX, PoolName::SeqObject, PoolName::HUD, PoolName::UISlot}) {
         RegisterPool(name, 0);

@@ -7,7 +7,7 @@
 #include "platform/audio/AudioSettings.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/WeakRef.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 namespace Tessary {
 class SoundObject;

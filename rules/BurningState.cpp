@@ -5,8 +5,8 @@
 #include "core/Rands.h"
 #include "tables/Factory.h"
 #include "tables/TableFactoryData.h"
-#include "world/Burner.h"
-#include "world/StatResearch.h"
+#include "rules/Burner.h"
+#include "rules/StatResearch.h"
 
 namespace SubState {
 

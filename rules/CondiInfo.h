@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Tessary/BigNum/BigNum.h"
-#include "rules/CondiAction.h"
-#include "rules/CondiCategory.h"
-#include "rules/CondiCheckType.h"
+#include "kinds/CondiAction.h"
+#include "kinds/CondiCategory.h"
+#include "kinds/CondiCheckType.h"
 
 // A progress condition: what is counted (category, target, action), how (check type) and by how much.
 struct CondiInfo {

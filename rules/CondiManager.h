@@ -5,9 +5,9 @@
 #include "Tessary/BigNum/BigNum.h"
 #include "core/SingletonMono.h"
 #include "rules/CondiInfo.h"
-#include "userdata/AssetKind.h"
-#include "userdata/BigsetKind.h"
-#include "world/WorldType.h"
+#include "kinds/AssetKind.h"
+#include "kinds/BigsetKind.h"
+#include "kinds/WorldType.h"
 
 // The one entry of progression: every action the game counts becomes a condition here. An Add condition first
 // feeds its saved counter (and the event pass's experience for the event currencies); then quests, unlocks and

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Tessary/State/UIStateManager.h"
-#include "flow/GameSceneManager.h"
-#include "flow/LobbyReadyState.h"
+#include "modes/GameSceneManager.h"
+#include "modes/LobbyReadyState.h"
 #include "rules/Logic_World.h"
 #include "rules/Logic_Shop.h"
 #include "rules/RewardBox.h"

@@ -7,7 +7,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/WeakRef.h"
 #include "rules/FocusLocateType.h"
-#include "rules/FocusObjectType.h"
+#include "kinds/FocusObjectType.h"
 
 namespace platform {
 class Button;

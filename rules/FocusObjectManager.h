@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rules/FocusObjectType.h"
+#include "kinds/FocusObjectType.h"
 
 class FocusObject;
 

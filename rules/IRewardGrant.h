@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "rules/Contents.h"
+#include "kinds/Contents.h"
 #include "rules/RewardInfo.h"
 
 // Pays rewards into the player's records the way a reward box does: every grant under its source tag, the refresh

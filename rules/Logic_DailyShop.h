@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tables/CurrencyType.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // The daily manager shop of a world: which three owned managers it offers, and the card prices that rise with
 // every card bought that day.

@@ -5,7 +5,7 @@
 #include "Tessary/BigNum/BigNum.h"
 #include "rules/EasyBuyAction.h"
 #include "tables/CurrencyType.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // Covering a shortfall with gems in one step: the offer's texts, the shortfall and its gem price. An action
 // outside the four raises std::out_of_range naming "buyAction".

@@ -17,8 +17,8 @@
 #include "userdata/User.h"
 #include "userdata/UserConfig.h"
 #include "userdata/UserDataCore.h"
-#include "world/StatCalcFactory.h"
-#include "world/StatResearch.h"
+#include "rules/StatCalcFactory.h"
+#include "rules/StatResearch.h"
 
 #include "Tessary/Text/StringEx.h"
 #include "tables/Factory.h"

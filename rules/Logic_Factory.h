@@ -6,11 +6,11 @@
 #include "Tessary/BigNum/BigNum.h"
 #include "tables/CurrencyType.h"
 #include "tables/UnlockType.h"
-#include "userdata/BigsetKind.h"
-#include "world/FactoryType.h"
-#include "world/ManufactureType.h"
-#include "world/STAT.h"
-#include "world/WorldType.h"
+#include "kinds/BigsetKind.h"
+#include "kinds/FactoryType.h"
+#include "kinds/ManufactureType.h"
+#include "kinds/STAT.h"
+#include "kinds/WorldType.h"
 
 // Factory rules: level-up prices and counts, automation, manager slots and placement, world currencies, labels
 // and truck money. A key without a factory row has been logged by the table; the rules then refuse what they

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tables/ShopTabType.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 namespace Tessary::Table {
 class TableShopData;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "world/FactoryType.h"
+#include "kinds/FactoryType.h"
 
 // Pets: which the player owns per factory type, whether a manager's pet is owned, whether the pet coins pay the
 // next level, and which pet an event pass's pet reward gives. The lists returned are shared and refilled by the

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Tessary/BigNum/BigNum.h"
-#include "rules/Contents.h"
+#include "kinds/Contents.h"
 #include "rules/eResult.h"
-#include "services/PurchaseResult.h"
+#include "kinds/PurchaseResult.h"
 #include "tables/CurrencyType.h"
 
 // The payment steps of every priced action: a rewarded advert, a store purchase, an integer or a big-number

@@ -16,7 +16,7 @@
 #include "flow/SoundManager.h"
 #include "rules/CondiInfo.h"
 #include "rules/CondiManager.h"
-#include "rules/Contents.h"
+#include "kinds/Contents.h"
 #include "rules/Logic_SortigManager.h"
 #include "tables/Define.h"
 #include "tables/Research.h"
@@ -29,7 +29,7 @@
 #include "userdata/User.h"
 #include "userdata/UserConfig.h"
 #include "userdata/UserDataCore.h"
-#include "world/StatResearch.h"
+#include "rules/StatResearch.h"
 
 std::vector<std::string> Logic_Research::findResearchs;
 

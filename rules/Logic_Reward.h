@@ -5,7 +5,7 @@
 
 #include "platform/engine/Vector3.h"
 #include "rules/BoxOpenKind.h"
-#include "rules/Contents.h"
+#include "kinds/Contents.h"
 #include "tables/EventRewardType.h"
 #include "tables/RewardDisplayType.h"
 

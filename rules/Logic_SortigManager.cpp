@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "Tessary/Util/EnumTraits.h"
-#include "rules/ManagerGrade.h"
+#include "kinds/ManagerGrade.h"
 #include "tables/Define.h"
 #include "tables/Factory.h"
 #include "tables/ManagerSkill.h"
@@ -24,7 +24,7 @@
 #include "userdata/ManagerInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
-#include "world/StatCalcManager.h"
+#include "rules/StatCalcManager.h"
 
 using Tessary::BigNum;
 

@@ -6,7 +6,7 @@
 
 #include "Tessary/BigNum/BigNum.h"
 #include "Tessary/Collections/OrderedMap.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // The order in which managers are offered and placed: on factories, in the gold rush and in laboratories.
 // Orderings are stable sorts by a single-precision score, larger first. The placeable lists are one list, refilled

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // Moving on from world to world, and the two offers a world start makes (the entry rewards, the review request).
 struct Logic_World {

@@ -5,7 +5,7 @@
 #include "userdata/User.h"
 #include "userdata/UserConfig.h"
 #include "userdata/UserDataCore.h"
-#include "world/IManagerTalkBox.h"
+#include "rules/IManagerTalkBox.h"
 
 namespace SubState {
 

@@ -9,7 +9,7 @@
 #include "Tessary/State/BaseGameSubState.h"
 #include "flow/SleepRec.h"
 #include "platform/engine/Vector3.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 namespace SubState {
 

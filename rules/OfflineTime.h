@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/IOfflineTime.h"
+#include "rules/IOfflineTime.h"
 
 // The world's door to the offline earnings' cap (SubState::Offline::GetMaxOfflineTime).
 class OfflineTime : public IOfflineTime {

@@ -4,8 +4,8 @@
 #include "rules/Logic_DailyShop.h"
 #include "rules/Logic_Research.h"
 #include "rules/QuestManager.h"
-#include "world/STAT.h"
-#include "world/StatResearch.h"
+#include "kinds/STAT.h"
+#include "rules/StatResearch.h"
 
 int ProgressRules::GetResearchDelay(const std::string& manager, const std::string& research) const {
     return Logic_Research::GetResearchDelay(manager, research);

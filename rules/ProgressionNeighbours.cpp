@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/Locator.h"
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "flow/TitleNeighbours.h"
 #include "rules/CondiManager.h"
 #include "rules/ICondiConsumer.h"

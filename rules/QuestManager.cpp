@@ -7,7 +7,7 @@
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Util/EnumTraits.h"
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "platform/engine/Vector3.h"
 #include "rules/ITutorialReads.h"
 #include "rules/ProgressionNeighbours.h"
@@ -28,7 +28,7 @@
 #include "userdata/UserDataCore.h"
 #include "userdata/UserInfo.h"
 #include "userdata/World.h"
-#include "world/ICameraManager.h"
+#include "rules/ICameraManager.h"
 
 using Tessary::BigNum;
 

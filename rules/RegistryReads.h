@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "world/FactoryType.h"
-#include "world/ManufactureType.h"
+#include "kinds/FactoryType.h"
+#include "kinds/ManufactureType.h"
 
 // The counts the conditions and quests take of the world's unit registry, over its narrow interface and the
 // player's factory records. Without a registry every count is 0 and no factory is found.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Tessary/BigNum/BigNum.h"
-#include "rules/Contents.h"
+#include "kinds/Contents.h"
 #include "rules/RewardInfo.h"
 #include "userdata/HashDictionary.h"
 

@@ -20,7 +20,7 @@
 #include "userdata/RewardEtc.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
-#include "world/StatResearch.h"
+#include "rules/StatResearch.h"
 
 using Tessary::BigNum;
 using Tessary::Table::TableRewardData;

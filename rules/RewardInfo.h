@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Tessary/BigNum/BigNum.h"
-#include "rules/Contents.h"
+#include "kinds/Contents.h"
 
 class ISprite;
 

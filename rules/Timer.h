@@ -5,7 +5,7 @@
 #include "platform/engine/Routine.h"
 #include "userdata/PackageDiscount.h"
 #include "userdata/PassState.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 namespace SubState {
 

@@ -7,13 +7,13 @@
 #include "Tessary/Event/EventName.h"
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Util/EnumTraits.h"
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "platform/engine/Timing.h"
 #include "platform/engine/YieldInstruction.h"
 #include "rules/UITutorialView.h"
 #include "tables/TableTutorialData.h"
 #include "tables/Tutorial.h"
-#include "world/ICameraManager.h"
+#include "rules/ICameraManager.h"
 
 namespace {
 
@@ -38,6 +38,8 @@ void BlockDrag(bool block) {
 
 }  // namespace
 
+void TutorialPage::Init(UITutorialView* view) { tutoView = view; }
+
 void TutorialPage::OnEnter(const std::string& key) {
     tutoKey = key;
     tblTuto = Tables::Tutorial::Get(key);
@@ -49,7 +51,7 @@ void TutorialPage::OnEnter(const std::string& key) {
     }
     BlockDrag(true);
     entered = true;
-    UITutorialView* view = tutoView;
+    UITutorialView* view = tutoView.get();
     if (!view) return;
     switch (type) {
         case TutorialType::Dialog:
@@ -79,7 +81,7 @@ void TutorialPage::OnEnter(const std::string& key) {
 }
 
 void TutorialPage::OnPlay() {
-    UITutorialView* view = tutoView;
+    UITutorialView* view = tutoView.get();
     const TutorialType type = tblTuto ? tblTuto->tutorialType() : TutorialType::None;
     if (!view) return;
     switch (type) {
@@ -126,7 +128,7 @@ std::string TutorialPage::MissingPresentation() const {
     }
     std::string missing;
     for (const Slot& slot : shown) {
-        if (tutoView && tutoView->*slot.module) continue;
+        if (tutoView && tutoView.get()->*slot.module) continue;
         if (!missing.empty()) missing += ", ";
         missing += slot.kind;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Routine.h"
+#include "platform/engine/WeakRef.h"
 
 namespace Tessary {
 class EventMessage;
@@ -20,7 +21,7 @@ class TutorialPage : public std::enable_shared_from_this<TutorialPage> {
 public:
     virtual ~TutorialPage() = default;
 
-    virtual void Init(UITutorialView* view) { tutoView = view; }
+    virtual void Init(UITutorialView* view);
     // Blocks dragging and sets up the modules; std::out_of_range for a presentation the pages do not know.
     virtual void OnEnter(const std::string& key);
     virtual void OnPlay();
@@ -39,7 +40,7 @@ public:
     std::string MissingPresentation() const;
 
     std::string tutoKey;
-    UITutorialView* tutoView = nullptr;
+    platform::WeakRef<UITutorialView> tutoView;  // the view may go before the page
     const Tessary::Table::TableTutorialData* tblTuto = nullptr;
 
 protected:

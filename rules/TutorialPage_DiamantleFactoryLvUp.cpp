@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "Tessary/Event/EventName.h"
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "rules/ITutorialWorld.h"
 #include "rules/TutorialNeighbours.h"
-#include "world/ICameraManager.h"
+#include "rules/ICameraManager.h"
 
 void TutorialPage_DiamantleFactoryLvUp::OnPlay() {
     TutorialPage::OnPlay();

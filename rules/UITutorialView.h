@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/engine/WeakRef.h"
 #include "rules/ITutorialModule.h"
 
 class UITutorialModel;
@@ -20,4 +21,10 @@ public:
     std::shared_ptr<ITutorialModule> finger;
     std::shared_ptr<ITutorialModule> dialog;
     std::shared_ptr<ITutorialModule> reward;
+
+    // Ends with the view, so that the pages that show on it read it as gone.
+    const platform::Lifetime& lifetime() const { return lifetime_; }
+
+private:
+    platform::Lifetime lifetime_;
 };

@@ -10,7 +10,7 @@
 #include "rules/ICondiConsumer.h"
 #include "tables/UnlockDisplayState.h"
 #include "tables/UnlockType.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // The contents that open as the player progresses. Every condition is checked against the unlock rows; what opens
 // is recorded in the player's state, gets its side effect and is announced ("UnlockContents", both buses), and

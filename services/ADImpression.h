@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // The advert placements as analytics names them. The shop's placements are a column of its rows.
 struct ADImpression {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/sdk/StoreService.h"
-#include "services/PurchaseResult.h"
+#include "kinds/PurchaseResult.h"
 
 namespace IAP {
 class IIAP;

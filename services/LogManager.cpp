@@ -50,7 +50,7 @@
 #include "userdata/UserDataCore.h"
 #include "userdata/UserInfo.h"
 #include "userdata/World.h"
-#include "world/FactoryType.h"
+#include "kinds/FactoryType.h"
 
 namespace {
 

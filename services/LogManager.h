@@ -4,11 +4,11 @@
 #include <string>
 
 #include "Tessary/BigNum/BigNum.h"
-#include "rules/Contents.h"
+#include "kinds/Contents.h"
 #include "services/LogData.h"
 #include "tables/RewardType.h"
-#include "userdata/AssetKind.h"
-#include "userdata/BigsetKind.h"
+#include "kinds/AssetKind.h"
+#include "kinds/BigsetKind.h"
 
 // The game's analytics. Every reportable moment is one named operation below that builds one event (a LOG_ key
 // of the log-event table with LP_ parameters in a fixed order) and hands it to Send; the tables decide whether

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tables/generated/TablesADS.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // The advert drone's draw: one Drone row of the current world, by weight.
 namespace Tables::ADS {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tables/generated/TablesChapter.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // The chapters of each line, numbered by their place among the chapters of their world type.
 namespace Tables::Chapter {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/ManagerGrade.h"
+#include "kinds/ManagerGrade.h"
 #include "tables/generated/TablesDailyShop.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // The daily manager offers of each world: one row per grade with its weight and price curve. The lists are built
 // on first request per world and kept for the run.

@@ -7,7 +7,7 @@
 
 #include "Tessary/BigNum/BigNum.h"
 #include "tables/generated/TablesDefine.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // The tuning constants by role. A constant missing from the table logs the table error (through Get) and answers
 // the neutral value (0, 0.0, an empty text), so one unauthored row never stops the game.

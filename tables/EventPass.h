@@ -5,7 +5,7 @@
 #include "rules/RewardInfo.h"
 #include "tables/EventRewardType.h"
 #include "tables/generated/TablesEventPass.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // The event pass of each event world: its rows in sheet order, row n (from 0) being level n + 1.
 namespace Tables::EventPass {

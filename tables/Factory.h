@@ -4,9 +4,9 @@
 
 #include "Tessary/BigNum/BigNum.h"
 #include "tables/generated/TablesFactory.h"
-#include "world/ManufactureType.h"
-#include "world/STAT.h"
-#include "world/WorldType.h"
+#include "kinds/ManufactureType.h"
+#include "kinds/STAT.h"
+#include "kinds/WorldType.h"
 
 // Factory rows by key. A key without a row has already been reported by Get; the questions about it then answer
 // the neutral value (0, no slots, an empty price) rather than reading a missing row.

@@ -5,7 +5,7 @@
 #include "Tessary/BigNum/BigNum.h"
 
 #include "tables/UnlockType.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // What the table rules ask of the player's progress and of the rules above the tables: opened contents, the world
 // record's junk index, cleared quests, the event clock's progress and the event score. The game installs its answer

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tables/generated/TablesManagerSkill.h"
-#include "world/SkillTarget.h"
+#include "kinds/SkillTarget.h"
 
 class ISprite;
 

@@ -5,9 +5,9 @@
 
 #include "tables/ManagerStatType.h"
 #include "tables/generated/TablesManagers.h"
-#include "world/FactoryType.h"
-#include "world/STAT.h"
-#include "world/WorldType.h"
+#include "kinds/FactoryType.h"
+#include "kinds/STAT.h"
+#include "kinds/WorldType.h"
 
 // Manager rows by key and the manager lists. Rows refused at load (see TableManagersData::IsValid) are in no list.
 class ISkeletonAsset;

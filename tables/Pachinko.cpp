@@ -1,5 +1,6 @@
 #include "tables/Pachinko.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "Tessary/Collections/OrderedMap.h"
@@ -20,7 +21,16 @@ Tessary::OrderedMap<std::string, PachinkoRewards>& Rewards() {
     return rewards;
 }
 
-void ResetCaches() { Rewards().clear(); }
+// World types whose undrawable strip was reported already: the strip asks again at every box it recycles.
+std::set<std::string>& Reported() {
+    static std::set<std::string> reported;
+    return reported;
+}
+
+void ResetCaches() {
+    Rewards().clear();
+    Reported().clear();
+}
 
 }  // namespace
 
@@ -47,7 +57,9 @@ std::string GetRandRewardKey(WorldType worldType) {
     const int idx = prizes != nullptr ? Rands::WeightedRandomIdx(prizes->rates) : -1;
     // No weighted prize to draw is broken data; it is reported instead of indexing before the list.
     if (idx < 0) {
-        LogEx::E(Log::Pachinko, "No pachinko prize can be drawn for {0}", Tessary::EnumToString(worldType));
+        if (Reported().insert(Tessary::EnumToString(worldType)).second) {
+            LogEx::E(Log::Pachinko, "No pachinko prize can be drawn for {0}", Tessary::EnumToString(worldType));
+        }
         return std::string();
     }
     return prizes->randKeys[static_cast<std::size_t>(idx)];

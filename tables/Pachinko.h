@@ -5,7 +5,7 @@
 
 #include "tables/BallType.h"
 #include "tables/generated/TablesPachinko.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 class ISprite;
 

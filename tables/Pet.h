@@ -3,8 +3,8 @@
 #include <string>
 
 #include "tables/generated/TablesPet.h"
-#include "world/FactoryType.h"
-#include "world/STAT.h"
+#include "kinds/FactoryType.h"
+#include "kinds/STAT.h"
 
 // Pet rows by key. For a key without a row (reported by Get) these answer None, 0 or the empty text.
 class ISprite;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tables/generated/TablesProduct.h"
-#include "world/ProductType.h"
+#include "kinds/ProductType.h"
 
 // Product lines and their grades.
 class ISprite;

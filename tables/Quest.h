@@ -6,7 +6,7 @@
 
 #include "rules/CondiInfo.h"
 #include "tables/generated/TablesQuest.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 class ISprite;
 

@@ -5,7 +5,7 @@
 
 #include "Tessary/BigNum/BigNum.h"
 #include "tables/generated/TablesRankReward.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // The event ranking, worked out on the device: 998 simulated rivals whose scores follow a fixed ladder per event
 // world type and grow with the event's open phase; the player's rank falls into a reward bracket.

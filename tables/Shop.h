@@ -6,7 +6,7 @@
 #include "tables/ShopCategory.h"
 #include "tables/ShopTabType.h"
 #include "tables/generated/TablesShop.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // Product lists of the shop, built on first request and kept for the run; the lists handed out are the cached ones.
 // Products refused at load (TableShopData::IsValid) are in no list.

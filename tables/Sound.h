@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tables/generated/TablesSound.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // The sound table's own operations: the random groups and the music of the event worlds.
 namespace Tables::Sound {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "tables/generated/TablesStat.h"
-#include "world/STAT.h"
-#include "world/WorldType.h"
+#include "kinds/STAT.h"
+#include "kinds/WorldType.h"
 
 // Stat rows are found by the stat they describe, not by key.
 class ISprite;

@@ -6,8 +6,8 @@
 
 #include "tables/ManagerStatType.h"
 #include "tables/generated/BaseTableManagersData.h"
-#include "world/STAT.h"
-#include "world/SkillTarget.h"
+#include "kinds/STAT.h"
+#include "kinds/SkillTarget.h"
 
 namespace Tessary::Table {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tables/AnimKind.h"
+#include "kinds/AnimKind.h"
 #include "tables/generated/BaseTableSpineData.h"
 
 namespace Tessary::Table {

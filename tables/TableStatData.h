@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tables/generated/BaseTableStatData.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 class ISprite;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 #include "tables/generated/TablesWorld.h"
 
 class ISprite;

@@ -6,9 +6,9 @@
 
 #include "tables/CurrencyType.h"
 #include "tables/generated/TablesWorldInfo.h"
-#include "userdata/AssetKind.h"
-#include "userdata/BigsetKind.h"
-#include "world/WorldType.h"
+#include "kinds/AssetKind.h"
+#include "kinds/BigsetKind.h"
+#include "kinds/WorldType.h"
 
 // One row per world type: its wallets and currencies, and the event terms the event schedule is built from.
 namespace Tables::WorldInfo {

@@ -18,8 +18,8 @@
 #include "tables/Reward.h"
 #include "tables/TableRewardData.h"
 #include "ui/RewardObject.h"
-#include "userdata/AssetKind.h"
-#include "userdata/BigsetKind.h"
+#include "kinds/AssetKind.h"
+#include "kinds/BigsetKind.h"
 
 namespace Tessary {
 

@@ -1,13 +1,13 @@
 #include "Tessary/Popup/UIBasePopupParam.h"
 #include "Tessary/Event/EventName.h"
 #include "Tessary/State/UIStateManager.h"
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "flow/SoundManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TweenRegistry.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/UIPopupViewT.h"
-#include "world/ICameraManager.h"
+#include "rules/ICameraManager.h"
 
 namespace UI {
 

@@ -13,7 +13,7 @@
 #include "flow/ManifestSkeletonAsset.h"
 #include "flow/ManifestSpriteAtlas.h"
 #include "flow/ResourceManager.h"
-#include "flow/UITransitionStory.h"
+#include "modes/UITransitionStory.h"
 #include "rules/UnlockManager.h"
 #include "tables/Managers.h"
 #include "tables/Pet.h"

@@ -9,6 +9,9 @@
 #include "userdata/RecordNeighbours.h"
 
 namespace UserData {
+
+template class Dicset<int32_t>;
+
 namespace {
 
 // Ten bags made up front, as the records expect.

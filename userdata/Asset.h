@@ -4,10 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "userdata/AssetKind.h"
+#include "kinds/AssetKind.h"
 #include "userdata/Dicset.h"
 
 namespace UserData {
+
+// Compiled once, in Asset.cpp: the bag's record members (its JSON form among them) stay out of every source that
+// makes an Asset.
+extern template class Dicset<int32_t>;
 
 // The player's integer currencies, one amount per kind name. Also a plain bag of amounts (rewards, display
 // caches) that is never saved. Amounts stop at the limits of 32 bits instead of wrapping round.

@@ -9,7 +9,7 @@
 #include "userdata/DicT.h"
 #include "userdata/IUserData.h"
 #include "userdata/RecordFields.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 namespace UserData {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Tessary/BigNum/BigNum.h"
-#include "userdata/BigsetKind.h"
+#include "kinds/BigsetKind.h"
 #include "userdata/DicVal.h"
 
 namespace UserData {

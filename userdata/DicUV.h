@@ -81,7 +81,9 @@ public:
         return *last;
     }
 
-    virtual std::string ToString() const { return RecordJson::ToValue(*this, JsonTarget::SaveFile).dump(4); }
+    // Not virtual: nothing overrides it, and a virtual one would compile the JSON writer into every source that
+    // makes a dictionary.
+    std::string ToString() const { return RecordJson::ToValue(*this, JsonTarget::SaveFile).dump(4); }
 };
 
 }  // namespace UserData

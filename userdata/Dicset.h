@@ -107,7 +107,8 @@ public:
     }
     void ReadJson(const nlohmann::ordered_json& in) override { RecordJson::FromValue(in, static_cast<Base&>(*this)); }
 
-    virtual std::string ToString() const {
+    // Not virtual: nothing overrides it (see DicUV::ToString).
+    std::string ToString() const {
         return RecordJson::ToValue(static_cast<const Base&>(*this), JsonTarget::SaveFile).dump(4);
     }
     template <typename V>

@@ -13,7 +13,7 @@
 #include "userdata/IUserData.h"
 #include "userdata/PassTime.h"
 #include "userdata/RecordFields.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 namespace UserData {
 

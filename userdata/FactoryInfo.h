@@ -12,8 +12,8 @@
 #include "userdata/FactorySortByAscending.h"
 #include "userdata/RecordFields.h"
 #include "userdata/UserData.h"
-#include "world/FactoryType.h"
-#include "world/WorldType.h"
+#include "kinds/FactoryType.h"
+#include "kinds/WorldType.h"
 
 namespace UserData {
 

@@ -10,7 +10,7 @@
 #include "tables/Unlock.h"
 #include "tables/generated/TableKeys.h"
 #include "userdata/Asset.h"
-#include "userdata/AssetKind.h"
+#include "kinds/AssetKind.h"
 #include "userdata/PlayInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"

@@ -1,6 +1,6 @@
 #include "userdata/GameProgressTables.h"
 
-#include "rules/CondiCheckType.h"
+#include "kinds/CondiCheckType.h"
 #include "tables/Define.h"
 #include "tables/EventCycleInfo.h"
 #include "tables/EventPass.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Tessary/BigNum/BigNum.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // What these records ask of the rules above them: unlocks, research times and stats, quest progress, the daily
 // shop's pick, the gold rush's cards and the tutorials of this run.

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Tessary/BigNum/BigNum.h"
-#include "world/ProductType.h"
-#include "world/WorldType.h"
+#include "kinds/ProductType.h"
+#include "kinds/WorldType.h"
 
 // What the laboratory, gold-rush, pass, shop, quest, play and perk records read of the data tables: tuning values,
 // the event schedule, and a few columns of the world, quest, event-pass, reward, research, laboratory, shop and

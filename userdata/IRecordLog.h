@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Tessary/BigNum/BigNum.h"
-#include "rules/Contents.h"
-#include "userdata/AssetKind.h"
-#include "userdata/BigsetKind.h"
+#include "kinds/Contents.h"
+#include "kinds/AssetKind.h"
+#include "kinds/BigsetKind.h"
 
 // The analytics events of the facade's grants and spends. Which kinds send an event is the analytics layer's
 // choice; the user properties are marked through the flow's user-property log.

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/ManagerGrade.h"
-#include "world/FactoryType.h"
-#include "world/WorldType.h"
+#include "kinds/ManagerGrade.h"
+#include "kinds/FactoryType.h"
+#include "kinds/WorldType.h"
 
 // What the player's records read of the data tables: a few columns of the world, factory and manager rows, the
 // start money and the event cycle. A key without a row answers none (the table has logged the miss).

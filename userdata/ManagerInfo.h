@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "rules/ManagerGrade.h"
+#include "kinds/ManagerGrade.h"
 #include "userdata/DicT.h"
 #include "userdata/Manager.h"
 #include "userdata/RecordFields.h"
 #include "userdata/UserData.h"
-#include "world/FactoryType.h"
-#include "world/WorldType.h"
+#include "kinds/FactoryType.h"
+#include "kinds/WorldType.h"
 
 namespace UserData {
 

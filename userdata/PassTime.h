@@ -7,7 +7,7 @@
 #include "userdata/IUserData.h"
 #include "userdata/PassState.h"
 #include "userdata/RecordFields.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 namespace UserData {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "userdata/AssetKind.h"
+#include "kinds/AssetKind.h"
 #include "userdata/DicT.h"
 #include "userdata/MidnightRec.h"
 #include "userdata/Progress.h"
@@ -12,7 +12,7 @@
 #include "userdata/Stamp.h"
 #include "userdata/StringSet.h"
 #include "userdata/UserData.h"
-#include "world/ProductType.h"
+#include "kinds/ProductType.h"
 
 namespace UserData {
 

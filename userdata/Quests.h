@@ -7,7 +7,7 @@
 #include "userdata/QuestData.h"
 #include "userdata/RecordFields.h"
 #include "userdata/UserData.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 namespace UserData {
 

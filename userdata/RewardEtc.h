@@ -5,7 +5,7 @@
 #include "userdata/DicInt.h"
 #include "userdata/RecordFields.h"
 #include "userdata/UserData.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 namespace UserData {
 

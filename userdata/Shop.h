@@ -12,7 +12,7 @@
 #include "userdata/PackageDiscount.h"
 #include "userdata/RecordFields.h"
 #include "userdata/UserData.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 namespace UserData {
 

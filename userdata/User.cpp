@@ -12,7 +12,7 @@
 #include "platform/engine/Application.h"
 #include "flow/FlowNeighbours.h"
 #include "flow/IUserPropertyLog.h"
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "flow/RuntimeDataManager.h"
 #include "rules/CondiManager.h"
 #include "userdata/Asset.h"
@@ -34,7 +34,7 @@
 #include "userdata/UserDataCore.h"
 #include "userdata/UserInfo.h"
 #include "userdata/World.h"
-#include "world/IUnitRegistry.h"
+#include "rules/IUnitRegistry.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "Tessary/BigNum/BigNum.h"
-#include "rules/Contents.h"
-#include "userdata/AssetKind.h"
-#include "userdata/BigsetKind.h"
+#include "kinds/Contents.h"
+#include "kinds/AssetKind.h"
+#include "kinds/BigsetKind.h"
 #include "userdata/HashDictionary.h"
 
 namespace UserData {

@@ -9,7 +9,7 @@
 #include "userdata/RecordFields.h"
 #include "userdata/TimeBuff.h"
 #include "userdata/UserData.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 namespace UserData {
 

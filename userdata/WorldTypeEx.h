@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // The shop products that belong to a world type.
 struct WorldTypeEx {

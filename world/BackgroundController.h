@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/WeakRef.h"
-#include "world/IBackgroundController.h"
-#include "world/WorldType.h"
+#include "rules/IBackgroundController.h"
+#include "kinds/WorldType.h"
 
 namespace platform {
 class Transform;

@@ -9,8 +9,8 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/tween/Tween.h"
-#include "world/FactoryType.h"
-#include "world/ICameraManager.h"
+#include "kinds/FactoryType.h"
+#include "rules/ICameraManager.h"
 #include "world/IWorldCamera.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "world/CameraManager.h"
 #include "world/CameraNeighbours.h"
 #include "world/UnitColumn.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Tessary/BigNum/BigNum.h"
-#include "world/STAT.h"
+#include "kinds/STAT.h"
 
 // Stat values by id, in the order the ids were added. Reading an absent id adds it at 0. The ids are a small fixed
 // range, so a slot table finds each in one step and a recomputation that writes the same ids allocates nothing.

@@ -20,6 +20,7 @@
 #include "world/ProduceFactoryModel.h"
 #include "world/Scrap.h"
 #include "world/ScrapModel.h"
+#include "world/UnitManager.h"
 
 namespace {
 
@@ -34,8 +35,22 @@ DismantleFactoryModel* DismantleFactory::Model() const { return dynamic_cast<Dis
 DismantleFactoryView* DismantleFactory::View() const { return dynamic_cast<DismantleFactoryView*>(unitView()); }
 
 void DismantleFactory::Activate(const platform::Vector3& pos) {
+    if (DismantleFactoryView* view = View()) {
+        const platform::WeakRef<DismantleFactory> self(this);
+        view->onTouched = [self](const platform::Vector3& hitPoint) {
+            if (DismantleFactory* factory = self.get()) factory->OnTouch(hitPoint);
+        };
+    }
     Factory::Activate(pos);
     SpawnJunk();
+}
+
+void DismantleFactory::OnTouch(const platform::Vector3& hitPoint) {
+    UnitManager* registry = UnitManager::In();
+    Junk* junk = registry != nullptr ? registry->junk() : nullptr;
+    const DismantleFactoryModel* model = Model();
+    if (junk == nullptr || model == nullptr || !junk->IsAlive() || !junk->IsHitReady()) return;
+    junk->OnDamaged(this, model->GetTouchPower(), hitPoint, DamageType::Click, 0.0f);
 }
 
 void DismantleFactory::OnEvent(Tessary::EventMessage* msg) {
@@ -94,6 +109,11 @@ void DismantleFactory::SpawnScrap(const std::vector<std::string>& scraps) {
         scrap->OnEnter(std::make_unique<ScrapModel>(scrap, key, worldKey()));
         scrap->Activate(from->position());
         scrap->holePos = holePos;
+        // Every piece is worth one, whatever its sprite; without a produce factory it is lost.
+        scrap->onArrived = [self = platform::WeakRef<DismantleFactory>(this)] {
+            DismantleFactory* floor = self.get();
+            if (ProduceFactory* produce = floor != nullptr ? floor->produceFactory.get() : nullptr) produce->OnCollectScrap();
+        };
         scrap->JumpToFloor();
     }
 }

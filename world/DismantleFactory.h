@@ -6,6 +6,7 @@
 #include "Tessary/BigNum/BigNum.h"
 #include "platform/engine/WeakRef.h"
 #include "world/Factory.h"
+#include "world/IJunkFloor.h"
 
 class DismantleFactoryModel;
 class DismantleFactoryView;
@@ -13,7 +14,7 @@ class ProduceFactory;
 
 // The top floor's dismantle factory, where the junk is broken. It holds one junk at a time, spawning the next as
 // the last one is destroyed, sends the scrap it releases into its hole, and builds the produce factory under it.
-class DismantleFactory : public Factory {
+class DismantleFactory : public Factory, public IJunkFloor {
 public:
     static constexpr const char* TEMPLATE_PRODUCE = "ProduceFactory";
     static constexpr const char* TEMPLATE_JUNK = "Junk";
@@ -30,12 +31,15 @@ public:
 
     // The world's next junk, falling onto the junk holder.
     void SpawnJunk();
-    void OnJunkDropStart(float dropDuration);
-    void OnJunkLand(const Tessary::BigNum& cur, const Tessary::BigNum& max);
-    void OnRefreshJunkHpBar(const Tessary::BigNum& cur, const Tessary::BigNum& max);
+    void OnJunkDropStart(float dropDuration) override;
+    void OnJunkLand(const Tessary::BigNum& cur, const Tessary::BigNum& max) override;
+    void OnRefreshJunkHpBar(const Tessary::BigNum& cur, const Tessary::BigNum& max) override;
     void OnDestroyJunk();
+    // A tap on the junk: a hit of the touch power, never a critical one.
+    void OnTouch(const platform::Vector3& hitPoint);
     // One piece per key, from the junk holder into the hole.
-    void SpawnScrap(const std::vector<std::string>& scraps);
+    void SpawnScrap(const std::vector<std::string>& scraps) override;
+    const platform::Lifetime& lifetime() const override { return Factory::lifetime(); }
 
     // A new produce factory (not pooled) under the produce holder, entered and activated at the holder's place;
     // none when its template is missing.

@@ -10,9 +10,7 @@
 #include "world/IUnitHud.h"
 #include "world/IWorldHud.h"
 #include "world/IHUDSlot.h"
-#include "world/Junk.h"
 #include "world/MovieConfig.h"
-#include "world/UnitManager.h"
 #include "world/UnitNeighbours.h"
 #include "world/WorldNeighbours.h"
 
@@ -114,12 +112,7 @@ void DismantleFactoryView::RefreshJunkHpBar(const Tessary::BigNum& cur, const Te
 }
 
 void DismantleFactoryView::OnTouchEnter(const platform::Vector3& hitPoint) {
-    UnitManager* registry = UnitManager::In();
-    Junk* junk = registry != nullptr ? registry->junk() : nullptr;
-    const DismantleFactoryModel* model = Model();
-    if (junk == nullptr || model == nullptr || !junk->IsAlive() || !junk->IsHitReady()) return;
-    // Taps never roll a critical hit.
-    junk->OnDamaged(unit.get(), model->GetTouchPower(), hitPoint, DamageType::Click, 0.0f);
+    if (onTouched) onTouched(hitPoint);
 }
 
 void DismantleFactoryView::DestoryJunk() {

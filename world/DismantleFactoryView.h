@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "Tessary/BigNum/BigNum.h"
@@ -21,6 +22,8 @@ public:
     platform::WeakRef<platform::Transform> trfJunkShadow;
     std::shared_ptr<IHUDJunkHpBar> hudJunkHpBar;
     platform::Tweener junkShadowTween;
+    // What a tap on the junk does; the factory sets it.
+    std::function<void(const platform::Vector3&)> onTouched;
 
     DismantleFactoryModel* Model() const;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Tessary/Singleton/ScriptableObjectSingleton.h"
-#include "world/FactoryType.h"
+#include "kinds/FactoryType.h"
 
 // The factory world's settings, data/FacConfig.json: the camera's focus zoom per factory kind, and the speeds of
 // the conveyors and of the products on them.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "world/FactoryType.h"
+#include "kinds/FactoryType.h"
 #include "world/Unit.h"
 
 namespace platform {

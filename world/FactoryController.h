@@ -5,8 +5,8 @@
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/WeakRef.h"
-#include "world/FactoryType.h"
-#include "world/IFactoryController.h"
+#include "kinds/FactoryType.h"
+#include "rules/IFactoryController.h"
 
 namespace platform {
 class Transform;

@@ -8,7 +8,7 @@
 #include "Tessary/Collections/OrderedMap.h"
 #include "platform/engine/WeakRef.h"
 #include "world/FactoryWayInfo.h"
-#include "world/STAT.h"
+#include "kinds/STAT.h"
 #include "world/UnitModel.h"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Tessary/BigNum/BigNum.h"
-#include "world/FactoryType.h"
+#include "kinds/FactoryType.h"
 
 class Factory;
 class FactoryModel;

@@ -20,7 +20,7 @@
 #include "platform/render/AnimatorController.h"
 #include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
-#include "ui/AnimationPlayer.h"
+#include "world/AnimationPlayer.h"
 #include "world/ConveyorArrow.h"
 #include "world/Conveyorbelt.h"
 #include "world/DismantleFactory.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "world/IStatDataHandler.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // What a factory's stat set reads of its factory.
 class IFactoryStatHandler : public IStatDataHandler {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "world/IStatDataHandler.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // What a junk's stat set reads of its junk.
 class IJunkStatHandler : public IStatDataHandler {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "world/IStatDataHandler.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // What the gold rush's stat set reads of the rush.
 class IRushStatHandler : public IStatDataHandler {

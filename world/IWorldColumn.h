@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Vector3.h"
-#include "world/FactoryType.h"
+#include "kinds/FactoryType.h"
 
 namespace platform {
 class Transform;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tables/UnlockType.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // What the world asks of the unlocks.
 class IWorldUnlocks {

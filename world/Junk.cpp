@@ -7,14 +7,14 @@
 #include "Tessary/Event/EventStateManager.h"
 #include "platform/engine/Time.h"
 #include "rules/CondiManager.h"
-#include "world/DismantleFactory.h"
+#include "world/IJunkFloor.h"
 #include "world/JunkModel.h"
 #include "world/JunkView.h"
 
 JunkModel* Junk::Model() const { return dynamic_cast<JunkModel*>(unitModel()); }
 JunkView* Junk::View() const { return dynamic_cast<JunkView*>(unitView()); }
 
-void Junk::dismantle(DismantleFactory* factory) { dismantle_ = factory; }
+void Junk::dismantle(IJunkFloor* floor) { dismantle_ = floor; }
 
 void Junk::OnEnter(std::unique_ptr<UnitModel> model) { Unit::OnEnter(std::move(model)); }
 
@@ -35,7 +35,7 @@ void Junk::Process() {
         case State::DropStart:
             state = State::Dropping;
             dropTick = 0.0f;
-            if (DismantleFactory* floor = dismantle()) floor->OnJunkDropStart(dropDuration);
+            if (IJunkFloor* floor = dismantle()) floor->OnJunkDropStart(dropDuration);
             break;
         case State::Dropping:
             dropTick += platform::Time::deltaTime();
@@ -56,7 +56,7 @@ void Junk::Land() {
     if (JunkView* view = View()) view->OnDropLand();
     state = State::HitReady;
     if (JunkModel* model = Model()) {
-        if (DismantleFactory* floor = dismantle()) floor->OnJunkLand(model->Hp(), model->MaxHp());
+        if (IJunkFloor* floor = dismantle()) floor->OnJunkLand(model->Hp(), model->MaxHp());
     }
 }
 
@@ -82,7 +82,7 @@ void Junk::OnDamaged(Unit* attacker, const Tessary::BigNum& damage, const platfo
     Tessary::BigNum shown = damage;
     shown.Truncate();
     const JunkModel::HitResult hit = model->OnHit(damage);
-    DismantleFactory* floor = dismantle();
+    IJunkFloor* floor = dismantle();
     if (floor != nullptr) {
         if (!hit.scraps.empty()) floor->SpawnScrap(hit.scraps);
         floor->OnRefreshJunkHpBar(model->Hp(), model->MaxHp());

@@ -8,7 +8,7 @@
 #include "world/IDamagable.h"
 #include "world/Unit.h"
 
-class DismantleFactory;
+class IJunkFloor;
 class JunkModel;
 class JunkView;
 
@@ -30,8 +30,8 @@ public:
     JunkModel* GetModel() const { return Model(); }
 
     // The floor that spawned the junk: it shows the fall and the hit points and takes the scrap.
-    DismantleFactory* dismantle() const { return dismantle_.get(); }
-    void dismantle(DismantleFactory* factory);
+    IJunkFloor* dismantle() const { return dismantle_.get(); }
+    void dismantle(IJunkFloor* floor);
 
     void OnEnter(std::unique_ptr<UnitModel> model) override;
     void Activate(const platform::Vector3& pos) override;
@@ -49,5 +49,5 @@ public:
 private:
     void Land();
 
-    platform::WeakRef<DismantleFactory> dismantle_;
+    platform::WeakRef<IJunkFloor> dismantle_;
 };

@@ -8,7 +8,7 @@
 #include "platform/render/Color.h"
 #include "platform/render/ParticleSystem.h"
 #include "tables/TableJunkData.h"
-#include "ui/SpineRenderer.h"
+#include "world/SpineRenderer.h"
 #include "world/IUnitHud.h"
 #include "world/JunkModel.h"
 #include "world/ParticleFx.h"

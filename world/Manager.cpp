@@ -12,7 +12,7 @@
 #include "tables/Pet.h"
 #include "tables/TableManagersData.h"
 #include "tables/TablePetData.h"
-#include "world/Burner.h"
+#include "rules/Burner.h"
 #include "world/DismantleManagerActionBase.h"
 #include "world/Factory.h"
 #include "world/FactoryModel.h"

@@ -12,7 +12,7 @@
 #include "userdata/ManagerInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
-#include "world/Burner.h"
+#include "rules/Burner.h"
 #include "world/Factory.h"
 #include "world/FactoryModel.h"
 #include "world/FactoryStatOwner.h"

@@ -6,7 +6,7 @@
 #include "Tessary/BigNum/BigNum.h"
 #include "platform/engine/WeakRef.h"
 #include "world/Manager.h"
-#include "world/STAT.h"
+#include "kinds/STAT.h"
 #include "world/UnitSpineModel.h"
 
 namespace Tessary::Table {

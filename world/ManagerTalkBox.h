@@ -6,8 +6,8 @@
 #include "platform/engine/WeakRef.h"
 #include "rules/ManagerTalkType.h"
 #include "world/Actor.h"
-#include "world/FactoryType.h"
-#include "world/IManagerTalkBox.h"
+#include "kinds/FactoryType.h"
+#include "rules/IManagerTalkBox.h"
 
 namespace platform {
 class Transform;

@@ -8,7 +8,7 @@
 #include "platform/engine/Transform.h"
 #include "rules/Logic_Pet.h"
 #include "tables/TableManagersData.h"
-#include "ui/SpineRenderer.h"
+#include "world/SpineRenderer.h"
 #include "world/FxBurning.h"
 #include "world/ManagerModel.h"
 #include "world/ManagerTalkBox.h"

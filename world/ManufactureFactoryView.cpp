@@ -2,7 +2,7 @@
 
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
-#include "ui/AnimationPlayer.h"
+#include "world/AnimationPlayer.h"
 #include "world/Conveyorbelt.h"
 #include "world/FxBurning.h"
 #include "world/HudHandles.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Tessary/Singleton/ScriptableObjectSingleton.h"
-#include "world/ProductType.h"
+#include "kinds/ProductType.h"
 
 // The settings for recording promotional videos, data/MovieConfig.json. While UseMovieConfig is on, a few visual
 // rules of the world follow it instead of the tables: the produce factory's product line, the dismantle factory's

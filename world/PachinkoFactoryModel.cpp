@@ -13,7 +13,7 @@
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 #include "userdata/World.h"
-#include "world/IOfflineTime.h"
+#include "rules/IOfflineTime.h"
 #include "world/PachinkoFactory.h"
 #include "world/WorldNeighbours.h"
 

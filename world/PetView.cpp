@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "ui/SpineRenderer.h"
+#include "world/SpineRenderer.h"
 #include "world/PetModel.h"
 
 Pet* PetView::pet() const { return dynamic_cast<Pet*>(unit.get()); }

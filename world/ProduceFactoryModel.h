@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/engine/WeakRef.h"
-#include "userdata/AssetKind.h"
+#include "kinds/AssetKind.h"
 #include "world/FactoryModel.h"
-#include "world/ProductType.h"
+#include "kinds/ProductType.h"
 
 class DismantleFactoryModel;
 

@@ -11,6 +11,7 @@
 #include "platform/tween/TweenShortcuts.h"
 #include "world/Factory.h"
 #include "world/ProductView.h"
+#include "world/UnitManager.h"
 
 namespace GameUnit {
 
@@ -136,6 +137,13 @@ void Product::DropNextFactoryComplete() {
     if (ProductView* view = View()) view->PlayDust();
 }
 
+Factory* Product::FloorBelow(int factoryIndex) {
+    const UnitManager* units = UnitManager::In();
+    if (units == nullptr || factoryIndex + 1 < 0) return nullptr;
+    const size_t next = static_cast<size_t>(factoryIndex + 1);
+    return next < units->factories().size() ? units->factories()[next].get() : nullptr;
+}
+
 void Product::OnMoveComplete() {
     ProductModel* model = Model();
     if (model == nullptr) return;
@@ -143,6 +151,7 @@ void Product::OnMoveComplete() {
     switch (arrived) {
         case ProductModel::ArrivedType::None: model->state = State::Move; return;
         case ProductModel::ArrivedType::LastWayPoint:
+            model->SetNextFactory(FloorBelow(model->wayInfo.factoryIndex));
             DropNextFactory();
             if (ProductView* view = View()) view->SetTrigger(ProductView::TRIGGER_DROP);
             return;

@@ -39,6 +39,8 @@ public:
     void Transition(State state);
     void Generate();
     void GenerateDropComplete();
+    // The floor below the one of that column index; none past the last floor.
+    static Factory* FloorBelow(int factoryIndex);
     void DropNextFactory();
     void DropNextFactoryComplete();
     void OnMoveComplete();

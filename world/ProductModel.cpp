@@ -13,7 +13,6 @@
 #include "world/FactoryModel.h"
 #include "world/MovieConfig.h"
 #include "world/Product.h"
-#include "world/UnitManager.h"
 
 namespace GameUnit {
 
@@ -41,16 +40,10 @@ void ProductModel::Activate() {
     state = ProductState::OnGenerate;
 }
 
-void ProductModel::SetNextFactory(int factoryIndex) {
-    curFactory = {};
+void ProductModel::SetNextFactory(Factory* floor) {
+    curFactory = floor;
     wayInfo = FactoryWayInfo{};
     curWayIdx = 0;
-    const UnitManager* units = UnitManager::In();
-    if (units == nullptr) return;
-    const size_t next = static_cast<size_t>(factoryIndex + 1);
-    if (factoryIndex + 1 < 0 || next >= units->factories().size()) return;
-    Factory* floor = units->factories()[next].get();
-    curFactory = floor;
     if (const FactoryWayInfo* info = floor != nullptr ? floor->GetWayInfo() : nullptr) wayInfo = *info;
 }
 
@@ -63,7 +56,6 @@ ProductModel::ArrivedType ProductModel::OnMoveComplete() {
         ArrivePacker();
         return ArrivedType::ArrivedPacker;
     }
-    SetNextFactory(wayInfo.factoryIndex);
     return ArrivedType::LastWayPoint;
 }
 

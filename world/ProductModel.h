@@ -45,8 +45,10 @@ public:
 
     void Activate() override;
     void SetStartValue(const Tessary::BigNum& startValue) { value = startValue; }
-    // Onto the floor below the one of that column index, at its first way point.
-    void SetNextFactory(int factoryIndex);
+    // Onto that floor, at its first way point; none leaves the product on no floor.
+    void SetNextFactory(Factory* floor);
+    // At the last way point of a floor that is not the packer's, the product waits for its controller to put it
+    // onto the floor below (SetNextFactory).
     ArrivedType OnMoveComplete();
     void ArrivePacker();
     void OnUpGradeComplete(const Tessary::BigNum& addValue);

@@ -8,11 +8,11 @@
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/WeakRef.h"
-#include "userdata/BigsetKind.h"
+#include "kinds/BigsetKind.h"
 #include "world/Factory.h"
 #include "world/SaleFactoryConfig.h"
 #include "world/SaleState.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 namespace platform {
 class Transform;

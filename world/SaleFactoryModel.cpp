@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/engine/Time.h"
-#include "rules/Contents.h"
+#include "kinds/Contents.h"
 #include "tables/Define.h"
 #include "tables/Factory.h"
 #include "tables/TableFactoryData.h"

@@ -4,11 +4,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenShortcuts.h"
-#include "world/ProduceFactory.h"
 #include "world/ScrapConfig.h"
 #include "world/ScrapModel.h"
 #include "world/ScrapView.h"
-#include "world/UnitManager.h"
 
 ScrapModel* Scrap::Model() const { return dynamic_cast<ScrapModel*>(unitModel()); }
 ScrapView* Scrap::View() const { return dynamic_cast<ScrapView*>(unitView()); }
@@ -52,10 +50,7 @@ void Scrap::MoveToHole() {
 
 void Scrap::OnArriveHole() {
     OnExit();
-    // Every piece is worth one, whatever its sprite; without a produce factory it is lost.
-    UnitManager* registry = UnitManager::In();
-    ProduceFactory* produce = registry != nullptr ? dynamic_cast<ProduceFactory*>(registry->GetFactory(FactoryType::Produce, 0)) : nullptr;
-    if (produce != nullptr) produce->OnCollectScrap();
+    if (onArrived) onArrived();
 }
 
 void Scrap::OnExit() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Tessary/Pool/IPooler.h"
 #include "platform/engine/Vector3.h"
 #include "platform/tween/Tween.h"
@@ -16,6 +18,8 @@ public:
     platform::Vector3 holePos;
     platform::Tweener jumpTween;
     platform::Tweener moveTween;
+    // Where the piece goes once it is in the hole; the floor that dropped it sets it.
+    std::function<void()> onArrived;
 
     ScrapModel* Model() const;
     ScrapView* View() const;

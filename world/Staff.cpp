@@ -7,7 +7,7 @@
 #include "platform/engine/MessageRegistry.h"
 #include "platform/render/Animator.h"
 #include "rules/FocusObject.h"
-#include "world/Burner.h"
+#include "rules/Burner.h"
 #include "world/Burning.h"
 #include "world/FactoryModel.h"
 #include "world/IStaffFloor.h"

@@ -5,7 +5,7 @@
 #include "platform/engine/Time.h"
 #include "tables/Staff.h"
 #include "tables/TableStaffData.h"
-#include "world/Burner.h"
+#include "rules/Burner.h"
 #include "world/Burning.h"
 #include "world/FactoryModel.h"
 #include "world/IStaffFloor.h"

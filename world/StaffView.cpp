@@ -8,7 +8,7 @@
 #include "platform/engine/Timing.h"
 #include "platform/engine/Transform.h"
 #include "tables/TableStaffData.h"
-#include "ui/SpineRenderer.h"
+#include "world/SpineRenderer.h"
 #include "world/HudHandles.h"
 #include "world/IHUDActionGage.h"
 #include "world/IHUDTouchArrow.h"

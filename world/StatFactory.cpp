@@ -7,10 +7,10 @@
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 #include "userdata/UserInfo.h"
-#include "world/StatCalcFactory.h"
-#include "world/StatCalcManagerSkill.h"
-#include "world/StatCalcPet.h"
-#include "world/StatResearch.h"
+#include "rules/StatCalcFactory.h"
+#include "rules/StatCalcManagerSkill.h"
+#include "rules/StatCalcPet.h"
+#include "rules/StatResearch.h"
 
 using Tessary::BigNum;
 

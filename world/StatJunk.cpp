@@ -1,7 +1,7 @@
 #include "world/StatJunk.h"
 
-#include "world/StatCalc.h"
-#include "world/StatResearch.h"
+#include "rules/StatCalc.h"
+#include "rules/StatResearch.h"
 
 using Tessary::BigNum;
 

@@ -2,7 +2,7 @@
 
 #include "world/Burning.h"
 #include "world/IFactoryStatHandler.h"
-#include "world/StatCalcManager.h"
+#include "rules/StatCalcManager.h"
 
 using Tessary::BigNum;
 

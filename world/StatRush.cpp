@@ -1,8 +1,8 @@
 #include "world/StatRush.h"
 
-#include "world/StatCalcPet.h"
-#include "world/StatCalcRush.h"
-#include "world/StatResearch.h"
+#include "rules/StatCalcPet.h"
+#include "rules/StatCalcRush.h"
+#include "rules/StatResearch.h"
 
 using Tessary::BigNum;
 

@@ -2,7 +2,7 @@
 
 #include "world/Burning.h"
 #include "world/IRushStatHandler.h"
-#include "world/StatCalcRushManager.h"
+#include "rules/StatCalcRushManager.h"
 
 using Tessary::BigNum;
 

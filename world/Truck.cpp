@@ -7,7 +7,7 @@
 #include "platform/tween/TweenRegistry.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "tables/Define.h"
-#include "world/Burner.h"
+#include "rules/Burner.h"
 #include "world/Package.h"
 #include "world/TruckModel.h"
 #include "world/TruckView.h"
@@ -18,6 +18,12 @@ void Truck::OnEnter(std::unique_ptr<UnitModel> model) {
     Unit::OnEnter(std::move(model));
     model_ = dynamic_cast<TruckModel*>(unitModel());
     view_ = dynamic_cast<TruckView*>(unitView());
+    if (TruckView* view = View()) {
+        const platform::WeakRef<Truck> self(this);
+        view->onTouched = [self] {
+            if (Truck* truck = self.get()) truck->OnTouch();
+        };
+    }
     if (burner == nullptr) burner = GetComponent<Burner>();
     if (burner != nullptr) {
         burner->OnEnter([this](bool isOn) {

@@ -8,22 +8,23 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "ui/SpineRenderer.h"
+#include "world/SpineRenderer.h"
 #include "world/FxBurning.h"
 #include "world/HudHandles.h"
 #include "world/ISaleHud.h"
 #include "world/ISaleHudElement.h"
-#include "world/Truck.h"
+#include "world/Unit.h"
 #include "world/TruckModel.h"
 #include "world/WorldNeighbours.h"
 
 void TruckView::OnEnter(Unit* owner, UnitModel* model) {
     UnitSpineView::OnEnter(owner, model);
-    truck = dynamic_cast<Truck*>(owner);
+    truck = owner;
     Model = dynamic_cast<TruckModel*>(model);
 }
 
 void TruckView::OnExit() {
+    onTouched = nullptr;
     ReleaseHud(_hudTruckMoneyBar);
     UnitSpineView::OnExit();
 }
@@ -45,7 +46,7 @@ void TruckView::Activate() {
 
 void TruckView::OnTouchEnter(const platform::Vector3& hitPoint) {
     (void)hitPoint;
-    if (truck != nullptr) truck->OnTouch();
+    if (onTouched) onTouched();
 }
 
 void TruckView::OnTransition(TruckState state) {

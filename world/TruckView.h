@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,8 +16,8 @@ class Transform;
 }  // namespace platform
 class FxBurning;
 class ISaleHudElement;
-class Truck;
 class TruckModel;
+class Unit;
 
 // The truck's look: its skeleton with a box and a money slot per load place ("Box_01", "Money_01" …), the money
 // bar above it, the exhaust and the burning flame.
@@ -26,7 +27,9 @@ public:
     static constexpr const char* BOX = "Box";
 
     platform::WeakRef<TruckModel> Model;
-    platform::WeakRef<Truck> truck;
+    platform::WeakRef<Unit> truck;  // the unit it shows, whose key names its money bar
+    // What a tap on the truck does; its controller sets it.
+    std::function<void()> onTouched;
     platform::WeakRef<platform::Transform> truckMoneyHUDHolder;
     std::shared_ptr<ISaleHudElement> _hudTruckMoneyBar;
     std::vector<platform::WeakRef<platform::Transform>> boxTrs;

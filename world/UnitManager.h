@@ -9,10 +9,10 @@
 #include "Tessary/Collections/OrderedMap.h"
 #include "core/SingletonMono.h"
 #include "platform/engine/WeakRef.h"
-#include "world/FactoryType.h"
-#include "world/IUnitRegistry.h"
+#include "kinds/FactoryType.h"
+#include "rules/IUnitRegistry.h"
 #include "world/IUnitRoster.h"
-#include "world/ManufactureType.h"
+#include "kinds/ManufactureType.h"
 #include "world/Unit.h"
 
 namespace Tessary {

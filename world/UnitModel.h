@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/engine/WeakRef.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 class Unit;
 

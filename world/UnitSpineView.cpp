@@ -6,7 +6,7 @@
 #include "platform/render/Color.h"
 #include "platform/render/SortingGroup.h"
 #include "tables/TableSpineData.h"
-#include "ui/SpineRenderer.h"
+#include "world/SpineRenderer.h"
 #include "world/Unit.h"
 #include "world/UnitSpineModel.h"
 

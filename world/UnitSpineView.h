@@ -5,7 +5,7 @@
 
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/WeakRef.h"
-#include "tables/AnimKind.h"
+#include "kinds/AnimKind.h"
 #include "world/UnitView.h"
 
 class SpineRenderer;

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "rules/UnlockManager.h"
 #include "world/BackgroundController.h"
 #include "world/FactoryController.h"
-#include "world/IUnitRegistry.h"
+#include "rules/IUnitRegistry.h"
 #include "world/IWorldUnlocks.h"
 #include "world/UnitManager.h"
 #include "world/ProductSpawner.h"

@@ -1,7 +1,7 @@
 #include "world/WorldNeighbours.h"
 
 #include "core/Locator.h"
-#include "world/IOfflineTime.h"
+#include "rules/IOfflineTime.h"
 #include "world/IPachinkoBoard.h"
 #include "world/IProfitUnits.h"
 #include "world/ISaleHud.h"

@@ -30,6 +30,11 @@ public:
         GameStateManager::Send(msg, t1, t2, t3);
         UIStateManager::Send(msg, t1, t2, t3);
     }
+    template <class T1, class T2, class T3, class T4>
+    static void Send(std::string_view msg, const T1& t1, const T2& t2, const T3& t3, const T4& t4) {
+        GameStateManager::Send(msg, t1, t2, t3, t4);
+        UIStateManager::Send(msg, t1, t2, t3, t4);
+    }
 };
 
 }  // namespace Tessary

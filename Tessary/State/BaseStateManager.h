@@ -114,6 +114,10 @@ public:
     static void Send(std::string_view msg, const T1& t1, const T2& t2, const T3& t3) {
         if (Singleton::IsValid()) Deliver(msg, SendParam::Many(t1, t2, t3));
     }
+    template <class T1, class T2, class T3, class T4>
+    static void Send(std::string_view msg, const T1& t1, const T2& t2, const T3& t3, const T4& t4) {
+        if (Singleton::IsValid()) Deliver(msg, SendParam::Many(t1, t2, t3, t4));
+    }
 
     std::unique_ptr<MainMachine> MainFSM;
     std::unique_ptr<SubMachine> SubFSM;

@@ -6,6 +6,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
+#include "platform/physics2d/Physics2DBodies.h"
 #include "platform/physics2d/Physics2DWorld.h"
 
 namespace platform {
@@ -68,11 +69,19 @@ bool CircleQuadOverlap(Vector2 center, float radius, const Vector2 (&q)[4]) {
 Collider2D::Collider2D() : creationOrder_(nextCreationOrder++) {}
 
 Collider2D::Collider2D(const Collider2D& other)
-    : Component(other), offset_(other.offset_), isTrigger_(other.isTrigger_), creationOrder_(nextCreationOrder++) {}
+    : Component(other),
+      offset_(other.offset_),
+      isTrigger_(other.isTrigger_),
+      creationOrder_(nextCreationOrder++),
+      friction_(other.friction_),
+      bounciness_(other.bounciness_) {}
 
 void Collider2D::Awake() { Physics2DWorld::Enrol(this); }
 
-void Collider2D::OnDestroy() { Physics2DWorld::Leave(this); }
+void Collider2D::OnDestroy() {
+    Physics2DWorld::Leave(this);
+    Physics2DBodies::Leave(this);
+}
 
 bool Collider2D::Overlaps(const Collider2D& other) const { return ShapesOverlap(worldShape(), other.worldShape()); }
 

@@ -32,6 +32,13 @@ public:
     // Grows with every collider made (copies included): the order of creation that queries and the trigger
     // pass report in.
     uint64_t creationOrder() const { return creationOrder_; }
+    // How the shape meets a moving body (see Rigidbody2D): the friction coefficient (0.4 unless set) and the
+    // share of the speed into the contact that bounces back (0: none, 1: all); two shapes in contact use the
+    // geometric mean of their frictions and the larger bounciness.
+    float friction() const { return friction_; }
+    void friction(float value) { friction_ = value < 0.0f ? 0.0f : value; }
+    float bounciness() const { return bounciness_; }
+    void bounciness(float value) { bounciness_ = value < 0.0f ? 0.0f : value; }
 
     // The axis-aligned world box around the shape.
     virtual Bounds bounds() const = 0;
@@ -49,9 +56,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend class Physics2DBodies;
+
     Vector2 offset_;
     bool isTrigger_ = false;
     uint64_t creationOrder_ = 0;
+    float friction_ = 0.4f;
+    float bounciness_ = 0.0f;
+    int solverSlot_ = -1;  // its shape in the rigid-body solver, if it has one
 };
 
 }  // namespace platform

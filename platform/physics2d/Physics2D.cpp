@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/Collider2D.h"
+#include "platform/physics2d/Physics2DBodies.h"
 #include "platform/physics2d/Physics2DWorld.h"
 
 namespace platform {
@@ -18,6 +19,10 @@ bool InQuery(const Collider2D* collider, int layerMask) {
 }
 
 }  // namespace
+
+Vector2 Physics2D::gravity() { return Physics2DBodies::gravity(); }
+
+void Physics2D::gravity(Vector2 value) { Physics2DBodies::gravity(value); }
 
 void Physics2D::OverlapPointAll(Vector2 worldPoint, std::vector<Collider2D*>& hits, int layerMask) {
     hits.clear();

@@ -13,6 +13,11 @@ class Collider2D;
 struct Physics2D {
     static constexpr int ALL_LAYERS = -1;
 
+    // The pull on every moving body of the current engine, in world units per second squared; (0, -9.81) unless
+    // set (see Physics2DBodies).
+    static Vector2 gravity();
+    static void gravity(Vector2 value);
+
     // Every collider whose shape holds the world point, in creation order.
     static void OverlapPointAll(Vector2 worldPoint, std::vector<Collider2D*>& hits, int layerMask = ALL_LAYERS);
     static Collider2D* OverlapPoint(Vector2 worldPoint, int layerMask = ALL_LAYERS);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -33,7 +34,12 @@ std::unique_ptr<Preferences>& SharedSlot() {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : file(std::move(file)) { Read(); }
+Preferences::Preferences(std::filesystem::path file)
+    : file(std::move(file)), values(std::make_unique<nlohmann::ordered_json>(nlohmann::ordered_json::object())) {
+    Read();
+}
+
+Preferences::~Preferences() = default;
 
 Preferences& Preferences::Shared() {
     auto& shared = SharedSlot();
@@ -88,12 +94,12 @@ void Preferences::Read() {
     for (auto& [key, value] : parsed.items()) {
         if (!value.is_structured() && !value.is_discarded()) kept[key] = std::move(value);
     }
-    values = std::move(kept);
+    *values = std::move(kept);
 }
 
 const nlohmann::ordered_json* Preferences::Find(std::string_view key) const {
-    const auto it = values.find(key);
-    return it == values.end() ? nullptr : &*it;
+    const auto it = values->find(key);
+    return it == values->end() ? nullptr : &*it;
 }
 
 bool Preferences::HasKey(std::string_view key) const { return Find(key) != nullptr; }
@@ -126,7 +132,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
 
 void Preferences::SetInt(std::string_view key, int value) {
     if (!Storable(key, {})) return;
-    values[std::string(key)] = value;
+    (*values)[std::string(key)] = value;
     dirty = true;
 }
 
@@ -137,27 +143,27 @@ void Preferences::SetFloat(std::string_view key, float value) {
         return;
     }
     // Stored as the double nearest the float's decimal text, so the file reads 0.9 rather than 0.899999976.
-    values[std::string(key)] = std::stod(fmt::format("{}", value));
+    (*values)[std::string(key)] = std::stod(fmt::format("{}", value));
     dirty = true;
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
     if (!Storable(key, value)) return;
-    values[std::string(key)] = std::string(value);
+    (*values)[std::string(key)] = std::string(value);
     dirty = true;
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    const auto it = values.find(key);
-    if (it != values.end()) {
-        values.erase(it);
+    const auto it = values->find(key);
+    if (it != values->end()) {
+        values->erase(it);
         dirty = true;
     }
 }
 
 void Preferences::DeleteAll() {
-    if (!values.empty()) {
-        values = nlohmann::ordered_json::object();
+    if (!values->empty()) {
+        *values = nlohmann::ordered_json::object();
         dirty = true;
     }
 }
@@ -168,7 +174,7 @@ bool Preferences::Save() {
     }
     std::string text;
     try {
-        text = values.dump(2) + "\n";
+        text = values->dump(2) + "\n";
     } catch (const std::exception& e) {
         Debug::LogError(fmt::format("preferences not saved to {}: {}", file.string(), e.what()));
         return false;

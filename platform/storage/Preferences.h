@@ -1,10 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 
@@ -16,6 +17,9 @@ public:
     // Reads the file at once. A missing file starts empty; a broken one is logged and left as it is until the next
     // save replaces it. Nested members (arrays, objects) are dropped with a log line.
     explicit Preferences(std::filesystem::path file);
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
 
     // The game's preferences: "preferences.json" in the configuration folder, read on first use.
     static Preferences& Shared();
@@ -48,7 +52,8 @@ private:
     const nlohmann::ordered_json* Find(std::string_view key) const;
 
     std::filesystem::path file;
-    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    // Always an object; held apart so that the header needs only the JSON names.
+    std::unique_ptr<nlohmann::ordered_json> values;
     bool dirty = false;
 };
 

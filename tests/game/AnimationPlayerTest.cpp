@@ -1,4 +1,4 @@
-#include "ui/AnimationPlayer.h"
+#include "world/AnimationPlayer.h"
 
 #include <gtest/gtest.h>
 

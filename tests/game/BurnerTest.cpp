@@ -1,4 +1,4 @@
-#include "world/Burner.h"
+#include "rules/Burner.h"
 
 #include <gtest/gtest.h>
 

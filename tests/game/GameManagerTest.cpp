@@ -8,7 +8,7 @@
 #include "core/time/TimeMan.h"
 #include "flow/AppManager.h"
 #include "flow/FlowNeighbours.h"
-#include "flow/GameManager.h"
+#include "modes/GameManager.h"
 #include "flow/IPlayerState.h"
 #include "flow/IUserPropertyLog.h"
 #include "flow/RuntimeDataManager.h"

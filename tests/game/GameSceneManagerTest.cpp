@@ -1,4 +1,4 @@
-#include "flow/GameSceneManager.h"
+#include "modes/GameSceneManager.h"
 
 #include <gtest/gtest.h>
 

@@ -35,7 +35,17 @@ public:
     std::vector<std::string> GetSkinNames() const override { return {"s0", "s1", "s2"}; }
 };
 
-class JunkTest : public testsupport::DismantleWorldTest {};
+class JunkTest : public testsupport::DismantleWorldTest {
+protected:
+    // One hit of one drop step on a landed junk, then frames until its pieces have flown into the hole.
+    int PiecesThroughTheHole() {
+        Hit(Landed(100), 15);
+        const int pieces = ScrapsInFlight();
+        for (int frame = 0; frame < 300 && ScrapsInFlight() > 0; ++frame) Frames(1);
+        EXPECT_EQ(ScrapsInFlight(), 0);
+        return pieces;
+    }
+};
 
 TEST_F(JunkTest, FallsOntoTheHolderAndOnlyThenTakesHits) {
     BuildDismantle();
@@ -131,6 +141,20 @@ TEST_F(JunkTest, TheKillingHitPaysTheStepsLeftAndTheDeathDrop) {
     EXPECT_EQ(ScrapsInFlight(), 6);
     Hit(junk, 200);  // the seven steps left, then three more
     EXPECT_EQ(ScrapsInFlight(), 6 + 14 + 3);
+}
+
+TEST_F(JunkTest, ScrapInTheHoleFeedsTheFloorsProduceFactory) {
+    BuildDismantle();
+    const int before = Scrap();
+    EXPECT_EQ(PiecesThroughTheHole(), 2);
+    EXPECT_EQ(Scrap(), before + 2);
+}
+
+TEST_F(JunkTest, ScrapInTheHoleIsLostWithoutAProduceFactory) {
+    BuildDismantle(false);
+    const int before = Scrap();
+    EXPECT_EQ(PiecesThroughTheHole(), 2);
+    EXPECT_EQ(Scrap(), before);
 }
 
 TEST_F(JunkTest, DamageSkinsChangeBelowTwoThirdsAndOneThird) {

@@ -13,7 +13,7 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/FactoryWorld.h"
-#include "ui/AnimationPlayer.h"
+#include "world/AnimationPlayer.h"
 #include "world/ConveyorArrow.h"
 #include "world/Conveyorbelt.h"
 #include "world/FactoryController.h"

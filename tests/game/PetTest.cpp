@@ -9,7 +9,7 @@
 #include "rules/Logic_Pet.h"
 #include "support/DismantleWorld.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "ui/SpineRenderer.h"
+#include "world/SpineRenderer.h"
 #include "userdata/ManagerInfo.h"
 #include "userdata/PetInfo.h"
 #include "world/Manager.h"

@@ -22,7 +22,7 @@
 #include "world/FactoryStatOwner.h"
 #include "world/MovieConfig.h"
 #include "world/Stat.h"
-#include "world/Burner.h"
+#include "rules/Burner.h"
 #include "platform/render/SpriteRenderer.h"
 #include "world/FactoryController.h"
 #include "world/FactoryView.h"

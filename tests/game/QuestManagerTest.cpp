@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Tessary/Event/IEventParamExtensions.h"
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "platform/engine/LogCapture.h"
 #include "rules/CondiManager.h"
 #include "rules/ITutorialReads.h"
@@ -16,7 +16,7 @@
 #include "userdata/FactoryInfo.h"
 #include "userdata/Quests.h"
 #include "userdata/World.h"
-#include "world/ICameraManager.h"
+#include "rules/ICameraManager.h"
 
 using Tessary::BigNum;
 using testsupport::Journal;

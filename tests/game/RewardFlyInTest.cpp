@@ -10,7 +10,7 @@
 #include "rules/RewardNeighbours.h"
 #include "support/ProgressionTest.h"
 #include "ui/RewardObjectManager.h"
-#include "userdata/BigsetKind.h"
+#include "kinds/BigsetKind.h"
 #include "userdata/World.h"
 
 using Tessary::BigNum;

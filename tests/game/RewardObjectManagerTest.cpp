@@ -18,8 +18,8 @@
 #include "ui/RewardObject.h"
 #include "ui/sequence/SequenceMoveStraight.h"
 #include "ui/sequence/Sequencer.h"
-#include "userdata/AssetKind.h"
-#include "userdata/BigsetKind.h"
+#include "kinds/AssetKind.h"
+#include "kinds/BigsetKind.h"
 
 using Tessary::BigNum;
 using Tessary::RewardObject;

@@ -15,7 +15,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "support/FactoryWorld.h"
 #include "tables/WorldInfo.h"
-#include "ui/SpineRenderer.h"
+#include "world/SpineRenderer.h"
 #include "userdata/Bigset.h"
 #include "world/FactoryController.h"
 #include "world/Package.h"

@@ -1,4 +1,4 @@
-#include "flow/SceneLoadState.h"
+#include "modes/SceneLoadState.h"
 
 #include <gtest/gtest.h>
 

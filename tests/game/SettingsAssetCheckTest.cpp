@@ -10,7 +10,7 @@
 
 #include "Tessary/Config/GameConfig.h"
 #include "flow/CameraConfig.h"
-#include "flow/SettingsAssetCheck.h"
+#include "modes/SettingsAssetCheck.h"
 #include "platform/engine/DataFolder.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Resources.h"

@@ -1,4 +1,4 @@
-#include "ui/SpineRenderer.h"
+#include "world/SpineRenderer.h"
 
 #include <gtest/gtest.h>
 

@@ -19,10 +19,10 @@
 #include "Tessary/Util/EnumTraits.h"
 #include "rules/TutorialPageEx.h"
 #include "tables/CurrencyType.h"
-#include "userdata/AssetKind.h"
-#include "userdata/BigsetKind.h"
-#include "world/ProductType.h"
-#include "world/WorldType.h"
+#include "kinds/AssetKind.h"
+#include "kinds/BigsetKind.h"
+#include "kinds/ProductType.h"
+#include "kinds/WorldType.h"
 
 namespace {
 

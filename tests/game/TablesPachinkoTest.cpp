@@ -8,6 +8,7 @@
 #include "platform/engine/LogCapture.h"
 #include "support/FreshEngineTest.h"
 #include "support/TableFixtures.h"
+#include "events/PachinkoBoardTemplates.h"
 #include "tables/Pachinko.h"
 
 namespace Pachinko = Tables::Pachinko;
@@ -60,11 +61,14 @@ TEST_F(TablesPachinkoTest, AWorldTypeWithoutWeightedPrizesDrawsNothing) {
     EXPECT_EQ(Pachinko::GetRandRewardKey(WorldType::Galaxy), "");
     EXPECT_TRUE(Pachinko::GetNormalRewardKeys(WorldType::Galaxy).empty());
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 2u);
+    EXPECT_EQ(Pachinko::GetRandRewardKey(WorldType::GoldMine), "");  // the strip asks at every box: said once
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 2u);
 }
 
+// The board carries one gift box per fixed row, and the strip needs a weighted row to draw.
 TEST_F(TablesPachinkoTest, EveryShippedEventWorldHasItsFourGiftBoxesAndARollingBox) {
     for (const WorldType type : {WorldType::GoldMine, WorldType::Galaxy, WorldType::DiamondMine}) {
-        EXPECT_EQ(Pachinko::GetNormalRewardKeys(type).size(), 4u);
+        EXPECT_EQ(Pachinko::GetNormalRewardKeys(type).size(), static_cast<size_t>(PachinkoBoardTemplates::FIXED_BOXES));
         EXPECT_FALSE(Pachinko::_GetReward(type)->randKeys.empty());
     }
 }

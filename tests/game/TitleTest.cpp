@@ -8,7 +8,7 @@
 
 #include "Tessary/Event/EventName.h"
 #include "flow/AppManager.h"
-#include "flow/Title.h"
+#include "modes/Title.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"

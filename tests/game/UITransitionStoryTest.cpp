@@ -1,4 +1,4 @@
-#include "flow/UITransitionStory.h"
+#include "modes/UITransitionStory.h"
 
 #include <gtest/gtest.h>
 

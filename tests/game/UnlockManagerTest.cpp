@@ -7,7 +7,7 @@
 
 #include "Tessary/Event/IEventParamExtensions.h"
 #include "core/time/TimeMan.h"
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "flow/TitleNeighbours.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/LogCapture.h"

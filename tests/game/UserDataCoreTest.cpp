@@ -6,6 +6,8 @@
 #include "platform/engine/LogCapture.h"
 #include "platform/storage/SaveFile.h"
 #include "platform/storage/SaveFileReader.h"
+#include "Tessary/State/UIStateManager.h"
+#include "Tessary/Text/StringEx.h"
 #include "support/FakeRewardNeighbours.h"
 #include "support/FreshEngineTest.h"
 #include "support/SampleRecord.h"

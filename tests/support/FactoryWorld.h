@@ -30,7 +30,7 @@
 #include "world/IHUDFactoryInfo.h"
 #include "world/IHUDRewardBubble.h"
 #include "world/IHUDSlot.h"
-#include "world/IOfflineTime.h"
+#include "rules/IOfflineTime.h"
 #include "world/IPachinkoBoard.h"
 #include "world/IWorldCamera.h"
 #include "world/IWorldHud.h"

@@ -11,8 +11,8 @@
 #include "userdata/ManagerInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
-#include "world/FactoryType.h"
-#include "world/WorldType.h"
+#include "kinds/FactoryType.h"
+#include "kinds/WorldType.h"
 
 namespace testsupport {
 

@@ -9,10 +9,10 @@
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
-#include "flow/GameSetup.h"
-#include "flow/SettingsAssetCheck.h"
-#include "flow/LobbyRunState.h"
-#include "flow/WorldState.h"
+#include "modes/GameSetup.h"
+#include "modes/SettingsAssetCheck.h"
+#include "modes/LobbyRunState.h"
+#include "modes/WorldState.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/LogCapture.h"
@@ -45,6 +45,8 @@ public:
         platform::Application::SetHome(home.folder);
         platform::SaveFile::SetFolder(saves.path());
         platform::Reachability::SetManual(true);
+        // The last capture ends before the next begins, so each one puts back the sink it found.
+        log.reset();
         log = std::make_unique<platform::LogCapture>();
         GameSetup::Register();
         cannotStart = SettingsAssetCheck::Run();

@@ -5,7 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/skeleton/SkeletonAnimation.h"
-#include "ui/SpineRenderer.h"
+#include "world/SpineRenderer.h"
 #include "world/Unit.h"
 #include "world/UnitSpineModel.h"
 #include "world/UnitSpineView.h"

@@ -8,7 +8,7 @@
 #include "Tessary/Event/EventMessageManager.h"
 #include "Tessary/Event/EventName.h"
 #include "Tessary/State/BaseUISubStateT.h"
-#include "flow/IMonoView.h"
+#include "modes/IMonoView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"

@@ -8,7 +8,7 @@
 #include "flow/PopupRequest.h"
 #include "platform/engine/WeakRef.h"
 #include "rules/CondiManager.h"
-#include "rules/Contents.h"
+#include "kinds/Contents.h"
 #include "rules/EasyBuyAction.h"
 #include "rules/Logic_EasyBuy.h"
 #include "rules/Logic_Factory.h"

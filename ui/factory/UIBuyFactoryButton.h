@@ -5,7 +5,7 @@
 #include "Tessary/BigNum/BigNum.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/WeakRef.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 namespace UI {
 

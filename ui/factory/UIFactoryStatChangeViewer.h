@@ -10,7 +10,7 @@
 #include "platform/engine/Routine.h"
 #include "platform/engine/WeakRef.h"
 #include "world/FactoryStatContainer.h"
-#include "world/STAT.h"
+#include "kinds/STAT.h"
 
 namespace Tessary {
 class IEventParam;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Tessary/Popup/UIBasePopupParamT.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // What the booster popup ("OpenUIPopBooster") is given: the world whose advert booster it offers.
 class UIPopBoosterParam : public Tessary::UI::UIBasePopupParamT<UIPopBoosterParam> {

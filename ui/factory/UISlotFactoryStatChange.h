@@ -6,7 +6,7 @@
 #include "Tessary/BigNum/BigNum.h"
 #include "platform/engine/WeakRef.h"
 #include "ui/widget/UISlot.h"
-#include "world/STAT.h"
+#include "kinds/STAT.h"
 
 namespace platform {
 class Image;

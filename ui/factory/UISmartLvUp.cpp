@@ -9,7 +9,7 @@
 #include "flow/PopupRequest.h"
 #include "flow/RuntimeDataManager.h"
 #include "rules/CondiManager.h"
-#include "rules/Contents.h"
+#include "kinds/Contents.h"
 #include "rules/Logic_Factory.h"
 #include "rules/Logic_Purchase.h"
 #include "rules/UnlockManager.h"

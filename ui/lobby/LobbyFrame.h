@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 namespace Tessary {
 class UIStateManager;

@@ -8,7 +8,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/tween/Tween.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 namespace platform {
 class RectTransform;

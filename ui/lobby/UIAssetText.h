@@ -7,8 +7,8 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/tween/Tween.h"
-#include "userdata/AssetKind.h"
-#include "world/WorldType.h"
+#include "kinds/AssetKind.h"
+#include "kinds/WorldType.h"
 
 namespace platform {
 class Image;

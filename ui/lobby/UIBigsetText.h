@@ -3,8 +3,8 @@
 #include "Tessary/BigNum/BigNum.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/WeakRef.h"
-#include "userdata/BigsetKind.h"
-#include "world/WorldType.h"
+#include "kinds/BigsetKind.h"
+#include "kinds/WorldType.h"
 
 namespace UI {
 class UIText;

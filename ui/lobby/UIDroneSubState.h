@@ -4,7 +4,7 @@
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/WeakRef.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 class UIADDrone;
 class UIDroneSubStateView;

@@ -4,7 +4,7 @@
 
 #include "Tessary/Log/Log.h"
 #include "Tessary/Log/LogEx.h"
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "ui/hud/IHudRegistry.h"
 #include "ui/lobby/LobbyFrame.h"
 #include "ui/lobby/UIManager.h"

@@ -1,6 +1,6 @@
 #include "ui/lobby/UILobbyRunState.h"
 
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "ui/hud/IHudRegistry.h"
 #include "ui/lobby/LobbyFrame.h"
 #include "ui/lobby/UIManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // The world whose counters the top bar shows.
 class UILobbyTopModel {

@@ -10,8 +10,8 @@
 #include "ui/lobby/UITopBar.h"
 #include "ui/lobby/UITopBarChanger.h"
 #include "ui/lobby/UITopBarHighlighter.h"
-#include "userdata/AssetKind.h"
-#include "userdata/BigsetKind.h"
+#include "kinds/AssetKind.h"
+#include "kinds/BigsetKind.h"
 
 class UIAssetText;
 class UIBigsetText;

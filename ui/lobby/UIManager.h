@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "Tessary/Singleton/MonoSingletonDontDestory.h"
-#include "flow/SceneType.h"
+#include "kinds/SceneType.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/tween/Tween.h"
 

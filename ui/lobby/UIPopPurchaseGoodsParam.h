@@ -4,10 +4,10 @@
 
 #include "Tessary/BigNum/BigNum.h"
 #include "Tessary/Popup/UIBasePopupParamT.h"
-#include "rules/Contents.h"
+#include "kinds/Contents.h"
 #include "rules/EasyBuyAction.h"
 #include "tables/CurrencyType.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // What the quick-buy popup ("OpenUIPopPurchaseGoods") is given: the currency that is short, by how much, the
 // purchase to finish once gems have covered it, and what the spend is recorded as.

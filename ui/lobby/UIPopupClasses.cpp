@@ -1,14 +1,15 @@
 #include "ui/lobby/UIPopupClasses.h"
 
-#include "services/UIPopCloudLoadState.h"
-#include "services/UIPopEnterCouponState.h"
-#include "services/UIPopReviewState.h"
-#include "services/UIPopSelectLanguageState.h"
-#include "services/UIPopSettingState.h"
-#include "services/UIPopUserInfoState.h"
-#include "services/UIPopWarningState.h"
+#include "ui/lobby/UIPopCloudLoadState.h"
+#include "ui/lobby/UIPopEnterCouponState.h"
+#include "ui/lobby/UIPopReviewState.h"
+#include "ui/lobby/UIPopSelectLanguageState.h"
+#include "ui/lobby/UIPopSettingState.h"
+#include "ui/lobby/UIPopUserInfoState.h"
+#include "ui/lobby/UIPopWarningState.h"
 #include "ui/UIPopConfirmYesOrNoState.h"
 #include "ui/UIPopNotificationState.h"
+#include "ui/events/UIPopPachinkoState.h"
 #include "ui/lobby/UIPopupTable.h"
 
 void UIPopupClasses::Register() {
@@ -21,4 +22,5 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopSettingState>("UIPopSettingState");
     UIPopupTable::Register<UIPopUserInfoState>("UIPopUserInfoState");
     UIPopupTable::Register<UIPopWarningState>("UIPopWarningState");
+    UIPopupTable::Register<UIPopPachinkoState>("UIPopPachinkoState");
 }

@@ -4,7 +4,7 @@
 
 #include "tables/TopBarType.h"
 #include "ui/lobby/UITopBar.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 // Which counters the bar shows: a mask of counter bits, with one step of history so a screen can give back the
 // mask it found.

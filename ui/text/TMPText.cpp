@@ -1,6 +1,6 @@
 #include "ui/text/TMPText.h"
 
-#include "flow/GameManager.h"
+#include "modes/GameManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TweenShortcuts.h"

@@ -1,6 +1,6 @@
 #include "ui/text/TMPTextLocal.h"
 
-#include "flow/GameManager.h"
+#include "modes/GameManager.h"
 
 namespace UI {
 

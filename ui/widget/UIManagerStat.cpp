@@ -11,7 +11,7 @@
 #include "userdata/ManagerInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
-#include "world/StatCalcManager.h"
+#include "rules/StatCalcManager.h"
 
 namespace UI {
 

@@ -11,7 +11,7 @@
 #include "userdata/PetInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
-#include "world/StatCalcPet.h"
+#include "rules/StatCalcPet.h"
 
 namespace UI {
 

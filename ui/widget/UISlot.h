@@ -13,9 +13,6 @@ namespace UI {
 // A list row living in the row pool: its list takes it under its holder and gives it back with OnExit.
 class UISlot : public UIRectComponent {
 public:
-    // Row templates sit in this folder; the row pool lists every template registered there when it is built.
-    static constexpr const char* TEMPLATE_FOLDER = "Prefabs/PoolItems/UISlot";
-
     // A row of the template named like T's class, under holder at its local origin; none when the pool has none.
     template <class T>
     static T* Generate(platform::Transform* holder) {

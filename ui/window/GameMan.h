@@ -5,7 +5,7 @@
 
 #include "Tessary/Routine/SafeCoroutine.h"
 #include "core/SingletonMono.h"
-#include "flow/SceneType.h"
+#include "kinds/SceneType.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Color.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/SceneType.h"
+#include "kinds/SceneType.h"
 #include "ui/window/WindowEvent.h"
 
 // The older scene changer's three scene notices (GameMan raises them; the window layer's canvases listen). They

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Tessary/UI/SortingLayerCanvas.h"
-#include "flow/SceneType.h"
+#include "kinds/SceneType.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Vector3.h"

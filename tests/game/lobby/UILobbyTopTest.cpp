@@ -19,6 +19,9 @@
 #include "ui/lobby/UIADDrone.h"
 #include "ui/lobby/UIBigsetText.h"
 #include "ui/lobby/UIManager.h"
+#include "ui/lobby/UIPopSettingState.h"
+#include "ui/lobby/UIPopSettingView.h"
+#include "ui/lobby/UIPopUserInfoState.h"
 #include "ui/lobby/UITopBar.h"
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"
@@ -195,6 +198,31 @@ TEST_F(UILobbyTopTest, TheRushCardCounterShowsTheRefillTimeWhileCardsAreMissing)
     Wallet().Set(AssetKind::RushCard, 5);
     Seconds(1.0);
     EXPECT_FALSE(timer.Shown());
+}
+
+TEST_F(UILobbyTopTest, TheOptionButtonOpensTheSettingsOverTheLobbyOnce) {
+    const testsupport::ScreenProbe option(std::string(TOP_BAR) + "BtnOption");
+    ASSERT_TRUE(option.Shown());
+    option.Tap(*run.engine);
+    Seconds(1.0);
+    ASSERT_EQ(Popups().size(), 1u) << Said();
+    auto* settings = dynamic_cast<UIPopSettingState*>(Popups().back());
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(settings->View(), nullptr);
+    const testsupport::ScreenProbe title(testsupport::ScreenProbe::Of(*settings->View()->gameObject()).path() +
+                                         "/Title");
+    EXPECT_TRUE(title.Shown()) << title.path();
+    // The lobby opens it singly: a second press leaves the one that stands.
+    View()->OnClickOption();
+    Frames(1);
+    EXPECT_EQ(Popups().size(), 1u);
+}
+
+TEST_F(UILobbyTopTest, ATapOnACounterOpensThePlayersProfile) {
+    Counter("TopGem").Tap(*run.engine);
+    Seconds(1.0);
+    ASSERT_EQ(Popups().size(), 1u) << Said();
+    EXPECT_NE(dynamic_cast<UIPopUserInfoState*>(Popups().back()), nullptr);
 }
 
 }  // namespace

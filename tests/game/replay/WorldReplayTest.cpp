@@ -9,7 +9,7 @@
 #include "Tessary/State/GameStateManager.h"
 #include "core/Rands.h"
 #include "flow/CachedDataManager.h"
-#include "flow/WorldState.h"
+#include "modes/WorldState.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/WallClock.h"
 #include "support/FullMainWorld.h"

@@ -5,8 +5,9 @@
 #include <fstream>
 
 #include "Tessary/Event/IEventParamExtensions.h"
-#include "flow/GameSceneManager.h"
-#include "flow/UITransition.h"
+#include "Tessary/Text/StringEx.h"
+#include "modes/GameSceneManager.h"
+#include "modes/UITransition.h"
 #include "platform/render/Animator.h"
 #include "ui/lobby/UIManager.h"
 #include "platform/engine/Application.h"

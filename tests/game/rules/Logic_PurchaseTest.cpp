@@ -11,6 +11,7 @@
 #include "support/FakePayments.h"
 #include "support/FakeRewardNeighbours.h"
 #include "tables/TableRewardData.h"
+#include "tables/generated/TablesReward.h"
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"
 

@@ -15,8 +15,8 @@
 #include "ui/UITool.h"
 #include "userdata/LaboratoryInfo.h"
 #include "userdata/UserConfig.h"
-#include "world/Burner.h"
-#include "world/IManagerTalkBox.h"
+#include "rules/Burner.h"
+#include "rules/IManagerTalkBox.h"
 
 namespace {
 

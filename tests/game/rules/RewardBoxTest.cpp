@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "platform/engine/LogCapture.h"
 #include "rules/IDiscountPackage.h"
 #include "rules/IRewardGrant.h"

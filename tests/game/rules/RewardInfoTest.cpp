@@ -4,12 +4,13 @@
 
 #include "platform/engine/LogCapture.h"
 #include "support/FakeRewardNeighbours.h"
+#include "tables/generated/TablesReward.h"
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"
 #include "userdata/ManagerInfo.h"
 #include "userdata/RewardEtc.h"
 #include "userdata/ResearchInfo.h"
-#include "world/StatResearch.h"
+#include "rules/StatResearch.h"
 #include "Tessary/BigNum/BigNumEx.h"
 #include "Tessary/Text/StringEx.h"
 #include <filesystem>

@@ -7,7 +7,7 @@
 #include "Tessary/Config/GameConfig.h"
 #include "Tessary/Event/IEventParamExtensions.h"
 #include "Tessary/State/UIStateManager.h"
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Time.h"
 #include "rules/CondiManager.h"
@@ -26,7 +26,7 @@
 #include "ui/progression/UIPopRewardPageParam.h"
 #include "userdata/LaboratoryInfo.h"
 #include "userdata/PlayInfo.h"
-#include "world/ICameraManager.h"
+#include "rules/ICameraManager.h"
 
 using testsupport::Journal;
 

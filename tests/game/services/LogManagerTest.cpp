@@ -13,7 +13,7 @@
 #include "Tessary/SDK/FacebookManager.h"
 #include "Tessary/SDK/FirebaseManager.h"
 #include "flow/FlowNeighbours.h"
-#include "flow/GameSetup.h"
+#include "modes/GameSetup.h"
 #include "flow/IPachinkoPlayData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/LogCapture.h"

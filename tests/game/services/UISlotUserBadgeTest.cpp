@@ -8,7 +8,7 @@
 #include "support/FakeRewardNeighbours.h"
 #include "support/FreshEngineTest.h"
 #include "support/TempHome.h"
-#include "services/UISlotUserBadge.h"
+#include "ui/lobby/UISlotUserBadge.h"
 #include "userdata/RewardEtc.h"
 #include "userdata/Shop.h"
 #include "userdata/User.h"

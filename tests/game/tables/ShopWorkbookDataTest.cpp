@@ -33,7 +33,7 @@
 #include "tables/generated/TablesLogEvent.h"
 #include "tables/generated/TablesLogParameter.h"
 #include "tables/generated/TablesReward.h"
-#include "world/FactoryType.h"
+#include "kinds/FactoryType.h"
 
 namespace {
 

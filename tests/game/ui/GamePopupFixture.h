@@ -8,7 +8,7 @@
 #include "Tessary/Popup/UIBasePopupParamT.h"
 #include "Tessary/State/BaseUIState.h"
 #include "Tessary/State/UIStateManager.h"
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
@@ -17,7 +17,7 @@
 #include "ui/UIPopupModel.h"
 #include "ui/UIPopupState.h"
 #include "ui/UIPopupViewT.h"
-#include "world/ICameraManager.h"
+#include "rules/ICameraManager.h"
 
 // A game popup made of the four bases, writing its life into the journal, on a screen that opens it by
 // "OpenUIPopGameTest" the single way and "OpenUIPopGameTestStacked" the stacking way.

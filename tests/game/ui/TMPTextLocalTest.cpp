@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Tessary/TessaryContext.h"
-#include "flow/GameManager.h"
+#include "modes/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"

@@ -6,7 +6,7 @@
 
 #include "game/ui/FactoryWidgetFixture.h"
 #include "platform/engine/GameObject.h"
-#include "rules/Contents.h"
+#include "kinds/Contents.h"
 #include "rules/EasyBuyAction.h"
 #include "ui/toggler/GrayToggler.h"
 #include "ui/widget/UIButtonPayment.h"

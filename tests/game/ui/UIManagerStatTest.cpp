@@ -7,7 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/text/TMPText.h"
-#include "world/StatCalcManager.h"
+#include "rules/StatCalcManager.h"
 
 namespace {
 

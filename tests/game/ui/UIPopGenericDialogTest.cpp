@@ -7,7 +7,7 @@
 #include "Tessary/State/UIStateManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
-#include "flow/GameScenes.h"
+#include "modes/GameScenes.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"

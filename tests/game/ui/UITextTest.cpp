@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "flow/GameManager.h"
+#include "modes/GameManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TweenRegistry.h"
 #include "platform/ui/Label.h"

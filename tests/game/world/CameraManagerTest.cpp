@@ -18,7 +18,7 @@
 #include "platform/render/CameraPan2D.h"
 #include "platform/render/FollowCamera2D.h"
 #include "support/FreshEngineTest.h"
-#include "flow/PlayNeighbours.h"
+#include "rules/PlayNeighbours.h"
 #include "world/CameraManager.h"
 #include "world/CameraRegistrations.h"
 #include "world/CameraNeighbours.h"

@@ -10,7 +10,7 @@
 #include "userdata/UserInfo.h"
 #include "userdata/World.h"
 #include "world/FactoryStatContainer.h"
-#include "world/StatCalcFactory.h"
+#include "rules/StatCalcFactory.h"
 #include "world/StatFactory.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "world/IJunkStatHandler.h"
 #include "world/IManagerStatHandler.h"
 #include "world/Stat.h"
-#include "world/StatResearch.h"
+#include "rules/StatResearch.h"
 
 namespace testsupport {
 

@@ -2,7 +2,7 @@
 
 #include "game/world/StatFixture.h"
 #include "world/Burning.h"
-#include "world/StatCalc.h"
+#include "rules/StatCalc.h"
 #include "world/StatJunk.h"
 
 namespace {

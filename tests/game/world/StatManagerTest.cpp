@@ -4,8 +4,8 @@
 
 #include "game/world/StatFixture.h"
 #include "platform/engine/LogCapture.h"
-#include "world/StatCalcManager.h"
-#include "world/StatCalcManagerSkill.h"
+#include "rules/StatCalcManager.h"
+#include "rules/StatCalcManagerSkill.h"
 #include "world/StatFactory.h"
 #include "world/StatManager.h"
 

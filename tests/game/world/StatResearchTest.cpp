@@ -5,7 +5,7 @@
 #include "rules/Logic_Pet.h"
 #include "userdata/PetInfo.h"
 #include "userdata/World.h"
-#include "world/StatCalcPet.h"
+#include "rules/StatCalcPet.h"
 
 namespace {
 

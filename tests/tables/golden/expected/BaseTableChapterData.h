@@ -15,7 +15,7 @@
 #include "Tessary/table/ITableData.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
-#include "world/WorldType.h"
+#include "kinds/WorldType.h"
 
 namespace Tessary::Table {
 

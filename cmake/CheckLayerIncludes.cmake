@@ -1,0 +1,46 @@
+# Checks one game layer's includes, run at build time before the layer's library compiles:
+#
+#   cmake -DROOT=<source dir> -DLAYER=<folder> -DLAYERS=<folder;...> -DKNOWN=<file> -DSTAMP=<file>
+#         -P CheckLayerIncludes.cmake
+#
+# LAYERS lists the game's folders from the bottom up; a file may include its own folder and the folders below it.
+# KNOWN lists the includes against that direction that the code still has ("<file> <included header>" a line); a
+# new one fails the build, and so does a listed one that is gone, so the list only ever shrinks.
+cmake_minimum_required(VERSION 3.25)
+list(FIND LAYERS ${LAYER} own)
+file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/${LAYER}/*.h ${ROOT}/${LAYER}/*.cpp)
+set(known)
+if(EXISTS ${KNOWN})
+    file(STRINGS ${KNOWN} lines REGEX "^${LAYER}/")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "[ \t]+" " " line "${line}")
+        list(APPEND known "${line}")
+    endforeach()
+endif()
+set(found)
+set(errors)
+foreach(file IN LISTS files)
+    file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+    foreach(include IN LISTS includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${include}")
+        string(REGEX REPLACE "/.*" "" folder "${header}")
+        list(FIND LAYERS ${folder} theirs)
+        if(theirs GREATER own)
+            if("${file} ${header}" IN_LIST known)
+                list(APPEND found "${file} ${header}")
+            else()
+                list(APPEND errors "${file} includes ${header}: ${folder}/ sits above ${LAYER}/")
+            endif()
+        endif()
+    endforeach()
+endforeach()
+foreach(entry IN LISTS known)
+    if(NOT entry IN_LIST found)
+        list(APPEND errors "\"${entry}\" in ${KNOWN} is gone from the code: remove its line")
+    endif()
+endforeach()
+if(errors)
+    list(JOIN errors "\n  " text)
+    message(FATAL_ERROR "includes against the layers (${LAYERS}, bottom up):\n  ${text}")
+endif()
+file(TOUCH ${STAMP})

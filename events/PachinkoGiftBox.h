@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/physics2d/TriggerListener2D.h"
+
+// A gift box at the foot of the pachinko board: a trigger area that reports each ball of the layer "BALL" falling
+// into it, on both buses (game first, so the reward is paid before the popup shows it), as
+// "OnEnterPachinkoBallRewardSlot" (reward key, ball, ball type as int, slot index).
+class PachinkoGiftBox : public platform::Component, public platform::TriggerListener2D {
+public:
+    static constexpr const char* BALL_LAYER = "BALL";
+
+    PachinkoGiftBox() : Component(false) {}
+
+    std::string key;  // a key of the Pachinko table
+    int slotIdx = 0;  // the popup's reward box that shows what it pays; set on the board
+
+    void OnEnter(const std::string& rewardKey) { key = rewardKey; }
+    void RefreshKey(const std::string& rewardKey) { key = rewardKey; }
+
+    void OnTriggerEnter2D(platform::Collider2D* other) override;
+};

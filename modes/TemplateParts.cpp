@@ -1,0 +1,87 @@
+#include "modes/TemplateParts.h"
+
+#include "Tessary/Text/StringEx.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/SpriteManifest.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/text/TMPTextLocal.h"
+
+namespace TemplateParts {
+
+using platform::GameObject;
+using platform::Transform;
+
+GameObject* Ui(const std::string& name, Transform* parent) {
+    return GameObject::CreateWith<platform::RectTransform>(name, parent);
+}
+
+platform::RectTransform* Rect(GameObject* object) { return static_cast<platform::RectTransform*>(object->transform()); }
+
+GameObject* Stretch(GameObject* object) {
+    platform::RectTransform* rt = Rect(object);
+    rt->anchorMin({0.0f, 0.0f});
+    rt->anchorMax({1.0f, 1.0f});
+    rt->sizeDelta({0.0f, 0.0f});
+    rt->anchoredPosition({0.0f, 0.0f});
+    return object;
+}
+
+GameObject* Place(GameObject* object, platform::Vector2 anchor, platform::Vector2 offset, platform::Vector2 size) {
+    platform::RectTransform* rt = Rect(object);
+    rt->anchorMin(anchor);
+    rt->anchorMax(anchor);
+    rt->sizeDelta(size);
+    rt->anchoredPosition(offset);
+    return object;
+}
+
+platform::Image* Picture(GameObject* object, const char* path) {
+    auto* image = object->AddComponent<platform::Image>();
+    image->sprite(platform::SpriteManifest::LoadSprite(path));
+    return image;
+}
+
+platform::Label* Text(const std::string& name, Transform* parent, const std::string& text) {
+    auto* label = Ui(name, parent)->AddComponent<platform::Label>();
+    label->text(text);
+    return label;
+}
+
+platform::Label* LocalText(const std::string& name, Transform* parent, const std::string& key) {
+    platform::Label* label = Text(name, parent, StringEx::ToLang(key));
+    label->gameObject()->AddComponent<UI::TMPTextLocal>()->localizeKey = key;
+    return label;
+}
+
+void MakeCanvas(GameObject* object, int order) { object->AddComponent<platform::Canvas>()->sortingOrder(order); }
+
+platform::Button* CaptionButton(Transform* parent, const std::string& name, const std::string& caption,
+                                platform::Vector2 anchor, platform::Vector2 offset, platform::Vector2 size) {
+    GameObject* object = Place(Ui(name, parent), anchor, offset, size);
+    auto* image = Picture(object, "UI/Button");
+    auto* button = object->AddComponent<platform::Button>();
+    button->targetGraphic(image);
+    if (!caption.empty()) {
+        platform::Label* text = LocalText("Text", object->transform(), caption);
+        Stretch(text->gameObject());
+        text->fontSize(40.0f);
+    }
+    return button;
+}
+
+void PopupBack(GameObject& root, platform::Vector2 panelSize) {
+    (void)Picture(Stretch(Ui("Shade", root.transform())), "UI/Popup_Shade");
+    (void)Picture(Place(Ui("Panel", root.transform()), {0.5f, 0.5f}, {0.0f, 0.0f}, panelSize), "UI/Popup_Panel");
+}
+
+platform::Label* PopupText(GameObject& root, const char* name, const char* key, platform::Vector2 offset) {
+    platform::Label* label = LocalText(name, root.transform(), key);
+    Place(label->gameObject(), {0.5f, 0.5f}, offset, {820.0f, 120.0f});
+    label->fontSize(44.0f);
+    return label;
+}
+
+}  // namespace TemplateParts

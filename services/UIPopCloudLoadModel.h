@@ -1,9 +1,0 @@
-#pragma once
-
-#include "services/UIPopCloudLoadParam.h"
-#include "ui/UIPopupModel.h"
-
-class UIPopCloudLoadModel : public UI::UIPopupModel {
-public:
-    UIPopCloudLoadParam* Param() const { return dynamic_cast<UIPopCloudLoadParam*>(BaseParam); }
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "services/UIPopEnterCouponParam.h"
-#include "ui/UIPopupModel.h"
-
-class UIPopEnterCouponModel : public UI::UIPopupModel {
-public:
-    UIPopEnterCouponParam* Param() const { return dynamic_cast<UIPopEnterCouponParam*>(BaseParam); }
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "services/UIPopReviewParam.h"
-#include "ui/UIPopupModel.h"
-
-class UIPopReviewModel : public UI::UIPopupModel {
-public:
-    UIPopReviewParam* Param() const { return dynamic_cast<UIPopReviewParam*>(BaseParam); }
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "services/UIPopSelectLanguageParam.h"
-#include "ui/UIPopupModel.h"
-
-class UIPopSelectLanguageModel : public UI::UIPopupModel {
-public:
-    UIPopSelectLanguageParam* Param() const { return dynamic_cast<UIPopSelectLanguageParam*>(BaseParam); }
-};

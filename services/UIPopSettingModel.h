@@ -1,9 +1,0 @@
-#pragma once
-
-#include "services/UIPopSettingParam.h"
-#include "ui/UIPopupModel.h"
-
-class UIPopSettingModel : public UI::UIPopupModel {
-public:
-    UIPopSettingParam* Param() const { return dynamic_cast<UIPopSettingParam*>(BaseParam); }
-};

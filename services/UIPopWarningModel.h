@@ -1,9 +1,0 @@
-#pragma once
-
-#include "services/UIPopWarningParam.h"
-#include "ui/UIPopupModel.h"
-
-class UIPopWarningModel : public UI::UIPopupModel {
-public:
-    UIPopWarningParam* Param() const { return dynamic_cast<UIPopWarningParam*>(BaseParam); }
-};

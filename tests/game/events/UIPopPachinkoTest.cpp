@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Tessary/Event/EventName.h"
+#include "Tessary/BigNum/BigNumEx.h"
+#include "Tessary/Text/StringEx.h"
+#include "events/PachinkoGiftBox.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/game/events/PachinkoWorld.h"
+#include "ui/events/UIPachinkoNormalReward.h"
+#include "ui/events/UIPachinkoScrollingBox.h"
+#include "ui/events/UIPachinkoScrollingObjects.h"
+#include "ui/events/UIPopPachinkoView.h"
+
+using namespace pachinkotest;
+
+namespace {
+
+class UIPopPachinkoTest : public PachinkoWorld {
+protected:
+    void Open() {
+        SendGame(EventName::Event::OnOpenPachinkoGame);
+        popup = dynamic_cast<UIPopPachinkoState*>(screen->CurPopup);
+        ASSERT_NE(popup, nullptr);
+        view = popup->View();
+        ASSERT_NE(view, nullptr);
+    }
+    UIPachinkoScrollingObjects* Strip() const {
+        return view->rewardBoxTr.back()->GetComponent<UIPachinkoScrollingObjects>();
+    }
+    static void SendUi(const char* name) { Tessary::UIStateManager::Send(name); }
+
+    UIPopPachinkoState* popup = nullptr;
+    UIPopPachinkoView* view = nullptr;
+};
+
+}  // namespace
+
+TEST_F(UIPopPachinkoTest, ThePopupStaysThroughTheBackKeyAndClosesWithTheGame) {
+    Open();
+    EXPECT_TRUE(popup->IsLockClose());
+    SendUi(EventName::OnClickBackKey);
+    SendUi(EventName::ClearPopup);
+    view->ClosePachinko();  // its own close button closes only what stands above it
+    EXPECT_EQ(screen->CurPopup, popup);
+    SendGame(EventName::Event::OnReservationClose);  // no ball: the game closes, and the popup with it
+    EXPECT_EQ(screen->CurPopup, nullptr);
+}
+
+TEST_F(UIPopPachinkoTest, TheHintReadsTheBallsHeldAndAFixedBoxShowsItsRow) {
+    Balls(0);
+    Open();
+    EXPECT_EQ(view->textGetTouch->text(), StringEx::ToLang("Lo_Toast_MarbleLack"));
+    Balls(3);  // balls from a quest reward
+    SendUi(EventName::Event::PachinkoRefresh);
+    EXPECT_EQ(view->textGetTouch->text(), StringEx::ToLang("Lo_Pachinko_Touch"));
+    ASSERT_EQ(view->rewardBoxs.size(), 5u);
+    auto* gems = view->rewardBoxTr[3]->GetComponent<UIPachinkoNormalReward>();
+    EXPECT_EQ(gems->txtProfit->text(), Tessary::BigNumEx::ToX(Tessary::BigNum(5)));  // Pachinko_Common_4: 5 gems
+}
+
+TEST_F(UIPopPachinkoTest, ARewardBoxPopupCancelsAReservedClose) {
+    Open();
+    SendGame(EventName::Event::OnClickDropBall);
+    view->OnReservationExit();
+    EXPECT_TRUE(game->IsReservationExit);
+    EXPECT_TRUE(view->reservationExit->activeSelf());
+    SendUi(EventName::UI::OpenUIRewardBox);
+    EXPECT_FALSE(game->IsReservationExit);
+    EXPECT_FALSE(view->reservationExit->activeSelf());
+}
+
+TEST_F(UIPopPachinkoTest, TheStripHandsTheBoardsBoxOverAtSixtyPercent) {
+    Open();
+    UIPachinkoScrollingObjects* strip = Strip();
+    UIPachinkoScrollingBox* first = strip->scrollBoxs[0].get();
+    UIPachinkoScrollingBox* second = strip->scrollBoxs[1].get();
+    EXPECT_EQ(strip->nowPachinkoGiftBox, first);
+    EXPECT_EQ(View()->scrollGiftBox->key, first->pachinkoKey);
+    const float height = first->rect->rect().height;
+    const float handOver = (UIPachinkoScrollingObjects::offset - height) * 0.6f;
+    // Frame by frame until the first box's place passes the hand-over line.
+    int frames = 0;
+    while (first->rect->anchoredPosition().y > handOver && frames < 6000) {
+        EXPECT_EQ(strip->nowPachinkoGiftBox, first);
+        Step(1.0f / 60.0f);
+        ++frames;
+    }
+    Step(1.0f / 60.0f);  // the next frame's pass hands over
+    EXPECT_EQ(strip->nowPachinkoGiftBox, second);
+    EXPECT_EQ(View()->scrollGiftBox->key, second->pachinkoKey);
+    EXPECT_TRUE(strip->change);
+
+    // The first box leaves at the bottom and comes back above the last.
+    UIPachinkoScrollingBox* last = strip->scrollBoxs.back().get();
+    while (first->rect->anchoredPosition().y < 0.0f && frames < 12000) {
+        Step(1.0f / 60.0f);
+        ++frames;
+    }
+    EXPECT_NEAR(first->rect->anchoredPosition().y - last->rect->anchoredPosition().y, height, 1.0f);
+}

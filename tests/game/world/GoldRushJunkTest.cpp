@@ -1,0 +1,71 @@
+#include "world/GoldRushJunk.h"
+
+#include <gtest/gtest.h>
+
+#include "Tessary/Event/IEventParamExtensions.h"
+#include "flow/RuntimeDataManager.h"
+#include "support/ProgressionTest.h"
+#include "support/TableFixtures.h"
+#include "tables/generated/TableJunk.h"
+
+using Tessary::BigNum;
+
+namespace {
+
+class GoldRushJunkTest : public testsupport::ProgressionTest {
+protected:
+    void SetUp() override {
+        ProgressionTest::SetUp();
+        fixtures.Add<Tessary::Table::TableJunk>(
+            "Junk",
+            "DB_FIELD_NAMES,spineKey,scaleRate,hpRate,fxHit,scrapDropTotalHit,scrapDropPerHit,scrapDropPerDeath,"
+            "scrapDropList\n"
+            "DB_FIELD_TYPES,string,float,float,string,int,int,int,list_string\n"
+            "Junk_2000_1,Spine_Junk_GoldRush,1,1,Fx_JunkHit,10,1,2,Scrap_Gold_1\n");
+        junk = Place<GoldRushJunk>("GoldRushJunk");
+        RuntimeDataManager::In()->goldRushHammer = 0;
+        junk->OnEnter(GoldRushJunkModel("Junk_2000_1", "Spine_Junk_GoldRush", 4), BigNum(300));
+        journal.clear();
+    }
+    void Hit(double damage) { junk->OnDamaged(nullptr, BigNum(damage), {}, DamageType::Click, 0.0f); }
+
+    testsupport::TableFixtures fixtures;
+    GoldRushJunk* junk = nullptr;
+};
+
+TEST_F(GoldRushJunkTest, OnlyTheRunningBattleMakesItHittable) {
+    EXPECT_FALSE(junk->IsHitReady());
+    RuntimeDataManager::In()->startGoldRush = true;
+    EXPECT_TRUE(junk->IsHitReady());
+    RuntimeDataManager::In()->startGoldRush = false;
+}
+
+TEST_F(GoldRushJunkTest, AFullToZeroHitSendsTheDropsThreeHammersAndTheDestructionGameThenUI) {
+    Hit(300);
+    EXPECT_EQ(journal, (testsupport::Journal{"game: OnRushScrapSpawn", "game:OnDropGoldHammer", "ui:OnRefreshRushJunkHp",
+                                             "game:DestoryRushJunk", "ui:DestoryRushJunk"}));
+    std::vector<std::string> scraps;
+    int junkIdx = -1;
+    ASSERT_TRUE(Tessary::TryCast(uiBus->lastParams, scraps, junkIdx));
+    EXPECT_EQ(scraps.size(), 2u);  // the death drop
+    EXPECT_EQ(junkIdx, 4);
+    EXPECT_EQ(RuntimeDataManager::In()->goldRushHammer, 3);
+    EXPECT_FALSE(junk->InWorld());
+
+    // A late hit on the pooled junk does nothing.
+    journal.clear();
+    Hit(10);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(GoldRushJunkTest, AHitBelowOneStillReportsTheHitPoints) {
+    Hit(0.4);
+    EXPECT_EQ(journal, (testsupport::Journal{"ui:OnRefreshRushJunkHp"}));
+    BigNum cur, max;
+    int idx = 0;
+    ASSERT_TRUE(Tessary::TryCast(uiBus->lastParams, cur, max, idx));
+    EXPECT_EQ(cur, BigNum(300));
+    EXPECT_EQ(max, BigNum(300));
+}
+
+}  // namespace

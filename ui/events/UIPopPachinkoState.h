@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/UIPopupState.h"
+#include "ui/events/UIPopPachinkoModel.h"
+#include "ui/events/UIPopPachinkoView.h"
+
+// The pachinko popup over the board. It is locked for the whole game (the back key, "ClosePopup" and
+// "ClearPopup" leave it open) and closes, with every popup above it, on "OnClosePachinkoGame".
+class UIPopPachinkoState : public UI::UIPopupState<UIPopPachinkoModel, UIPopPachinkoView> {
+public:
+    using Base = UI::UIPopupState<UIPopPachinkoModel, UIPopPachinkoView>;
+
+    void OnEnterModel() override;
+    bool IsLockClose() override;
+    void OnEvent(Tessary::EventMessage* msg) override;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "world/GoldRushJunkModel.h"
+#include "world/IGoldRushDamagable.h"
+#include "world/Unit.h"
+
+// The gold rush's target: one junk of one level at the building's junk position. It is driven only by the hits it
+// receives and is not in the unit registry.
+class GoldRushJunk : public Unit, public IGoldRushDamagable {
+public:
+    GoldRushJunkModel& Model() { return model_; }
+    const GoldRushJunkModel& Model() const { return model_; }
+
+    // Full hit points for its level (the building reads them from the gold-rush rules).
+    void OnEnter(GoldRushJunkModel model, const Tessary::BigNum& hp);
+    using Unit::OnEnter;
+    // Back to the actor pool with both counters reset.
+    void OnExit() override;
+    // Whether the junk stands in the world: false once it has gone back to its pool.
+    bool InWorld() const { return inWorld_; }
+
+    // True exactly while the battle runs.
+    bool IsHitReady() const override;
+    void OnDamaged(Unit* attacker, const Tessary::BigNum& damage, const platform::Vector3& hitPoint, DamageType type,
+                   float value) override;
+
+private:
+    void SendHp() const;
+
+    GoldRushJunkModel model_;
+    bool inWorld_ = false;
+};

@@ -1,0 +1,110 @@
+#include "world/GoldRushJunkModel.h"
+
+#include <algorithm>
+
+#include "Tessary/Log/LogEx.h"
+#include "tables/Junk.h"
+#include "tables/TableJunkData.h"
+
+using Tessary::BigNum;
+
+namespace {
+
+constexpr int HAMMER_SHARES = 3;
+
+}  // namespace
+
+const Tessary::Table::TableJunkData* GoldRushJunkModel::tblData() const { return Tables::Junk::Get(key); }
+
+void GoldRushJunkModel::OnEnter(const BigNum& hp) {
+    maxHp = hp;
+    curHp = hp;
+    dropCount = 0;
+    goldHammerCount = 0;
+}
+
+int GoldRushJunkModel::TotalHit() const {
+    const auto* row = tblData();
+    const int total = row != nullptr ? row->scrapDropTotalHit() : 1;
+    if (total < 1) {
+        LogEx::E(Log::to, "junk {0} has scrapDropTotalHit {1}; it is read as 1", key, total);
+        return 1;
+    }
+    return total;
+}
+
+GoldRushJunkModel::HitResult GoldRushJunkModel::OnHit(BigNum damage) {
+    damage.Truncate();
+    curHp = curHp - damage;
+    curHp.Truncate();
+    if (curHp <= BigNum(0)) curHp = BigNum(0);
+    HitResult result;
+    if (IsDropOnHit(damage)) {
+        result.scrapDropped = true;
+        const auto* row = tblData();
+        const int count = GetTotalDropCount();
+        if (row != nullptr) result.scraps = row->GenerateScraps(count);
+    }
+    if (IsHammerDropOnHit(damage)) {
+        result.hammerDropped = true;
+        result.hammers = GetGoldHammerDropCount();
+    }
+    result.isDie = curHp < BigNum(1);
+    return result;
+}
+
+// Both tests take the damage off once more, so they already pass on the hit before the one that crosses a share;
+// the counts below decide what is paid.
+bool GoldRushJunkModel::IsDropOnHit(const BigNum& damage) const {
+    const BigNum share = maxHp / BigNum(TotalHit());
+    return curHp - damage <= maxHp - BigNum(dropCount + 1) * share;
+}
+
+bool GoldRushJunkModel::IsHammerDropOnHit(const BigNum& damage) const {
+    const BigNum share = maxHp / BigNum(HAMMER_SHARES);
+    return curHp - damage <= maxHp - BigNum(goldHammerCount + 1) * share;
+}
+
+int GoldRushJunkModel::GetTotalDropCount() {
+    const auto* row = tblData();
+    const int limit = TotalHit() - dropCount;
+    const BigNum share = maxHp / BigNum(TotalHit());
+    int i = 0;
+    while (i < limit && curHp <= maxHp - BigNum(dropCount + 1) * share) {
+        ++dropCount;
+        ++i;
+    }
+    return std::min(limit, i * (row != nullptr ? row->scrapDropPerHit() : 0));
+}
+
+int GoldRushJunkModel::GetGoldHammerDropCount() {
+    // Capped by the row's share count as well, so a row of fewer than three shares pays fewer hammers.
+    const int limit = TotalHit() - goldHammerCount;
+    const BigNum share = maxHp / BigNum(HAMMER_SHARES);
+    int i = 0;
+    while (i < limit && curHp <= maxHp - BigNum(goldHammerCount + 1) * share) {
+        ++goldHammerCount;
+        ++i;
+    }
+    return i;
+}
+
+float GoldRushJunkModel::GetCurHpRatio() const {
+    return static_cast<float>(curHp / maxHp);
+}
+
+std::string GoldRushJunkModel::GetCurSkinName(const std::vector<std::string>& skins) const {
+    if (skins.empty()) return {};
+    const int n = static_cast<int>(skins.size());
+    const float ratio = GetCurHpRatio();
+    for (int i = 0; i < n; ++i) {
+        if (ratio >= static_cast<float>(n - 1 - i) / static_cast<float>(n)) return skins[static_cast<size_t>(i)];
+    }
+    LogEx::E(Log::to, "no skin for hit-point ratio {0} ({1} of {2} skins)", ratio, 1.0f / static_cast<float>(n), n);
+    return {};
+}
+
+std::vector<std::string> GoldRushJunkModel::GenerateScrapsWhenDie() const {
+    const auto* row = tblData();
+    return row != nullptr ? row->GenerateScrapsWhenDie() : std::vector<std::string>{};
+}

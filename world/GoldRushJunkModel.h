@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Tessary/BigNum/BigNum.h"
+
+namespace Tessary::Table {
+class TableJunkData;
+}
+
+// The gold junk of one gold-rush level: its hit points and the scraps and hammers already paid out. A hit answers
+// what it dropped; the junk's controller sends it on.
+class GoldRushJunkModel {
+public:
+    struct HitResult {
+        bool scrapDropped = false;  // the scrap test passed (the list may be empty)
+        std::vector<std::string> scraps;
+        bool hammerDropped = false;
+        int hammers = 0;
+        bool isDie = false;
+    };
+
+    GoldRushJunkModel() = default;
+    GoldRushJunkModel(std::string key, std::string spineKey, int junkIdx)
+        : key(std::move(key)), spineKey(std::move(spineKey)), junkIdx(junkIdx) {}
+
+    std::string key;
+    std::string spineKey;
+    int junkIdx = 0;
+    Tessary::BigNum maxHp;
+    Tessary::BigNum curHp;
+    int dropCount = 0;
+    int goldHammerCount = 0;
+
+    const Tessary::Table::TableJunkData* tblData() const;
+
+    // Full hit points for this level, nothing paid out yet.
+    void OnEnter(const Tessary::BigNum& hp);
+    void OnExit() { dropCount = goldHammerCount = 0; }
+    HitResult OnHit(Tessary::BigNum damage);
+
+    float GetCurHpRatio() const;
+    int GetJunkIdx() const { return junkIdx; }
+    // The first skin whose share of hit points is reached, from intact to broken; empty without skins.
+    std::string GetCurSkinName(const std::vector<std::string>& skins) const;
+    std::vector<std::string> GenerateScrapsWhenDie() const;
+
+private:
+    // The row's number of equal hit-point shares; a row below 1 reads as 1.
+    int TotalHit() const;
+    bool IsDropOnHit(const Tessary::BigNum& damage) const;
+    bool IsHammerDropOnHit(const Tessary::BigNum& damage) const;
+    int GetTotalDropCount();
+    int GetGoldHammerDropCount();
+};
