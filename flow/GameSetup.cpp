@@ -34,6 +34,7 @@
 #include "ui/ToastTemplates.h"
 #include "ui/window/WindowTemplates.h"
 #include "ui/UITool.h"
+#include "ui/hud/WorldHud.h"
 #include "userdata/GameProgressRules.h"
 #include "userdata/PlayerRecordNeighbours.h"
 #include "userdata/ProgressNeighbours.h"
@@ -58,6 +59,7 @@ void RegisterWorld() {
     CameraRegistrations::Register();
     ProgressionNeighbours::registry(std::make_shared<UnitConditionCounts>());
     WorldNeighbours::profitUnits(std::make_shared<RegistryProfitUnits>());
+    WorldNeighbours::hud(std::make_shared<UI::WorldHud>());
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
 }
 
@@ -214,7 +216,6 @@ const std::vector<std::string>& GameSetup::Unanswered() {
         "TutorialNeighbours::view modules",
         "TutorialNeighbours::world",
         // the world's HUD
-        "WorldNeighbours::hud",
         "WorldNeighbours::saleHud",
         "UnitNeighbours::hud",
         // the manager screens and the product discovery

@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "ui/RewardObjectTemplates.h"
+#include "ui/hud/HudTemplates.h"
 #include "world/FxTemplates.h"
 #include "world/SaleUnitTemplates.h"
 
@@ -39,6 +40,7 @@ void RegisterPool(const char* name, int soundObjects) {
             {PoolName::SeqObject, RewardObjectTemplates::FOLDER},
             {PoolName::UI, PoolTemplates::UI_ITEMS_FOLDER},
             {PoolName::Actor, SaleUnitTemplates::FOLDER},
+            {PoolName::HUD, HudTemplates::FOLDER},
         };
         for (const auto& [poolName, folder] : listed) {
             if (std::string(name) != poolName) continue;
@@ -55,6 +57,7 @@ void PoolTemplates::EnsureRegistered() {
     FxTemplates::EnsureRegistered();
     SaleUnitTemplates::EnsureRegistered();
     RewardObjectTemplates::EnsureRegistered();
+    HudTemplates::EnsureRegistered();
     for (const char* name :
          {PoolName::UI, PoolName::Actor, PoolName::FX, PoolName::SeqObject, PoolName::HUD, PoolName::UISlot}) {
         RegisterPool(name, 0);
