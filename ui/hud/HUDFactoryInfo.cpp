@@ -1,10 +1,13 @@
 #include "ui/hud/HUDFactoryInfo.h"
 
+#include <algorithm>
+
 #include "Tessary/Event/EventMessage.h"
 #include "Tessary/Event/EventName.h"
 #include "Tessary/Event/EventStateManager.h"
 #include "Tessary/Log/Log.h"
 #include "Tessary/Log/LogEx.h"
+#include "Tessary/Popup/UIBasePopupContextExtention.h"
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Text/StringEx.h"
 #include "Tessary/Util/EnumTraits.h"
@@ -41,10 +44,10 @@ namespace UI {
 
 namespace {
 
-LvUpType Mode() {
+UserData::LvUpType Mode() {
     const UserData::UserDataCore* data = User::data();
     const auto config = data != nullptr ? data->userConfig() : nullptr;
-    return config ? config->lvUpState : LvUpType::x1;
+    return config ? config->lvUpState : UserData::LvUpType::x1;
 }
 
 }  // namespace
@@ -108,7 +111,7 @@ void HUDFactoryInfo::Refresh() {
     const int nextReq = Tables::FactoryEvolution::GetNextRequireLv(evType, lv);
     const BigsetKind costType = Logic_Factory::GetCostType(facKey());
     const int n = Logic_Factory::GetNextPossibleLv(facKey(), lv, costType);
-    Tessary::BigNum cost = Logic_Factory::GetLvUpCost(facKey(), lv, Mode() == LvUpType::xMax ? std::max(1, n) : 1);
+    Tessary::BigNum cost = Logic_Factory::GetLvUpCost(facKey(), lv, Mode() == UserData::LvUpType::xMax ? std::max(1, n) : 1);
     if (platform::Slider* back = LvBackBonusTermBar.get()) {
         back->value(nextReq == lv + n ? 1.0f : Tables::FactoryEvolution::GetProgress(evType, lv + n));
     }
@@ -134,7 +137,7 @@ void HUDFactoryInfo::OnBtnLvUp() {
         if (ButtonRepeater* r = repeater.get()) r->OnStopPressing();
         const platform::WeakRef<HUDFactoryInfo> self(this);
         auto* ask = UIPopConfirmYesOrNoParam::Create(StringEx::ToLang("Lo_UI_UnAutoLvup"));
-        UIPopConfirmYesOrNoParam::SetConfirmCallback(ask, [self] {
+        ::Tessary::UI::UIBasePopupContextExtention::SetConfirmCallback(ask, [self] {
             if (HUDFactoryInfo* panel = self.get()) panel->OnLvUp();
         });
         (void)PopupRequest::Open(EventName::UI::OpenUIPopConfirmYesOrNo, ask);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/render/Animator.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "rules/Logic_Factory.h"
 #include "tables/FactoryEvolution.h"
@@ -54,25 +57,36 @@ protected:
 
         auto* go = platform::GameObject::Create("HUDFactoryInfo");
         panel = go->AddComponent<UI::HUDFactoryInfo>();
-        panel->txtLv = lv = go->AddComponent<UI::TMPText>();
+        panel->txtLv = lv = Text("Lv");
         panel->LvBackBonusTermBar = back = platform::GameObject::Create("Back")->AddComponent<platform::Slider>();
         panel->LvFrontBonusTermBar = front = platform::GameObject::Create("Front")->AddComponent<platform::Slider>();
         panel->uiButtonPayment = payment = go->AddComponent<UI::UIButtonPayment>();
-        payment->txtCost = price = platform::GameObject::Create("Price")->AddComponent<UI::TMPText>();
+        payment->txtCost = price = Text("Price");
         panel->grayToggler = gray = go->AddComponent<UI::GrayToggler>();
         panel->toggler = toggler = go->AddComponent<UI::ActiveToggler>();
         toggler->_toggle = true;
         panel->anim = anim = go->AddComponent<platform::Animator>();
     }
+    static UI::TMPText* Text(const char* name) {
+        auto* go = platform::GameObject::Create(name);
+        go->AddComponent<platform::Label>();
+        return go->AddComponent<UI::TMPText>();
+    }
     void TearDown() override {
         GameBus::heard.clear();
         FactoryWidgetTest::TearDown();
     }
-    void Enter(LvUpType mode) {
+    void Enter(UserData::LvUpType mode) {
         data->userConfig()->lvUpState = mode;
         panel->OnEnter(std::any(static_cast<FactoryModel*>(model.get())));
     }
     static BigNum Cost(int count) { return Logic_Factory::GetLvUpCost(FAC, 1, count); }
+    // A wallet that pays `low` levels and not `high`, clear of the rounding at either end.
+    static BigNum Between(int low, int high) { return (Cost(low) + Cost(high)) / BigNum(2); }
+    static bool Asked() {
+        const auto& heard = PurchaseScreen::heard;
+        return std::find(heard.begin(), heard.end(), "OpenUIPopConfirmYesOrNo") != heard.end();
+    }
     int Level() const { return data->facInfo()->GetLv(FAC); }
     void PlaceManager(int manLv) {
         data->manInfo()->AddManager("Managers_1", 1);
@@ -98,7 +112,7 @@ TEST_F(HUDFactoryInfoTest, PriceBackBarAndGreyFollowTheModeAndTheWallet) {
     const int toEvolution = nextReq - 1;
     struct Case {
         const char* what;
-        LvUpType mode;
+        UserData::LvUpType mode;
         BigNum wallet;
         BigNum price;
         float backBar;
@@ -107,13 +121,13 @@ TEST_F(HUDFactoryInfoTest, PriceBackBarAndGreyFollowTheModeAndTheWallet) {
     const float oneMore = Tables::FactoryEvolution::GetProgress(evType, 2);
     const float twoMore = Tables::FactoryEvolution::GetProgress(evType, 3);
     const std::vector<Case> cases = {
-        {"x1, short of one level", LvUpType::x1, Cost(1) - BigNum(1), Cost(1),
+        {"x1, short of one level", UserData::LvUpType::x1, Cost(1) - BigNum(1), Cost(1),
          Tables::FactoryEvolution::GetProgress(evType, 1), false},
-        {"x1, rich", LvUpType::x1, Cost(toEvolution) * BigNum(10), Cost(1), 1.0f, true},
-        {"xMax, all to the evolution", LvUpType::xMax, Cost(toEvolution), Cost(toEvolution), 1.0f, true},
-        {"xMax, two levels", LvUpType::xMax, Cost(2), Cost(2), twoMore, true},
-        {"xMax, one level", LvUpType::xMax, Cost(1), Cost(1), oneMore, true},
-        {"xMax, none", LvUpType::xMax, Cost(1) - BigNum(1), Cost(1),
+        {"x1, rich", UserData::LvUpType::x1, Cost(toEvolution) * BigNum(10), Cost(1), oneMore, true},
+        {"xMax, all to the evolution", UserData::LvUpType::xMax, Cost(toEvolution), Cost(toEvolution), 1.0f, true},
+        {"xMax, two levels", UserData::LvUpType::xMax, Between(2, 3), Cost(2), twoMore, true},
+        {"xMax, one level", UserData::LvUpType::xMax, Between(1, 2), Cost(1), oneMore, true},
+        {"xMax, none", UserData::LvUpType::xMax, Cost(1) - BigNum(1), Cost(1),
          Tables::FactoryEvolution::GetProgress(evType, 1), false},
     };
     for (const Case& c : cases) {
@@ -137,7 +151,7 @@ TEST_F(HUDFactoryInfoTest, PriceBackBarAndGreyFollowTheModeAndTheWallet) {
 
 TEST_F(HUDFactoryInfoTest, ALevelUpPaysThenTellsBothBusesInOrder) {
     data->bigset()->Set(BigsetKind::Money, Cost(nextReq - 1));
-    Enter(LvUpType::xMax);
+    Enter(UserData::LvUpType::xMax);
     payment->OnClick();
     EXPECT_EQ(Level(), nextReq);
     EXPECT_EQ(Balance(BigsetKind::Money), BigNum(0));
@@ -153,7 +167,7 @@ TEST_F(HUDFactoryInfoTest, ALevelUpPaysThenTellsBothBusesInOrder) {
     // One level short of the next evolution: no evolution message.
     GameBus::heard.clear();
     data->bigset()->Set(BigsetKind::Money, Logic_Factory::GetLvUpCost(FAC, nextReq, 1));
-    data->userConfig()->lvUpState = LvUpType::x1;
+    data->userConfig()->lvUpState = UserData::LvUpType::x1;
     payment->OnClick();
     EXPECT_EQ(GameBus::heard, std::vector<std::string>{"FactoryLvUp"});
 }
@@ -162,37 +176,38 @@ TEST_F(HUDFactoryInfoTest, ReachingAnEvolutionWithAnUnderLevelledManagerAsksAndB
     PlaceManager(1);
     ASSERT_FALSE(Logic_Factory::IsEnoughNextAutoLv(FAC, nextReq - 1)) << "the shipped manager level 1 automates";
     data->bigset()->Set(BigsetKind::Money, Cost(nextReq - 1));
-    Enter(LvUpType::xMax);
+    Enter(UserData::LvUpType::xMax);
     PurchaseScreen::heard.clear();
     payment->OnClick();
     EXPECT_EQ(Level(), 1) << "nothing is bought before the answer";
-    ASSERT_FALSE(PurchaseScreen::heard.empty());
+    EXPECT_TRUE(Asked());
 
     // The answer comes after the wallet moved: the count is the one affordable now.
-    data->bigset()->Set(BigsetKind::Money, Cost(2));
-    UI::HUDFactoryInfo* p = panel;
-    p->OnLvUp();
+    data->bigset()->Set(BigsetKind::Money, Between(2, 3));
+    panel->OnLvUp();
     EXPECT_EQ(Level(), 3);
-    EXPECT_EQ(Balance(BigsetKind::Money), BigNum(0));
-    // And a wallet emptied meanwhile buys nothing at all.
-    p->OnLvUp();
+    const BigNum left = Between(2, 3) - Cost(2);
+    EXPECT_EQ(Balance(BigsetKind::Money), left);
+    // And a wallet too short for even one level buys nothing at all.
+    panel->OnLvUp();
     EXPECT_EQ(Level(), 3);
-    EXPECT_EQ(Balance(BigsetKind::Money), BigNum(0));
+    EXPECT_EQ(Balance(BigsetKind::Money), left);
 }
 
 TEST_F(HUDFactoryInfoTest, NoQuestionShortOfTheEvolutionOrWithoutAManager) {
     // No manager: the evolution is bought at once.
     data->bigset()->Set(BigsetKind::Money, Cost(nextReq - 1));
-    Enter(LvUpType::xMax);
+    Enter(UserData::LvUpType::xMax);
     payment->OnClick();
     EXPECT_EQ(Level(), nextReq);
 
     // With an under-levelled manager, a purchase stopping short of the next evolution never asks.
     data->facInfo()->Get(FAC)->lv = 1;
     PlaceManager(1);
-    data->bigset()->Set(BigsetKind::Money, Cost(2));
+    data->bigset()->Set(BigsetKind::Money, Between(2, 3));
     payment->OnClick();
     EXPECT_EQ(Level(), 3);
+    EXPECT_FALSE(Asked());
 }
 
 TEST_F(HUDFactoryInfoTest, AParameterOtherThanAFactoryModelIsLoggedAndHidden) {

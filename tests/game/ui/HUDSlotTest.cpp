@@ -48,8 +48,8 @@ protected:
         return slot;
     }
     platform::Image* plus = nullptr;
-    platform::Sprite on;
-    platform::Sprite off;
+    platform::Sprite on{"On", nullptr, {0, 0, 1, 1}};
+    platform::Sprite off{"Off", nullptr, {0, 0, 1, 1}};
 };
 
 TEST_F(HUDSlotTest, TheWorkerSlotsPlusFollowsTheWalletOnItsMessages) {
