@@ -34,6 +34,7 @@
 #include "ui/ToastTemplates.h"
 #include "ui/window/WindowTemplates.h"
 #include "ui/UITool.h"
+#include "ui/factory/ManagerSelectPopup.h"
 #include "ui/hud/WorldHud.h"
 #include "userdata/GameProgressRules.h"
 #include "userdata/PlayerRecordNeighbours.h"
@@ -60,6 +61,7 @@ void RegisterWorld() {
     ProgressionNeighbours::registry(std::make_shared<UnitConditionCounts>());
     WorldNeighbours::profitUnits(std::make_shared<RegistryProfitUnits>());
     WorldNeighbours::hud(std::make_shared<UI::WorldHud>());
+    UnitNeighbours::managerPopup(std::make_shared<UI::ManagerSelectPopup>());
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
 }
 
@@ -218,8 +220,7 @@ const std::vector<std::string>& GameSetup::Unanswered() {
         // the world's HUD
         "WorldNeighbours::saleHud",
         "UnitNeighbours::hud",
-        // the manager screens and the product discovery
-        "UnitNeighbours::managerPopup",
+        // the product discovery
         "ProductNeighbours::findHost",
     };
     return waiting;
