@@ -38,6 +38,8 @@
 #include "ui/UITool.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/lobby/UIPopupClasses.h"
+#include "ui/factory/ManagerSelectPopup.h"
+#include "ui/hud/WorldHud.h"
 #include "userdata/GameProgressRules.h"
 #include "userdata/PlayerRecordNeighbours.h"
 #include "userdata/ProgressNeighbours.h"
@@ -62,6 +64,8 @@ void RegisterWorld() {
     CameraRegistrations::Register();
     ProgressionNeighbours::registry(std::make_shared<UnitConditionCounts>());
     WorldNeighbours::profitUnits(std::make_shared<RegistryProfitUnits>());
+    WorldNeighbours::hud(std::make_shared<UI::WorldHud>());
+    UnitNeighbours::managerPopup(std::make_shared<UI::ManagerSelectPopup>());
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
 }
 
@@ -222,11 +226,9 @@ const std::vector<std::string>& GameSetup::Unanswered() {
         "TutorialNeighbours::view modules",
         "TutorialNeighbours::world",
         // the world's HUD
-        "WorldNeighbours::hud",
         "WorldNeighbours::saleHud",
         "UnitNeighbours::hud",
-        // the manager screens and the product discovery
-        "UnitNeighbours::managerPopup",
+        // the product discovery
         "ProductNeighbours::findHost",
     };
     return waiting;
