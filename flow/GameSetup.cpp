@@ -9,6 +9,8 @@
 #include "flow/PlayNeighbours.h"
 #include "flow/TitleNeighbours.h"
 #include "Tessary/Window/UIFader.h"
+#include "devtools/CheatManager.h"
+#include "devtools/CheatPopupTemplate.h"
 #include "platform/render/SortingLayer.h"
 #include "rules/NoticeRecordReads.h"
 #include "rules/OfflineTime.h"
@@ -59,6 +61,8 @@ void RegisterWorld() {
     ProgressionNeighbours::registry(std::make_shared<UnitConditionCounts>());
     WorldNeighbours::profitUnits(std::make_shared<RegistryProfitUnits>());
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
+    TitleNeighbours::initializer(TitleNeighbours::Manager::CheatManager, [] { CheatManager::Init(); });
+    CheatPopupTemplate::Register();
 }
 
 // The rules the records, the factory rules and the world read.
@@ -207,8 +211,6 @@ const std::vector<std::string>& GameSetup::Unanswered() {
         // the pachinko board of the event worlds
         "FlowNeighbours::pachinkoPlayData",
         "WorldNeighbours::pachinkoBoard",
-        // the developer cheats
-        "TitleNeighbours::initializer(CheatManager)",
         // the tutorial's presentation: its view, modules and the world objects it points at
         "TutorialNeighbours::view",
         "TutorialNeighbours::view modules",

@@ -4,6 +4,7 @@
 #include "Tessary/State/UIStateManager.h"
 #include "rules/UITutorialState.h"
 #include "flow/PlayNeighbours.h"
+#include "ui/UIPopCheatState.h"
 #include "ui/UIPopConfirmYesOrNoState.h"
 #include "ui/UIPopNotificationState.h"
 #include "ui/UIToastState.h"
@@ -26,7 +27,9 @@ void UIEventRunState::OnExit() {
 void UIEventRunState::OnEvent(Tessary::EventMessage* msg) {
     BaseUIState::OnEvent(msg);
     if (msg == nullptr) return;
-    if (msg->Msg == EventName::UI::OpenUIPopConfirmYesOrNo)
+    if (msg->Msg == EventName::UI::OpenUIPopCheat) {
+        if (UI::UIPopCheatParam::Allowed()) (void)AddSinglePopup(Tessary::StateClass::Of<UI::UIPopCheatState>());
+    } else if (msg->Msg == EventName::UI::OpenUIPopConfirmYesOrNo)
         (void)AddPopup(Tessary::StateClass::Of<UI::UIPopConfirmYesOrNoState>(), msg->InParams);
     else if (msg->Msg == EventName::UI::OpenUIPopNotification)
         (void)AddPopup(Tessary::StateClass::Of<UI::UIPopNotificationState>(), msg->InParams);
