@@ -5,11 +5,15 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include <fmt/format.h>
+
+#include "Tessary/Config/GameConfig.h"
 #include "flow/GameSetup.h"
 #include "flow/SettingsAssetCheck.h"
 #include "platform/audio/AudioSystem.h"
@@ -39,6 +43,7 @@ struct Options {
     bool headless = false;
     bool help = false;
     std::string screenshot;  // write the last frame to this PNG file
+    std::string record;      // write every frame as a numbered PNG into this folder, 1/30 s of game time apart
     std::string error;
 };
 
@@ -52,6 +57,8 @@ Options Parse(int argc, char** argv) {
             o.help = true;
         } else if (arg == "--screenshot" && i + 1 < argc) {
             o.screenshot = argv[++i];
+        } else if (arg == "--record" && i + 1 < argc) {
+            o.record = argv[++i];
         } else if (arg == "--frames" && i + 1 < argc) {
             const std::string_view value = argv[++i];
             long long n = 0;
@@ -65,8 +72,13 @@ Options Parse(int argc, char** argv) {
             o.error = "unknown option \"" + std::string(arg) + "\"";
         }
     }
+    // An endless recording would only stop when the disk is full.
+    if (!o.record.empty() && o.frames < 0 && o.error.empty()) o.error = "--record needs --frames N";
     return o;
 }
+
+// Recorded frames are 1/30 s of game time apart, however long each takes to draw.
+constexpr double RECORD_FRAME_SECONDS = 1.0 / 30.0;
 
 std::chrono::nanoseconds FrameBudget() {
     // -1 (not set) aims for the desktop's usual 60 frames per second.
@@ -80,17 +92,34 @@ int main(int argc, char** argv) {
     const Options options = Parse(argc, argv);
     if (options.help || !options.error.empty()) {
         if (!options.error.empty()) std::fprintf(stderr, "scrapline: %s\n", options.error.c_str());
-        std::fprintf(stderr, "usage: scrapline [--headless] [--frames N] [--screenshot FILE]\n");
+        std::fprintf(stderr, "usage: scrapline [--headless] [--frames N] [--screenshot FILE] [--record DIR]\n");
         return options.error.empty() ? 0 : 2;
     }
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
-    platform::Engine engine(std::make_unique<platform::SteadyClock>());
+    const bool recording = !options.record.empty();
+    // A recording steps its own clock, so it runs on the engine's manual one.
+    platform::Engine engine(recording ? nullptr : std::make_unique<platform::SteadyClock>());
     GameSetup::Register();
     if (const auto cannotStart = SettingsAssetCheck::Run()) {
         std::fprintf(stderr, "scrapline: %s\n", cannotStart->c_str());
         return 1;
+    }
+    if (recording) {
+        // Recording is a developer tool: it runs only while the game configuration's Cheat switch is on.
+        const GameConfig* config = GameConfig::Instance();
+        if (config == nullptr || !config->Cheat) {
+            std::fprintf(stderr, "scrapline: --record is a developer tool and the Cheat switch is off\n");
+            return 2;
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(options.record, ec);
+        if (ec) {
+            std::fprintf(stderr, "scrapline: the recording folder %s cannot be made (%s)\n", options.record.c_str(),
+                         ec.message().c_str());
+            return 1;
+        }
     }
     std::unique_ptr<platform::SdlBackend> window;
     if (options.headless) {
@@ -121,7 +150,7 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<platform::SdlOffscreen> picture;
     std::unique_ptr<platform::SdlSceneRenderer> pictureDrawing;
-    if (!options.screenshot.empty()) {
+    if (!options.screenshot.empty() || recording) {
         std::string whyNot;
         picture = platform::SdlOffscreen::Create(platform::SdlBackend::LOGICAL_WIDTH,
                                                  platform::SdlBackend::LOGICAL_HEIGHT, whyNot);
@@ -142,6 +171,7 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     auto nextFrame = Clock::now();
     long long framesRun = 0;
+    int status = 0;
     while (options.frames < 0 || framesRun < options.frames) {
         if (stopSignal || platform::Application::isQuitRequested()) break;
         if (window) {
@@ -157,9 +187,25 @@ int main(int argc, char** argv) {
             }
             window->BeginFrame();
         }
-        engine.RunFrame();
+        if (recording) {
+            engine.StepFrame(RECORD_FRAME_SECONDS);
+        } else {
+            engine.RunFrame();
+        }
         if (window) window->Present();
         ++framesRun;
+        if (recording) {
+            const std::string file =
+                (std::filesystem::path(options.record) / fmt::format("frame_{:05}.png", framesRun)).string();
+            std::string whyNot;
+            if (!picture->SavePng(file, whyNot)) {
+                std::fprintf(stderr, "scrapline: frame %lld could not be written to %s (%s)\n", framesRun,
+                             file.c_str(), whyNot.c_str());
+                status = 1;
+                break;
+            }
+            continue;  // no waiting: the frames are spaced in game time, not on the wall clock
+        }
 
         nextFrame += FrameBudget();
         const auto now = Clock::now();
@@ -169,8 +215,9 @@ int main(int argc, char** argv) {
             nextFrame = now;  // fell far behind (a stall): do not race to catch up
         }
     }
-    int status = 0;
-    if (picture) {
+    if (recording && status == 0)
+        platform::Debug::Log(fmt::format("Recorded {0} frames into {1}; no video is encoded", framesRun, options.record));
+    if (picture && !options.screenshot.empty()) {
         std::string whyNot;
         if (picture->SavePng(options.screenshot, whyNot)) {
             platform::Debug::Log("Screenshot written to " + options.screenshot);

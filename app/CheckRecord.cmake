@@ -1,0 +1,42 @@
+# --record is refused with the shipped configuration (Cheat off) and writes nothing; on a copy of the data folder
+# with the development switches it writes one 1080 x 1920 PNG per frame, numbered from 1.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "SCRAPLINE_DATA=${DATA}" "SCRAPLINE_HOME=${WORK}/home"
+                        "${PROGRAM}" --headless --frames 3 --record "${WORK}/refused"
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(rc EQUAL 0 OR EXISTS "${WORK}/refused")
+    message(FATAL_ERROR "the shipped configuration recorded (${rc})\n${err}")
+endif()
+
+set(data "${WORK}/data")
+file(MAKE_DIRECTORY "${data}")
+file(GLOB settings "${DATA}/*.json")
+file(COPY ${settings} DESTINATION "${data}")
+file(READ "${data}/GameConfig.json" config)
+string(REGEX REPLACE "\"Cheat\"[ \t]*:[ \t]*false" "\"Cheat\": true" config "${config}")
+file(WRITE "${data}/GameConfig.json" "${config}")
+file(GLOB entries LIST_DIRECTORIES true RELATIVE "${DATA}" "${DATA}/*")
+foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY "${DATA}/${entry}")
+        file(CREATE_LINK "${DATA}/${entry}" "${data}/${entry}" SYMBOLIC)
+    endif()
+endforeach()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "SCRAPLINE_DATA=${data}" "SCRAPLINE_HOME=${WORK}/home"
+                        "${PROGRAM}" --headless --frames 4 --record "${WORK}/frames"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the recording answered ${rc}\n${out}${err}")
+endif()
+file(GLOB frames "${WORK}/frames/*.png")
+list(LENGTH frames count)
+if(NOT count EQUAL 4)
+    message(FATAL_ERROR "${count} frames were written, not 4")
+endif()
+foreach(n IN ITEMS 00001 00004)
+    file(READ "${WORK}/frames/frame_${n}.png" head LIMIT 24 HEX)
+    string(SUBSTRING "${head}" 32 16 size)
+    if(NOT size STREQUAL "0000043800000780")
+        message(FATAL_ERROR "frame ${n} is not a 1080 x 1920 PNG (${size})")
+    endif()
+endforeach()
