@@ -1,5 +1,5 @@
-# --record is refused with the shipped configuration (Cheat off) and writes nothing; on a copy of the data folder
-# with the development switches it writes one 1080 x 1920 PNG per frame, numbered from 1.
+# --record is refused with the shipped configuration (Cheat off) and writes nothing; with the development preset
+# (--dev) it writes one 1080 x 1920 PNG per frame, numbered from 1.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env "SCRAPLINE_DATA=${DATA}" "SCRAPLINE_HOME=${WORK}/home"
@@ -9,21 +9,8 @@ if(rc EQUAL 0 OR EXISTS "${WORK}/refused")
     message(FATAL_ERROR "the shipped configuration recorded (${rc})\n${err}")
 endif()
 
-set(data "${WORK}/data")
-file(MAKE_DIRECTORY "${data}")
-file(GLOB settings "${DATA}/*.json")
-file(COPY ${settings} DESTINATION "${data}")
-file(READ "${data}/GameConfig.json" config)
-string(REGEX REPLACE "\"Cheat\"[ \t]*:[ \t]*false" "\"Cheat\": true" config "${config}")
-file(WRITE "${data}/GameConfig.json" "${config}")
-file(GLOB entries LIST_DIRECTORIES true RELATIVE "${DATA}" "${DATA}/*")
-foreach(entry IN LISTS entries)
-    if(IS_DIRECTORY "${DATA}/${entry}")
-        file(CREATE_LINK "${DATA}/${entry}" "${data}/${entry}" SYMBOLIC)
-    endif()
-endforeach()
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env "SCRAPLINE_DATA=${data}" "SCRAPLINE_HOME=${WORK}/home"
-                        "${PROGRAM}" --headless --frames 4 --record "${WORK}/frames"
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "SCRAPLINE_DATA=${DATA}" "SCRAPLINE_HOME=${WORK}/home"
+                        "${PROGRAM}" --headless --dev --frames 4 --record "${WORK}/frames"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the recording answered ${rc}\n${out}${err}")

@@ -41,6 +41,7 @@ void OnStopSignal(int) { stopSignal = 1; }
 struct Options {
     long long frames = -1;  // run this many frames, then quit; -1 runs until closed
     bool headless = false;
+    bool dev = false;  // the game configuration's development preset in place of the shipped switches
     bool help = false;
     std::string screenshot;  // write the last frame to this PNG file
     std::string record;      // write every frame as a numbered PNG into this folder, 1/30 s of game time apart
@@ -53,6 +54,8 @@ Options Parse(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--dev") {
+            o.dev = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--screenshot" && i + 1 < argc) {
@@ -92,7 +95,7 @@ int main(int argc, char** argv) {
     const Options options = Parse(argc, argv);
     if (options.help || !options.error.empty()) {
         if (!options.error.empty()) std::fprintf(stderr, "scrapline: %s\n", options.error.c_str());
-        std::fprintf(stderr, "usage: scrapline [--headless] [--frames N] [--screenshot FILE] [--record DIR]\n");
+        std::fprintf(stderr, "usage: scrapline [--headless] [--dev] [--frames N] [--screenshot FILE] [--record DIR]\n");
         return options.error.empty() ? 0 : 2;
     }
     std::signal(SIGINT, OnStopSignal);
@@ -105,6 +108,11 @@ int main(int argc, char** argv) {
     if (const auto cannotStart = SettingsAssetCheck::Run()) {
         std::fprintf(stderr, "scrapline: %s\n", cannotStart->c_str());
         return 1;
+    }
+    if (options.dev) {
+        // The running settings only: data/GameConfig.json keeps the release switches.
+        if (GameConfig* config = GameConfig::Instance()) config->SetDevMode();
+        platform::Debug::Log("Running the development preset, as asked");
     }
     if (recording) {
         // Recording is a developer tool: it runs only while the game configuration's Cheat switch is on.
