@@ -31,6 +31,7 @@
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 #include "userdata/World.h"
+#include "world/MovieConfig.h"
 #include "world/StatResearch.h"
 #include "world/WorldType.h"
 
@@ -212,6 +213,7 @@ void CheatManager::ChangeLang(platform::SystemLanguage lang) {
     AppManager::SaveLanguage(lang);
     GameManager::langChannel().Broadcast(ChangeLangEvent::OnChangeLang);
     Tessary::UIStateManager::Send(EventName::UI::OnChangeLanguage, lang);
+    if (MovieConfig* movie = MovieConfig::Instance()) movie->CurLang = lang;
 }
 
 void CheatManager::OnChangeLang(platform::SystemLanguage lang) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Tessary/Singleton/ScriptableObjectSingleton.h"
+#include "platform/engine/SystemLanguage.h"
 #include "world/ProductType.h"
 
 // The settings for recording promotional videos, data/MovieConfig.json. While UseMovieConfig is on, a few visual
@@ -14,6 +15,8 @@ public:
     bool UseUpgradeWithoutCondition = false;
     ProductType productType = ProductType::Fan;
     std::string dismantleBG;
+    // The language last chosen by the cheats, for the recording; not read from the file.
+    platform::SystemLanguage CurLang = platform::SystemLanguage::English;
 
     void FromJson(const nlohmann::ordered_json& json) override;
 

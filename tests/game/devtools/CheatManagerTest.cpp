@@ -29,6 +29,7 @@
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 #include "userdata/World.h"
+#include "world/MovieConfig.h"
 
 namespace {
 
@@ -163,6 +164,7 @@ TEST_F(CheatManagerTest, LanguageStepsWrapAroundTheSupportedList) {
         else
             CheatManager::OnPrevLang();
         EXPECT_EQ(prefs.GetInt("Lang"), static_cast<int>(c.expected)) << c.name;
+        EXPECT_EQ(MovieConfig::Instance()->CurLang, c.expected) << c.name;
     }
     AppSettings::In()->supportedLanguages = {SystemLanguage::English};
     prefs.DeleteKey("Lang");
