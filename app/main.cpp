@@ -1,6 +1,7 @@
 // The desktop program: opens the window (or runs headless when there is no display), loads the first scene, then
 // runs the engine's frame loop at the target frame rate until the window is closed, the game asks to quit, or
 // --frames N frames have run.
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <csignal>
@@ -14,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "Tessary/Config/GameConfig.h"
+#include "devtools/DevScenes.h"
 #include "flow/GameSetup.h"
 #include "flow/SettingsAssetCheck.h"
 #include "platform/audio/AudioSystem.h"
@@ -44,6 +46,7 @@ struct Options {
     bool dev = false;  // the game configuration's development preset in place of the shipped switches
     bool help = false;
     std::string screenshot;  // write the last frame to this PNG file
+    std::string devScene;    // a developer test scene in place of the game's first scene
     std::string record;      // write every frame as a numbered PNG into this folder, 1/30 s of game time apart
     std::string error;
 };
@@ -60,6 +63,8 @@ Options Parse(int argc, char** argv) {
             o.help = true;
         } else if (arg == "--screenshot" && i + 1 < argc) {
             o.screenshot = argv[++i];
+        } else if (arg == "--dev-scene" && i + 1 < argc) {
+            o.devScene = argv[++i];
         } else if (arg == "--record" && i + 1 < argc) {
             o.record = argv[++i];
         } else if (arg == "--frames" && i + 1 < argc) {
@@ -95,7 +100,7 @@ int main(int argc, char** argv) {
     const Options options = Parse(argc, argv);
     if (options.help || !options.error.empty()) {
         if (!options.error.empty()) std::fprintf(stderr, "scrapline: %s\n", options.error.c_str());
-        std::fprintf(stderr, "usage: scrapline [--headless] [--dev] [--frames N] [--screenshot FILE] [--record DIR]\n");
+        std::fprintf(stderr, "usage: scrapline [--headless] [--dev] [--frames N] [--screenshot FILE] [--record DIR] [--dev-scene NAME]\n");
         return options.error.empty() ? 0 : 2;
     }
     std::signal(SIGINT, OnStopSignal);
@@ -114,10 +119,24 @@ int main(int argc, char** argv) {
         if (GameConfig* config = GameConfig::Instance()) config->SetDevMode();
         platform::Debug::Log("Running the development preset, as asked");
     }
+    const GameConfig* running = GameConfig::Instance();
+    const bool cheatsOn = running != nullptr && running->Cheat;
+    if (!options.devScene.empty()) {
+        // The test scenes are developer tools too; only the registered names load.
+        DevScenes::Register();
+        if (!cheatsOn) {
+            std::fprintf(stderr, "scrapline: --dev-scene is a developer tool and the Cheat switch is off\n");
+            return 2;
+        }
+        const auto& names = DevScenes::Names();
+        if (std::find(names.begin(), names.end(), options.devScene) == names.end()) {
+            std::fprintf(stderr, "scrapline: there is no developer scene \"%s\"\n", options.devScene.c_str());
+            return 2;
+        }
+    }
     if (recording) {
         // Recording is a developer tool: it runs only while the game configuration's Cheat switch is on.
-        const GameConfig* config = GameConfig::Instance();
-        if (config == nullptr || !config->Cheat) {
+        if (!cheatsOn) {
             std::fprintf(stderr, "scrapline: --record is a developer tool and the Cheat switch is off\n");
             return 2;
         }
@@ -174,7 +193,7 @@ int main(int argc, char** argv) {
     platform::SdlScreenCapture::Install();
 
     // The game starts in its first scene; its mode takes it on from there.
-    (void)platform::SceneManager::LoadScene("Intro");
+    (void)platform::SceneManager::LoadScene(options.devScene.empty() ? std::string("Intro") : options.devScene);
 
     using Clock = std::chrono::steady_clock;
     auto nextFrame = Clock::now();
