@@ -11,9 +11,11 @@
 #include "devtools/CheatKind.h"
 #include "devtools/UISlotCheat.h"
 #include "flow/AppSettings.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Time.h"
 #include "platform/storage/Preferences.h"
+#include "platform/ui/RectTransform.h"
 #include "support/FakeRecordNeighbours.h"
 #include "support/TableFixtures.h"
 #include "tables/ManagerUp.h"
@@ -205,8 +207,8 @@ TEST_F(CheatManagerTest, SlotsRunTheirKindsWithTheirValues) {
     Dev();
     UserData::Asset& asset = *Data().asset();
     const int hammers = asset.Get(AssetKind::GoldHammer);
-    UI::UISlotCheat slot;  // the layout's defaults: 100 golden hammers
-    slot.OnBtnCheat();
+    // The layout's defaults: 100 golden hammers.
+    platform::GameObject::CreateWith<platform::RectTransform>("UISlotCheat")->AddComponent<UI::UISlotCheat>()->OnBtnCheat();
     EXPECT_EQ(asset.Get(AssetKind::GoldHammer), hammers + 100);
 
     const int tickets = asset.Get(AssetKind::EventSpecialGachaTicket);
