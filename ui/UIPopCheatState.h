@@ -8,6 +8,11 @@ namespace UI {
 
 class UIPopCheatState : public UIPopupState<UIPopCheatModel, UIPopCheatView> {
 public:
+    // Locked while its parameter says so: the view sets the lock on opening and its close button releases it.
+    bool IsLockClose() override {
+        return Tessary::UI::UIBasePopupState<UIPopCheatModel, UIPopCheatView>::IsLockClose();
+    }
+
     // Opened without a parameter: a fresh one from the pool.
     void OnEnterModel() override {
         UIPopupState::OnEnterModel();
