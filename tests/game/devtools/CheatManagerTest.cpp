@@ -99,6 +99,9 @@ TEST_F(CheatManagerTest, WithTheShippedConfigurationEveryCommandAndSlotRefusesOn
     Data().resInfo()->AddNew("R_1");
     const std::string before = User::ToJson();
     const float scale = platform::Time::timeScale();
+    platform::Preferences& prefs = platform::Preferences::Shared();
+    const bool hadLang = prefs.HasKey("Lang");
+    const int lang = prefs.GetInt("Lang", -1);
 
     auto commands = EveryCommand();
     for (CheatKind kind : Tessary::EnumTraits<CheatKind>::Values())
@@ -111,7 +114,8 @@ TEST_F(CheatManagerTest, WithTheShippedConfigurationEveryCommandAndSlotRefusesOn
     }
     EXPECT_EQ(User::ToJson(), before);
     EXPECT_EQ(platform::Time::timeScale(), scale);
-    EXPECT_FALSE(platform::Preferences::Shared().HasKey("Lang"));
+    EXPECT_EQ(prefs.HasKey("Lang"), hadLang);
+    EXPECT_EQ(prefs.GetInt("Lang", -1), lang);
 }
 
 TEST_F(CheatManagerTest, LevelCheatsStopAtTheirMaximumsAndOpenMissingResearch) {
@@ -172,6 +176,9 @@ TEST_F(CheatManagerTest, LanguageStepsWrapAroundTheSupportedList) {
     prefs.DeleteKey("Lang");
     CheatManager::OnNextLang();
     EXPECT_EQ(prefs.GetInt("Lang"), static_cast<int>(SystemLanguage::English));
+    // The choice was written to the test folder's preferences; the tests after this one start without it.
+    prefs.DeleteKey("Lang");
+    prefs.Save();
 }
 
 TEST_F(CheatManagerTest, EventModeChangesOnlyToAnotherEventWorld) {
