@@ -26,7 +26,9 @@
 #include "userdata/ManagerInfo.h"
 #include "userdata/Pass.h"
 #include "userdata/PetInfo.h"
+#include "userdata/PlayInfo.h"
 #include "userdata/ResearchInfo.h"
+#include "userdata/RushInfo.h"
 #include "userdata/Shop.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
@@ -102,6 +104,19 @@ void CheatManager::AddRushTicket() {
     if (!Allow("AddRushTicket") || !HasData("AddRushTicket")) return;
     User::AddAsset(AssetKind::RushCard, 1, Contents::GoldRush);
     UITool::Toast("Rush Ticket + 1");
+}
+
+void CheatManager::RemoveRushCard() {
+    if (!Allow("RemoveRushCard") || !HasData("RemoveRushCard")) return;
+    Data()->asset()->Set(AssetKind::RushCard, 0);
+    Data()->rushInfo()->SetChargeTime(RushType::GoldRush);
+    UITool::Toast("Remove All Rush Ticket");
+}
+
+void CheatManager::ClearFindNewProductData() {
+    if (!Allow("ClearFindNewProductData") || !HasData("ClearFindNewProductData")) return;
+    Data()->playInfo()->newProducts.Clear();
+    Data()->playInfo()->newProductReward.Clear();
 }
 
 void CheatManager::ClearAssets() {

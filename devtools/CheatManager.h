@@ -28,6 +28,8 @@ public:
     static void AddEventBigSet(const Tessary::BigNum& value);
     static void AddManager(const std::string& key, int count);
     static void AddRushTicket();
+    static void RemoveRushCard();
+    static void ClearFindNewProductData();
     static void ClearAssets();
     static void ClearShopData();
     static void RemoveAllManager();

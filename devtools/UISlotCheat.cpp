@@ -48,6 +48,8 @@ void UISlotCheat::Run(CheatKind kind, int value) {
         case K::AllResMaxLvUp: CheatManager::AllResMaxLvUp(); return;
         case K::AllResLvUp: CheatManager::AllReLvUp(value); return;
         case K::AddRushCard: CheatManager::AddRushTicket(); return;
+        case K::RemoveRushCard: CheatManager::RemoveRushCard(); return;
+        case K::ClearFindNewProductData: CheatManager::ClearFindNewProductData(); return;
         case K::RemoveAllManager: CheatManager::RemoveAllManager(); return;
         case K::RemoveAllPet: CheatManager::RemoveAllPets(); return;
         case K::AddEventMainBigset: CheatManager::AddEventBigSet(Tessary::BigNum(value)); return;

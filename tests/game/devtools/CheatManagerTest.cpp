@@ -77,6 +77,8 @@ std::vector<std::pair<std::string, std::function<void()>>> EveryCommand() {
         {"AddEventBigSet", [] { CheatManager::AddEventBigSet(BigNum(5.0)); }},
         {"AddManager", [] { CheatManager::AddManager("Man_R", 2); }},
         {"AddRushTicket", [] { CheatManager::AddRushTicket(); }},
+        {"RemoveRushCard", [] { CheatManager::RemoveRushCard(); }},
+        {"ClearFindNewProductData", [] { CheatManager::ClearFindNewProductData(); }},
         {"ClearAssets", [] { CheatManager::ClearAssets(); }},
         {"ClearShopData", [] { CheatManager::ClearShopData(); }},
         {"RemoveAllManager", [] { CheatManager::RemoveAllManager(); }},
@@ -221,6 +223,10 @@ TEST_F(CheatManagerTest, SlotsRunTheirKindsWithTheirValues) {
     const int tickets = asset.Get(AssetKind::EventSpecialGachaTicket);
     UI::UISlotCheat::Run(CheatKind::AddAllGachaTicket, 7);
     EXPECT_EQ(asset.Get(AssetKind::EventSpecialGachaTicket), tickets + 7);
+
+    asset.Set(AssetKind::RushCard, 3);
+    UI::UISlotCheat::Run(CheatKind::RemoveRushCard, 0);
+    EXPECT_EQ(asset.Get(AssetKind::RushCard), 0);
 
     // The largest money there is, twice, stays the largest rather than wrapping round.
     UI::UISlotCheat::Run(CheatKind::AddManyMoney, 0);
