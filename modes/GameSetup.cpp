@@ -11,6 +11,8 @@
 #include "events/PachinkoBoardLink.h"
 #include "events/PachinkoPlayData.h"
 #include "Tessary/Window/UIFader.h"
+#include "devtools/CheatManager.h"
+#include "devtools/CheatPopupTemplate.h"
 #include "platform/render/SortingLayer.h"
 #include "rules/NoticeRecordReads.h"
 #include "rules/OfflineTime.h"
@@ -67,6 +69,8 @@ void RegisterWorld() {
     WorldNeighbours::hud(std::make_shared<UI::WorldHud>());
     UnitNeighbours::managerPopup(std::make_shared<UI::ManagerSelectPopup>());
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
+    TitleNeighbours::initializer(TitleNeighbours::Manager::CheatManager, [] { CheatManager::Init(); });
+    CheatPopupTemplate::Register();
 }
 
 // The rules the records, the factory rules and the world read.
@@ -220,8 +224,6 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
 
 const std::vector<std::string>& GameSetup::Unanswered() {
     static const std::vector<std::string> waiting = {
-        // the developer cheats
-        "TitleNeighbours::initializer(CheatManager)",
         // the tutorial's presentation: its view, modules and the world objects it points at
         "TutorialNeighbours::view modules",
         "TutorialNeighbours::world",
