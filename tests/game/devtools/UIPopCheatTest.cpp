@@ -16,6 +16,7 @@
 #include "ui/UIPopCheatState.h"
 #include "ui/lobby/UIEventRunState.h"
 #include "ui/lobby/UILobbyRunState.h"
+#include "ui/lobby/UIPopupClasses.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class UIPopCheatTest : public bustest::BusFixture {
 protected:
     void SetUp() override {
         BusFixture::SetUp();
+        UIPopupClasses::Register();
         CheatPopupTemplate::Register();
     }
     void TearDown() override {
