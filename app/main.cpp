@@ -1,15 +1,21 @@
 // The desktop program: opens the window (or runs headless when there is no display), loads the first scene, then
 // runs the engine's frame loop at the target frame rate until the window is closed, the game asks to quit, or
 // --frames N frames have run.
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include <fmt/format.h>
+
+#include "Tessary/Config/GameConfig.h"
+#include "devtools/DevScenes.h"
 #include "modes/GameSetup.h"
 #include "modes/SettingsAssetCheck.h"
 #include "platform/audio/AudioSystem.h"
@@ -37,8 +43,11 @@ void OnStopSignal(int) { stopSignal = 1; }
 struct Options {
     long long frames = -1;  // run this many frames, then quit; -1 runs until closed
     bool headless = false;
+    bool dev = false;  // the game configuration's development preset in place of the shipped switches
     bool help = false;
     std::string screenshot;  // write the last frame to this PNG file
+    std::string devScene;    // a developer test scene in place of the game's first scene
+    std::string record;      // write every frame as a numbered PNG into this folder, 1/30 s of game time apart
     std::string error;
 };
 
@@ -48,10 +57,16 @@ Options Parse(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--dev") {
+            o.dev = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--screenshot" && i + 1 < argc) {
             o.screenshot = argv[++i];
+        } else if (arg == "--dev-scene" && i + 1 < argc) {
+            o.devScene = argv[++i];
+        } else if (arg == "--record" && i + 1 < argc) {
+            o.record = argv[++i];
         } else if (arg == "--frames" && i + 1 < argc) {
             const std::string_view value = argv[++i];
             long long n = 0;
@@ -65,8 +80,13 @@ Options Parse(int argc, char** argv) {
             o.error = "unknown option \"" + std::string(arg) + "\"";
         }
     }
+    // An endless recording would only stop when the disk is full.
+    if (!o.record.empty() && o.frames < 0 && o.error.empty()) o.error = "--record needs --frames N";
     return o;
 }
+
+// Recorded frames are 1/30 s of game time apart, however long each takes to draw.
+constexpr double RECORD_FRAME_SECONDS = 1.0 / 30.0;
 
 std::chrono::nanoseconds FrameBudget() {
     // -1 (not set) aims for the desktop's usual 60 frames per second.
@@ -80,17 +100,53 @@ int main(int argc, char** argv) {
     const Options options = Parse(argc, argv);
     if (options.help || !options.error.empty()) {
         if (!options.error.empty()) std::fprintf(stderr, "scrapline: %s\n", options.error.c_str());
-        std::fprintf(stderr, "usage: scrapline [--headless] [--frames N] [--screenshot FILE]\n");
+        std::fprintf(stderr, "usage: scrapline [--headless] [--dev] [--frames N] [--screenshot FILE] [--record DIR] [--dev-scene NAME]\n");
         return options.error.empty() ? 0 : 2;
     }
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
-    platform::Engine engine(std::make_unique<platform::SteadyClock>());
+    const bool recording = !options.record.empty();
+    // A recording steps its own clock, so it runs on the engine's manual one.
+    platform::Engine engine(recording ? nullptr : std::make_unique<platform::SteadyClock>());
     GameSetup::Register();
     if (const auto cannotStart = SettingsAssetCheck::Run()) {
         std::fprintf(stderr, "scrapline: %s\n", cannotStart->c_str());
         return 1;
+    }
+    if (options.dev) {
+        // The running settings only: data/GameConfig.json keeps the release switches.
+        if (GameConfig* config = GameConfig::Instance()) config->SetDevMode();
+        platform::Debug::Log("Running the development preset, as asked");
+    }
+    const GameConfig* running = GameConfig::Instance();
+    const bool cheatsOn = running != nullptr && running->Cheat;
+    if (!options.devScene.empty()) {
+        // The test scenes are developer tools too; only the registered names load.
+        DevScenes::Register();
+        if (!cheatsOn) {
+            std::fprintf(stderr, "scrapline: --dev-scene is a developer tool and the Cheat switch is off\n");
+            return 2;
+        }
+        const auto& names = DevScenes::Names();
+        if (std::find(names.begin(), names.end(), options.devScene) == names.end()) {
+            std::fprintf(stderr, "scrapline: there is no developer scene \"%s\"\n", options.devScene.c_str());
+            return 2;
+        }
+    }
+    if (recording) {
+        // Recording is a developer tool: it runs only while the game configuration's Cheat switch is on.
+        if (!cheatsOn) {
+            std::fprintf(stderr, "scrapline: --record is a developer tool and the Cheat switch is off\n");
+            return 2;
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(options.record, ec);
+        if (ec) {
+            std::fprintf(stderr, "scrapline: the recording folder %s cannot be made (%s)\n", options.record.c_str(),
+                         ec.message().c_str());
+            return 1;
+        }
     }
     std::unique_ptr<platform::SdlBackend> window;
     if (options.headless) {
@@ -121,7 +177,7 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<platform::SdlOffscreen> picture;
     std::unique_ptr<platform::SdlSceneRenderer> pictureDrawing;
-    if (!options.screenshot.empty()) {
+    if (!options.screenshot.empty() || recording) {
         std::string whyNot;
         picture = platform::SdlOffscreen::Create(platform::SdlBackend::LOGICAL_WIDTH,
                                                  platform::SdlBackend::LOGICAL_HEIGHT, whyNot);
@@ -137,11 +193,12 @@ int main(int argc, char** argv) {
     platform::SdlScreenCapture::Install();
 
     // The game starts in its first scene; its mode takes it on from there.
-    (void)platform::SceneManager::LoadScene("Intro");
+    (void)platform::SceneManager::LoadScene(options.devScene.empty() ? std::string("Intro") : options.devScene);
 
     using Clock = std::chrono::steady_clock;
     auto nextFrame = Clock::now();
     long long framesRun = 0;
+    int status = 0;
     while (options.frames < 0 || framesRun < options.frames) {
         if (stopSignal || platform::Application::isQuitRequested()) break;
         if (window) {
@@ -157,9 +214,25 @@ int main(int argc, char** argv) {
             }
             window->BeginFrame();
         }
-        engine.RunFrame();
+        if (recording) {
+            engine.StepFrame(RECORD_FRAME_SECONDS);
+        } else {
+            engine.RunFrame();
+        }
         if (window) window->Present();
         ++framesRun;
+        if (recording) {
+            const std::string file =
+                (std::filesystem::path(options.record) / fmt::format("frame_{:05}.png", framesRun)).string();
+            std::string whyNot;
+            if (!picture->SavePng(file, whyNot)) {
+                std::fprintf(stderr, "scrapline: frame %lld could not be written to %s (%s)\n", framesRun,
+                             file.c_str(), whyNot.c_str());
+                status = 1;
+                break;
+            }
+            continue;  // no waiting: the frames are spaced in game time, not on the wall clock
+        }
 
         nextFrame += FrameBudget();
         const auto now = Clock::now();
@@ -169,8 +242,9 @@ int main(int argc, char** argv) {
             nextFrame = now;  // fell far behind (a stall): do not race to catch up
         }
     }
-    int status = 0;
-    if (picture) {
+    if (recording && status == 0)
+        platform::Debug::Log(fmt::format("Recorded {0} frames into {1}; no video is encoded", framesRun, options.record));
+    if (picture && !options.screenshot.empty()) {
         std::string whyNot;
         if (picture->SavePng(options.screenshot, whyNot)) {
             platform::Debug::Log("Screenshot written to " + options.screenshot);

@@ -13,6 +13,7 @@
 #include "platform/engine/Prefab.h"
 #include "ui/RewardObjectTemplates.h"
 #include "ui/events/UIPopPachinkoTemplates.h"
+#include "ui/hud/HudTemplates.h"
 #include "world/FxTemplates.h"
 #include "world/SaleUnitTemplates.h"
 
@@ -41,6 +42,7 @@ void RegisterPool(const char* name, int soundObjects) {
             {PoolName::SeqObject, RewardObjectTemplates::FOLDER},
             {PoolName::UI, PoolTemplates::UI_ITEMS_FOLDER},
             {PoolName::Actor, SaleUnitTemplates::FOLDER},
+            {PoolName::HUD, HudTemplates::FOLDER},
             {PoolName::UISlot, PoolTemplates::UI_SLOT_FOLDER},
         };
         for (const auto& [poolName, folder] : listed) {
@@ -60,6 +62,7 @@ void PoolTemplates::EnsureRegistered() {
     PachinkoBoardTemplates::EnsureRegistered();
     RewardObjectTemplates::EnsureRegistered();
     UIPopPachinkoTemplates::EnsureRegistered();
+    HudTemplates::EnsureRegistered();
     for (const char* name :
          {PoolName::UI, PoolName::Actor, PoolName::FX, PoolName::SeqObject, PoolName::HUD, PoolName::UISlot}) {
         RegisterPool(name, 0);

@@ -37,6 +37,7 @@
 #include "ui/RewardObjectManager.h"
 #include "ui/UIPopConfirmYesOrNoParam.h"
 #include "ui/UIPopConfirmYesOrNoView.h"
+#include "ui/UIConfig.h"
 #include "ui/UIPopNotificationView.h"
 #include "ui/hud/HUDManager.h"
 #include "ui/lobby/UIManager.h"
@@ -517,7 +518,10 @@ void GameScenes::Register() {
     using platform::SceneManager;
     SceneManager::Register("Intro", static_cast<int>(SceneType::Intro), &BuildIntro);
     SceneManager::Register("Config", static_cast<int>(SceneType::Config),
-                           [](platform::Scene&) { ModeObject<GM::Config>("Config"); });
+                           [](platform::Scene&) {
+                               ModeObject<GM::Config>("Config");
+                               (void)UI::UIConfig::Build();
+                           });
     SceneManager::Register("Title", static_cast<int>(SceneType::Title), &BuildTitle);
     SceneManager::Register("Lobby", static_cast<int>(SceneType::Lobby), [](platform::Scene&) {
         ModeObject<GM::Lobby>("Lobby");

@@ -11,6 +11,8 @@
 #include "events/PachinkoBoardLink.h"
 #include "events/PachinkoPlayData.h"
 #include "Tessary/Window/UIFader.h"
+#include "devtools/CheatManager.h"
+#include "devtools/CheatPopupTemplate.h"
 #include "platform/render/SortingLayer.h"
 #include "rules/NoticeRecordReads.h"
 #include "rules/OfflineTime.h"
@@ -38,6 +40,8 @@
 #include "ui/UITool.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/lobby/UIPopupClasses.h"
+#include "ui/factory/ManagerSelectPopup.h"
+#include "ui/hud/WorldHud.h"
 #include "userdata/GameProgressRules.h"
 #include "userdata/PlayerRecordNeighbours.h"
 #include "userdata/ProgressNeighbours.h"
@@ -62,7 +66,11 @@ void RegisterWorld() {
     CameraRegistrations::Register();
     ProgressionNeighbours::registry(std::make_shared<UnitConditionCounts>());
     WorldNeighbours::profitUnits(std::make_shared<RegistryProfitUnits>());
+    WorldNeighbours::hud(std::make_shared<UI::WorldHud>());
+    UnitNeighbours::managerPopup(std::make_shared<UI::ManagerSelectPopup>());
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
+    TitleNeighbours::initializer(TitleNeighbours::Manager::CheatManager, [] { CheatManager::Init(); });
+    CheatPopupTemplate::Register();
 }
 
 // The rules the records, the factory rules and the world read.
@@ -216,17 +224,13 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
 
 const std::vector<std::string>& GameSetup::Unanswered() {
     static const std::vector<std::string> waiting = {
-        // the developer cheats
-        "TitleNeighbours::initializer(CheatManager)",
         // the tutorial's presentation: its view, modules and the world objects it points at
         "TutorialNeighbours::view modules",
         "TutorialNeighbours::world",
         // the world's HUD
-        "WorldNeighbours::hud",
         "WorldNeighbours::saleHud",
         "UnitNeighbours::hud",
-        // the manager screens and the product discovery
-        "UnitNeighbours::managerPopup",
+        // the product discovery
         "ProductNeighbours::findHost",
     };
     return waiting;

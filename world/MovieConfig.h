@@ -4,6 +4,7 @@
 
 #include "Tessary/Singleton/ScriptableObjectSingleton.h"
 #include "kinds/ProductType.h"
+#include "platform/engine/SystemLanguage.h"
 
 // The settings for recording promotional videos, data/MovieConfig.json. While UseMovieConfig is on, a few visual
 // rules of the world follow it instead of the tables: the produce factory's product line, the dismantle factory's
@@ -14,6 +15,8 @@ public:
     bool UseUpgradeWithoutCondition = false;
     ProductType productType = ProductType::Fan;
     std::string dismantleBG;
+    // The language last chosen by the cheats, for the recording; not read from the file.
+    platform::SystemLanguage CurLang = platform::SystemLanguage::English;
 
     void FromJson(const nlohmann::ordered_json& json) override;
 

@@ -29,6 +29,7 @@ void HUD::OnEnter(const std::any& param) {
 }
 
 void HUD::OnExit() {
+    ++_exits;
     if (UIFollower* f = _follower.get()) f->Deactivate();
     localScale(platform::Vector3(1, 1, 1));
     if (HUDManager* manager = HUDManager::In()) manager->Remove(this);

@@ -69,6 +69,8 @@ public:
     Kind hudKind() const { return _kind; }
     void hudKind(Kind value) { _kind = value; }
     UIFollower* follower() const { return _follower.get(); }
+    // Counts the element's exits: a holder that saw one count knows a later count is another use of the copy.
+    unsigned exits() const { return _exits; }
 
     // Registers the element; kinds read their parameter and call this first.
     virtual void OnEnter(const std::any& param);
@@ -92,6 +94,7 @@ private:
     static platform::Vector3 WorldToHud(const platform::Vector3& worldPos);
 
     Kind _kind = Kind::ActionGage;
+    unsigned _exits = 0;
     platform::WeakRef<UIFollower> _follower;
 };
 

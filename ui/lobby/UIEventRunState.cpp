@@ -4,7 +4,9 @@
 
 #include "Tessary/Log/Log.h"
 #include "Tessary/Log/LogEx.h"
+#include "Tessary/Event/EventName.h"
 #include "rules/PlayNeighbours.h"
+#include "ui/UIPopCheatParam.h"
 #include "ui/hud/IHudRegistry.h"
 #include "ui/lobby/LobbyFrame.h"
 #include "ui/lobby/UIManager.h"
@@ -32,6 +34,8 @@ void UIEventRunState::OnExit() {
 void UIEventRunState::OnEvent(Tessary::EventMessage* msg) {
     BaseUIState::OnEvent(msg);
     if (msg == nullptr) return;
+    // The cheat popup opens only while cheats are on; the refusal logs its own warning.
+    if (msg->Msg == EventName::UI::OpenUIPopCheat && !UI::UIPopCheatParam::Allowed()) return;
     (void)UIPopupTable::OpenLobbyEventRow(*this, true, *msg);
     if (IHudRegistry* hud = PlayNeighbours::hudRegistry()) hud->OnEvent(msg);
 }

@@ -1,6 +1,8 @@
 #include "ui/lobby/UILobbyRunState.h"
 
+#include "Tessary/Event/EventName.h"
 #include "rules/PlayNeighbours.h"
+#include "ui/UIPopCheatParam.h"
 #include "ui/hud/IHudRegistry.h"
 #include "ui/lobby/LobbyFrame.h"
 #include "ui/lobby/UIManager.h"
@@ -22,6 +24,8 @@ void UILobbyRunState::OnExit() {
 void UILobbyRunState::OnEvent(Tessary::EventMessage* msg) {
     BaseUIState::OnEvent(msg);
     if (msg == nullptr) return;
+    // The cheat popup opens only while cheats are on; the refusal logs its own warning.
+    if (msg->Msg == EventName::UI::OpenUIPopCheat && !UI::UIPopCheatParam::Allowed()) return;
     (void)UIPopupTable::OpenLobbyEventRow(*this, false, *msg);
     if (IHudRegistry* hud = PlayNeighbours::hudRegistry()) hud->OnEvent(msg);
 }

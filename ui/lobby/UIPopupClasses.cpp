@@ -1,5 +1,9 @@
 #include "ui/lobby/UIPopupClasses.h"
 
+#include "ui/UIPopCheatState.h"
+#include "ui/UIPopConfirmYesOrNoState.h"
+#include "ui/UIPopNotificationState.h"
+#include "ui/events/UIPopPachinkoState.h"
 #include "ui/lobby/UIPopCloudLoadState.h"
 #include "ui/lobby/UIPopEnterCouponState.h"
 #include "ui/lobby/UIPopReviewState.h"
@@ -7,12 +11,10 @@
 #include "ui/lobby/UIPopSettingState.h"
 #include "ui/lobby/UIPopUserInfoState.h"
 #include "ui/lobby/UIPopWarningState.h"
-#include "ui/UIPopConfirmYesOrNoState.h"
-#include "ui/UIPopNotificationState.h"
-#include "ui/events/UIPopPachinkoState.h"
 #include "ui/lobby/UIPopupTable.h"
 
 void UIPopupClasses::Register() {
+    UIPopupTable::Register<UI::UIPopCheatState>("UIPopCheatState");
     UIPopupTable::Register<UI::UIPopConfirmYesOrNoState>("UIPopConfirmYesOrNoState");
     UIPopupTable::Register<UI::UIPopNotificationState>("UIPopNotificationState");
     UIPopupTable::Register<UIPopCloudLoadState>("UIPopCloudLoadState");

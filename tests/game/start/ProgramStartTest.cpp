@@ -36,6 +36,8 @@
 #include "userdata/IProgressRules.h"
 #include "userdata/Asset.h"
 #include "userdata/FactoryInfo.h"
+#include "ui/hud/HUD.h"
+#include "ui/hud/HUDManager.h"
 #include "userdata/IRecordRules.h"
 #include "userdata/ManagerInfo.h"
 #include "userdata/PlayInfo.h"
@@ -169,6 +171,23 @@ TEST_F(ProgramStartTest, AFreshPlayerGoesFromIntroThroughTheTitleIntoTheRunningM
     EXPECT_EQ(RewardNeighbours::income()->GetProfitPerSec(), income);
     EXPECT_EQ(Errors(), std::vector<std::string>{}) << Said();
     EXPECT_EQ(Unanswered(), std::vector<std::string>{}) << Said();
+}
+
+TEST_F(ProgramStartTest, AFreshLobbyHangsAnInfoPanelOverEveryBoughtFloor) {
+    ReachRunningWorld();
+    ASSERT_NE(HUDManager::In(), nullptr);
+    int panels = 0;
+    HUDManager::In()->DoAll([&panels](IHudElement& hud) {
+        panels += hud.kind() == static_cast<int>(UI::HUD::Kind::FactoryInfo);
+    });
+    int bought = 0;
+    for (const auto& ref : UnitManager::In()->factories()) {
+        const bool hasPanel = ref->factoryModel()->tblFac->factoryType() != FactoryType::Produce;
+        bought += hasPanel && User::data()->facInfo()->IsActivation(ref->key());
+    }
+    EXPECT_GT(bought, 0);
+    EXPECT_EQ(panels, bought);
+    EXPECT_EQ(Errors(), std::vector<std::string>{}) << Said();
 }
 
 TEST_F(ProgramStartTest, ARestartOnTheSameFolderArrivesAgainAsAReturningPlayer) {

@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "tessary/state/BusFixture.h"
 #include "ui/UIPopConfirmYesOrNoState.h"
+#include "ui/lobby/UIPopupClasses.h"
 #include "ui/UIPopNotificationState.h"
 #include "ui/lobby/UIEventRunState.h"
 #include "ui/lobby/UILobbyRunState.h"
@@ -27,6 +28,7 @@ class UIPopGenericDialogTest : public bustest::BusFixture {
 protected:
     void SetUp() override {
         BusFixture::SetUp();
+        UIPopupClasses::Register();
         platform::Prefab::Register("UI/Popup/UIPopConfirmYesOrNo", [](platform::GameObject& root) {
             auto* view = root.AddComponent<UI::UIPopConfirmYesOrNoView>();
             platform::GameObject* text = platform::GameObject::Create("Contents");

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "Tessary/BigNum/BigNum.h"
+#include "platform/engine/SystemLanguage.h"
+#include "kinds/AssetKind.h"
+#include "kinds/BigsetKind.h"
+
+// The developer commands that change the player's state for testing. They exist only while the game
+// configuration's Cheat switch is on: with it off every command logs one warning and changes nothing, so a
+// player's build that somehow reaches one stays as it was.
+class CheatManager {
+public:
+    CheatManager() = delete;
+
+    // Run by the title's game initialisation; nothing to prepare.
+    static void Init() {}
+    // The game configuration's Cheat switch; off while there is no configuration.
+    static bool IsOn();
+    // True when cheats are on; otherwise the refusal of `command` is logged once.
+    static bool Allow(const char* command);
+
+    // Currencies and items
+    static void AddAsset(AssetKind kind, int value);
+    static void AddAllGachaTickets(int value);
+    static void AddBigSet(BigsetKind kind, const Tessary::BigNum& value);
+    static void AddEventBigSet(const Tessary::BigNum& value);
+    static void AddManager(const std::string& key, int count);
+    static void AddRushTicket();
+    static void RemoveRushCard();
+    static void ClearFindNewProductData();
+    static void ClearAssets();
+    static void ClearShopData();
+    static void RemoveAllManager();
+    static void RemoveAllPets();
+
+    // Levels
+    static void AllManagerLvUp(int amount);
+    static void OpenAllResearch();
+    static void AllResMaxLvUp();
+    static void AllReLvUp(int adder);
+
+    // Event world
+    static void SetEventMode(int mode);
+
+    // The game clock's scale; below 0 is refused, 0 freezes the game.
+    static void SetGameSpeed(float scale);
+    // Money as large as a big number goes: the largest mantissa at the largest signed 32-bit group count.
+    static Tessary::BigNum ManyMoney();
+
+    // Language
+    static void OnChangeLang(platform::SystemLanguage lang);
+    static void OnNextLang();
+    static void OnPrevLang();
+
+    static void PerMomeyLog() {}
+
+private:
+    static void ChangeLang(platform::SystemLanguage lang);
+    static void OpenAllResearchUnchecked();
+};

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "devtools/MaxLvTest.h"
+#include "devtools/TouchTest.h"
+#include "devtools/TouchTestText.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/KeyCode.h"
+#include "platform/engine/LogCapture.h"
+#include "platform/ui/RectTransform.h"
+#include "support/FreshEngineTest.h"
+
+namespace {
+
+class ProbesTest : public testsupport::FreshEngineTest {};
+
+TEST_F(ProbesTest, MaxLevelCountIsTheSameInClosedFormAndOneByOne) {
+    auto* probe = platform::GameObject::Create("MaxLvTest")->AddComponent<MaxLvTest>();
+    const MaxLvTest::Purchase formula = probe->ByFormula();
+    const MaxLvTest::Purchase loop = probe->OneByOne();
+    EXPECT_EQ(formula.count, 7);
+    EXPECT_EQ(loop.count, 7);
+    EXPECT_NEAR(formula.cost, loop.cost, 1e-3);
+
+    platform::LogCapture log;
+    platform::Input::FeedKey(platform::KeyCode::A, true);
+    engine->StepFrame();
+    platform::Input::FeedKey(platform::KeyCode::A, false);
+    EXPECT_TRUE(log.Contains("횟수 7 , 비용"));
+}
+
+TEST_F(ProbesTest, TouchesStopAtTheLimitUntilTheWindowHasPassed) {
+    platform::GameObject* holder = platform::GameObject::CreateWith<platform::RectTransform>("Holder");
+    auto* probe = platform::GameObject::Create("TouchTest")->AddComponent<TouchTest>();
+    probe->holder = platform::WeakRef<platform::Transform>(holder->transform());
+    engine->StepFrame(0.1);
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(probe->Touch()) << i;
+    EXPECT_FALSE(probe->Touch());
+    engine->StepFrames(8, 0.1);  // still inside the second
+    EXPECT_FALSE(probe->Touch());
+    engine->StepFrames(3, 0.1);
+    EXPECT_TRUE(probe->Touch());
+
+    // Each marker shrinks away within 0.6 s.
+    engine->StepFrames(7, 0.1);
+    EXPECT_EQ(holder->transform()->childCount(), 0u);
+}
+
+TEST_F(ProbesTest, TheOneAtATimeModeTakesOneTouchPerTwentiethOfTheWindow) {
+    platform::GameObject* object = platform::GameObject::Create("TouchTest");
+    object->SetActive(false);
+    auto* probe = object->AddComponent<TouchTest>();
+    probe->AType = false;
+    object->SetActive(true);
+    EXPECT_FLOAT_EQ(probe->limitTime, 0.05f);
+    EXPECT_TRUE(probe->Touch());
+    EXPECT_FALSE(probe->Touch());
+    engine->StepFrame(0.06);
+    EXPECT_TRUE(probe->Touch());
+}
+
+}  // namespace

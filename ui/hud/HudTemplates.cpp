@@ -1,0 +1,225 @@
+#include "ui/hud/HudTemplates.h"
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "rules/FocusObject.h"
+#include "ui/button/ButtonRepeater.h"
+#include "ui/factory/UIFactoryStat.h"
+#include "ui/factory/UIBuyFactoryButton.h"
+#include "ui/hud/HUDBuyFactoryButton.h"
+#include "ui/hud/HUDFactoryInfo.h"
+#include "ui/hud/HUDFactorySlot.h"
+#include "ui/hud/HUDManagerSlot.h"
+#include "ui/widget/UINoti.h"
+#include "ui/hud/UIFollower.h"
+#include "ui/text/TMPText.h"
+#include "ui/toggler/ActiveToggler.h"
+#include "ui/toggler/GrayToggler.h"
+#include "ui/widget/UIButtonPayment.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector2;
+
+void RegisterOnce(const char* name, platform::Prefab::Builder builder) {
+    const std::string path = std::string(HudTemplates::FOLDER) + "/" + name;
+    if (platform::Prefab::Find(path) == nullptr) platform::Prefab::Register(path, std::move(builder));
+}
+
+// A rectangle of `size` whose centre stands at `offset` from the middle of the parent.
+GameObject* Box(const std::string& name, platform::Transform* parent, Vector2 offset, Vector2 size) {
+    GameObject* object = GameObject::CreateWith<platform::RectTransform>(name, parent);
+    auto* rt = static_cast<platform::RectTransform*>(object->transform());
+    rt->anchorMin({0.5f, 0.5f});
+    rt->anchorMax({0.5f, 0.5f});
+    rt->sizeDelta(size);
+    rt->anchoredPosition(offset);
+    return object;
+}
+
+platform::Image* Fill(GameObject* object, platform::Color color) {
+    auto* image = object->AddComponent<platform::Image>();
+    image->color(color);
+    return image;
+}
+
+UI::TMPText* Words(const std::string& name, platform::Transform* parent, Vector2 offset, Vector2 size, float fontSize) {
+    GameObject* object = Box(name, parent, offset, size);
+    auto* label = object->AddComponent<platform::Label>();
+    label->fontSize(fontSize);
+    return object->AddComponent<UI::TMPText>();
+}
+
+// A bar whose fill follows its value.
+platform::Slider* Bar(const std::string& name, platform::Transform* parent, Vector2 offset, Vector2 size,
+                      platform::Color color) {
+    GameObject* object = Box(name, parent, offset, size);
+    auto* slider = object->AddComponent<platform::Slider>();
+    GameObject* fill = GameObject::CreateWith<platform::RectTransform>("Fill", object->transform());
+    auto* rt = static_cast<platform::RectTransform*>(fill->transform());
+    rt->anchorMin({0.0f, 0.0f});
+    rt->anchorMax({1.0f, 1.0f});
+    rt->sizeDelta({0.0f, 0.0f});
+    (void)Fill(fill, color);
+    slider->fillRect(rt);
+    return slider;
+}
+
+UI::UIFactoryStat* Stat(const std::string& name, platform::Transform* parent, Vector2 offset) {
+    GameObject* object = Box(name, parent, offset, {150.0f, 44.0f});
+    auto* stat = object->AddComponent<UI::UIFactoryStat>();
+    stat->statIcon = Fill(Box("Icon", object->transform(), {-55.0f, 0.0f}, {40.0f, 40.0f}), platform::Color::white());
+    stat->txtStatValue = Words("Value", object->transform(), {20.0f, 0.0f}, {110.0f, 44.0f}, 28.0f);
+    return stat;
+}
+
+void BuildFactoryInfo(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    auto* info = root.AddComponent<UI::HUDFactoryInfo>();
+    info->anim = root.AddComponent<platform::Animator>();
+    platform::Transform* panel = Box("Panel", root.transform(), {0.0f, 0.0f}, {420.0f, 150.0f})->transform();
+    auto* toggler = root.AddComponent<UI::ActiveToggler>();
+    toggler->AddGroup(panel->gameObject());
+    toggler->_toggle = true;
+    info->toggler = toggler;
+    (void)Fill(panel->gameObject(), {0.08f, 0.1f, 0.14f, 0.85f});
+
+    info->typeIcon = Fill(Box("TypeIcon", panel, {-175.0f, 40.0f}, {56.0f, 56.0f}), platform::Color::white());
+    info->txtLv = Words("TxtLv", panel, {-90.0f, 40.0f}, {120.0f, 50.0f}, 34.0f);
+    info->LvBackBonusTermBar = Bar("LvBackBonusTermBar", panel, {-90.0f, 6.0f}, {200.0f, 12.0f},
+                                   {0.55f, 0.85f, 0.4f, 0.6f});
+    info->LvFrontBonusTermBar = Bar("LvFrontBonusTermBar", panel, {-90.0f, 6.0f}, {200.0f, 12.0f},
+                                    {0.3f, 0.75f, 0.25f, 1.0f});
+    info->facStatMain = Stat("FacStatMain", panel, {-120.0f, -40.0f});
+    info->facStatSub = Stat("FacStatSub", panel, {30.0f, -40.0f});
+
+    GameObject* buttonObject = Box("BtnLvUp", panel, {130.0f, 20.0f}, {150.0f, 100.0f});
+    auto* back = Fill(buttonObject, {0.95f, 0.65f, 0.15f, 1.0f});
+    auto* button = buttonObject->AddComponent<platform::Button>();
+    button->targetGraphic(back);
+    auto* payment = buttonObject->AddComponent<UI::UIButtonPayment>();
+    auto* icon = Fill(Box("Icon", buttonObject->transform(), {-50.0f, 0.0f}, {36.0f, 36.0f}), platform::Color::white());
+    payment->icon = icon;
+    UI::TMPText* cost = Words("TxtCost", buttonObject->transform(), {15.0f, 0.0f}, {100.0f, 50.0f}, 28.0f);
+    payment->txtCost = cost;
+    (void)button->onClick().AddListener([ref = platform::WeakRef<UI::UIButtonPayment>(payment)] {
+        if (UI::UIButtonPayment* p = ref.get()) p->OnClick();
+    });
+    info->uiButtonPayment = payment;
+    auto* repeater = buttonObject->AddComponent<ButtonRepeater>();
+    repeater->button = button;
+    info->repeater = repeater;
+    auto* gray = buttonObject->AddComponent<UI::GrayToggler>();
+    gray->Reset();
+    gray->images.push_back(platform::WeakRef<platform::Image>(back));
+    gray->images.push_back(platform::WeakRef<platform::Image>(icon));
+    gray->texts.push_back(platform::WeakRef<UI::UIText>(cost));
+    gray->buttons.push_back(platform::WeakRef<platform::Button>(button));
+    info->grayToggler = gray;
+
+    FocusObject::Settings focus;
+    focus.type = FocusObjectType::BtnFacLvUp;
+    focus.locateType = FocusLocateType::HUD;
+    info->focusObject = buttonObject->AddComponent<FocusObject>(focus);
+}
+
+void BuildBuyFactoryButton(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    auto* hud = root.AddComponent<UI::HUDBuyFactoryButton>();
+    GameObject* buttonObject = Box("BtnBuyFactory", root.transform(), {0.0f, 0.0f}, {260.0f, 110.0f});
+    auto* back = Fill(buttonObject, {0.25f, 0.65f, 0.95f, 1.0f});
+    auto* button = buttonObject->AddComponent<platform::Button>();
+    button->targetGraphic(back);
+    auto* payment = buttonObject->AddComponent<UI::UIButtonPayment>();
+    auto* icon = Fill(Box("Icon", buttonObject->transform(), {-60.0f, -20.0f}, {36.0f, 36.0f}), platform::Color::white());
+    payment->icon = icon;
+    UI::TMPText* cost = Words("TxtCost", buttonObject->transform(), {30.0f, -20.0f}, {150.0f, 50.0f}, 28.0f);
+    payment->txtCost = cost;
+    (void)button->onClick().AddListener([ref = platform::WeakRef<UI::UIButtonPayment>(payment)] {
+        if (UI::UIButtonPayment* p = ref.get()) p->OnClick();
+    });
+    auto* gray = buttonObject->AddComponent<UI::GrayToggler>();
+    gray->Reset();
+    gray->images.push_back(platform::WeakRef<platform::Image>(back));
+    gray->texts.push_back(platform::WeakRef<UI::UIText>(cost));
+    gray->buttons.push_back(platform::WeakRef<platform::Button>(button));
+    auto* widget = buttonObject->AddComponent<UI::UIBuyFactoryButton>();
+    widget->paymentBuyFactory = payment;
+    widget->grayToggler = gray;
+    hud->buyFacButton = widget;
+    hud->imgTypeIcon =
+        Fill(Box("TypeIcon", buttonObject->transform(), {0.0f, 25.0f}, {48.0f, 48.0f}), platform::Color::white());
+
+    GameObject* dot = Box("Noti", buttonObject->transform(), {120.0f, 45.0f}, {28.0f, 28.0f});
+    (void)Fill(dot, {0.9f, 0.15f, 0.15f, 1.0f});
+    auto* notiToggler = buttonObject->AddComponent<UI::ActiveToggler>();
+    notiToggler->AddGroup(dot);
+    auto* noti = buttonObject->AddComponent<UI::UINoti>();
+    noti->toggler = notiToggler;
+    hud->noti = noti;
+
+    FocusObject::Settings focus;
+    focus.type = FocusObjectType::UIButtonBuyFactory;
+    focus.locateType = FocusLocateType::HUD;
+    hud->focusObj = buttonObject->AddComponent<FocusObject>(focus);
+}
+
+// A round button on `holder`, running `click` on the element while it stands.
+template <class T>
+platform::Button* RoundButton(T* hud, GameObject* holder, platform::Color color, void (T::*click)()) {
+    auto* back = Fill(holder, color);
+    auto* button = holder->AddComponent<platform::Button>();
+    button->targetGraphic(back);
+    (void)button->onClick().AddListener([ref = platform::WeakRef<T>(hud), click] {
+        if (T* h = ref.get()) (h->*click)();
+    });
+    return button;
+}
+
+void BuildFactorySlot(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    auto* slot = root.AddComponent<UI::HUDFactorySlot>();
+    GameObject* holder = Box("Holder", root.transform(), {0.0f, 0.0f}, {80.0f, 80.0f});
+    slot->holder = holder;
+    (void)RoundButton(slot, holder, {0.2f, 0.2f, 0.2f, 0.7f}, &UI::HUDFactorySlot::OnBtnClick);
+    slot->imgPlus = Fill(Box("Plus", holder->transform(), {0.0f, 0.0f}, {56.0f, 56.0f}), platform::Color::white());
+    FocusObject::Settings focus;
+    focus.type = FocusObjectType::HUDFactorySlot;
+    focus.locateType = FocusLocateType::HUD;
+    slot->focusObj = holder->AddComponent<FocusObject>(focus);
+}
+
+void BuildManagerSlot(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    auto* slot = root.AddComponent<UI::HUDManagerSlot>();
+    GameObject* holder = Box("Holder", root.transform(), {0.0f, 0.0f}, {100.0f, 100.0f});
+    slot->holder = holder;
+    (void)RoundButton(slot, holder, {0.2f, 0.2f, 0.2f, 0.4f}, &UI::HUDManagerSlot::OnBtnClick);
+    GameObject* arrow = Box("TouchArrow", holder->transform(), {0.0f, 80.0f}, {40.0f, 40.0f});
+    (void)Fill(arrow, {1.0f, 0.85f, 0.2f, 1.0f});
+    auto* arrowToggler = holder->AddComponent<UI::ActiveToggler>();
+    arrowToggler->AddGroup(arrow);
+    slot->toggleTouchArrow = arrowToggler;
+    FocusObject::Settings focus;
+    focus.type = FocusObjectType::HUDManagerSlot;
+    focus.locateType = FocusLocateType::HUD;
+    slot->focusObj = holder->AddComponent<FocusObject>(focus);
+}
+
+}  // namespace
+
+void HudTemplates::EnsureRegistered() {
+    RegisterOnce(UI::HUDFactorySlot::TEMPLATE, BuildFactorySlot);
+    RegisterOnce(UI::HUDManagerSlot::TEMPLATE, BuildManagerSlot);
+    RegisterOnce(UI::HUDFactoryInfo::TEMPLATE, BuildFactoryInfo);
+    RegisterOnce(UI::HUDBuyFactoryButton::TEMPLATE, BuildBuyFactoryButton);
+}
