@@ -41,6 +41,7 @@
 #include "ui/lobby/UIManager.h"
 #include "ui/lobby/UIPopupClasses.h"
 #include "ui/factory/ManagerSelectPopup.h"
+#include "ui/hud/UnitHud.h"
 #include "ui/hud/WorldHud.h"
 #include "userdata/GameProgressRules.h"
 #include "userdata/PlayerRecordNeighbours.h"
@@ -67,6 +68,7 @@ void RegisterWorld() {
     ProgressionNeighbours::registry(std::make_shared<UnitConditionCounts>());
     WorldNeighbours::profitUnits(std::make_shared<RegistryProfitUnits>());
     WorldNeighbours::hud(std::make_shared<UI::WorldHud>());
+    UnitNeighbours::hud(std::make_shared<UI::UnitHud>());
     UnitNeighbours::managerPopup(std::make_shared<UI::ManagerSelectPopup>());
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
     TitleNeighbours::initializer(TitleNeighbours::Manager::CheatManager, [] { CheatManager::Init(); });
@@ -229,7 +231,6 @@ const std::vector<std::string>& GameSetup::Unanswered() {
         "TutorialNeighbours::world",
         // the world's HUD
         "WorldNeighbours::saleHud",
-        "UnitNeighbours::hud",
         // the product discovery
         "ProductNeighbours::findHost",
     };

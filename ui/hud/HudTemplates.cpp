@@ -6,6 +6,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -14,10 +15,17 @@
 #include "ui/button/ButtonRepeater.h"
 #include "ui/factory/UIFactoryStat.h"
 #include "ui/factory/UIBuyFactoryButton.h"
+#include "ui/hud/HUDActionGage.h"
 #include "ui/hud/HUDBuyFactoryButton.h"
+#include "ui/hud/HUDDamage.h"
 #include "ui/hud/HUDFactoryInfo.h"
 #include "ui/hud/HUDFactorySlot.h"
+#include "ui/hud/HUDJunkHpBar.h"
 #include "ui/hud/HUDManagerSlot.h"
+#include "ui/hud/HUDProductValue.h"
+#include "ui/hud/HUDScrapCountBar.h"
+#include "ui/hud/HUDTalkBox.h"
+#include "ui/hud/HUDTouchArrow.h"
 #include "ui/widget/UINoti.h"
 #include "ui/hud/UIFollower.h"
 #include "ui/text/TMPText.h"
@@ -215,9 +223,81 @@ void BuildManagerSlot(GameObject& root) {
     slot->focusObj = holder->AddComponent<FocusObject>(focus);
 }
 
+void BuildActionGage(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    auto* gage = root.AddComponent<UI::HUDActionGage>();
+    gage->cg = root.AddComponent<platform::CanvasGroup>();
+    GameObject* back = Box("Back", root.transform(), {0.0f, 0.0f}, {120.0f, 18.0f});
+    (void)Fill(back, {0.1f, 0.1f, 0.1f, 0.7f});
+    auto* front = Fill(Box("Front", back->transform(), {0.0f, 0.0f}, {116.0f, 14.0f}), gage->colorCharging);
+    front->type(platform::Image::Type::Filled);
+    gage->front = front;
+    GameObject* mark = Box("Auto", root.transform(), {-72.0f, 0.0f}, {24.0f, 24.0f});
+    (void)Fill(mark, gage->colorAuto);
+    gage->autoMark = mark;
+}
+
+void BuildTouchArrow(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    root.AddComponent<UI::HUDTouchArrow>();
+    (void)Fill(Box("Arrow", root.transform(), {0.0f, 40.0f}, {40.0f, 40.0f}), {1.0f, 0.85f, 0.2f, 1.0f});
+}
+
+void BuildScrapCountBar(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    auto* bar = root.AddComponent<UI::HUDScrapCountBar>();
+    (void)Fill(Box("Back", root.transform(), {0.0f, 0.0f}, {170.0f, 48.0f}), {0.08f, 0.1f, 0.14f, 0.8f});
+    bar->icon = Fill(Box("Icon", root.transform(), {-60.0f, 0.0f}, {40.0f, 40.0f}), platform::Color::white());
+    bar->txtValue = Words("TxtValue", root.transform(), {20.0f, 0.0f}, {120.0f, 44.0f}, 28.0f);
+}
+
+void BuildJunkHpBar(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    auto* bar = root.AddComponent<UI::HUDJunkHpBar>();
+    bar->canvasGroup = root.AddComponent<platform::CanvasGroup>();
+    (void)Fill(Box("Frame", root.transform(), {0.0f, 0.0f}, {224.0f, 28.0f}), {0.05f, 0.05f, 0.05f, 0.85f});
+    bar->back = Bar("Back", root.transform(), {0.0f, 0.0f}, {220.0f, 24.0f}, {1.0f, 0.9f, 0.9f, 1.0f});
+    bar->front = Bar("Front", root.transform(), {0.0f, 0.0f}, {220.0f, 24.0f}, {0.9f, 0.2f, 0.15f, 1.0f});
+    bar->txtValue = Words("TxtValue", root.transform(), {0.0f, 0.0f}, {220.0f, 24.0f}, 20.0f);
+}
+
+void BuildTalkBox(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    auto* box = root.AddComponent<UI::HUDTalkBox>();
+    (void)Fill(Box("Bubble", root.transform(), {0.0f, 0.0f}, {320.0f, 90.0f}), {1.0f, 1.0f, 1.0f, 0.95f});
+    UI::TMPText* msg = Words("TxtMsg", root.transform(), {0.0f, 0.0f}, {300.0f, 80.0f}, 24.0f);
+    msg->color({0.1f, 0.1f, 0.1f, 1.0f});
+    box->txtMsg = msg;
+}
+
+void BuildProductValue(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    auto* value = root.AddComponent<UI::HUDProductValue>();
+    value->anim = root.AddComponent<platform::Animator>();
+    value->imgIcon = Fill(Box("Icon", root.transform(), {-50.0f, 0.0f}, {36.0f, 36.0f}), platform::Color::white());
+    value->txtAmount = Words("TxtAmount", root.transform(), {20.0f, 0.0f}, {110.0f, 40.0f}, 26.0f);
+}
+
+// World space: the number sits under the world's HUD parent and is sized in world units.
+void BuildDamage(GameObject& root) {
+    auto* damage = root.AddComponent<UI::HUDDamage>();
+    GameObject* moving = GameObject::Create("Holder", root.transform());
+    auto* label = moving->AddComponent<platform::Label>();
+    label->fontSize(0.6f);
+    damage->holder = moving->transform();
+    damage->txtDmg = label;
+}
+
 }  // namespace
 
 void HudTemplates::EnsureRegistered() {
+    RegisterOnce(UI::HUDScrapCountBar::TEMPLATE, BuildScrapCountBar);
+    RegisterOnce(UI::HUDJunkHpBar::TEMPLATE, BuildJunkHpBar);
+    RegisterOnce(UI::HUDTalkBox::TEMPLATE, BuildTalkBox);
+    RegisterOnce(UI::HUDProductValue::TEMPLATE, BuildProductValue);
+    RegisterOnce(UI::HUDDamage::TEMPLATE, BuildDamage);
+    RegisterOnce(UI::HUDActionGage::TEMPLATE, BuildActionGage);
+    RegisterOnce(UI::HUDTouchArrow::TEMPLATE, BuildTouchArrow);
     RegisterOnce(UI::HUDFactorySlot::TEMPLATE, BuildFactorySlot);
     RegisterOnce(UI::HUDManagerSlot::TEMPLATE, BuildManagerSlot);
     RegisterOnce(UI::HUDFactoryInfo::TEMPLATE, BuildFactoryInfo);
