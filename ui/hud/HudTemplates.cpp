@@ -25,6 +25,7 @@
 #include "ui/hud/HUDProductValue.h"
 #include "ui/hud/HUDScrapCountBar.h"
 #include "ui/hud/HUDTalkBox.h"
+#include "ui/hud/HUDTruckMoneyBar.h"
 #include "ui/hud/HUDTouchArrow.h"
 #include "ui/widget/UINoti.h"
 #include "ui/hud/UIFollower.h"
@@ -288,9 +289,23 @@ void BuildDamage(GameObject& root) {
     damage->txtDmg = label;
 }
 
+void BuildTruckMoneyBar(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    auto* bar = root.AddComponent<UI::HUDTruckMoneyBar>();
+    bar->cg = root.AddComponent<platform::CanvasGroup>();
+    platform::Slider* slider = Bar("Slider", root.transform(), {0.0f, 0.0f}, {200.0f, 22.0f}, bar->colorCharging);
+    bar->sliderBar = slider;
+    if (platform::RectTransform* fill = slider->fillRect()) {
+        bar->imageFill = fill->gameObject()->GetComponent<platform::Image>();
+    }
+    bar->icon = Fill(Box("Icon", root.transform(), {-120.0f, 0.0f}, {36.0f, 36.0f}), platform::Color::white());
+    bar->txtValue = Words("TxtValue", root.transform(), {0.0f, 30.0f}, {200.0f, 36.0f}, 24.0f);
+}
+
 }  // namespace
 
 void HudTemplates::EnsureRegistered() {
+    RegisterOnce(UI::HUDTruckMoneyBar::TEMPLATE, BuildTruckMoneyBar);
     RegisterOnce(UI::HUDScrapCountBar::TEMPLATE, BuildScrapCountBar);
     RegisterOnce(UI::HUDJunkHpBar::TEMPLATE, BuildJunkHpBar);
     RegisterOnce(UI::HUDTalkBox::TEMPLATE, BuildTalkBox);

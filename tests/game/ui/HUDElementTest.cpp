@@ -16,6 +16,7 @@
 #include "ui/hud/HUDJunkHpBar.h"
 #include "ui/hud/HUDScrapCountBar.h"
 #include "ui/hud/HUDTalkBox.h"
+#include "ui/hud/HUDTruckMoneyBar.h"
 #include "ui/text/TMPText.h"
 
 namespace {
@@ -61,6 +62,13 @@ protected:
             GameObject* moving = GameObject::Create("Holder", r.transform());
             damage->holder = moving->transform();
             damage->txtDmg = moving->AddComponent<platform::Label>();
+        });
+        Template(PoolName::HUD, UI::HUDTruckMoneyBar::TEMPLATE, [](GameObject& r) {
+            auto* bar = r.AddComponent<UI::HUDTruckMoneyBar>();
+            bar->cg = r.AddComponent<platform::CanvasGroup>();
+            bar->sliderBar = SliderOf(r, "Slider");
+            bar->imageFill = GameObject::Create("Fill", r.transform())->AddComponent<platform::Image>();
+            bar->txtValue = Text(r, "TxtValue");
         });
         Build();
     }
@@ -201,6 +209,31 @@ TEST_F(HUDElementTest, ADamageNumberEndsItselfAfterItsAnimTime) {
     Seconds(0.5);
     EXPECT_FALSE(damage->gameObject()->activeSelf());
     EXPECT_TRUE(hud->huds.empty());
+}
+
+TEST_F(HUDElementTest, TheTruckBarChangesAtOnceOrFollowsItsTextOverTheDuration) {
+    auto* bar = UI::HUD::Spawn<UI::HUDTruckMoneyBar>(UI::HUDTruckMoneyBar::TEMPLATE, std::any(std::string("F")));
+    ASSERT_NE(bar, nullptr);
+    bar->UpdateValue(Tessary::BigNum(50), Tessary::BigNum(100), 0.0f);
+    EXPECT_FLOAT_EQ(bar->sliderBar->value(), 0.5f);
+    EXPECT_EQ(bar->imageFill->color(), bar->colorCharging);
+
+    bar->UpdateValue(Tessary::BigNum(100), Tessary::BigNum(100), 1.0f);
+    EXPECT_EQ(bar->txtValue->text(), Tessary::BigNum(100).ToStringTruncate());
+    EXPECT_FLOAT_EQ(bar->sliderBar->value(), 0.5f);
+    Seconds(0.5);
+    EXPECT_GT(bar->sliderBar->value(), 0.5f);
+    EXPECT_LT(bar->sliderBar->value(), 1.0f);
+    Seconds(0.75);
+    EXPECT_FLOAT_EQ(bar->sliderBar->value(), 1.0f);
+    EXPECT_EQ(bar->imageFill->color(), bar->colorFull);  // recoloured when the slide ends
+
+    bar->UpdateValue(Tessary::BigNum(5), Tessary::BigNum(0), 0.0f);  // no capacity: empty, not a division by 0
+    EXPECT_FLOAT_EQ(bar->sliderBar->value(), 0.0f);
+    bar->SetEmpty();
+    EXPECT_EQ(bar->txtValue->text(), "0");
+    bar->Toggle(false);
+    EXPECT_FLOAT_EQ(bar->cg->alpha(), 0.0f);
 }
 
 }  // namespace
