@@ -22,6 +22,7 @@
 #include "ui/hud/HUDFactorySlot.h"
 #include "ui/hud/HUDJunkHpBar.h"
 #include "ui/hud/HUDManagerSlot.h"
+#include "ui/hud/HUDPackerMoney.h"
 #include "ui/hud/HUDProductValue.h"
 #include "ui/hud/HUDScrapCountBar.h"
 #include "ui/hud/HUDTalkBox.h"
@@ -29,6 +30,7 @@
 #include "ui/hud/HUDTouchArrow.h"
 #include "ui/widget/UINoti.h"
 #include "ui/hud/UIFollower.h"
+#include "ui/lobby/UIBigsetText.h"
 #include "ui/text/TMPText.h"
 #include "ui/toggler/ActiveToggler.h"
 #include "ui/toggler/GrayToggler.h"
@@ -302,9 +304,21 @@ void BuildTruckMoneyBar(GameObject& root) {
     bar->txtValue = Words("TxtValue", root.transform(), {0.0f, 30.0f}, {200.0f, 36.0f}, 24.0f);
 }
 
+void BuildPackerMoney(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    auto* money = root.AddComponent<UI::HUDPackerMoney>();
+    (void)Fill(Box("Back", root.transform(), {0.0f, 0.0f}, {200.0f, 48.0f}), {0.08f, 0.1f, 0.14f, 0.8f});
+    money->icon = Fill(Box("Icon", root.transform(), {-75.0f, 0.0f}, {40.0f, 40.0f}), platform::Color::white());
+    UI::TMPText* words = Words("TxtValue", root.transform(), {20.0f, 0.0f}, {150.0f, 44.0f}, 28.0f);
+    auto* wallet = words->gameObject()->AddComponent<UIBigsetText>();
+    wallet->txtValue = words;
+    money->txtValue = wallet;
+}
+
 }  // namespace
 
 void HudTemplates::EnsureRegistered() {
+    RegisterOnce(UI::HUDPackerMoney::TEMPLATE, BuildPackerMoney);
     RegisterOnce(UI::HUDTruckMoneyBar::TEMPLATE, BuildTruckMoneyBar);
     RegisterOnce(UI::HUDScrapCountBar::TEMPLATE, BuildScrapCountBar);
     RegisterOnce(UI::HUDJunkHpBar::TEMPLATE, BuildJunkHpBar);

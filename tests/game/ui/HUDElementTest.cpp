@@ -14,6 +14,7 @@
 #include "ui/hud/HUDActionGage.h"
 #include "ui/hud/HUDDamage.h"
 #include "ui/hud/HUDJunkHpBar.h"
+#include "ui/hud/HUDPackerMoney.h"
 #include "ui/hud/HUDScrapCountBar.h"
 #include "ui/hud/HUDTalkBox.h"
 #include "ui/hud/HUDTruckMoneyBar.h"
@@ -196,6 +197,15 @@ TEST_F(HUDElementTest, TheScrapCounterShowsHeldOverNeededAndAWrongParameterHides
     ASSERT_NE(wrong, nullptr);
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "HUDScrapCountBar"));
     EXPECT_FALSE(wrong->gameObject()->activeSelf());
+}
+
+TEST_F(HUDElementTest, ThePackerMoneyWithoutAFactoryKeyIsLoggedAndHidden) {
+    platform::LogCapture log;
+    auto* money = platform::GameObject::Create("HUDPackerMoney")->AddComponent<UI::HUDPackerMoney>();
+    money->OnEnter(std::any(3));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "HUDPackerMoney"));
+    EXPECT_FALSE(money->gameObject()->activeSelf());
+    money->OnRefresh();  // nothing to show, nothing to reach
 }
 
 TEST_F(HUDElementTest, ADamageNumberEndsItselfAfterItsAnimTime) {
