@@ -52,6 +52,18 @@ void UISlotCheat::Run(CheatKind kind, int value) {
         case K::ClearFindNewProductData: CheatManager::ClearFindNewProductData(); return;
         case K::RemoveAllManager: CheatManager::RemoveAllManager(); return;
         case K::RemoveAllPet: CheatManager::RemoveAllPets(); return;
+        case K::AddRandomManager: CheatManager::AddManager(value); return;
+        case K::AddAllPet: CheatManager::AddAllPet(); return;
+        case K::AllFactoryLvUp: CheatManager::AllFactoryLvUp(value); return;
+        case K::BuyAllFactory: CheatManager::BuyAllFactory(); return;
+        case K::SetAllStaff: CheatManager::SetAllStaff(); return;
+        case K::SetAllStaffWork: CheatManager::SetAllStaffWork(); return;
+        case K::SetAllManagers: CheatManager::SetAllManagers(); return;
+        case K::AllQuestClear: CheatManager::AllQuestClear(); return;
+        case K::UnlockAllContents: CheatManager::UnlockAllContents(); return;
+        case K::MoveNextWorld: CheatManager::MoveNextWolrd(); return;
+        case K::MovePrevWorld: CheatManager::MovePrevWorld(); return;
+        case K::MoveWorld: CheatManager::MoveWorldToLv(value); return;
         case K::AddEventMainBigset: CheatManager::AddEventBigSet(Tessary::BigNum(value)); return;
         case K::AddManyEventMainBigset: CheatManager::AddEventBigSet(CheatManager::ManyMoney()); return;
         default: break;
