@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Tessary/Config/GameConfig.h"
+#include "Tessary/Event/EventName.h"
 #include "Tessary/Event/IEventParamExtensions.h"
 #include "devtools/CheatKind.h"
 #include "devtools/CheatManager.h"
