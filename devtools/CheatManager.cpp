@@ -464,6 +464,13 @@ void CheatManager::MovePrevWorld() {
     ChangeWorld([target] { User::NewWorld(target); });
 }
 
+void CheatManager::PlayStory() {
+    if (!Allow("PlayStory") || !HasData("PlayStory")) return;
+    const std::optional<std::string> world = MainWorld("PlayStory");
+    if (!world) return;
+    UITool::ShowWorldStory(*world, nullptr, nullptr);
+}
+
 void CheatManager::MoveWorldToLv(int worldLv) {
     if (!Allow("MoveWorldToLv") || !HasData("MoveWorldToLv")) return;
     // Checked before the scene changes: a level past the table would otherwise start a world with no key.

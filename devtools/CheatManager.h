@@ -58,6 +58,7 @@ public:
     static void MovePrevWorld();
     // A level outside the World table is refused with a toast before any scene change.
     static void MoveWorldToLv(int worldLv);
+    static void PlayStory();
 
     // Event world
     static void SetEventMode(int mode);

@@ -108,7 +108,7 @@ const std::vector<std::pair<CheatKind, int>>& CheatPopupTemplate::Slots() {
         {K::SetAllManagers, 0},
         {K::AllQuestClear, 0},       {K::UnlockAllContents, 0},  {K::MovePrevWorld, 0},
         {K::MoveNextWorld, 0},       {K::MoveWorld, 1},          {K::MoveWorld, 2},
-        {K::MoveWorld, 3},
+        {K::MoveWorld, 3},           {K::PlayStory, 0},
     };
     return slots;
 }

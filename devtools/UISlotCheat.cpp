@@ -64,6 +64,7 @@ void UISlotCheat::Run(CheatKind kind, int value) {
         case K::MoveNextWorld: CheatManager::MoveNextWolrd(); return;
         case K::MovePrevWorld: CheatManager::MovePrevWorld(); return;
         case K::MoveWorld: CheatManager::MoveWorldToLv(value); return;
+        case K::PlayStory: CheatManager::PlayStory(); return;
         case K::AddEventMainBigset: CheatManager::AddEventBigSet(Tessary::BigNum(value)); return;
         case K::AddManyEventMainBigset: CheatManager::AddEventBigSet(CheatManager::ManyMoney()); return;
         default: break;

@@ -104,6 +104,7 @@ std::vector<std::pair<std::string, std::function<void()>>> EveryCommand() {
         {"MoveNextWolrd", [] { CheatManager::MoveNextWolrd(); }},
         {"MovePrevWorld", [] { CheatManager::MovePrevWorld(); }},
         {"MoveWorldToLv", [] { CheatManager::MoveWorldToLv(2); }},
+        {"PlayStory", [] { CheatManager::PlayStory(); }},
     };
 }
 

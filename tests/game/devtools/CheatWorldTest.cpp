@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -152,4 +153,11 @@ TEST_F(CheatWorldTest, FactoryStaffQuestAndCollectionCheatsFillTheWorldOnScreen)
 
     CheatManager::AddAllPet();
     for (const auto& [key, row] : Tables::Pet::datas()) EXPECT_TRUE(core().petInfo()->pets.ContainsKey(key)) << key;
+}
+
+TEST_F(CheatWorldTest, PlayStoryShowsTheMainWorldsStory) {
+    GameConfig::Instance()->SkipStory = false;
+    journal.clear();
+    UI::UISlotCheat::Run(CheatKind::PlayStory, 0);
+    EXPECT_NE(std::find(journal.begin(), journal.end(), std::string("ui:") + EventName::UI::OpenPopStory), journal.end());
 }
