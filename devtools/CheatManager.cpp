@@ -1,6 +1,7 @@
 #include "devtools/CheatManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -13,20 +14,38 @@
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Util/EnumTraits.h"
+#include "core/Rands.h"
+#include "flow/CachedDataManager.h"
+#include "flow/RuntimeDataManager.h"
 #include "flow/AppManager.h"
 #include "flow/AppSettings.h"
 #include "modes/GameManager.h"
+#include "modes/GameSceneManager.h"
+#include "modes/LobbyReadyState.h"
+#include "rules/CondiManager.h"
+#include "rules/Logic_Factory.h"
+#include "rules/Logic_SortigManager.h"
+#include "rules/Logic_World.h"
+#include "rules/UnlockManager.h"
 #include "platform/engine/Time.h"
 #include "tables/ManagerUp.h"
+#include "tables/Managers.h"
+#include "tables/Pet.h"
+#include "tables/Quest.h"
 #include "tables/Research.h"
+#include "tables/World.h"
 #include "tables/WorldInfo.h"
 #include "ui/UITool.h"
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"
+#include "userdata/Factory.h"
+#include "userdata/FactoryInfo.h"
+#include "userdata/HashDictionary.h"
 #include "userdata/ManagerInfo.h"
 #include "userdata/Pass.h"
 #include "userdata/PetInfo.h"
 #include "userdata/PlayInfo.h"
+#include "userdata/Quests.h"
 #include "userdata/ResearchInfo.h"
 #include "userdata/RushInfo.h"
 #include "userdata/Shop.h"
@@ -55,6 +74,33 @@ bool HasData(const char* command) {
     if (Data() != nullptr) return true;
     LogEx::W(Log::Cheat, "{0}: there is no player record", command);
     return false;
+}
+
+void ProfitsDirty() {
+    if (CachedDataManager::HasInstance()) CachedDataManager::In()->SetDirty();
+}
+
+// The world on screen, for the commands that work on its factories; without one the command is refused.
+std::optional<std::string> CurrentWorld(const char* command) {
+    if (RuntimeDataManager::HasInstance() && !RuntimeDataManager::In()->curWorldkey.empty())
+        return RuntimeDataManager::In()->curWorldkey;
+    LogEx::W(Log::Cheat, "{0}: no world is on screen", command);
+    return std::nullopt;
+}
+
+// The current main world's key, or none with a log line.
+std::optional<std::string> MainWorld(const char* command) {
+    std::optional<std::string> key = Data()->world()->GetWorldKey(WorldType::Main);
+    if (!key || key->empty()) {
+        LogEx::W(Log::Cheat, "{0}: the player has no main world", command);
+        return std::nullopt;
+    }
+    return key;
+}
+
+// A world move: the lobby comes back behind the transition and the new world starts at the switch.
+void ChangeWorld(std::function<void()> start) {
+    GameSceneManager::Instance()->ChangeScene<LobbyReadyState>(std::move(start));
 }
 
 }  // namespace
@@ -284,4 +330,153 @@ void CheatManager::AddEventBigSet(const BigNum& value) {
     User::AddBigset(kind, value, Contents::Cheat);
     RefreshBigset();
     UITool::Toast(fmt::format("빅셋추가{0} {1}", Tessary::EnumToString(kind), value.ToString()));
+}
+
+void CheatManager::AddManager(int count) {
+    if (!Allow("AddManager") || !HasData("AddManager")) return;
+    std::vector<std::string> keys;
+    for (const auto& [key, row] : Tables::Managers::datas()) keys.push_back(key);
+    if (keys.empty()) {
+        LogEx::W(Log::Cheat, "AddManager: the Managers table is empty");
+        return;
+    }
+    UserData::HashDictionary<std::string, int> drawn;
+    for (int i = 0; i < count; ++i) {
+        const std::string& key = keys[static_cast<size_t>(Rands::RangeEx(0, static_cast<int>(keys.size())))];
+        if (int* have = drawn.Find(key))
+            ++*have;
+        else
+            drawn.Add(key, 1);
+    }
+    User::AddManagers(drawn, Contents::Cheat);
+    Tessary::EventStateManager::Send(EventName::UI::RefreshManager);
+    UITool::Toast(fmt::format("모든 매니저에서 랜덤 뽑기 + {0} 획득", count));
+}
+
+void CheatManager::AddAllPet() {
+    if (!Allow("AddAllPet") || !HasData("AddAllPet")) return;
+    for (const auto& [key, row] : Tables::Pet::datas()) Data()->petInfo()->AddPet(key);
+}
+
+void CheatManager::AllFactoryLvUp(int amount) {
+    if (!Allow("AllFactoryLvUp") || !HasData("AllFactoryLvUp")) return;
+    UserData::FactoryInfo& info = *Data()->facInfo();
+    std::vector<std::string> keys;
+    for (const auto& [key, fac] : info.facs)
+        if (fac != nullptr) keys.push_back(key);
+    for (const std::string& key : keys) {
+        info.LvUp(key, amount);
+        Tessary::EventStateManager::Send(EventName::World::FactoryLvUp, key);
+    }
+    ProfitsDirty();
+    User::Save();
+    UITool::Toast(fmt::format("모든 공장 레벨 + {0}", amount));
+}
+
+void CheatManager::BuyAllFactory() {
+    if (!Allow("BuyAllFactory") || !HasData("BuyAllFactory")) return;
+    const std::optional<std::string> world = CurrentWorld("BuyAllFactory");
+    if (!world) return;
+    UserData::FactoryInfo& info = *Data()->facInfo();
+    for (const std::string& key : Tables::World::GetManufactureFactories(*world)) {
+        const auto fac = info.Get(key);
+        if (fac == nullptr || fac->isActivate) continue;
+        fac->Activate();
+        Tessary::EventStateManager::Send(EventName::World::BuyFactory, key);
+    }
+    UITool::Toast("모든 공장 확장");
+}
+
+void CheatManager::SetAllStaff() {
+    if (!Allow("SetAllStaff") || !HasData("SetAllStaff")) return;
+    const std::optional<std::string> world = CurrentWorld("SetAllStaff");
+    if (!world) return;
+    constexpr int STAFF = 3;
+    UserData::FactoryInfo& info = *Data()->facInfo();
+    for (const std::string& key : Tables::World::GetManufactureFactories(*world)) {
+        const auto fac = info.Get(key);
+        if (fac == nullptr || !fac->isActivate) continue;
+        while (fac->staffSlotCount < STAFF) {
+            fac->ExpendStaffSlot();
+            Tessary::EventStateManager::Send(EventName::World::SpawnStaff, key);
+        }
+    }
+    UITool::Toast("모든 스태프 배치");
+}
+
+void CheatManager::SetAllStaffWork() {
+    if (!Allow("SetAllStaffWork")) return;
+    Tessary::EventStateManager::Send(EventName::World::OnTouchStaffAllWithCheat);
+    UITool::Toast("모든 스태프 일하기");
+}
+
+void CheatManager::SetAllManagers() {
+    if (!Allow("SetAllManagers") || !HasData("SetAllManagers")) return;
+    const std::optional<std::string> world = CurrentWorld("SetAllManagers");
+    if (!world) return;
+    const WorldType type = Tables::World::GetWorldType(*world);
+    for (const std::string& key : Tables::World::GetWorldFactories(*world)) {
+        if (Logic_SortigManager::GetFactoryPlacableMans(type, key).empty()) continue;
+        Logic_Factory::AutoEquipManagers(type, key);
+        CondiManager::In()->OnChangedManagerPlacement(key);
+    }
+    ProfitsDirty();
+    UITool::Toast("가진 모든 매니저 배치");
+}
+
+void CheatManager::AllQuestClear() {
+    if (!Allow("AllQuestClear") || !HasData("AllQuestClear")) return;
+    const std::optional<std::string> world = MainWorld("AllQuestClear");
+    if (!world) return;
+    const int count = static_cast<int>(Tables::Quest::GetQuests(*world).size());
+    Data()->quests()->OnCheatAllQuestClear(*world, count);
+    Tessary::UIStateManager::Send(EventName::Cheat::AllQuestClear);
+    UITool::Toast("퀘스트 클리어");
+}
+
+void CheatManager::UnlockAllContents() {
+    if (!Allow("UnlockAllContents") || !HasData("UnlockAllContents")) return;
+    UnlockManager::In()->UnlockAll();
+}
+
+void CheatManager::MoveNextWolrd() {
+    if (!Allow("MoveNextWolrd") || !HasData("MoveNextWolrd")) return;
+    const std::optional<std::string> world = MainWorld("MoveNextWolrd");
+    if (!world) return;
+    const std::string chapter = Data()->world()->GetChapterKey(WorldType::Main);
+    if (Tables::World::GetNextWorld(chapter, *world).empty()) {
+        UITool::Toast("다음 월드 없습니다");
+        return;
+    }
+    ChangeWorld([] { Logic_World::ClearWorld(WorldType::Main); });
+}
+
+void CheatManager::MovePrevWorld() {
+    if (!Allow("MovePrevWorld") || !HasData("MovePrevWorld")) return;
+    const std::optional<std::string> world = MainWorld("MovePrevWorld");
+    if (!world) return;
+    const std::string prev = Tables::World::GetPrevWorld(*world);
+    const std::string target = prev.empty() ? std::string() : Tables::World::GetWolrdToIdx(Tables::World::GetWorldLevel(prev));
+    if (target.empty()) {
+        UITool::Toast("이전 월드 없습니다");
+        return;
+    }
+    ChangeWorld([target] { User::NewWorld(target); });
+}
+
+void CheatManager::PlayStory() {
+    if (!Allow("PlayStory") || !HasData("PlayStory")) return;
+    const std::optional<std::string> world = MainWorld("PlayStory");
+    if (!world) return;
+    UITool::ShowWorldStory(*world, nullptr, nullptr);
+}
+
+void CheatManager::MoveWorldToLv(int worldLv) {
+    if (!Allow("MoveWorldToLv") || !HasData("MoveWorldToLv")) return;
+    // Checked before the scene changes: a level past the table would otherwise start a world with no key.
+    if (Tables::World::GetWolrdToIdx(worldLv).empty()) {
+        UITool::Toast(fmt::format("월드 레벨 {0} 없습니다", worldLv));
+        return;
+    }
+    ChangeWorld([worldLv] { Logic_World::MoveWorldToIdx(worldLv); });
 }

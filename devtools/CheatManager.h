@@ -27,6 +27,9 @@ public:
     static void AddBigSet(BigsetKind kind, const Tessary::BigNum& value);
     static void AddEventBigSet(const Tessary::BigNum& value);
     static void AddManager(const std::string& key, int count);
+    // `count` draws, each a uniformly random row of the whole Managers table, granted together.
+    static void AddManager(int count);
+    static void AddAllPet();
     static void AddRushTicket();
     static void RemoveRushCard();
     static void ClearFindNewProductData();
@@ -40,6 +43,22 @@ public:
     static void OpenAllResearch();
     static void AllResMaxLvUp();
     static void AllReLvUp(int adder);
+
+    // Factories, staff and quests of the world
+    static void AllFactoryLvUp(int amount);
+    static void BuyAllFactory();
+    static void SetAllStaff();
+    static void SetAllStaffWork();
+    static void SetAllManagers();
+    static void AllQuestClear();
+    static void UnlockAllContents();
+
+    // Worlds: each move changes scene to the lobby and starts the new world at the switch.
+    static void MoveNextWolrd();
+    static void MovePrevWorld();
+    // A level outside the World table is refused with a toast before any scene change.
+    static void MoveWorldToLv(int worldLv);
+    static void PlayStory();
 
     // Event world
     static void SetEventMode(int mode);

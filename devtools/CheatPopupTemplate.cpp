@@ -103,6 +103,12 @@ const std::vector<std::pair<CheatKind, int>>& CheatPopupTemplate::Slots() {
         {K::EventModeChange, 3},     {K::DroneGen, 0},           {K::GameSpeed, 0},
         {K::GameSpeed, 1},           {K::GameSpeed, 10},         {K::ClearAssets, 0},
         {K::ShopClear, 0},           {K::RemoveAllManager, 0},   {K::RemoveAllPet, 0},
+        {K::AddRandomManager, 10},   {K::AddAllPet, 0},          {K::AllFactoryLvUp, 10},
+        {K::BuyAllFactory, 0},       {K::SetAllStaff, 0},        {K::SetAllStaffWork, 0},
+        {K::SetAllManagers, 0},
+        {K::AllQuestClear, 0},       {K::UnlockAllContents, 0},  {K::MovePrevWorld, 0},
+        {K::MoveNextWorld, 0},       {K::MoveWorld, 1},          {K::MoveWorld, 2},
+        {K::MoveWorld, 3},           {K::PlayStory, 0},
     };
     return slots;
 }

@@ -92,6 +92,19 @@ std::vector<std::pair<std::string, std::function<void()>>> EveryCommand() {
         {"OnChangeLang", [] { CheatManager::OnChangeLang(SystemLanguage::Korean); }},
         {"OnNextLang", [] { CheatManager::OnNextLang(); }},
         {"OnPrevLang", [] { CheatManager::OnPrevLang(); }},
+        {"AddManager", [] { CheatManager::AddManager(3); }},
+        {"AddAllPet", [] { CheatManager::AddAllPet(); }},
+        {"AllFactoryLvUp", [] { CheatManager::AllFactoryLvUp(2); }},
+        {"BuyAllFactory", [] { CheatManager::BuyAllFactory(); }},
+        {"SetAllStaff", [] { CheatManager::SetAllStaff(); }},
+        {"SetAllStaffWork", [] { CheatManager::SetAllStaffWork(); }},
+        {"SetAllManagers", [] { CheatManager::SetAllManagers(); }},
+        {"AllQuestClear", [] { CheatManager::AllQuestClear(); }},
+        {"UnlockAllContents", [] { CheatManager::UnlockAllContents(); }},
+        {"MoveNextWolrd", [] { CheatManager::MoveNextWolrd(); }},
+        {"MovePrevWorld", [] { CheatManager::MovePrevWorld(); }},
+        {"MoveWorldToLv", [] { CheatManager::MoveWorldToLv(2); }},
+        {"PlayStory", [] { CheatManager::PlayStory(); }},
     };
 }
 
