@@ -13,6 +13,7 @@
 #include "kinds/SceneType.h"
 #include "modes/ServicePopupTemplates.h"
 #include "flow/SoundManager.h"
+#include "modes/TemplateParts.h"
 #include "modes/Title.h"
 #include "flow/UILoading.h"
 #include "modes/UITransition.h"
@@ -67,44 +68,13 @@ namespace {
 using platform::GameObject;
 using platform::Transform;
 
-GameObject* Ui(const std::string& name, Transform* parent) {
-    return GameObject::CreateWith<platform::RectTransform>(name, parent);
-}
-
-platform::RectTransform* Rect(GameObject* object) { return static_cast<platform::RectTransform*>(object->transform()); }
-
-// Over the whole of the parent's rectangle.
-GameObject* Stretch(GameObject* object) {
-    platform::RectTransform* rt = Rect(object);
-    rt->anchorMin({0.0f, 0.0f});
-    rt->anchorMax({1.0f, 1.0f});
-    rt->sizeDelta({0.0f, 0.0f});
-    rt->anchoredPosition({0.0f, 0.0f});
-    return object;
-}
-
-// A rectangle of the given size whose centre stands at `offset` from the anchor point (fractions of the parent).
-GameObject* Place(GameObject* object, platform::Vector2 anchor, platform::Vector2 offset, platform::Vector2 size) {
-    platform::RectTransform* rt = Rect(object);
-    rt->anchorMin(anchor);
-    rt->anchorMax(anchor);
-    rt->sizeDelta(size);
-    rt->anchoredPosition(offset);
-    return object;
-}
-
-// An image showing the manifest's sprite at `path`.
-platform::Image* Picture(GameObject* object, const char* path) {
-    auto* image = object->AddComponent<platform::Image>();
-    image->sprite(platform::SpriteManifest::LoadSprite(path));
-    return image;
-}
-
-platform::Label* Text(const std::string& name, Transform* parent, const std::string& text = std::string()) {
-    auto* label = Ui(name, parent)->AddComponent<platform::Label>();
-    label->text(text);
-    return label;
-}
+// The template pieces shared with the service popups' templates.
+using TemplateParts::Picture;
+using TemplateParts::Place;
+using TemplateParts::Rect;
+using TemplateParts::Stretch;
+using TemplateParts::Text;
+using TemplateParts::Ui;
 
 // A screen-space canvas on the object, kept over the whole screen; a higher order draws over a lower one.
 platform::Canvas* MakeCanvas(GameObject* object, int order, const char* layer = "Default") {
