@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WeakRef.h"
@@ -78,6 +81,42 @@ Tweener TweenShortcuts::PunchScale(Transform* transform, Vector3 punch, float du
         const float sign = swing % 2 == 0 ? 1.0f : -elastic;
         const float decay = 1.0f - f;
         return a + punch * (sign * decay * std::sin(u * 3.14159265f));
+    };
+    const Vector3 rest = transform != nullptr ? transform->localScale() : Vector3::one();
+    return TweenRegistry::To<Vector3>([t] { return t ? t->localScale() : Vector3::one(); },
+                                      [t](Vector3 v) {
+                                          if (t) t->localScale(v);
+                                      },
+                                      rest, duration, shape)
+        .SetTarget(transform);
+}
+
+Tweener TweenShortcuts::ShakeScale(Transform* transform, float duration, float strength, int vibrato,
+                                   float randomness, bool fadeOut) {
+    WeakRef<Transform> t = transform;
+    const int swings = std::max(vibrato, 1);
+    const float spread = std::clamp(randomness, 0.0f, 180.0f);
+    // The swings are drawn once, so every step of the same tween follows the same path; the last point is the rest.
+    auto points = std::make_shared<std::vector<Vector3>>();
+    points->reserve(static_cast<size_t>(swings) + 2);
+    points->push_back(Vector3::zero());
+    float angle = Random::Range(0.0f, 360.0f);
+    constexpr float DEG = 3.14159265f / 180.0f;
+    for (int i = 0; i < swings; ++i) {
+        const float reach = fadeOut ? strength * (1.0f - static_cast<float>(i) / static_cast<float>(swings))
+                                    : strength;
+        points->push_back(Vector3(std::cos(angle * DEG) * reach, std::sin(angle * DEG) * reach, 0.0f));
+        angle += 180.0f + Random::Range(-spread, spread);
+    }
+    points->push_back(Vector3::zero());
+    auto shape = [points](const Vector3& a, const Vector3&, float f) {
+        if (f >= 1.0f) return a;
+        const float at = std::max(f, 0.0f) * static_cast<float>(points->size() - 1);
+        const auto i = static_cast<size_t>(at);
+        const float u = at - static_cast<float>(i);
+        const Vector3& from = (*points)[i];
+        const Vector3& to = (*points)[std::min(i + 1, points->size() - 1)];
+        return a + from + (to - from) * u;
     };
     const Vector3 rest = transform != nullptr ? transform->localScale() : Vector3::one();
     return TweenRegistry::To<Vector3>([t] { return t ? t->localScale() : Vector3::one(); },

@@ -34,6 +34,11 @@ public:
     // Shakes the local scale by `punch` around where it stands and comes back to it: `vibrato` swings that die
     // away over the duration, each swing back overshooting by `elasticity` (0..1) of the way out.
     static Tweener PunchScale(Transform* transform, Vector3 punch, float duration, int vibrato, float elasticity);
+    // Shakes the local scale around where it stands and comes back to it: `vibrato` swings in the x-y plane of up
+    // to `strength` each, every one turned from the way back by up to `randomness` degrees (0..180) drawn from the
+    // global random generator when the tween is made; with `fadeOut` the swings shrink to nothing by the end.
+    static Tweener ShakeScale(Transform* transform, float duration, float strength, int vibrato, float randomness,
+                              bool fadeOut);
     // A UI graphic's alpha (a label's, an image's); its colour stays.
     static Tweener Fade(Graphic* graphic, float endAlpha, float duration);
     // Reveals `endValue` in the label character by character (code points; with rich text, tags come whole).

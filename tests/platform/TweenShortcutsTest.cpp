@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
@@ -216,4 +219,47 @@ TEST(EaseTest, NamedEasesStartAtZeroEndAtOneAndBendAsNamed) {
         {Ease::InExpo, 0.5f, 0.03125f},
     };
     for (const auto& c : cases) EXPECT_NEAR(platform::EvaluateEase(c.ease, c.at), c.expected, 1e-5f);
+}
+
+namespace {
+
+// The distance from the rest scale at every frame of a 0.5 s shake, stepped in frames of 0.025 s.
+std::vector<float> ShakePath(platform::Engine& engine, platform::Transform* t, int seed, bool fadeOut) {
+    platform::Random::InitState(seed);
+    t->localScale(Vector3(2.0f, 2.0f, 2.0f));
+    TweenShortcuts::ShakeScale(t, 0.5f, 1.0f, 10, 90.0f, fadeOut).SetEase(Ease::Linear);
+    std::vector<float> away;
+    for (int i = 0; i < 20; ++i) {
+        engine.StepFrame(0.025);
+        EXPECT_FLOAT_EQ(t->localScale().z, 2.0f);
+        away.push_back((t->localScale() - Vector3(2.0f, 2.0f, 2.0f)).magnitude());
+    }
+    return away;
+}
+
+}  // namespace
+
+TEST_F(TweenShortcutsTest, AShakeSwingsAroundTheRestScaleFadesOutAndSettlesOnIt) {
+    const std::vector<float> faded = ShakePath(engine, t, 7, true);
+    const float early = *std::max_element(faded.begin(), faded.begin() + 5);
+    const float late = *std::max_element(faded.begin() + 14, faded.end() - 1);
+    EXPECT_GT(early, 0.5f);
+    EXPECT_LE(early, 1.0f + 1e-4f);
+    EXPECT_LT(late, early * 0.5f);
+    EXPECT_FLOAT_EQ(faded.back(), 0.0f);
+    EXPECT_FALSE(TweenRegistry::IsTweening(t));
+
+    // The same seed shakes the same way; without the fade the late swings stay strong.
+    EXPECT_EQ(ShakePath(engine, t, 7, true), faded);
+    const std::vector<float> steady = ShakePath(engine, t, 7, false);
+    EXPECT_GT(*std::max_element(steady.begin() + 14, steady.end() - 1), 0.5f);
+
+    // A stopped game holds the shake where it is.
+    platform::Time::timeScale(0.0f);
+    TweenShortcuts::ShakeScale(t, 0.5f, 1.0f, 10, 90.0f, true);
+    engine.StepFrame(0.025);
+    const Vector3 held = t->localScale();
+    engine.StepFrame(0.25);
+    ExpectNear(t->localScale(), held);
+    platform::Time::timeScale(1.0f);
 }
