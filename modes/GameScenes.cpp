@@ -11,7 +11,9 @@
 #include "modes/MiniGameHolder.h"
 #include "modes/Intro.h"
 #include "kinds/SceneType.h"
+#include "modes/ProgressionPopupTemplates.h"
 #include "modes/ServicePopupTemplates.h"
+#include "modes/WorldMapTemplates.h"
 #include "flow/SoundManager.h"
 #include "modes/TemplateParts.h"
 #include "modes/Title.h"
@@ -525,4 +527,6 @@ void GameScenes::Register() {
                                    UI::UIPopNotificationParam::POPUP_NAME,
                                &BuildNotificationPopup);
     ServicePopupTemplates::Register();
+    ProgressionPopupTemplates::Register();
+    WorldMapTemplates::Register();
 }

@@ -5,7 +5,11 @@
 
 #include "flow/CachedIncome.h"
 #include "flow/FlowNeighbours.h"
+#include "Tessary/Event/EventParam.h"
+#include "modes/GameSceneManager.h"
 #include "modes/GameScenes.h"
+#include "modes/LobbyReadyState.h"
+#include "modes/MiniGameReadyState.h"
 #include "rules/PlayNeighbours.h"
 #include "flow/TitleNeighbours.h"
 #include "events/PachinkoBoardLink.h"
@@ -40,6 +44,7 @@
 #include "ui/UITool.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/lobby/UIPopupClasses.h"
+#include "ui/progression/ProgressionScenes.h"
 #include "ui/factory/ManagerSelectPopup.h"
 #include "ui/hud/UnitHud.h"
 #include "ui/hud/WorldHud.h"
@@ -76,6 +81,18 @@ void RegisterWorld() {
 }
 
 // The rules the records, the factory rules and the world read.
+// The moves the next-world question and the mini-game's result start.
+void RegisterProgressionScenes() {
+    ProgressionScenes::Register(
+        [](const std::string& worldKey, ProgressionScenes::Callback onChanged) {
+            GameSceneManager::Instance()->ChangeScene<MiniGameReadyState>(
+                std::move(onChanged), Tessary::EventParam<>::Share(Tessary::EventParam<>::Create(worldKey)));
+        },
+        [](ProgressionScenes::Callback onChanged) {
+            GameSceneManager::Instance()->ChangeScene<LobbyReadyState>(std::move(onChanged));
+        });
+}
+
 void RegisterRules() {
     RecordNeighbours::rules(std::make_shared<RecordRules>());
     ProgressNeighbours::rules(std::make_shared<ProgressRules>());
@@ -130,6 +147,7 @@ void GameSetup::Register() {
     RegisterWorld();
     GameScenes::Register();
     UIPopupClasses::Register();
+    RegisterProgressionScenes();
     // The lobby or event scene's tutorial view, while that scene stands.
     TutorialNeighbours::view([]() -> UITutorialView* {
         return UIManager::IsValid() ? UIManager::Instance()->TutorialView() : nullptr;
@@ -208,6 +226,7 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
         {"TutorialNeighbours::view modules", &TutorialModules},
         {"TutorialNeighbours::world", [] { return Held(TutorialNeighbours::world()); }},
         {"UITool::alarmBanner", [] { return Held(UITool::alarmBanner()); }},
+        {"ProgressionScenes", [] { return ProgressionScenes::IsRegistered(); }},
         {"WorldNeighbours::hud", [] { return Held(WorldNeighbours::hud()); }},
         {"WorldNeighbours::unlocks", [] { return Held(WorldNeighbours::unlocks()); }},
         {"WorldNeighbours::camera", [] { return Held(WorldNeighbours::camera()); }},

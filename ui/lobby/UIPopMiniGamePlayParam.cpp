@@ -14,6 +14,7 @@ void UIPopMiniGamePlayParam::Initialize() {
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
     worldKey.clear();
+    curGetNut = 0;
 }
 
 void UIPopMiniGamePlayParam::OnExit() {

@@ -4,7 +4,8 @@
 
 #include "Tessary/Popup/UIBasePopupParamT.h"
 
-// What the mini-game's play popup is given: the world whose mini-game runs.
+// What the mini-game's play popup is given: the world whose mini-game runs, and the nuts that have reached its
+// counter so far.
 class UIPopMiniGamePlayParam : public Tessary::UI::UIBasePopupParamT<UIPopMiniGamePlayParam> {
 public:
     static constexpr const char* POPUP_NAME = "UIPopMiniGamePlay";
@@ -17,4 +18,5 @@ public:
     void OnExit() override;
 
     std::string worldKey;
+    int curGetNut = 0;
 };

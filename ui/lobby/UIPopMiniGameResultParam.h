@@ -4,7 +4,7 @@
 
 #include "Tessary/Popup/UIBasePopupParamT.h"
 
-// What the mini-game's result popup is given: the world whose mini-game runs.
+// What the mini-game's result popup is given: the world whose mini-game ran and the golden nuts the run credited.
 class UIPopMiniGameResultParam : public Tessary::UI::UIBasePopupParamT<UIPopMiniGameResultParam> {
 public:
     static constexpr const char* POPUP_NAME = "UIPopMiniGameResult";
@@ -17,4 +17,5 @@ public:
     void OnExit() override;
 
     std::string worldKey;
+    int goldenNutCount = 0;
 };

@@ -11,7 +11,15 @@
 #include "ui/lobby/UIPopSettingState.h"
 #include "ui/lobby/UIPopUserInfoState.h"
 #include "ui/lobby/UIPopWarningState.h"
+#include "ui/lobby/UIPopMiniGamePlayState.h"
+#include "ui/lobby/UIPopMiniGameResultState.h"
+#include "ui/lobby/UIPopMiniGameStarterState.h"
 #include "ui/lobby/UIPopupTable.h"
+#include "ui/progression/UIPopAskNextWorldState.h"
+#include "ui/progression/UIPopEndingRewardState.h"
+#include "ui/progression/UIPopNewWorldRewardState.h"
+#include "ui/progression/UIPopUserLvUpState.h"
+#include "ui/progression/UIPopWorldMapRenewalState.h"
 
 void UIPopupClasses::Register() {
     UIPopupTable::Register<UI::UIPopCheatState>("UIPopCheatState");
@@ -25,4 +33,12 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopUserInfoState>("UIPopUserInfoState");
     UIPopupTable::Register<UIPopWarningState>("UIPopWarningState");
     UIPopupTable::Register<UIPopPachinkoState>("UIPopPachinkoState");
+    UIPopupTable::Register<UIPopAskNextWorldState>("UIPopAskNextWorldState");
+    UIPopupTable::Register<UIPopUserLvUpState>("UIPopUserLvUpState");
+    UIPopupTable::Register<UIPopNewWorldRewardState>("UIPopNewWorldRewardState");
+    UIPopupTable::Register<UIPopEndingRewardState>("UIPopEndingRewardState");
+    UIPopupTable::Register<UIPopMiniGameStarterState>("UIPopMiniGameStarterState");
+    UIPopupTable::Register<UIPopMiniGamePlayState>("UIPopMiniGamePlayState");
+    UIPopupTable::Register<UIPopMiniGameResultState>("UIPopMiniGameResultState");
+    UIPopupTable::Register<UIPopWorldMapRenewalState>("UIPopWorldMapRenewalState");
 }

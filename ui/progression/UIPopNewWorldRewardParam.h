@@ -13,6 +13,7 @@ public:
     static constexpr const char* POPUP_PATH = "UI/Popup/";
 
     static UIPopNewWorldRewardParam* Create(const std::string& rewardKey, const Tessary::BigNum& amount);
+    using UIBasePopupParamT::Create;
 
     std::string rewardKey;
     Tessary::BigNum amount;
