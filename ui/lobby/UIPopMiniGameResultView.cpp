@@ -7,6 +7,7 @@
 #include "Tessary/Text/StringFormat.h"
 #include "flow/SoundManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/YieldInstruction.h"
 #include "platform/ui/RectTransform.h"
@@ -61,11 +62,14 @@ platform::Routine UIPopMiniGameResultView::CountCo(platform::WeakRef<UIPopMiniGa
     const int missing = goal - count;
     co_yield Tessary::YieldCache::WaitForSeconds(1.0f);
     if (count > 0) {
-        // The whole count takes a second, whatever the number.
-        const platform::WaitForSeconds step(1.0f / static_cast<float>(count));
+        // The whole count takes a second, whatever the number: each step waits for its own moment, so frames
+        // longer than a step do not stretch the count.
+        const float start = platform::Time::time();
         for (int i = 1; i <= count; ++i) {
             if (!self) co_return;
             if (self->txtGoldenCount != nullptr) self->txtGoldenCount->SetText(GoldenText(i, goal), UI::UIText::Option::PlayAni);
+            const float at = start + static_cast<float>(i) / static_cast<float>(count);
+            const platform::WaitUntil step([at] { return platform::Time::time() >= at; });
             co_yield step;
         }
     }
@@ -83,11 +87,13 @@ platform::Routine UIPopMiniGameResultView::CountCo(platform::WeakRef<UIPopMiniGa
     } else {
         if (platform::GameObject* effect = self->nonPerfact.get()) effect->SetActive(true);
         if (missing > 0) {
-            const platform::WaitForSeconds step(0.5f / static_cast<float>(missing));
+            const float start = platform::Time::time();
             for (int i = 1; i <= missing; ++i) {
                 if (!self) co_return;
                 if (self->txtMissingGoldNutCount != nullptr)
                     self->txtMissingGoldNutCount->SetText(MissingText(i), UI::UIText::Option::PlayAni);
+                const float at = start + 0.5f * static_cast<float>(i) / static_cast<float>(missing);
+                const platform::WaitUntil step([at] { return platform::Time::time() >= at; });
                 co_yield step;
             }
         }

@@ -22,7 +22,7 @@ void UIPopWorldMapRenewalState::OnEnter() {
     if (view != nullptr && !view->IsShowable()) {
         LogEx::W(Log::UI, "The world map cannot show type " + std::to_string(static_cast<int>(view->showType())) +
                               "; it closes");
-        view->OnCloseSelf();
+        view->CloseSoon();
     }
 }
 

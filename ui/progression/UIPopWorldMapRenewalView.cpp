@@ -106,6 +106,15 @@ void UIPopWorldMapRenewalView::OnPlay(ShowType type) {
     }
 }
 
+void UIPopWorldMapRenewalView::CloseSoon() {
+    (void)StartCoroutine(CloseSoonCo(platform::WeakRef<UIPopWorldMapRenewalView>(this)));
+}
+
+platform::Routine UIPopWorldMapRenewalView::CloseSoonCo(platform::WeakRef<UIPopWorldMapRenewalView> self) {
+    co_yield nullptr;
+    if (UIPopWorldMapRenewalView* view = self.get()) view->OnCloseSelf();
+}
+
 void UIPopWorldMapRenewalView::OnComplete() { Transition(State::AppearClose); }
 
 void UIPopWorldMapRenewalView::OnManAppear(platform::RectTransform* at) {

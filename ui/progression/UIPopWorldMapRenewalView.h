@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/Routine.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/tween/Tween.h"
 #include "ui/UIPopupViewT.h"
@@ -45,6 +46,9 @@ public:
     void OnManDisappear();
     void OnRefreshChapterName(const std::string& chapterKey);
 
+    // Closes on the next frame: a popup cannot leave while it is still being opened.
+    void CloseSoon();
+
     ShowType showType() const;
     // The show type is one of the three.
     bool IsShowable() const;
@@ -53,6 +57,7 @@ private:
     void Transition(State state);
     void OnPlay(ShowType type);
     void OnComplete();
+    static platform::Routine CloseSoonCo(platform::WeakRef<UIPopWorldMapRenewalView> self);
 
     platform::Tweener walk_;
 };

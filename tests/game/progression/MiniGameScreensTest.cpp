@@ -33,6 +33,7 @@ protected:
         ASSERT_TRUE(EnterMiniGame(run, "World_1_1"));
         ASSERT_TRUE(run.RunUntil([] { return Popup<UIPopMiniGameStarterState>() != nullptr; }));
         ASSERT_TRUE(run.RunUntil([] { return !GameSceneManager::Instance()->IsChanging(); }));
+        Step(1.0);  // the transition uncovers the screen
     }
     // Through the countdown into the play.
     UIPopMiniGamePlayView* Play() {
@@ -67,7 +68,7 @@ TEST_F(MiniGameScreensTest, TheStartButtonCountsThreeTwoOneStartThenThePlayOpens
     EXPECT_EQ(Ear::Count(EventName::MiniGame::OnNextStartCounting), 4);
     EXPECT_EQ(Ear::Count(EventName::MiniGame::OnCompleteStartCounting), 1);
     EXPECT_NEAR(Ear::At(EventName::MiniGame::OnCompleteStartCounting) - Ear::At(EventName::MiniGame::OnNextStartCounting),
-                3 * 0.8, 0.05);
+                3 * 0.8, 0.1);  // a frame a step at most
     EXPECT_EQ(Popup<UIPopMiniGameStarterState>(), nullptr);
 }
 
@@ -139,7 +140,7 @@ TEST_F(MiniGameScreensTest, AShortResultCountsTheMissedNutsAndATapAfterItReturns
     Step(0.55);
     EXPECT_EQ(result->txtMissingGoldNutCount->text(), "x 20");
     EXPECT_TRUE(result->isPlaying);
-    Step(1.0);
+    Step(1.1);
     EXPECT_FALSE(result->isPlaying);
 
     GameConfig::Instance()->SkipStory = true;

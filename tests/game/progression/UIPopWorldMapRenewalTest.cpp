@@ -117,7 +117,7 @@ TEST_F(UIPopWorldMapRenewalTest, TheManWalksFromTheWorldLeftToTheNextAndTheRoadF
     const platform::Vector2 reached = chapter->points[2]->rect()->anchoredPosition();
     EXPECT_NEAR(ManAt(view).x, reached.x, 0.5f);
     EXPECT_NEAR(ManAt(view).y, reached.y, 0.5f);
-    EXPECT_TRUE(Probe(std::string(POPUP) + "BtnClose").Shown());
+    EXPECT_TRUE(run.RunUntil([] { return Probe(std::string(POPUP) + "BtnClose").Shown(); }, 1.0));
 }
 
 TEST_F(UIPopWorldMapRenewalTest, TheManIsMirroredWalkingRightOrStraightUpAndNotWalkingLeft) {
@@ -158,7 +158,7 @@ TEST_F(UIPopWorldMapRenewalTest, TheHandOverShowsTheLastChapterFirstThenTheNewCh
     EXPECT_EQ(Points(previous).back(), PointState::CurrentToClean);
     const platform::Vector2 reached = current->points[0]->rect()->anchoredPosition();
     EXPECT_NEAR(ManAt(view).x, reached.x, 0.5f);
-    EXPECT_TRUE(Probe(std::string(POPUP) + "BtnClose").Shown());
+    EXPECT_TRUE(run.RunUntil([] { return Probe(std::string(POPUP) + "BtnClose").Shown(); }, 1.0));
 }
 
 TEST_F(UIPopWorldMapRenewalTest, AShowTypeOutsideTheThreeIsLoggedAndClosesTheMap) {

@@ -32,6 +32,7 @@ protected:
         config.mapInfos[MapState::Current] = {platform::Color(0.9f, 0, 0, 1), nullptr, platform::Color::white()};
         config.mapSideColor = {platform::Color(0, 1, 0, 1), platform::Color(0, 0, 1, 1)};
         config.worldFalshTime = 0.4f;
+        config.worldCurve = platform::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
         config.pinDuration = 0.2f;
         config.pinMoveDuration = 0.6f;
         config.pinJumpPower = 30.0f;

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "Tessary/Event/EventName.h"
+#include "Tessary/State/UIStateManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
+#include "support/ProgramRun.h"
+#include "support/ScreenPicture.h"
+#include "support/ScreenProbe.h"
+#include "ui/progression/UIPopWorldMapRenewalParam.h"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+constexpr const char* MAP = "UIRootLobby/Popup/UIPopWorldMapRenewal(Clone)/";
+constexpr const char* CHAPTER = "UIRootLobby/Popup/UIPopWorldMapRenewal(Clone)/Chapters/Chapter_1/Drawer/";
+
+testsupport::ScreenProbe Probe(const std::string& path) { return testsupport::ScreenProbe(path); }
+
+// A new player's world map, opened from the lobby, as the window draws it.
+class WorldMapScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        run.Launch();
+        picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
+        ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
+        ASSERT_TRUE(run.ReachRunningWorld());
+    }
+    void TearDown() override {
+        picture.reset();
+        run.Shutdown();
+    }
+
+    testsupport::ProgramRun run{FRAME};
+    std::unique_ptr<testsupport::ScreenPicture> picture;
+};
+
+}  // namespace
+
+TEST_F(WorldMapScreenTest, TheStartWorldsMapShowsItsChapterPointsLinesAndClose) {
+    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopWorldMapRenewal,
+                                  UIPopWorldMapRenewalParam::Create(UIPopWorldMapRenewalParam::ShowType::Current,
+                                                                    "World_1_1"));
+    run.engine->StepFrames(150, FRAME);
+    picture->Save("world-map-current.png");
+
+    const unsigned panel = testsupport::ScreenPicture::ManifestColour(Probe(std::string(MAP) + "Panel"));
+    ASSERT_NE(panel, 0u);
+    EXPECT_EQ(Probe(std::string(MAP) + "ChapterName").Text(), "Scrap Town");
+    EXPECT_TRUE(picture->ShowsGlyphs(Probe(std::string(MAP) + "ChapterName"), panel)) << "the chapter title";
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        const testsupport::ScreenProbe mark(std::string(CHAPTER) + "Points/Point_" + std::to_string(i) + "/Mark");
+        EXPECT_TRUE(mark.Shown());
+        EXPECT_TRUE(picture->ShowsColour(mark, 0.3));
+    }
+    // The player's world is marked apart from the worlds ahead.
+    EXPECT_NE(testsupport::ScreenPicture::ManifestColour(Probe(std::string(CHAPTER) + "Points/Point_0/Mark")),
+              testsupport::ScreenPicture::ManifestColour(Probe(std::string(CHAPTER) + "Points/Point_1/Mark")));
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const testsupport::ScreenProbe line(std::string(CHAPTER) + "Lines/Line_" + std::to_string(i));
+        EXPECT_TRUE(line.Shown());
+        const unsigned colour = testsupport::ScreenPicture::Rgb(line.object()->GetComponent<platform::Image>()->color());
+        EXPECT_GT(picture->Share(line, [colour](unsigned p) { return p == colour; }), 0.01);
+    }
+    const testsupport::ScreenProbe close(std::string(MAP) + "BtnClose");
+    EXPECT_TRUE(close.Shown());
+    EXPECT_TRUE(picture->ShowsColour(close, 0.3));
+    EXPECT_EQ(picture->MissingArtPixels(), 0);
+}
