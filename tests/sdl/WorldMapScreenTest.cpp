@@ -67,7 +67,9 @@ TEST_F(WorldMapScreenTest, TheStartWorldsMapShowsItsChapterPointsLinesAndClose) 
         const testsupport::ScreenProbe line(std::string(CHAPTER) + "Lines/Line_" + std::to_string(i));
         EXPECT_TRUE(line.Shown());
         const unsigned colour = testsupport::ScreenPicture::Rgb(line.object()->GetComponent<platform::Image>()->color());
-        EXPECT_GT(picture->Share(line, [colour](unsigned p) { return p == colour; }), 0.01);
+        // Turned along the road, so read at its middle rather than over its rectangle.
+        const platform::Vector2 at = line.Centre();
+        EXPECT_EQ(picture->Rgb(static_cast<int>(at.x), 1920 - static_cast<int>(at.y)), colour);
     }
     const testsupport::ScreenProbe close(std::string(MAP) + "BtnClose");
     EXPECT_TRUE(close.Shown());
