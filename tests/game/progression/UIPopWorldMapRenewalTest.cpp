@@ -102,7 +102,7 @@ TEST_F(UIPopWorldMapRenewalTest, TheManWalksFromTheWorldLeftToTheNextAndTheRoadF
     EXPECT_EQ(Fills(chapter)[0], 1.0f);
     EXPECT_EQ(Fills(chapter)[1], 0.0f);
 
-    ASSERT_TRUE(run.RunUntil([view] { return Ear::Count(EventName::WorldMap::OnManMoveToNextPointComplete) > 0; }));
+    ASSERT_TRUE(run.RunUntil([] { return Ear::Count(EventName::WorldMap::OnManMoveToNextPointComplete) > 0; }));
     Step(1.0);
     // Opening takes a second; the walk's steps keep the Part's timings from there.
     const float play = Ear::At(EventName::WorldMap::OnManAppear) - 2.5f;
