@@ -53,6 +53,7 @@
 #include "ui/lobby/UILobbyTopView.h"
 #include "ui/lobby/UINavigationView.h"
 #include "ui/lobby/UIRootLobby.h"
+#include "modes/TutorialOverlay.h"
 #include "ui/lobby/UITopBar.h"
 #include "ui/toggler/ActiveToggler.h"
 #include "ui/lobby/UIRootMiniGame.h"
@@ -458,6 +459,7 @@ void BuildLobbyRoot(const GameObject* cameraRig) {
     root->uiLobbyTopView = platform::WeakRef<UILobbyTopView>(BuildTopView(canvas));
     root->uiNavigationView =
         platform::WeakRef<UINavigationView>(Stretch(Ui("UINavigationView", canvas))->AddComponent<UINavigationView>());
+    TutorialOverlay::Build(root->gameObject(), *root->tutorialView);
     GameObject* hud = Ui("HUD", nullptr);
     hud->layer(WorldLayers::Hud);
     auto* hudCanvas = hud->AddComponent<platform::Canvas>();

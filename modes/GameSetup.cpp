@@ -53,6 +53,7 @@
 #include "rules/IFactoryController.h"
 #include "world/ProductNeighbours.h"
 #include "world/RegistryProfitUnits.h"
+#include "world/RegistryTutorialWorld.h"
 #include "rules/StatResearch.h"
 #include "world/UnitConditionCounts.h"
 #include "world/UnitNeighbours.h"
@@ -67,6 +68,7 @@ void RegisterWorld() {
     CameraRegistrations::Register();
     ProgressionNeighbours::registry(std::make_shared<UnitConditionCounts>());
     WorldNeighbours::profitUnits(std::make_shared<RegistryProfitUnits>());
+    TutorialNeighbours::world(std::make_shared<RegistryTutorialWorld>());
     WorldNeighbours::hud(std::make_shared<UI::WorldHud>());
     UnitNeighbours::hud(std::make_shared<UI::UnitHud>());
     UnitNeighbours::managerPopup(std::make_shared<UI::ManagerSelectPopup>());
@@ -226,9 +228,6 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
 
 const std::vector<std::string>& GameSetup::Unanswered() {
     static const std::vector<std::string> waiting = {
-        // the tutorial's presentation: its view, modules and the world objects it points at
-        "TutorialNeighbours::view modules",
-        "TutorialNeighbours::world",
         // the world's HUD
         "WorldNeighbours::saleHud",
         // the product discovery
