@@ -54,6 +54,7 @@
 #include "ui/lobby/UINavigationView.h"
 #include "ui/lobby/UIRootLobby.h"
 #include "modes/TutorialOverlay.h"
+#include "modes/ProgressionPopupTemplates.h"
 #include "ui/lobby/UITopBar.h"
 #include "ui/toggler/ActiveToggler.h"
 #include "ui/lobby/UIRootMiniGame.h"
@@ -527,4 +528,5 @@ void GameScenes::Register() {
                                    UI::UIPopNotificationParam::POPUP_NAME,
                                &BuildNotificationPopup);
     ServicePopupTemplates::Register();
+    ProgressionPopupTemplates::Register();
 }

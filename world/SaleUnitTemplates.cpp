@@ -1,7 +1,5 @@
 #include "world/SaleUnitTemplates.h"
 
-#include "rules/FocusObject.h"
-
 #include <string>
 
 #include "platform/engine/GameObject.h"

@@ -12,6 +12,7 @@
 #include "ui/lobby/UIPopUserInfoState.h"
 #include "ui/lobby/UIPopWarningState.h"
 #include "ui/lobby/UIPopupTable.h"
+#include "ui/progression/UIPopOpenNewContentsState.h"
 
 void UIPopupClasses::Register() {
     UIPopupTable::Register<UI::UIPopCheatState>("UIPopCheatState");
@@ -25,4 +26,5 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopUserInfoState>("UIPopUserInfoState");
     UIPopupTable::Register<UIPopWarningState>("UIPopWarningState");
     UIPopupTable::Register<UIPopPachinkoState>("UIPopPachinkoState");
+    UIPopupTable::Register<UIPopOpenNewContentsState>("UIPopOpenNewContentsState");
 }
