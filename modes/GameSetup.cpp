@@ -39,6 +39,7 @@
 #include "ui/window/WindowTemplates.h"
 #include "ui/UITool.h"
 #include "ui/lobby/UIManager.h"
+#include "ui/lobby/LobbyProductFindHost.h"
 #include "ui/lobby/UIPopupClasses.h"
 #include "ui/factory/ManagerSelectPopup.h"
 #include "ui/hud/UnitHud.h"
@@ -69,6 +70,7 @@ void RegisterWorld() {
     ProgressionNeighbours::registry(std::make_shared<UnitConditionCounts>());
     WorldNeighbours::profitUnits(std::make_shared<RegistryProfitUnits>());
     TutorialNeighbours::world(std::make_shared<RegistryTutorialWorld>());
+    ProductNeighbours::findHost(std::make_shared<LobbyProductFindHost>());
     WorldNeighbours::hud(std::make_shared<UI::WorldHud>());
     UnitNeighbours::hud(std::make_shared<UI::UnitHud>());
     UnitNeighbours::managerPopup(std::make_shared<UI::ManagerSelectPopup>());
@@ -230,8 +232,6 @@ const std::vector<std::string>& GameSetup::Unanswered() {
     static const std::vector<std::string> waiting = {
         // the world's HUD
         "WorldNeighbours::saleHud",
-        // the product discovery
-        "ProductNeighbours::findHost",
     };
     return waiting;
 }

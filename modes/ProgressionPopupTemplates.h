@@ -1,6 +1,7 @@
 #pragma once
 
-// The templates of the progression popups the lobby opens: the new contents announcement.
+// The templates of the progression popups the lobby opens: the new contents announcement and the product
+// discovery with its ladder rows.
 class ProgressionPopupTemplates {
 public:
     static void Register();

@@ -167,7 +167,7 @@ platform::Routine ProductView::ProductFindCo(std::string productKey) {
     co_yield second;
     productFindCo = {};
     EndFind();
-    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopNewProduct, productKey);
+    if (IProductFindHost* host = ProductNeighbours::findHost()) host->OpenNewProduct(productKey);
 }
 
 void ProductView::StopFind() {

@@ -13,6 +13,7 @@
 #include "ui/lobby/UIPopWarningState.h"
 #include "ui/lobby/UIPopupTable.h"
 #include "ui/progression/UIPopOpenNewContentsState.h"
+#include "ui/progression/UIPopProductFindState.h"
 
 void UIPopupClasses::Register() {
     UIPopupTable::Register<UI::UIPopCheatState>("UIPopCheatState");
@@ -27,4 +28,5 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopWarningState>("UIPopWarningState");
     UIPopupTable::Register<UIPopPachinkoState>("UIPopPachinkoState");
     UIPopupTable::Register<UIPopOpenNewContentsState>("UIPopOpenNewContentsState");
+    UIPopupTable::Register<UIPopProductFindState>("UIPopProductFindState");
 }
