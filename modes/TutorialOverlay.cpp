@@ -37,12 +37,35 @@ void OnClick(GameObject* object, TModule* module) {
     });
 }
 
+// The frame of the spotlight: four bars along the spot's edges, which leave the target itself uncovered.
+void SpotEdges(Transform* spot) {
+    constexpr float THICK = 10.0f;
+    struct Edge {
+        const char* name;
+        Vector2 min, max, size;
+    };
+    const Edge edges[] = {{"EdgeTop", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, THICK}},
+                          {"EdgeBottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, THICK}},
+                          {"EdgeLeft", {0.0f, 0.0f}, {0.0f, 1.0f}, {THICK, 0.0f}},
+                          {"EdgeRight", {1.0f, 0.0f}, {1.0f, 1.0f}, {THICK, 0.0f}}};
+    for (const Edge& e : edges) {
+        GameObject* bar = Ui(e.name, spot);
+        platform::RectTransform* rt = Rect(bar);
+        rt->anchorMin(e.min);
+        rt->anchorMax(e.max);
+        rt->sizeDelta(e.size);
+        rt->anchoredPosition({0.0f, 0.0f});
+        Picture(bar, "UI/Tutorial_SpotEdge")->raycastTarget(false);
+    }
+}
+
 UIFocus* BuildFocus(Transform* overlay) {
     GameObject* object = Stretch(Ui("UIFocus", overlay));
     auto* focus = object->AddComponent<UIFocus>();
     GameObject* spot = Place(Ui("Spot", object->transform()), CENTRE, {0.0f, 0.0f}, {200.0f, 200.0f});
     focus->rectSpot = Rect(spot);
     focus->imgSpot = Picture(spot, "UI/Tutorial_Spot");
+    SpotEdges(spot->transform());
     GameObject* tap = Place(Ui("Button", object->transform()), CENTRE, {0.0f, 0.0f}, {200.0f, 200.0f});
     focus->rectButton = Rect(tap);
     focus->imgButton = Picture(tap, "UI/Tutorial_Button");
