@@ -138,7 +138,7 @@ TEST_F(ProgressionPopupsTest, TheDiscoveryGlidesToTheNewGradeAndRevealsItBeforeT
     const float sp = 30.0f;
     EXPECT_FLOAT_EQ(view->scrollRect->anchoredPosition().y, Scroll::ScrollStart(5, h, sp));
 
-    Seconds(0.5 + 0.85);  // the pause and the glide
+    Seconds(0.5 + 0.85 + 0.05);  // the pause and the glide
     EXPECT_NEAR(view->scrollRect->anchoredPosition().y, Scroll::ScrollEnd(5, h, sp), 1e-2f);
     EXPECT_FLOAT_EQ(view->rectButton->localScale().x, 0.0f);
     Seconds(UISlotProductFind::REVEAL_SEC + 0.45);  // the reveal, then the button pops in

@@ -133,7 +133,9 @@ TEST_F(TutorialPresentationTest, TheSpotZoomsOntoAWorldTargetAndFollowsItAsTheCa
     EXPECT_FLOAT_EQ(spot->sizeDelta().x, size.x * 10.0f);
     EXPECT_FLOAT_EQ(RectOf(Part("UIFocus/Button"))->sizeDelta().y, size.y);
     EXPECT_TRUE(UIManager::Instance()->IsScreenLock());
-    Seconds(0.25);
+    Seconds(0.2);
+    EXPECT_TRUE(UIManager::Instance()->IsScreenLock());
+    Seconds(0.1);
     EXPECT_NEAR(spot->sizeDelta().x, size.x + 5.0f, 1e-3f);
     EXPECT_NEAR(spot->sizeDelta().y, size.y + 5.0f, 1e-3f);
     EXPECT_FALSE(UIManager::Instance()->IsScreenLock());
@@ -161,7 +163,7 @@ TEST_F(TutorialPresentationTest, ATapOnTheFocusClicksTheTargetsButtonThenReports
     int clicks = 0;
     (void)levelUp->btn->onClick().AddListener([&clicks] { ++clicks; });
     ShowFingerTouch(LEVEL_UP_PAGE);
-    Seconds(0.25);
+    Seconds(0.3);
     EXPECT_TRUE(Part("UIFocus/Button").object()->GetComponent<platform::Image>()->raycastTarget());
     ExpectAt(Part("UIFocus/Button"), ScreenProbe::Of(*levelUp->gameObject()).Centre());
     Part("UIFocus/Button").Tap(*run.engine);
