@@ -13,6 +13,10 @@
 #include "platform/ui/RectTransform.h"
 #include "rules/FocusObject.h"
 #include "rules/FocusObjectManager.h"
+#include "rules/UnlockManager.h"
+#include "tables/UnlockDisplayState.h"
+#include "tables/UnlockType.h"
+#include "platform/engine/Timing.h"
 #include "tables/Product.h"
 #include "tables/TableProductData.h"
 #include "ui/progression/UIPopOpenNewContentsParam.h"
@@ -79,6 +83,30 @@ TEST_F(ProgressionPopupsTest, ANewContentWithoutATargetClosesAfterItsShow) {
     EXPECT_TRUE(*closed);
     EXPECT_EQ(Open<UIPopOpenNewContentsState>(), nullptr);
     EXPECT_GE(Count("UIPopOpenNewContents has no target"), 1) << Said();
+}
+
+// Two contents gained together: the display routine opens the second popup only after the first has closed, and
+// each icon flies to its own target.
+TEST_F(ProgressionPopupsTest, TwoUnlocksAreShownOneAfterTheOther) {
+    UnlockManager* unlocks = UnlockManager::In();
+    ASSERT_NE(unlocks, nullptr);
+    unlocks->curUnlocks = {UnlockType::LevelPass, UnlockType::BossJunk};
+    std::vector<UnlockType> shown;
+    const auto display = platform::Timing::RunCoroutine(unlocks->UnlockDisplayCo(UnlockDisplayState::WorldEnter));
+    const bool bothShown = run.RunUntil(
+        [&] {
+            const auto* state = Open<UIPopOpenNewContentsState>();
+            const auto* param = state != nullptr ? state->Model()->Param() : nullptr;
+            if (param != nullptr && (shown.empty() || shown.back() != param->unlockType)) {
+                EXPECT_EQ(Popups().size(), 1u);
+                shown.push_back(param->unlockType);
+            }
+            return unlocks->curUnlocks.empty();
+        },
+        6.0);
+    EXPECT_TRUE(bothShown) << Said();
+    EXPECT_EQ(shown, (std::vector<UnlockType>{UnlockType::LevelPass, UnlockType::BossJunk}));
+    EXPECT_EQ(Count("has no target"), 0) << Said();
 }
 
 // Where the ladder starts and glides to, and how long the glide takes, for a slot height h and a spacing sp.
