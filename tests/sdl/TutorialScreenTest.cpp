@@ -32,6 +32,7 @@ std::string Page() {
 TEST(TutorialScreenTest, TheFirstFingerTouchPageFramesItsTargetAndPointsAtIt) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     testsupport::ProgramRun run{FRAME};
+    run.playTutorials = true;
     run.Launch();
     auto picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
     ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
@@ -39,6 +40,7 @@ TEST(TutorialScreenTest, TheFirstFingerTouchPageFramesItsTargetAndPointsAtIt) {
     const testsupport::ScreenProbe next = Part("UITutorialDialog/BtnNext");
     ASSERT_TRUE(run.RunUntil([] { return Part("UITutorialDialog/Box").Shown(); }, 5.0));
     // The first tap hurries the line, the second ends it.
+    run.engine->StepFrames(120, FRAME);
     next.Tap(*run.engine);
     run.engine->StepFrames(60, FRAME);
     next.Tap(*run.engine);

@@ -10,4 +10,9 @@ public:
         UIPopupState::OnEnterModel();
         Model()->OnEnter<UIPopProductFindState>(UIPopProductFindParam::FromParams(StateParams));
     }
+    // The rows go back to their pool before the popup's objects are destroyed with it, which would take them along.
+    void OnExit() override {
+        if (UIPopProductFindView* view = View()) view->RecycleSlots();
+        UIPopupState::OnExit();
+    }
 };

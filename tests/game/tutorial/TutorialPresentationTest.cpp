@@ -55,6 +55,7 @@ public:
 class TutorialPresentationTest : public lobbytest::LobbyRunFixture {
 protected:
     void SetUp() override {
+        run.playTutorials = true;
         LobbyRunFixture::SetUp();
         BusEar::heard.clear();
         (void)UI()->AddSubStateImmediately<BusEar>();
@@ -99,7 +100,7 @@ TEST_F(TutorialPresentationTest, TheDialogTypesSpeedsUpOnATapAndCompletesOnlyOnc
     EXPECT_EQ(Page(), FIRST_LINE);
     EXPECT_EQ(Part("UITutorialDialog/Box/TxtSpeekerName").Text(), StringEx::ToLang("Lo_Managers_Name_3"));
     const std::string line = StringEx::ToLang(Tables::Tutorial::Get(FIRST_LINE)->scriptKey());
-    Seconds(1.0);
+    Seconds(2.0);  // the row's speed types under a letter a second
     const std::string typed = Part("UITutorialDialog/Box/TxtMsg").Text();
     EXPECT_FALSE(typed.empty());
     EXPECT_LT(typed.size(), line.size());
@@ -165,7 +166,10 @@ TEST_F(TutorialPresentationTest, ATapOnTheFocusClicksTheTargetsButtonThenReports
     ShowFingerTouch(LEVEL_UP_PAGE);
     Seconds(0.3);
     EXPECT_TRUE(Part("UIFocus/Button").object()->GetComponent<platform::Image>()->raycastTarget());
-    ExpectAt(Part("UIFocus/Button"), ScreenProbe::Of(*levelUp->gameObject()).Centre());
+    // A HUD target stands on the world-space HUD canvas: the tap area goes to where its camera shows it.
+    const platform::Vector3 seen =
+        CameraManager::In()->hudCam->WorldToScreenPoint(levelUp->transform()->position() + levelUp->offset);
+    ExpectAt(Part("UIFocus/Button"), {seen.x, seen.y});
     Part("UIFocus/Button").Tap(*run.engine);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(BusEar::heard, std::vector<std::string>{"OnClickFocusButton"});
