@@ -21,7 +21,9 @@
 #include "platform/engine/StaticRegistries.h"
 #include "platform/sdk/Reachability.h"
 #include "platform/storage/SaveFile.h"
+#include "modes/UITransition.h"
 #include "rules/TutorialManager.h"
+#include "ui/lobby/UIManager.h"
 #include "services/UIPopInternetCheckState.h"
 #include "services/UIPopInternetCheckView.h"
 #include "services/UIPopTermsState.h"
@@ -79,7 +81,8 @@ public:
     }
 
     // From "Intro": answers the title's connection check online (after `whenAsked`), agrees to the terms when they
-    // are asked, and runs on until the main world stands in the lobby with its start finished.
+    // are asked, and runs on until the main world stands in the lobby with its start finished and the scene
+    // change's cover gone.
     bool ReachRunningWorld(const std::function<void()>& whenAsked = {}) {
         if (!platform::SceneManager::LoadScene("Intro")) return false;
         if (!RunUntil([] { return platform::Reachability::verificationCount() > 0; })) return false;
@@ -110,6 +113,11 @@ public:
     std::unique_ptr<platform::LogCapture> log;
 
 private:
+    // The scene change's cover, which takes every tap while it stands.
+    static bool SceneCoverShown() {
+        const UITransition* cover = UIManager::IsValid() ? UIManager::Instance()->Transition.get() : nullptr;
+        return cover != nullptr && cover->gameObject()->activeInHierarchy();
+    }
     bool RunIntoWorld() {
         const bool inLobby = RunUntil([this] {
             const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
@@ -128,7 +136,7 @@ private:
                    const bool tutorial =
                        playTutorials && TutorialManager::HasInstance() && TutorialManager::In()->isPlaying;
                    return world != nullptr && world->state == WorldStateBase::State::run &&
-                          (!world->worldStartHandler.IsRunning() || tutorial);
+                          (!world->worldStartHandler.IsRunning() || tutorial) && !SceneCoverShown();
                });
     }
 };

@@ -1,7 +1,5 @@
 #include "ui/tutorial/UIFinger.h"
 
-#include <stdexcept>
-
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
@@ -44,15 +42,6 @@ void UIFinger::LateUpdate() {
 }
 
 void UIFinger::Follow() {
-    const FocusObject* target = focusObject.get();
-    if (target == nullptr) return;
-    switch (target->locateType) {
-        case FocusLocateType::UI:
-        case FocusLocateType::HUD:
-        case FocusLocateType::World:
-            // A world target's offset is in world units, added before the mapping.
-            MoveToWorld(OverlayPoint(*target, target->fingerOffset));
-            return;
-    }
-    throw std::out_of_range("locateType");
+    // A world target's offset is in world units, added before the mapping.
+    if (const FocusObject* target = focusObject.get()) MoveToWorld(OverlayPoint(*target, target->fingerOffset));
 }

@@ -123,14 +123,5 @@ void UIFocus::LateUpdate() {
 }
 
 void UIFocus::Follow() {
-    const FocusObject* target = focusObject.get();
-    if (target == nullptr) return;
-    switch (target->locateType) {
-        case FocusLocateType::UI:
-        case FocusLocateType::HUD:
-        case FocusLocateType::World:
-            MoveToWorld(OverlayPoint(*target, target->offset));
-            return;
-    }
-    throw std::out_of_range("locateType");
+    if (const FocusObject* target = focusObject.get()) MoveToWorld(OverlayPoint(*target, target->offset));
 }

@@ -1,5 +1,7 @@
 #include "ui/tutorial/UITutorialModule.h"
 
+#include <stdexcept>
+
 #include "Tessary/Log/LogEx.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -77,6 +79,9 @@ platform::Vector3 UITutorialModule::OverlayPoint(const FocusObject& target, cons
     const platform::Transform* tr = target.transform();
     const platform::Vector3 at = tr->position() + offset;
     const platform::Canvas* overlay = CanvasOf(*this);
+    if (target.locateType != FocusLocateType::UI && target.locateType != FocusLocateType::HUD &&
+        target.locateType != FocusLocateType::World)
+        throw std::out_of_range("locateType");
     if (target.locateType == FocusLocateType::World) {
         const CameraManager* cameras = CameraManager::In();
         const platform::Camera* main = cameras != nullptr ? cameras->mainCam.get() : nullptr;

@@ -44,6 +44,7 @@ public:
 protected:
     // Where a target plus its offset stands on this module's canvas. World targets (and UI targets on a canvas in
     // the world, such as the HUD's) go through their camera; UI targets on a screen canvas stand where they are.
+    // Another locate type is out of range.
     platform::Vector3 OverlayPoint(const FocusObject& target, const platform::Vector3& offset) const;
     // The row's target: the first marker of its type, or the one whose target is the row's focusTarget.
     FocusObject* FindTarget(bool logMissing) const;
