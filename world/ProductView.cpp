@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "Tessary/Config/GameConfig.h"
-#include "Tessary/Event/EventName.h"
-#include "Tessary/State/UIStateManager.h"
 #include "flow/RuntimeDataManager.h"
 #include "flow/SoundManager.h"
 #include "platform/engine/Time.h"

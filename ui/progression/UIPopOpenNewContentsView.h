@@ -24,7 +24,7 @@ public:
     static constexpr const char* SEQ_OBJ_UNLOCK = "SeqObjUnlock";  // RewardObjectTemplates::UNLOCK
 
     void OnEnter(UIPopOpenNewContentsModel* model) override;
-    void OnRefresh();
+    void OnRefresh() override;
     void OnExit() override;
 
     static platform::Vector3 TransformCameraWorldPoint(const platform::Camera& mainCam, const platform::Camera& uiCam,

@@ -31,7 +31,7 @@ public:
     static constexpr const char* SLOT_TEMPLATE = "UISlotProductFind";
 
     void OnEnter(UIPopProductFindModel* model) override;
-    void OnRefresh();
+    void OnRefresh() override;
     void OnExit() override;
     void GenerateSlot();
     void RecycleSlots();
