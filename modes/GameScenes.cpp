@@ -55,6 +55,8 @@
 #include "ui/lobby/UILobbyTopView.h"
 #include "ui/lobby/UINavigationView.h"
 #include "ui/lobby/UIRootLobby.h"
+#include "modes/TutorialOverlay.h"
+#include "modes/ContentsPopupTemplates.h"
 #include "ui/lobby/UITopBar.h"
 #include "ui/toggler/ActiveToggler.h"
 #include "ui/lobby/UIRootMiniGame.h"
@@ -460,6 +462,7 @@ void BuildLobbyRoot(const GameObject* cameraRig) {
     root->uiLobbyTopView = platform::WeakRef<UILobbyTopView>(BuildTopView(canvas));
     root->uiNavigationView =
         platform::WeakRef<UINavigationView>(Stretch(Ui("UINavigationView", canvas))->AddComponent<UINavigationView>());
+    TutorialOverlay::Build(root->gameObject(), *root->tutorialView);
     GameObject* hud = Ui("HUD", nullptr);
     hud->layer(WorldLayers::Hud);
     auto* hudCanvas = hud->AddComponent<platform::Canvas>();
@@ -529,4 +532,5 @@ void GameScenes::Register() {
     ServicePopupTemplates::Register();
     ProgressionPopupTemplates::Register();
     WorldMapTemplates::Register();
+    ContentsPopupTemplates::Register();
 }

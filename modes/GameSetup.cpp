@@ -43,6 +43,7 @@
 #include "ui/window/WindowTemplates.h"
 #include "ui/UITool.h"
 #include "ui/lobby/UIManager.h"
+#include "ui/lobby/LobbyProductFindHost.h"
 #include "ui/lobby/UIPopupClasses.h"
 #include "ui/progression/ProgressionScenes.h"
 #include "ui/factory/ManagerSelectPopup.h"
@@ -58,6 +59,7 @@
 #include "rules/IFactoryController.h"
 #include "world/ProductNeighbours.h"
 #include "world/RegistryProfitUnits.h"
+#include "world/RegistryTutorialWorld.h"
 #include "rules/StatResearch.h"
 #include "world/UnitConditionCounts.h"
 #include "world/UnitNeighbours.h"
@@ -72,6 +74,8 @@ void RegisterWorld() {
     CameraRegistrations::Register();
     ProgressionNeighbours::registry(std::make_shared<UnitConditionCounts>());
     WorldNeighbours::profitUnits(std::make_shared<RegistryProfitUnits>());
+    TutorialNeighbours::world(std::make_shared<RegistryTutorialWorld>());
+    ProductNeighbours::findHost(std::make_shared<LobbyProductFindHost>());
     WorldNeighbours::hud(std::make_shared<UI::WorldHud>());
     UnitNeighbours::hud(std::make_shared<UI::UnitHud>());
     UnitNeighbours::managerPopup(std::make_shared<UI::ManagerSelectPopup>());
@@ -245,13 +249,8 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
 
 const std::vector<std::string>& GameSetup::Unanswered() {
     static const std::vector<std::string> waiting = {
-        // the tutorial's presentation: its view, modules and the world objects it points at
-        "TutorialNeighbours::view modules",
-        "TutorialNeighbours::world",
         // the world's HUD
         "WorldNeighbours::saleHud",
-        // the product discovery
-        "ProductNeighbours::findHost",
     };
     return waiting;
 }

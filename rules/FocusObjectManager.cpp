@@ -40,6 +40,12 @@ FocusObject* FocusObjectManager::GetFocusObject(FocusObjectType type, const std:
         LogEx::E(Log::to, "포커싱 오브젝트가 캐싱되어있지 않습니다 {0} {1}", Tessary::EnumToString(type), target);
         return nullptr;
     }
+    return FindFocusObject(type, target);
+}
+
+FocusObject* FocusObjectManager::FindFocusObject(FocusObjectType type, const std::string& target) {
+    const auto it = FocusObjs().find(type);
+    if (it == FocusObjs().end()) return nullptr;
     for (const auto& entry : it->second) {
         FocusObject* obj = entry.get();
         if (obj && (target.empty() || obj->target == target)) return obj;

@@ -16,6 +16,8 @@ public:
     // The first live target of the kind, or with an empty target text the first one of the kind whose target is
     // that text; none otherwise. A kind never registered logs an error.
     static FocusObject* GetFocusObject(FocusObjectType type, const std::string& target = {});
+    // The same lookup without the log, for callers that look again every frame until the target comes.
+    static FocusObject* FindFocusObject(FocusObjectType type, const std::string& target = {});
 
     static void Reset();
 };

@@ -55,6 +55,13 @@ void HopAndFade(platform::GameObject& root) {
     fade->duration = 0.2f;
 }
 
+void FlyToContent(platform::GameObject& root) {
+    auto* fly = root.AddComponent<Tessary::SequenceMoveCurve>();
+    fly->order = 0;
+    fly->duration = 0.6f;
+    fly->ease = EaseOf(Tessary::EaseType::InOutQuad);
+}
+
 }  // namespace
 
 void RewardObjectTemplates::EnsureRegistered() {
@@ -64,4 +71,5 @@ void RewardObjectTemplates::EnsureRegistered() {
     }
     for (const std::string& name : names) Register(name, &FlyToCounter);
     Register(BURST, &HopAndFade);
+    Register(UNLOCK, &FlyToContent);
 }

@@ -59,6 +59,11 @@ TView* SpineView(GameObject& root) {
 void BuildJunk(GameObject& root) {
     auto* junk = root.AddComponent<Junk>();
     junk->kind = Unit::Kind::Junk;
+    // The first tutorial points at the junk to break.
+    FocusObject::Settings focus;
+    focus.type = FocusObjectType::Junk;
+    focus.locateType = FocusLocateType::World;
+    (void)root.AddComponent<FocusObject>(focus);
     auto* view = SpineView<JunkView>(root);
     junk->unitView(view);
     view->damageHolder = Child(view->transform(), "Damage", platform::Vector3(0, 1.5f, 0));

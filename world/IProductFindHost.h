@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/Vector3.h"
 
 namespace platform {
@@ -7,7 +9,8 @@ class Transform;
 }
 
 // What the new-product sequence needs of the screens and the cameras: whether the moment suits it, the screen
-// lock, and the product-follow camera (which switches the main cameras off while it is on).
+// lock, the product-follow camera (which switches the main cameras off while it is on) and the popup that reveals
+// the product.
 class IProductFindHost {
 public:
     static constexpr int FACTORY_TAB = 2;
@@ -20,4 +23,5 @@ public:
     virtual void ToggleProductFollowCam(bool isOn, platform::Transform* target) = 0;
     virtual void FocusProductFollowCam(float value) = 0;
     virtual void MoveCamera(const platform::Vector3& position) = 0;
+    virtual void OpenNewProduct(const std::string& productKey) = 0;
 };

@@ -3,8 +3,6 @@
 #include <vector>
 
 #include "Tessary/Config/GameConfig.h"
-#include "Tessary/Event/EventName.h"
-#include "Tessary/State/UIStateManager.h"
 #include "flow/RuntimeDataManager.h"
 #include "flow/SoundManager.h"
 #include "platform/engine/Time.h"
@@ -167,7 +165,7 @@ platform::Routine ProductView::ProductFindCo(std::string productKey) {
     co_yield second;
     productFindCo = {};
     EndFind();
-    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopNewProduct, productKey);
+    if (IProductFindHost* host = ProductNeighbours::findHost()) host->OpenNewProduct(productKey);
 }
 
 void ProductView::StopFind() {

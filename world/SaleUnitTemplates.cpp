@@ -12,6 +12,7 @@
 #include "tables/Define.h"
 #include "world/SpineRenderer.h"
 #include "rules/Burner.h"
+#include "rules/FocusObject.h"
 #include "world/FxBurning.h"
 #include "world/Package.h"
 #include "world/PackageView.h"
@@ -35,6 +36,11 @@ void BuildTruck(GameObject& root) {
     auto* truck = root.AddComponent<Truck>();
     truck->kind = Unit::Kind::Truck;
     truck->burner = root.AddComponent<Burner>();
+    // The tutorial's truck pages point at it.
+    FocusObject::Settings focus;
+    focus.type = FocusObjectType::Truck;
+    focus.locateType = FocusLocateType::World;
+    (void)root.AddComponent<FocusObject>(focus);
     Transform* v = Child(root.transform(), "View");
     v->gameObject()->AddComponent<platform::SortingGroup>();
     Child(v, "Skeleton")->gameObject()->AddComponent<platform::SkeletonAnimation>();

@@ -186,6 +186,26 @@ Tweener TweenShortcuts::AnchorMin(RectTransform* rect, Vector2 end, float durati
         .SetTarget(rect);
 }
 
+Tweener TweenShortcuts::SizeDelta(RectTransform* rect, Vector2 end, float duration) {
+    WeakRef<RectTransform> r = rect;
+    return TweenRegistry::To<Vector2>([r] { return r ? r->sizeDelta() : Vector2(); },
+                                      [r](Vector2 v) {
+                                          if (r) r->sizeDelta(v);
+                                      },
+                                      end, duration)
+        .SetTarget(rect);
+}
+
+Tweener TweenShortcuts::AnchorPos(RectTransform* rect, Vector2 end, float duration) {
+    WeakRef<RectTransform> r = rect;
+    return TweenRegistry::To<Vector2>([r] { return r ? r->anchoredPosition() : Vector2(); },
+                                      [r](Vector2 v) {
+                                          if (r) r->anchoredPosition(v);
+                                      },
+                                      end, duration)
+        .SetTarget(rect);
+}
+
 Tweener TweenShortcuts::AnchorMax(RectTransform* rect, Vector2 end, float duration) {
     WeakRef<RectTransform> r = rect;
     return TweenRegistry::To<Vector2>([r] { return r ? r->anchorMax() : Vector2(); },

@@ -50,6 +50,9 @@ public:
     // A rectangle's anchor corners.
     static Tweener AnchorMin(RectTransform* rect, Vector2 end, float duration);
     static Tweener AnchorMax(RectTransform* rect, Vector2 end, float duration);
+    // A rectangle's size delta (its size, for one whose anchors meet) and its anchored position.
+    static Tweener SizeDelta(RectTransform* rect, Vector2 end, float duration);
+    static Tweener AnchorPos(RectTransform* rect, Vector2 end, float duration);
     static Tweener OrthoSize(Camera* camera, float end, float duration);
     // The engine's time scale, on real time (a scaled clock would slow down with the tween itself).
     static Tweener TimeScale(float end, float duration);

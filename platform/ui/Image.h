@@ -32,6 +32,8 @@ public:
     void material(const Material* value) { material_ = value; }
     bool preserveAspect() const { return preserveAspect_; }
     void preserveAspect(bool value) { preserveAspect_ = value; }
+    // The rectangle takes the sprite's pixel size (its manifest entry's); nothing without a sprite.
+    void SetNativeSize();
 
 private:
     const Sprite* sprite_ = nullptr;

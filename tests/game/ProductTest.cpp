@@ -72,6 +72,8 @@ struct FakeFindHost : IProductFindHost {
     }
     void FocusProductFollowCam(float) override {}
     void MoveCamera(const platform::Vector3&) override {}
+    void OpenNewProduct(const std::string& key) override { opened.push_back(key); }
+    std::vector<std::string> opened;
 };
 
 // The event world's column with real staff and products: the first hammer floor (grade 1) is bought with two staff.

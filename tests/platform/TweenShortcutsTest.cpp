@@ -14,6 +14,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenRegistry.h"
 #include "platform/tween/TweenShortcuts.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 using platform::Ease;
 using platform::LoopType;
@@ -199,6 +202,51 @@ TEST_F(TweenShortcutsTest, AMoveEasedByAnAuthoredCurveAndAScaleRetargeted) {
     platform::Object::Destroy(shadow->gameObject());
     engine.StepFrame(0.25);
     EXPECT_FALSE(grow.IsActive());  // its target went, so did it
+}
+
+// A delayed size tween holds until its delay is over; an overshooting position tween passes its end and settles on it.
+TEST_F(TweenShortcutsTest, RectSizeAndAnchoredPositionTweensWithDelayAndOvershoot) {
+    platform::GameObject* box = platform::GameObject::CreateWith<platform::RectTransform>("Box");
+    auto* rect = dynamic_cast<platform::RectTransform*>(box->transform());
+    ASSERT_NE(rect, nullptr);
+    rect->sizeDelta({100.0f, 100.0f});
+    TweenShortcuts::SizeDelta(rect, {20.0f, 40.0f}, 0.5f).SetEase(Ease::Linear).SetDelay(0.5f);
+    engine.StepFrames(2, 0.25);
+    EXPECT_NEAR(rect->sizeDelta().x, 100.0f, 1e-3f);
+    engine.StepFrame(0.25);
+    EXPECT_NEAR(rect->sizeDelta().x, 60.0f, 1e-3f);
+    EXPECT_NEAR(rect->sizeDelta().y, 70.0f, 1e-3f);
+    engine.StepFrame(0.25);
+    EXPECT_NEAR(rect->sizeDelta().x, 20.0f, 1e-3f);
+
+    rect->anchoredPosition({0.0f, 0.0f});
+    auto glide = TweenShortcuts::AnchorPos(rect, {0.0f, 100.0f}, 1.0f).SetEase(Ease::OutBack);
+    float highest = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        engine.StepFrame(0.25);
+        highest = std::max(highest, rect->anchoredPosition().y);
+    }
+    EXPECT_GT(highest, 100.0f);
+    EXPECT_NEAR(rect->anchoredPosition().y, 100.0f, 1e-3f);
+    EXPECT_FALSE(glide.IsActive());
+    // Killing the target's tweens completes them at their end.
+    TweenShortcuts::AnchorPos(rect, {0.0f, -50.0f}, 1.0f);
+    EXPECT_EQ(TweenRegistry::Kill(rect, true), 1u);
+    EXPECT_NEAR(rect->anchoredPosition().y, -50.0f, 1e-3f);
+}
+
+TEST_F(TweenShortcutsTest, AnImageTakesItsSpritesPixelSizeAndKeepsItsOwnWithoutOne) {
+    platform::GameObject* icon = platform::GameObject::CreateWith<platform::RectTransform>("Icon");
+    auto* rect = dynamic_cast<platform::RectTransform*>(icon->transform());
+    auto* image = icon->AddComponent<platform::Image>();
+    rect->sizeDelta({30.0f, 30.0f});
+    image->SetNativeSize();
+    EXPECT_NEAR(rect->sizeDelta().x, 30.0f, 1e-3f);
+    const platform::Sprite sprite("Icon", nullptr, platform::Rect(0.0f, 0.0f, 100.0f, 60.0f));
+    image->sprite(&sprite);
+    image->SetNativeSize();
+    EXPECT_NEAR(rect->sizeDelta().x, 100.0f, 1e-3f);
+    EXPECT_NEAR(rect->sizeDelta().y, 60.0f, 1e-3f);
 }
 
 TEST(EaseTest, NamedEasesStartAtZeroEndAtOneAndBendAsNamed) {

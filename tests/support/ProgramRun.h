@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "Tessary/Config/GameConfig.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
@@ -20,6 +21,9 @@
 #include "platform/engine/StaticRegistries.h"
 #include "platform/sdk/Reachability.h"
 #include "platform/storage/SaveFile.h"
+#include "modes/UITransition.h"
+#include "rules/TutorialManager.h"
+#include "ui/lobby/UIManager.h"
 #include "services/UIPopInternetCheckState.h"
 #include "services/UIPopInternetCheckView.h"
 #include "services/UIPopTermsState.h"
@@ -49,6 +53,7 @@ public:
         log.reset();
         log = std::make_unique<platform::LogCapture>();
         GameSetup::Register();
+        if (!playTutorials) GameConfig::Instance()->SkipTutorial = true;
         cannotStart = SettingsAssetCheck::Run();
     }
     // The program's end: the quit notices, then every registration let go, as when the process ends.
@@ -76,7 +81,8 @@ public:
     }
 
     // From "Intro": answers the title's connection check online (after `whenAsked`), agrees to the terms when they
-    // are asked, and runs on until the main world stands in the lobby with its start finished.
+    // are asked, and runs on until the main world stands in the lobby with its start finished and the scene
+    // change's cover gone.
     bool ReachRunningWorld(const std::function<void()>& whenAsked = {}) {
         if (!platform::SceneManager::LoadScene("Intro")) return false;
         if (!RunUntil([] { return platform::Reachability::verificationCount() > 0; })) return false;
@@ -91,6 +97,10 @@ public:
     }
 
     const double frame;
+    // Whether the tutorials play as for a real player. Off (the default), they count as played, so a new player's
+    // world start is not held by the first tutorial waiting for its taps. On, the world counts as reached once it
+    // runs with its start finished or waiting on a playing tutorial.
+    bool playTutorials = false;
     // Runs after every frame, for a test that walks other clocks with the game's.
     std::function<void(double)> afterFrame;
     bool termsAsked = false;
@@ -103,6 +113,11 @@ public:
     std::unique_ptr<platform::LogCapture> log;
 
 private:
+    // The scene change's cover, which takes every tap while it stands.
+    static bool SceneCoverShown() {
+        const UITransition* cover = UIManager::IsValid() ? UIManager::Instance()->Transition.get() : nullptr;
+        return cover != nullptr && cover->gameObject()->activeInHierarchy();
+    }
     bool RunIntoWorld() {
         const bool inLobby = RunUntil([this] {
             const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
@@ -116,10 +131,12 @@ private:
             }
             return Tessary::GameStateManager::Instance()->IsState<LobbyRunState>();
         });
-        return inLobby && RunUntil([] {
+        return inLobby && RunUntil([this] {
                    const WorldState* world = Tessary::GameStateManager::Instance()->GetSubState<WorldState>();
+                   const bool tutorial =
+                       playTutorials && TutorialManager::HasInstance() && TutorialManager::In()->isPlaying;
                    return world != nullptr && world->state == WorldStateBase::State::run &&
-                          !world->worldStartHandler.IsRunning();
+                          (!world->worldStartHandler.IsRunning() || tutorial) && !SceneCoverShown();
                });
     }
 };

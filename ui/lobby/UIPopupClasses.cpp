@@ -20,6 +20,8 @@
 #include "ui/progression/UIPopNewWorldRewardState.h"
 #include "ui/progression/UIPopUserLvUpState.h"
 #include "ui/progression/UIPopWorldMapRenewalState.h"
+#include "ui/progression/UIPopOpenNewContentsState.h"
+#include "ui/progression/UIPopProductFindState.h"
 
 void UIPopupClasses::Register() {
     UIPopupTable::Register<UI::UIPopCheatState>("UIPopCheatState");
@@ -41,4 +43,6 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopMiniGamePlayState>("UIPopMiniGamePlayState");
     UIPopupTable::Register<UIPopMiniGameResultState>("UIPopMiniGameResultState");
     UIPopupTable::Register<UIPopWorldMapRenewalState>("UIPopWorldMapRenewalState");
+    UIPopupTable::Register<UIPopOpenNewContentsState>("UIPopOpenNewContentsState");
+    UIPopupTable::Register<UIPopProductFindState>("UIPopProductFindState");
 }

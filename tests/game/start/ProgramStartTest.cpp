@@ -146,8 +146,6 @@ TEST_F(ProgramStartTest, AFreshPlayerGoesFromIntroThroughTheTitleIntoTheRunningM
     EXPECT_NE(dynamic_cast<UILobbyRunState*>(Tessary::UIStateManager::Instance()->GetCurState()), nullptr);
     EXPECT_EQ(Game()->GetSubState<WorldState>()->worldKey(), START_WORLD);
     EXPECT_FALSE(User::data()->world()->IsNewWorld(START_WORLD));  // arrived, and the mark cleared
-    // The first tutorial ran through, though no presentation is there to show its pages.
-    EXPECT_TRUE(User::data()->playInfo()->IsPlayedTutorial("Tutorial_FirstStart_1"));
     // The column of the first world stands: the factory units joined the registry.
     EXPECT_NE(Game()->GetSubState<WorldState>()->facCon, nullptr);
     ASSERT_TRUE(UnitManager::HasInstance());

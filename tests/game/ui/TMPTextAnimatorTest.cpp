@@ -70,6 +70,21 @@ TEST_F(TMPTextAnimatorTest, SkipShowsTheRestAndAnEmptyCharListenerKeepsThePrevio
     EXPECT_EQ(label->text(), "abcd");
 }
 
+// A line sped up halfway goes on from the letter it reached, at the new rate.
+TEST_F(TMPTextAnimatorTest, ASpeedChangeWhileTypingTakesTheRestFaster) {
+    bool shown = false;
+    UI::TMPTextAnimatorEx::PlayTypeWriter(animator, std::string(20, 'x'), [&] { shown = true; }, nullptr, 1.0f);
+    engine->StepFrame(0.1);
+    EXPECT_EQ(label->text(), "xx");
+    UI::TMPTextAnimatorEx::SetSpeedTypeWriter(animator, 5.0f);
+    engine->StepFrame(0.1);  // ten more at 100 a second
+    EXPECT_EQ(label->text(), std::string(12, 'x'));
+    EXPECT_FALSE(shown);
+    engine->StepFrame(0.1);
+    EXPECT_EQ(label->text(), std::string(20, 'x'));
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(TMPTextAnimatorTest, APlainTextIsNoTypewriter) {
     platform::GameObject* go = platform::GameObject::Create("Plain");
     go->AddComponent<platform::Label>()->text("kept");

@@ -1,0 +1,47 @@
+#include "ui/tutorial/UIFinger.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
+#include "rules/FocusObject.h"
+#include "world/CameraManager.h"
+
+void UIFinger::Play() {
+    FocusObject* target = FindTarget(false);
+    focusObject = target;
+    seeking_ = target == nullptr;
+    Follow();
+}
+
+void UIFinger::OnExit() {
+    focusObject = {};
+    seeking_ = false;
+    UITutorialModule::OnExit();
+}
+
+void UIFinger::MoveToWorld(const platform::Vector3& worldPos) {
+    if (platform::RectTransform* r = rectFinger.get()) r->position(worldPos);
+}
+
+void UIFinger::MoveWorld(const platform::Vector3& worldPos) {
+    const CameraManager* cameras = CameraManager::In();
+    const platform::Camera* main = cameras != nullptr ? cameras->mainCam.get() : nullptr;
+    if (main == nullptr) return;
+    const platform::Vector3 screen = main->WorldToScreenPoint(worldPos);
+    MoveToWorld({screen.x, screen.y, 0.0f});
+}
+
+void UIFinger::LateUpdate() {
+    if (seeking_) {
+        if (FocusObject* target = FindTarget(false)) {
+            focusObject = target;
+            seeking_ = false;
+        }
+    }
+    Follow();
+}
+
+void UIFinger::Follow() {
+    // A world target's offset is in world units, added before the mapping.
+    if (const FocusObject* target = focusObject.get()) MoveToWorld(OverlayPoint(*target, target->fingerOffset));
+}
