@@ -3,6 +3,9 @@
 #include "ui/UIPopCheatState.h"
 #include "ui/UIPopConfirmYesOrNoState.h"
 #include "ui/UIPopNotificationState.h"
+#include "ui/events/UIPopBuyEventPassState.h"
+#include "ui/events/UIPopEventEntranceState.h"
+#include "ui/events/UIPopEventGuideState.h"
 #include "ui/events/UIPopPachinkoState.h"
 #include "ui/lobby/UIPopCloudLoadState.h"
 #include "ui/lobby/UIPopEnterCouponState.h"
@@ -25,4 +28,7 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopUserInfoState>("UIPopUserInfoState");
     UIPopupTable::Register<UIPopWarningState>("UIPopWarningState");
     UIPopupTable::Register<UIPopPachinkoState>("UIPopPachinkoState");
+    UIPopupTable::Register<UIPopBuyEventPassState>("UIPopBuyEventPassState");
+    UIPopupTable::Register<UIPopEventEntranceState>("UIPopEventEntranceState");
+    UIPopupTable::Register<UIPopEventGuideState>("UIPopEventGuideState");
 }
