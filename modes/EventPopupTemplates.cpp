@@ -7,7 +7,6 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Animator.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -93,8 +92,7 @@ void BuildEntrance(GameObject& root) {
     view->imgDesc = Picture(desc, "UI/MsgBox_Panel");
     view->txtInfo = Field(desc->transform(), "Info", {0.0f, 0.0f}, {820.0f, 120.0f}, 34.0f);
     // Four rewards in a row; the closing piece stays the holder's last child.
-    GameObject* holder = Place(Ui("SlotHolder", t), CENTRE, {0.0f, -40.0f}, {860.0f, 280.0f});
-    holder->AddComponent<platform::HorizontalLayoutGroup>()->spacing = 20.0f;
+    GameObject* holder = Place(Ui("SlotHolder", t), CENTRE, {0.0f, -40.0f}, {860.0f, 260.0f});
     (void)Place(Ui("End", holder->transform()), CENTRE, {0.0f, 0.0f}, {0.0f, 0.0f});
     view->slotHolder = holder->transform();
     platform::Button* enter = ButtonOn<UIPopEventEntranceView, &UIPopEventEntranceView::OnBtnEnterEvent>(
@@ -141,13 +139,14 @@ void BuildEventGuide(GameObject& root) {
     CloseButton(view, {0.0f, -370.0f});
 }
 
-// A reward: background by track, icon, name, count, and its lock, done and grey looks over it.
+// A reward: background by track, icon, name, count, and its lock, done and grey looks over it, on a body of the
+// slot's size.
 UISlotEventReward* RewardSlot(GameObject& object) {
     auto* slot = object.AddComponent<UISlotEventReward>();
-    Transform* t = object.transform();
-    if (auto* rect = dynamic_cast<platform::RectTransform*>(t)) rect->sizeDelta({200.0f, 260.0f});
+    GameObject* body = Place(Ui("Body", object.transform()), CENTRE, {0.0f, 0.0f},
+                             {UIPopEventEntranceView::SLOT_WIDTH, 260.0f});
+    Transform* t = body->transform();
     slot->bgs = {"UI/MsgBox_ItemIcon", "UI/TopBar_Counter"};
-    GameObject* body = Stretch(Ui("Body", t));
     slot->bg = Picture(body, "UI/MsgBox_ItemIcon");
     auto* button = body->AddComponent<platform::Button>();
     button->targetGraphic(slot->bg.get());
@@ -175,8 +174,7 @@ void BuildEventRewardRow(GameObject& root) { (void)RewardSlot(root); }
 
 void BuildEventPassRow(GameObject& root) {
     auto* row = root.AddComponent<UISlotEventPass>();
-    Transform* t = root.transform();
-    if (auto* rect = dynamic_cast<platform::RectTransform*>(t)) rect->sizeDelta({900.0f, 300.0f});
+    Transform* t = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, {900.0f, 300.0f})->transform();
     row->txtNo = Field(t, "No", {0.0f, 0.0f}, {120.0f, 80.0f}, 48.0f);
     for (const bool premium : {false, true}) {
         GameObject* object = Place(Ui(premium ? "Premium" : "Normal", t), CENTRE, {premium ? 250.0f : -250.0f, 0.0f},
@@ -188,8 +186,9 @@ void BuildEventPassRow(GameObject& root) {
 
 void BuildEventRankRow(GameObject& root) {
     auto* row = root.AddComponent<UISlotEventRank>();
-    Transform* t = root.transform();
-    if (auto* rect = dynamic_cast<platform::RectTransform*>(t)) rect->sizeDelta({900.0f, UISlotEventRank::OTHER_HEIGHT});
+    GameObject* body = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, {900.0f, UISlotEventRank::OTHER_HEIGHT});
+    row->layoutElem = Rect(body);
+    Transform* t = body->transform();
     row->spBgs = {"UI/TopBar_Counter", "UI/TopBar_GoldMine", "UI/TopBar_Galaxy", "UI/TopBar_DiamondMine"};
     row->spRewardBoxBgs = {"UI/TopBar_Counter", "UI/MsgBox_ItemIcon", "UI/MsgBox_ItemIcon", "UI/MsgBox_ItemIcon"};
     row->bg = Picture(Stretch(Ui("Bg", t)), "UI/MsgBox_Panel");
@@ -213,8 +212,7 @@ void BuildEventRankRow(GameObject& root) {
 
 void BuildLvPassRow(GameObject& root) {
     auto* row = root.AddComponent<UISlotLvPass>();
-    Transform* t = root.transform();
-    if (auto* rect = dynamic_cast<platform::RectTransform*>(t)) rect->sizeDelta({900.0f, 200.0f});
+    Transform* t = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, {900.0f, 200.0f})->transform();
     (void)Picture(Stretch(Ui("Bg", t)), "UI/MsgBox_Panel");
     row->anim = root.AddComponent<platform::Animator>();
     row->txtGemAmount = Field(t, "GemAmount", {-330.0f, 0.0f}, {180.0f, 70.0f}, 36.0f);
@@ -226,7 +224,7 @@ void BuildLvPassRow(GameObject& root) {
                                                                      {330.0f, 0.0f}, {200.0f, 100.0f});
     GameObject* dot = Place(Ui("Noti", t), CENTRE, {420.0f, 40.0f}, {30.0f, 30.0f});
     (void)Picture(dot, "UI/Button");
-    auto* noti = t->gameObject()->AddComponent<UI::UINoti>();
+    auto* noti = root.AddComponent<UI::UINoti>();
     noti->toggler = Shows(t, "NotiToggler", dot);
     row->uiNoti = noti;
 }

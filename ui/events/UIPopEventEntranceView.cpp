@@ -63,6 +63,13 @@ void UIPopEventEntranceView::OnEnter(UIPopEventEntranceModel* model) {
         if (holder != nullptr && holder->childCount() >= 2) slot->transform()->SetSiblingIndex(holder->childCount() - 2);
         slots.emplace_back(slot);
     }
+    // Centred in a row, in table order.
+    const float step = SLOT_WIDTH + SLOT_SPACING;
+    const float first = -step * (static_cast<float>(slots.size()) - 1.0f) / 2.0f;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (UISlotEventReward* slot = slots[i].get())
+            slot->transform()->localPosition(platform::Vector3(first + step * static_cast<float>(i), 0.0f, 0.0f));
+    }
     OnRefreshLeftTime();
     OnRefreshEnterButton();
     OnRefresh();

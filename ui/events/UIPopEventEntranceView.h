@@ -26,6 +26,9 @@ class UIPopEventEntranceView : public UI::UIPopupViewT<UIPopEventEntranceModel> 
 public:
     static constexpr int SHOWN_REWARDS = 4;
     static constexpr float REFRESH_SEC = 1.0f;
+    // The reward slots stand in a row, this wide and this far apart.
+    static constexpr float SLOT_WIDTH = 200.0f;
+    static constexpr float SLOT_SPACING = 20.0f;
 
     platform::WeakRef<UIEventTopBar> topBar;
     platform::WeakRef<UI::Toggler> toggleEnter;

@@ -44,7 +44,7 @@ void UISlotEventRank::OnRefresh(int myRank) {
 
     const bool mine = IsMySlot(myRank);
     if (UI::Toggler* toggler = toggleMe.get()) toggler->SetToggle(mine);
-    if (platform::RectTransform* rect = rt()) {
+    if (platform::RectTransform* rect = layoutElem.get()) {
         rect->sizeDelta({rect->sizeDelta().x, mine ? MINE_HEIGHT : OTHER_HEIGHT});
     }
     if (mine) {

@@ -8,6 +8,7 @@
 
 namespace platform {
 class Image;
+class RectTransform;
 }  // namespace platform
 namespace UI {
 class Toggler;
@@ -15,7 +16,7 @@ class UIText;
 }  // namespace UI
 
 // One bracket of the event ranking with its two rewards; the player's own bracket is taller and tells the rank,
-// the score and the way to the next bracket. Its rectangle's height is the row's preferred height in the list.
+// the score and the way to the next bracket.
 class UISlotEventRank : public UI::UISlot {
 public:
     static constexpr float MINE_HEIGHT = 300.0f;
@@ -35,6 +36,8 @@ public:
     platform::WeakRef<platform::Image> bg;
     platform::WeakRef<platform::Image> rewardBox_01;
     platform::WeakRef<platform::Image> rewardBox_02;
+    // The row's rectangle; its height is the row's preferred height in the list.
+    platform::WeakRef<platform::RectTransform> layoutElem;
     // Sprite paths: entry 0 for the player's bracket, else by world type.
     std::vector<std::string> spBgs;
     std::vector<std::string> spRewardBoxBgs;

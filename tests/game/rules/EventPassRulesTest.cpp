@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Tessary/Event/IEventParamExtensions.h"
+#include "core/time/TimeMan.h"
 #include "platform/engine/Random.h"
 #include "support/FakeRewardNeighbours.h"
 #include "support/FakeTablePlayerState.h"
@@ -31,7 +32,8 @@ protected:
         RewardRulesTest::SetUp();
         progressTables->baseTs = TimeMan::NowJs();
         progressTables->eventTerms = {{100, 200}};
-        progressTables->eventWorlds = {{1, "World_1000_1"}};
+        // Whichever event the world record takes from the shipped schedule, the clock asks about the GoldMine.
+        for (int no = 1; no <= 12; ++no) progressTables->eventWorlds[no] = "World_1000_1";
         progressTables->worlds["World_1000_1"] = GOLD;
         progressRules->rcvableEventEnd = [](WorldType w) { return EventPass::HasRcvableEventEndReward(w); };
         playerState = &testsupport::FakeTablePlayerState::Install();
