@@ -85,7 +85,7 @@ void BuildEntrance(GameObject& root) {
     Transform* t = root.transform();
     view->spriteBg = WORLD_BACKGROUNDS;
     view->spriteTopBg = WORLD_BACKGROUNDS;
-    view->imgBg = Picture(Place(Ui("Bg", t), CENTRE, {0.0f, 150.0f}, {900.0f, 500.0f}), "UI/TopBar_GoldMine");
+    view->imgBg = Picture(Place(Ui("Bg", t), CENTRE, {0.0f, 80.0f}, {900.0f, 640.0f}), "UI/TopBar_GoldMine");
     view->imgTopBg = Picture(Place(Ui("TopBg", t), CENTRE, {0.0f, 560.0f}, {920.0f, 240.0f}), "UI/TopBar_GoldMine");
     view->topBar = TopBar(t, {0.0f, 560.0f});
     GameObject* desc = Place(Ui("Desc", t), CENTRE, {0.0f, 300.0f}, {860.0f, 140.0f});

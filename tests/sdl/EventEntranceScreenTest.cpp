@@ -12,6 +12,7 @@
 #include "support/ProgramRun.h"
 #include "support/ScreenPicture.h"
 #include "support/ScreenProbe.h"
+#include "ui/events/UIEventTopBar.h"
 #include "ui/events/UIPopEventEntranceState.h"
 #include "ui/events/UISlotEventReward.h"
 #include "userdata/PlayInfo.h"
