@@ -36,13 +36,6 @@ using platform::Vector2;
 constexpr Vector2 CENTRE = {0.5f, 0.5f};
 const std::vector<std::string> WORLD_BACKGROUNDS = {"UI/TopBar_GoldMine", "UI/TopBar_Galaxy", "UI/TopBar_DiamondMine"};
 
-UI::UIText* Field(Transform* parent, const char* name, Vector2 offset, Vector2 size, float fontSize = 40.0f) {
-    platform::Label* label = Text(name, parent);
-    Place(label->gameObject(), CENTRE, offset, size);
-    label->fontSize(fontSize);
-    return label->gameObject()->AddComponent<UI::TMPText>();
-}
-
 // Shows `on` while on; with `off`, that one while off.
 UI::ActiveToggler* Shows(Transform* parent, const char* name, GameObject* on, GameObject* off = nullptr) {
     auto* toggler = Stretch(Ui(name, parent))->AddComponent<UI::ActiveToggler>();
@@ -53,12 +46,6 @@ UI::ActiveToggler* Shows(Transform* parent, const char* name, GameObject* on, Ga
     }
     toggler->Apply();
     return toggler;
-}
-
-template <class TView>
-void CloseButton(TView* view, Vector2 offset) {
-    (void)ButtonOn<TView, &TView::OnCloseSelf>(view, view->gameObject()->transform(), "BtnClose", "Lo_UI_Close",
-                                                CENTRE, offset, {400.0f, 110.0f});
 }
 
 // The event header: name, background, and the time line or the progress line; its info button opens the guide.
@@ -227,15 +214,6 @@ void BuildLvPassRow(GameObject& root) {
     auto* noti = root.AddComponent<UI::UINoti>();
     noti->toggler = Shows(t, "NotiToggler", dot);
     row->uiNoti = noti;
-}
-
-template <class TParam>
-void Popup(void (*build)(GameObject&)) {
-    platform::Prefab::Register(std::string(TParam::POPUP_PATH) + TParam::POPUP_NAME, build);
-}
-
-void Row(const char* name, void (*build)(GameObject&)) {
-    platform::Prefab::Register(std::string(PoolTemplates::UI_SLOT_FOLDER) + "/" + name, build);
 }
 
 }  // namespace
