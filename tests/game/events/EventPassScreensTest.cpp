@@ -184,11 +184,11 @@ TEST_F(EventPassScreensTest, TheEntranceFollowsTheEventThroughTwoCycles) {
     view->OnBtnEnterEvent();
     EXPECT_EQ(entered, 2);
 
-    // Closing gives the slots back.
+    // Closing gives the slots back to the row pool.
+    const std::vector<platform::WeakRef<UISlotEventReward>> shown = view->slots;
     Tessary::UIStateManager::Send(EventName::ClearPopup);
     run.Step();
-    EXPECT_TRUE(view->slots.empty() || view->slots.front().get() == nullptr ||
-                !view->slots.front()->gameObject()->activeSelf());
+    for (const auto& slot : shown) EXPECT_TRUE(!slot || !slot->gameObject()->activeSelf());
 }
 
 TEST_F(EventPassScreensTest, TheTopBarInfoOpensTheGuideWithTheEventText) {
