@@ -12,6 +12,7 @@
 #include "modes/Intro.h"
 #include "kinds/SceneType.h"
 #include "modes/ProgressionPopupTemplates.h"
+#include "modes/EventPopupTemplates.h"
 #include "modes/ServicePopupTemplates.h"
 #include "modes/WorldMapTemplates.h"
 #include "flow/SoundManager.h"
@@ -533,4 +534,5 @@ void GameScenes::Register() {
     ProgressionPopupTemplates::Register();
     WorldMapTemplates::Register();
     ContentsPopupTemplates::Register();
+    EventPopupTemplates::Register();
 }

@@ -6,6 +6,7 @@
 #include "flow/CachedIncome.h"
 #include "flow/FlowNeighbours.h"
 #include "Tessary/Event/EventParam.h"
+#include "modes/EventReadyState.h"
 #include "modes/GameSceneManager.h"
 #include "modes/GameScenes.h"
 #include "modes/LobbyReadyState.h"
@@ -42,6 +43,7 @@
 #include "ui/ToastTemplates.h"
 #include "ui/window/WindowTemplates.h"
 #include "ui/UITool.h"
+#include "ui/events/EventWorldEntry.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/lobby/LobbyProductFindHost.h"
 #include "ui/lobby/UIPopupClasses.h"
@@ -157,6 +159,10 @@ void GameSetup::Register() {
         return UIManager::IsValid() ? UIManager::Instance()->TutorialView() : nullptr;
     });
     RegisterServices();
+    // The event entrance's way into the event world.
+    EventWorldEntry::enter([] {
+        GameSceneManager::Instance()->ChangeScene<EventReadyState>();
+    });
     // The event worlds' pachinko board and its play record.
     WorldNeighbours::pachinkoBoard(std::make_shared<PachinkoBoardLink>());
     FlowNeighbours::pachinkoPlayData(std::make_shared<PachinkoPlayData>());
@@ -229,6 +235,7 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
         {"TutorialNeighbours::view", [] { return Held(TutorialNeighbours::view()); }},
         {"TutorialNeighbours::view modules", &TutorialModules},
         {"TutorialNeighbours::world", [] { return Held(TutorialNeighbours::world()); }},
+        {"EventWorldEntry::enter", [] { return EventWorldEntry::IsRegistered(); }},
         {"UITool::alarmBanner", [] { return Held(UITool::alarmBanner()); }},
         {"ProgressionScenes", [] { return ProgressionScenes::IsRegistered(); }},
         {"WorldNeighbours::hud", [] { return Held(WorldNeighbours::hud()); }},

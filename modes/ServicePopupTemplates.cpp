@@ -45,14 +45,6 @@ using platform::Vector2;
 
 constexpr Vector2 CENTRE = {0.5f, 0.5f};
 
-// A text the code fills, centred at `offset`.
-UI::UIText* Field(Transform* parent, const char* name, Vector2 offset, Vector2 size, float fontSize = 40.0f) {
-    platform::Label* label = Text(name, parent);
-    Place(label->gameObject(), CENTRE, offset, size);
-    label->fontSize(fontSize);
-    return label->gameObject()->AddComponent<UI::TMPText>();
-}
-
 // A caption of the key at `offset`.
 void Caption(Transform* parent, const char* name, const char* key, Vector2 offset, Vector2 size,
              float fontSize = 40.0f) {
@@ -86,12 +78,6 @@ void ConfirmAndCancel(TView* view, float y) {
                                                 CENTRE, {-220.0f, y}, {400.0f, 120.0f});
     (void)ButtonOn<TView, &TView::OnBtnConfirm>(view, view->gameObject()->transform(), "BtnConfirm", "Lo_UI_Confirm",
                                                  CENTRE, {220.0f, y}, {400.0f, 120.0f});
-}
-
-template <class TView>
-void CloseButton(TView* view, Vector2 offset) {
-    (void)ButtonOn<TView, &TView::OnCloseSelf>(view, view->gameObject()->transform(), "BtnClose", "Lo_UI_Close",
-                                                CENTRE, offset, {400.0f, 110.0f});
 }
 
 void BuildWarning(GameObject& root) {
@@ -350,15 +336,6 @@ void BuildLanguageRow(GameObject& root) {
     GameObject* tick = Look(t, "Tick", "Lo_UI_On", {300.0f, 0.0f}, {140.0f, 80.0f});
     GameObject* blank = Stretch(Ui("Blank", t));
     row->toggler = OnOff(t, "Toggler", tick, blank);
-}
-
-template <class TParam>
-void Popup(void (*build)(GameObject&)) {
-    platform::Prefab::Register(std::string(TParam::POPUP_PATH) + TParam::POPUP_NAME, build);
-}
-
-void Row(const char* name, void (*build)(GameObject&)) {
-    platform::Prefab::Register(std::string(PoolTemplates::UI_SLOT_FOLDER) + "/" + name, build);
 }
 
 }  // namespace

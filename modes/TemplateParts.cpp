@@ -7,6 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "flow/PoolTemplates.h"
+#include "ui/text/TMPText.h"
 #include "ui/text/TMPTextLocal.h"
 
 namespace TemplateParts {
@@ -82,6 +84,18 @@ platform::Label* PopupText(GameObject& root, const char* name, const char* key, 
     Place(label->gameObject(), {0.5f, 0.5f}, offset, {820.0f, 120.0f});
     label->fontSize(44.0f);
     return label;
+}
+
+UI::UIText* Field(Transform* parent, const char* name, platform::Vector2 offset, platform::Vector2 size,
+                  float fontSize) {
+    platform::Label* label = Text(name, parent);
+    Place(label->gameObject(), {0.5f, 0.5f}, offset, size);
+    label->fontSize(fontSize);
+    return label->gameObject()->AddComponent<UI::TMPText>();
+}
+
+void Row(const char* name, void (*build)(GameObject&)) {
+    platform::Prefab::Register(std::string(PoolTemplates::UI_SLOT_FOLDER) + "/" + name, build);
 }
 
 }  // namespace TemplateParts

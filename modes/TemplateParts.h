@@ -5,8 +5,12 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/WeakRef.h"
+#include "platform/engine/Prefab.h"
 #include "platform/ui/Button.h"
 
+namespace UI {
+class UIText;
+}
 namespace platform {
 class Image;
 class Label;
@@ -59,5 +63,24 @@ platform::Button* ButtonFor(TView* view, const std::string& name, const std::str
 void PopupBack(platform::GameObject& root, platform::Vector2 panelSize);
 // The text of the key in the middle of the popup, at `offset`.
 platform::Label* PopupText(platform::GameObject& root, const char* name, const char* key, platform::Vector2 offset);
+
+// A text the code fills, centred at `offset` from the middle of the parent.
+UI::UIText* Field(platform::Transform* parent, const char* name, platform::Vector2 offset, platform::Vector2 size,
+                  float fontSize = 40.0f);
+
+// The close button of a popup view, at `offset` from the middle of its screen.
+template <class TView>
+void CloseButton(TView* view, platform::Vector2 offset) {
+    (void)ButtonOn<TView, &TView::OnCloseSelf>(view, view->gameObject()->transform(), "BtnClose", "Lo_UI_Close",
+                                                {0.5f, 0.5f}, offset, {400.0f, 110.0f});
+}
+
+// A popup's template, under the path and name of its parameter class.
+template <class TParam>
+void Popup(void (*build)(platform::GameObject&)) {
+    platform::Prefab::Register(std::string(TParam::POPUP_PATH) + TParam::POPUP_NAME, build);
+}
+// A row template of the row pool.
+void Row(const char* name, void (*build)(platform::GameObject&));
 
 }  // namespace TemplateParts

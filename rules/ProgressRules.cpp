@@ -1,6 +1,7 @@
 #include "rules/ProgressRules.h"
 
 #include "flow/CachedIncome.h"
+#include "rules/EventPass.h"
 #include "rules/Logic_DailyShop.h"
 #include "rules/Logic_Research.h"
 #include "rules/QuestManager.h"
@@ -26,3 +27,7 @@ Tessary::BigNum ProgressRules::GetCurTypeProgress(const std::string& questKey) c
 }
 
 Tessary::BigNum ProgressRules::GetProfitPerSec() const { return CachedIncome().GetProfitPerSec(); }
+
+bool ProgressRules::HasRcvableEventEndReward(WorldType wType) const {
+    return Logic::EventPass::HasRcvableEventEndReward(wType);
+}

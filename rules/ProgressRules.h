@@ -4,9 +4,12 @@
 
 // The progress records' rules as far as the rule rooms exist: the plain reads of GameProgressRules, plus the
 // research time and the research-point multipliers (Logic_Research, StatResearch), the daily shop's pick of
-// managers (Logic_DailyShop), a quest's live progress (QuestManager) and the income estimate (CachedDataManager).
+// managers (Logic_DailyShop), a quest's live progress (QuestManager), the income estimate (CachedDataManager)
+// and the event pass's end rewards.
 class ProgressRules : public GameProgressRules {
 public:
+    // The end rewards of the event pass (Logic::EventPass).
+    bool HasRcvableEventEndReward(WorldType wType) const override;
     int GetResearchDelay(const std::string& manager, const std::string& research) const override;
     float GetResearchPointProfit() const override;
     float GetResearchPointStorageUp() const override;

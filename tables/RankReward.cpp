@@ -85,9 +85,22 @@ Tessary::BigNum GetCurScore(WorldType wType, int rank) {
 }
 
 int GetMyRank(WorldType wType, const Tessary::BigNum& myScore) {
-    const auto& arr = GetCurScores(wType);
     if (myScore < Tessary::BigNum(1)) return -1;
-    return SearchRankBinary(arr, myScore);
+    // Asked on every gain of an event wallet: only the rivals the search visits are scaled, each as GetCurScores
+    // scales it, so the answer is the same as a search of the whole scaled list.
+    const Tessary::BigNum progress(TablePlayerState::GetEventProgress());
+    const auto& last = GetLastScores(wType);
+    std::size_t lo = 0;
+    std::size_t hi = last.size();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (last[mid] * progress > myScore) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
+    }
+    return static_cast<int>(lo) + 1;
 }
 
 int SearchRankBinary(const std::vector<Tessary::BigNum>& arr, const Tessary::BigNum& target) {

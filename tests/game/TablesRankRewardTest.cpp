@@ -59,6 +59,10 @@ TEST_F(TablesRankRewardTest, EachEventWorldTypeRanksAgainstItsOwnLadder) {
     EXPECT_EQ(RankReward::GetLastScores(WorldType::Galaxy)[0], BigNum(5000));
     EXPECT_EQ(RankReward::GetLastScores(WorldType::GoldMine)[0], BigNum(1000));
     EXPECT_EQ(RankReward::GetLastScores(WorldType::Galaxy)[1], BigNum(10));
+    // One run asks both in turn: each rank is counted on its own ladder.
+    EXPECT_EQ(RankReward::GetMyRank(WorldType::GoldMine, BigNum(450)), 4);
+    EXPECT_EQ(RankReward::GetMyRank(WorldType::Galaxy, BigNum(450)), 2);
+    EXPECT_EQ(RankReward::GetMyRank(WorldType::GoldMine, BigNum(450)), 4);
 }
 
 TEST_F(TablesRankRewardTest, RanksCountTheRivalsStrictlyAhead) {

@@ -3,6 +3,9 @@
 #include "ui/UIPopCheatState.h"
 #include "ui/UIPopConfirmYesOrNoState.h"
 #include "ui/UIPopNotificationState.h"
+#include "ui/events/UIPopBuyEventPassState.h"
+#include "ui/events/UIPopEventEntranceState.h"
+#include "ui/events/UIPopEventGuideState.h"
 #include "ui/events/UIPopPachinkoState.h"
 #include "ui/lobby/UIPopCloudLoadState.h"
 #include "ui/lobby/UIPopEnterCouponState.h"
@@ -45,4 +48,7 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopWorldMapRenewalState>("UIPopWorldMapRenewalState");
     UIPopupTable::Register<UIPopOpenNewContentsState>("UIPopOpenNewContentsState");
     UIPopupTable::Register<UIPopProductFindState>("UIPopProductFindState");
+    UIPopupTable::Register<UIPopBuyEventPassState>("UIPopBuyEventPassState");
+    UIPopupTable::Register<UIPopEventEntranceState>("UIPopEventEntranceState");
+    UIPopupTable::Register<UIPopEventGuideState>("UIPopEventGuideState");
 }

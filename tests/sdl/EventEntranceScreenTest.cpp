@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "Tessary/Event/EventName.h"
+#include "Tessary/State/UIStateManager.h"
+#include "platform/time/ManualWallClock.h"
+#include "platform/time/WallClock.h"
+#include "rules/EventPass.h"
+#include "support/ProgramRun.h"
+#include "support/ScreenPicture.h"
+#include "support/ScreenProbe.h"
+#include "ui/events/UIEventTopBar.h"
+#include "ui/events/UIPopEventEntranceState.h"
+#include "ui/events/UISlotEventReward.h"
+#include "userdata/PlayInfo.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+// The lobby of a player whose event pass is open, with the entrance popup over it, as the window draws it.
+class EventEntranceScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        run.Launch();
+        platform::WallClock::InstallManual(platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc),
+                                           platform::TimeSpan());
+        picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
+        ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
+        ASSERT_TRUE(run.ReachRunningWorld());
+        User::data()->playInfo()->unlocks.push_back("Unlock_Event_Pass");
+        ASSERT_EQ(Logic::EventPass::GetState(), PassState::Opened);
+    }
+    void TearDown() override {
+        picture.reset();
+        run.Shutdown();
+        platform::WallClock::Install(nullptr);
+    }
+
+    testsupport::ProgramRun run{FRAME};
+    std::unique_ptr<testsupport::ScreenPicture> picture;
+};
+
+TEST_F(EventEntranceScreenTest, TheEntranceShowsFourRewardSlotsInARowOverTheLobby) {
+    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopEventEntrance);
+    run.engine->StepFrames(60, FRAME);
+    const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
+    auto* popup = screen != nullptr ? dynamic_cast<UIPopEventEntranceState*>(screen->CurPopup) : nullptr;
+    ASSERT_NE(popup, nullptr);
+    UIPopEventEntranceView* view = popup->View();
+    ASSERT_EQ(view->slots.size(), 4u);
+    picture->Save("event-entrance.png");
+
+    const testsupport::ScreenProbe holder = testsupport::ScreenProbe::Of(*view->slotHolder->gameObject());
+    const auto area = holder.Corners();
+    float lastX = -1.0f;
+    int n = 0;
+    for (const auto& slot : view->slots) {
+        // Pooled copies share one name; a name of its own lets the probe find each.
+        slot->gameObject()->name("Reward" + std::to_string(n++));
+        const testsupport::ScreenProbe probe(testsupport::ScreenProbe::Of(*slot->gameObject()).path() + "/Body");
+        SCOPED_TRACE(probe.path());
+        EXPECT_TRUE(probe.Shown());
+        EXPECT_TRUE(picture->ShowsColour(probe, 0.3)) << "its frame";
+        const auto corners = probe.Corners();
+        EXPECT_GT(corners[0].x, lastX) << "left to right, without overlapping";
+        EXPECT_GE(corners[0].x, area[0].x - 0.5f);
+        EXPECT_LE(corners[1].x, area[1].x + 0.5f);
+        EXPECT_NEAR(corners[1].y, area[1].y, 0.5f) << "tops along the holder's top";
+        lastX = corners[1].x;
+    }
+    EXPECT_TRUE(testsupport::ScreenProbe::Of(*view->topBar->gameObject()).Shown());
+    EXPECT_EQ(picture->MissingArtPixels(), 0);
+}
+
+}  // namespace

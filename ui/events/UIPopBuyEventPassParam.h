@@ -1,0 +1,18 @@
+#pragma once
+
+#include "kinds/WorldType.h"
+#include "Tessary/Popup/UIBasePopupParamT.h"
+
+// What the event pass purchase popup ("OpenUIPopBuyEventPass") is given: the event world whose pass it sells.
+class UIPopBuyEventPassParam : public Tessary::UI::UIBasePopupParamT<UIPopBuyEventPassParam> {
+public:
+    static constexpr const char* POPUP_NAME = "UIPopBuyEventPass";
+    static constexpr const char* POPUP_PATH = "UI/Popup/";
+
+    static UIPopBuyEventPassParam* Create(WorldType wType);
+
+    void Initialize() override;
+    void OnExit() override;
+
+    WorldType worldType = WorldType::Main;
+};
