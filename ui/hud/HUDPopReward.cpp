@@ -1,0 +1,34 @@
+#include "ui/hud/HUDPopReward.h"
+
+#include "Tessary/BigNum/BigNumEx.h"
+#include "ui/UISprite.h"
+#include "ui/text/TMPText.h"
+#include "world/AnimationPlayer.h"
+
+namespace UI {
+
+void HUDPopReward::OnEnter(const std::any& param) {
+    HUD::OnEnter(param);
+    const Param* p = ParamOf<Param>(param, "HUDPopReward needs its Param as its parameter");
+    _param = p != nullptr ? *p : Param{};
+    if (p == nullptr) return;
+    if (AnimationPlayer* player = animPlayer.get()) {
+        player->OnPlay([self = platform::WeakRef<HUDPopReward>(this)] {
+            if (HUDPopReward* pop = self.get()) pop->OnCompleteAnim();
+        });
+    }
+    OnRefresh();
+}
+
+void HUDPopReward::OnRefresh() {
+    if (_param.reward.key.empty()) return;
+    UISprite::Set(imgIcon.get(), _param.reward.GetSprite());
+    if (TMPText* text = txtAmount.get()) text->text(Tessary::BigNumEx::ToPlus(_param.reward.amount));
+}
+
+void HUDPopReward::OnExit() {
+    if (AnimationPlayer* player = animPlayer.get()) player->OnStop();
+    HUD::OnExit();
+}
+
+}  // namespace UI
