@@ -20,6 +20,7 @@
 #include "rules/ProgressionNeighbours.h"
 #include "rules/RecordRules.h"
 #include "rules/RewardNeighbours.h"
+#include "rules/GoldRushSeatPurchase.h"
 #include "rules/RuleNeighbours.h"
 #include "rules/TutorialNeighbours.h"
 #include "rules/UITutorialView.h"
@@ -41,6 +42,7 @@
 #include "ui/lobby/UIManager.h"
 #include "ui/lobby/UIPopupClasses.h"
 #include "ui/factory/ManagerSelectPopup.h"
+#include "ui/hud/SaleHud.h"
 #include "ui/hud/UnitHud.h"
 #include "ui/hud/WorldHud.h"
 #include "userdata/GameProgressRules.h"
@@ -69,6 +71,7 @@ void RegisterWorld() {
     WorldNeighbours::profitUnits(std::make_shared<RegistryProfitUnits>());
     WorldNeighbours::hud(std::make_shared<UI::WorldHud>());
     UnitNeighbours::hud(std::make_shared<UI::UnitHud>());
+    WorldNeighbours::saleHud(std::make_shared<UI::SaleHud>());
     UnitNeighbours::managerPopup(std::make_shared<UI::ManagerSelectPopup>());
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
     TitleNeighbours::initializer(TitleNeighbours::Manager::CheatManager, [] { CheatManager::Init(); });
@@ -80,6 +83,7 @@ void RegisterRules() {
     RecordNeighbours::rules(std::make_shared<RecordRules>());
     ProgressNeighbours::rules(std::make_shared<ProgressRules>());
     RuleNeighbours::unlocks(std::make_shared<UnlockWorldLevels>());
+    RuleNeighbours::rushSeats(std::make_shared<GoldRushSeatPurchase>());
     WorldNeighbours::offline(std::make_shared<OfflineTime>());
     RewardNeighbours::income(std::make_shared<CachedIncome>());
     ProgressionNeighbours::noticeReads(std::make_shared<NoticeRecordReads>());
@@ -200,6 +204,7 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
          }},
         {"ProgressionNeighbours::tutorialReads", [] { return Held(ProgressionNeighbours::tutorialReads()); }},
         {"RuleNeighbours::unlocks", [] { return Held(RuleNeighbours::unlocks()); }},
+        {"RuleNeighbours::rushSeats", [] { return Held(RuleNeighbours::rushSeats()); }},
         {"RewardNeighbours::income", [] { return Held(RewardNeighbours::income()); }},
         {"RewardNeighbours::flyIn", [] { return Held(RewardNeighbours::flyIn()); }},
         {"RewardNeighbours::questBallBonus", [] { return Held(RewardNeighbours::questBallBonus()); }},
@@ -229,8 +234,6 @@ const std::vector<std::string>& GameSetup::Unanswered() {
         // the tutorial's presentation: its view, modules and the world objects it points at
         "TutorialNeighbours::view modules",
         "TutorialNeighbours::world",
-        // the world's HUD
-        "WorldNeighbours::saleHud",
         // the product discovery
         "ProductNeighbours::findHost",
     };

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
+#include "platform/render/Animation.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "world/AnimationPlayer.h"
 #include "rules/FocusObject.h"
 #include "ui/button/ButtonRepeater.h"
 #include "ui/factory/UIFactoryStat.h"
@@ -18,22 +20,28 @@
 #include "ui/hud/HUDActionGage.h"
 #include "ui/hud/HUDBuyFactoryButton.h"
 #include "ui/hud/HUDDamage.h"
+#include "ui/hud/HUDFactoryEvLvUp.h"
 #include "ui/hud/HUDFactoryInfo.h"
 #include "ui/hud/HUDFactorySlot.h"
 #include "ui/hud/HUDJunkHpBar.h"
 #include "ui/hud/HUDManagerSlot.h"
 #include "ui/hud/HUDPackerMoney.h"
+#include "ui/hud/HUDPopReward.h"
 #include "ui/hud/HUDProductValue.h"
+#include "ui/hud/HUDRewardBubble.h"
+#include "ui/hud/HUDRushManagerSlot.h"
 #include "ui/hud/HUDScrapCountBar.h"
 #include "ui/hud/HUDTalkBox.h"
 #include "ui/hud/HUDTruckMoneyBar.h"
 #include "ui/hud/HUDTouchArrow.h"
 #include "ui/widget/UINoti.h"
+#include "ui/hud/HudAnimations.h"
 #include "ui/hud/UIFollower.h"
 #include "ui/lobby/UIBigsetText.h"
 #include "ui/text/TMPText.h"
 #include "ui/toggler/ActiveToggler.h"
 #include "ui/toggler/GrayToggler.h"
+#include "ui/toggler/SpriteToggler.h"
 #include "ui/widget/UIButtonPayment.h"
 
 namespace {
@@ -315,9 +323,104 @@ void BuildPackerMoney(GameObject& root) {
     money->txtValue = wallet;
 }
 
+// The clip of data/HudAnimations.json that moves the "Body" child and, by its end, ends the element.
+platform::Animation* AuthoredClip(GameObject& root, const char* name) {
+    auto* clips = root.AddComponent<platform::Animation>();
+    if (auto clip = HudAnimations::Clip(name)) clips->clip(std::move(clip));
+    return clips;
+}
+
+void BuildPopReward(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    auto* pop = root.AddComponent<UI::HUDPopReward>();
+    platform::Transform* body = GameObject::CreateWith<platform::RectTransform>("Body", root.transform())->transform();
+    pop->imgIcon = Fill(Box("Icon", body, {-45.0f, 0.0f}, {36.0f, 36.0f}), platform::Color::white());
+    pop->txtAmount = Words("TxtAmount", body, {20.0f, 0.0f}, {110.0f, 40.0f}, 28.0f);
+    auto* player = root.AddComponent<AnimationPlayer>();
+    player->anim = AuthoredClip(root, UI::HUDPopReward::TEMPLATE);
+    pop->animPlayer = player;
+}
+
+void BuildFactoryEvLvUp(GameObject& root) {
+    UI::HUDFactoryEvLvUp::RegisterMessages();
+    root.AddComponent<UI::UIFollower>();
+    auto* effect = root.AddComponent<UI::HUDFactoryEvLvUp>();
+    platform::Transform* body = GameObject::CreateWith<platform::RectTransform>("Body", root.transform())->transform();
+    (void)Fill(Box("Back", body, {0.0f, 0.0f}, {200.0f, 56.0f}), {0.35f, 0.2f, 0.55f, 0.85f});
+    effect->statIcon = Fill(Box("StatIcon", body, {-65.0f, 0.0f}, {44.0f, 44.0f}), platform::Color::white());
+    effect->txtRatio = Words("TxtRatio", body, {25.0f, 0.0f}, {130.0f, 50.0f}, 32.0f);
+    effect->anim = AuthoredClip(root, UI::HUDFactoryEvLvUp::TEMPLATE);
+}
+
+void BuildRewardBubble(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    auto* bubble = root.AddComponent<UI::HUDRewardBubble>();
+    bubble->cg = root.AddComponent<platform::CanvasGroup>();
+    bubble->anim = root.AddComponent<platform::Animator>();
+    GameObject* holder = Box("Holder", root.transform(), {0.0f, 0.0f}, {150.0f, 110.0f});
+    bubble->holderTr = holder->transform();
+    auto* back = Fill(holder, {1.0f, 1.0f, 1.0f, 0.9f});
+    (void)RoundButton(bubble, holder, back->color(), &UI::HUDRewardBubble::OnTakeReward);
+    bubble->icon = Fill(Box("Icon", root.transform(), {0.0f, 18.0f}, {48.0f, 48.0f}), platform::Color::white());
+    UI::TMPText* amount = Words("TxtAmount", root.transform(), {0.0f, -22.0f}, {140.0f, 36.0f}, 26.0f);
+    amount->color({0.1f, 0.1f, 0.1f, 1.0f});
+    bubble->txtAmount = amount;
+    GameObject* gauge = Box("Gage", root.transform(), {0.0f, -62.0f}, {140.0f, 12.0f});
+    (void)Fill(gauge, {0.1f, 0.1f, 0.1f, 0.7f});
+    auto* front = Fill(Box("Front", gauge->transform(), {0.0f, 0.0f}, {136.0f, 8.0f}), platform::Color::white());
+    front->type(platform::Image::Type::Filled);
+    bubble->front = front;
+    auto* toggler = holder->AddComponent<UI::SpriteToggler>();
+    toggler->image = back;
+    bubble->toggleRcvable = toggler;
+    FocusObject::Settings focus;
+    focus.type = FocusObjectType::HUDRewardBubble;
+    focus.locateType = FocusLocateType::HUD;
+    bubble->focusObject = holder->AddComponent<FocusObject>(focus);
+}
+
+void BuildRushManagerSlot(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    auto* slot = root.AddComponent<UI::HUDRushManagerSlot>();
+    GameObject* holder = Box("Holder", root.transform(), {0.0f, 0.0f}, {110.0f, 110.0f});
+    slot->holder = holder;
+    GameObject* seat = Box("SlotHolder", holder->transform(), {0.0f, 0.0f}, {100.0f, 100.0f});
+    slot->slotHolder = seat->transform();
+    (void)RoundButton(slot, seat, {0.2f, 0.2f, 0.2f, 0.5f}, &UI::HUDRushManagerSlot::OnClickBtn);
+    GameObject* packageMark = Box("ImgSlot", seat->transform(), {0.0f, 0.0f}, {60.0f, 60.0f});
+    (void)Fill(packageMark, {0.95f, 0.75f, 0.2f, 1.0f});
+    auto* markToggler = holder->AddComponent<UI::ActiveToggler>();
+    markToggler->AddGroup(packageMark);
+    slot->imgSlotToggler = markToggler;
+
+    GameObject* buttonObject = Box("BtnPayment", holder->transform(), {0.0f, -75.0f}, {130.0f, 44.0f});
+    auto* back = Fill(buttonObject, {0.3f, 0.7f, 0.95f, 1.0f});
+    auto* button = buttonObject->AddComponent<platform::Button>();
+    button->targetGraphic(back);
+    auto* payment = buttonObject->AddComponent<UI::UIButtonPayment>();
+    payment->icon = Fill(Box("Icon", buttonObject->transform(), {-40.0f, 0.0f}, {32.0f, 32.0f}), platform::Color::white());
+    payment->txtCost = Words("TxtCost", buttonObject->transform(), {15.0f, 0.0f}, {90.0f, 40.0f}, 24.0f);
+    (void)button->onClick().AddListener([ref = platform::WeakRef<UI::UIButtonPayment>(payment)] {
+        if (UI::UIButtonPayment* p = ref.get()) p->OnClick();
+    });
+    slot->paymentBtn = payment;
+    auto* paymentToggler = holder->AddComponent<UI::ActiveToggler>();
+    paymentToggler->AddGroup(buttonObject);
+    slot->palymentBtntoggler = paymentToggler;
+
+    FocusObject::Settings focus;
+    focus.type = FocusObjectType::HUDRushManagerSlot;
+    focus.locateType = FocusLocateType::HUD;
+    (void)seat->AddComponent<FocusObject>(focus);
+}
+
 }  // namespace
 
 void HudTemplates::EnsureRegistered() {
+    RegisterOnce(UI::HUDRushManagerSlot::TEMPLATE, BuildRushManagerSlot);
+    RegisterOnce(UI::HUDPopReward::TEMPLATE, BuildPopReward);
+    RegisterOnce(UI::HUDFactoryEvLvUp::TEMPLATE, BuildFactoryEvLvUp);
+    RegisterOnce(UI::HUDRewardBubble::TEMPLATE, BuildRewardBubble);
     RegisterOnce(UI::HUDPackerMoney::TEMPLATE, BuildPackerMoney);
     RegisterOnce(UI::HUDTruckMoneyBar::TEMPLATE, BuildTruckMoneyBar);
     RegisterOnce(UI::HUDScrapCountBar::TEMPLATE, BuildScrapCountBar);
