@@ -2,6 +2,7 @@
 // on the manual clock with a fixed seed: the cost of a frame, and the heap over a simulated day.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,7 +30,10 @@
 #include "services/UIPopTermsState.h"
 #include "services/UIPopTermsView.h"
 #include "tests/support/FullMainWorld.h"
+#include "ui/hud/HUDManager.h"
 #include "userdata/User.h"
+#include "userdata/UserConfig.h"
+#include "userdata/UserDataCore.h"
 
 namespace {
 
@@ -125,6 +129,34 @@ void BM_FullWorldFrame(benchmark::State& state) {
     for (auto _ : state) world.Step(1.0 / 60.0);
 }
 BENCHMARK(BM_FullWorldFrame)->Unit(benchmark::kMicrosecond);
+
+// The same world with its whole HUD: info panels (level-up mode x1 or xMax by the argument), slots, gauges, bars,
+// the packer money and the truck bar, their followers, the HUD manager's pass and the wallet messages as the sales
+// send them. Counts the HUD elements and the allocations per frame once warm.
+void BM_FullWorldHudFrame(benchmark::State& state) {
+    FullWorld world;
+    if (!world.Reach()) {
+        state.SkipWithError("the main world did not start");
+        return;
+    }
+    User::data()->userConfig()->lvUpState = state.range(0) == 0 ? UserData::LvUpType::x1 : UserData::LvUpType::xMax;
+    for (int i = 0; i < 60 * 60; ++i) world.Step(1.0 / 60.0);
+    const HUDManager* hud = HUDManager::In();
+    if (hud == nullptr || hud->huds.empty()) {
+        state.SkipWithError("the world shows no HUD");
+        return;
+    }
+    const std::size_t before = AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        world.Step(1.0 / 60.0);
+        ++frames;
+    }
+    state.counters["hud_elements"] = static_cast<double>(hud->huds.size());
+    state.counters["allocs_per_frame"] =
+        frames > 0 ? static_cast<double>(AllocationCount() - before) / static_cast<double>(frames) : 0.0;
+}
+BENCHMARK(BM_FullWorldHudFrame)->ArgName("xMax")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A day of game time in third-second frames: the heap in use after the first hour and at the end.
 void BM_FullWorldDayHeap(benchmark::State& state) {
