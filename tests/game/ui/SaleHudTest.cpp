@@ -18,6 +18,7 @@
 #include "ui/hud/HUDPopReward.h"
 #include "ui/hud/HUDTruckMoneyBar.h"
 #include "ui/hud/HudAnimations.h"
+#include "ui/hud/UIFollower.h"
 #include "ui/text/TMPText.h"
 #include "world/AnimationPlayer.h"
 #include "world/ISaleHudElement.h"
@@ -38,6 +39,7 @@ protected:
     void SetUp() override {
         HudScene::SetUp();
         Template(PoolName::HUD, UI::HUDPopReward::TEMPLATE, [](GameObject& r) {
+            r.AddComponent<UI::UIFollower>();
             auto* pop = r.AddComponent<UI::HUDPopReward>();
             GameObject* body = GameObject::Create("Body", r.transform());
             pop->txtAmount = Text(*body, "TxtAmount");
