@@ -101,6 +101,47 @@ UI::UIFactoryStat* Stat(const std::string& name, platform::Transform* parent, Ve
     return stat;
 }
 
+// A price button: its backdrop, the currency icon and the price text, a click reaching the payment widget.
+struct PaymentParts {
+    GameObject* object;
+    platform::Image* back;
+    platform::Button* button;
+    UI::UIButtonPayment* payment;
+    platform::Image* icon;
+    UI::TMPText* cost;
+};
+struct PaymentLayout {
+    Vector2 offset, size;
+    platform::Color color;
+    Vector2 iconOffset, iconSize, costOffset, costSize;
+    float fontSize;
+};
+
+PaymentParts Payment(const std::string& name, platform::Transform* parent, const PaymentLayout& l) {
+    PaymentParts parts{};
+    parts.object = Box(name, parent, l.offset, l.size);
+    parts.back = Fill(parts.object, l.color);
+    parts.button = parts.object->AddComponent<platform::Button>();
+    parts.button->targetGraphic(parts.back);
+    parts.payment = parts.object->AddComponent<UI::UIButtonPayment>();
+    parts.icon = Fill(Box("Icon", parts.object->transform(), l.iconOffset, l.iconSize), platform::Color::white());
+    parts.payment->icon = parts.icon;
+    parts.cost = Words("TxtCost", parts.object->transform(), l.costOffset, l.costSize, l.fontSize);
+    parts.payment->txtCost = parts.cost;
+    (void)parts.button->onClick().AddListener([ref = platform::WeakRef<UI::UIButtonPayment>(parts.payment)] {
+        if (UI::UIButtonPayment* p = ref.get()) p->OnClick();
+    });
+    return parts;
+}
+
+// A tutorial focus target of the HUD on the object.
+FocusObject* Focus(GameObject* object, FocusObjectType type) {
+    FocusObject::Settings focus;
+    focus.type = type;
+    focus.locateType = FocusLocateType::HUD;
+    return object->AddComponent<FocusObject>(focus);
+}
+
 void BuildFactoryInfo(GameObject& root) {
     root.AddComponent<UI::UIFollower>();
     auto* info = root.AddComponent<UI::HUDFactoryInfo>();
@@ -121,19 +162,15 @@ void BuildFactoryInfo(GameObject& root) {
     info->facStatMain = Stat("FacStatMain", panel, {-120.0f, -40.0f});
     info->facStatSub = Stat("FacStatSub", panel, {30.0f, -40.0f});
 
-    GameObject* buttonObject = Box("BtnLvUp", panel, {130.0f, 20.0f}, {150.0f, 100.0f});
-    auto* back = Fill(buttonObject, {0.95f, 0.65f, 0.15f, 1.0f});
-    auto* button = buttonObject->AddComponent<platform::Button>();
-    button->targetGraphic(back);
-    auto* payment = buttonObject->AddComponent<UI::UIButtonPayment>();
-    auto* icon = Fill(Box("Icon", buttonObject->transform(), {-50.0f, 0.0f}, {36.0f, 36.0f}), platform::Color::white());
-    payment->icon = icon;
-    UI::TMPText* cost = Words("TxtCost", buttonObject->transform(), {15.0f, 0.0f}, {100.0f, 50.0f}, 28.0f);
-    payment->txtCost = cost;
-    (void)button->onClick().AddListener([ref = platform::WeakRef<UI::UIButtonPayment>(payment)] {
-        if (UI::UIButtonPayment* p = ref.get()) p->OnClick();
-    });
-    info->uiButtonPayment = payment;
+    const PaymentParts lvUp = Payment("BtnLvUp", panel,
+                                      {{130.0f, 20.0f}, {150.0f, 100.0f}, {0.95f, 0.65f, 0.15f, 1.0f}, {-50.0f, 0.0f},
+                                       {36.0f, 36.0f}, {15.0f, 0.0f}, {100.0f, 50.0f}, 28.0f});
+    GameObject* buttonObject = lvUp.object;
+    auto* back = lvUp.back;
+    auto* button = lvUp.button;
+    auto* icon = lvUp.icon;
+    UI::TMPText* cost = lvUp.cost;
+    info->uiButtonPayment = lvUp.payment;
     auto* repeater = buttonObject->AddComponent<ButtonRepeater>();
     repeater->button = button;
     info->repeater = repeater;
@@ -145,27 +182,20 @@ void BuildFactoryInfo(GameObject& root) {
     gray->buttons.push_back(platform::WeakRef<platform::Button>(button));
     info->grayToggler = gray;
 
-    FocusObject::Settings focus;
-    focus.type = FocusObjectType::BtnFacLvUp;
-    focus.locateType = FocusLocateType::HUD;
-    info->focusObject = buttonObject->AddComponent<FocusObject>(focus);
+    info->focusObject = Focus(buttonObject, FocusObjectType::BtnFacLvUp);
 }
 
 void BuildBuyFactoryButton(GameObject& root) {
     root.AddComponent<UI::UIFollower>();
     auto* hud = root.AddComponent<UI::HUDBuyFactoryButton>();
-    GameObject* buttonObject = Box("BtnBuyFactory", root.transform(), {0.0f, 0.0f}, {260.0f, 110.0f});
-    auto* back = Fill(buttonObject, {0.25f, 0.65f, 0.95f, 1.0f});
-    auto* button = buttonObject->AddComponent<platform::Button>();
-    button->targetGraphic(back);
-    auto* payment = buttonObject->AddComponent<UI::UIButtonPayment>();
-    auto* icon = Fill(Box("Icon", buttonObject->transform(), {-60.0f, -20.0f}, {36.0f, 36.0f}), platform::Color::white());
-    payment->icon = icon;
-    UI::TMPText* cost = Words("TxtCost", buttonObject->transform(), {30.0f, -20.0f}, {150.0f, 50.0f}, 28.0f);
-    payment->txtCost = cost;
-    (void)button->onClick().AddListener([ref = platform::WeakRef<UI::UIButtonPayment>(payment)] {
-        if (UI::UIButtonPayment* p = ref.get()) p->OnClick();
-    });
+    const PaymentParts buy = Payment("BtnBuyFactory", root.transform(),
+                                     {{0.0f, 0.0f}, {260.0f, 110.0f}, {0.25f, 0.65f, 0.95f, 1.0f}, {-60.0f, -20.0f},
+                                      {36.0f, 36.0f}, {30.0f, -20.0f}, {150.0f, 50.0f}, 28.0f});
+    GameObject* buttonObject = buy.object;
+    auto* back = buy.back;
+    auto* button = buy.button;
+    auto* payment = buy.payment;
+    UI::TMPText* cost = buy.cost;
     auto* gray = buttonObject->AddComponent<UI::GrayToggler>();
     gray->Reset();
     gray->images.push_back(platform::WeakRef<platform::Image>(back));
@@ -186,10 +216,7 @@ void BuildBuyFactoryButton(GameObject& root) {
     noti->toggler = notiToggler;
     hud->noti = noti;
 
-    FocusObject::Settings focus;
-    focus.type = FocusObjectType::UIButtonBuyFactory;
-    focus.locateType = FocusLocateType::HUD;
-    hud->focusObj = buttonObject->AddComponent<FocusObject>(focus);
+    hud->focusObj = Focus(buttonObject, FocusObjectType::UIButtonBuyFactory);
 }
 
 // A round button on `holder`, running `click` on the element while it stands.
@@ -211,10 +238,7 @@ void BuildFactorySlot(GameObject& root) {
     slot->holder = holder;
     (void)RoundButton(slot, holder, {0.2f, 0.2f, 0.2f, 0.7f}, &UI::HUDFactorySlot::OnBtnClick);
     slot->imgPlus = Fill(Box("Plus", holder->transform(), {0.0f, 0.0f}, {56.0f, 56.0f}), platform::Color::white());
-    FocusObject::Settings focus;
-    focus.type = FocusObjectType::HUDFactorySlot;
-    focus.locateType = FocusLocateType::HUD;
-    slot->focusObj = holder->AddComponent<FocusObject>(focus);
+    slot->focusObj = Focus(holder, FocusObjectType::HUDFactorySlot);
 }
 
 void BuildManagerSlot(GameObject& root) {
@@ -228,10 +252,7 @@ void BuildManagerSlot(GameObject& root) {
     auto* arrowToggler = holder->AddComponent<UI::ActiveToggler>();
     arrowToggler->AddGroup(arrow);
     slot->toggleTouchArrow = arrowToggler;
-    FocusObject::Settings focus;
-    focus.type = FocusObjectType::HUDManagerSlot;
-    focus.locateType = FocusLocateType::HUD;
-    slot->focusObj = holder->AddComponent<FocusObject>(focus);
+    slot->focusObj = Focus(holder, FocusObjectType::HUDManagerSlot);
 }
 
 void BuildActionGage(GameObject& root) {
@@ -373,10 +394,7 @@ void BuildRewardBubble(GameObject& root) {
     auto* toggler = holder->AddComponent<UI::SpriteToggler>();
     toggler->image = back;
     bubble->toggleRcvable = toggler;
-    FocusObject::Settings focus;
-    focus.type = FocusObjectType::HUDRewardBubble;
-    focus.locateType = FocusLocateType::HUD;
-    bubble->focusObject = holder->AddComponent<FocusObject>(focus);
+    bubble->focusObject = Focus(holder, FocusObjectType::HUDRewardBubble);
 }
 
 void BuildRushManagerSlot(GameObject& root) {
@@ -393,25 +411,15 @@ void BuildRushManagerSlot(GameObject& root) {
     markToggler->AddGroup(packageMark);
     slot->imgSlotToggler = markToggler;
 
-    GameObject* buttonObject = Box("BtnPayment", holder->transform(), {0.0f, -75.0f}, {130.0f, 44.0f});
-    auto* back = Fill(buttonObject, {0.3f, 0.7f, 0.95f, 1.0f});
-    auto* button = buttonObject->AddComponent<platform::Button>();
-    button->targetGraphic(back);
-    auto* payment = buttonObject->AddComponent<UI::UIButtonPayment>();
-    payment->icon = Fill(Box("Icon", buttonObject->transform(), {-40.0f, 0.0f}, {32.0f, 32.0f}), platform::Color::white());
-    payment->txtCost = Words("TxtCost", buttonObject->transform(), {15.0f, 0.0f}, {90.0f, 40.0f}, 24.0f);
-    (void)button->onClick().AddListener([ref = platform::WeakRef<UI::UIButtonPayment>(payment)] {
-        if (UI::UIButtonPayment* p = ref.get()) p->OnClick();
-    });
-    slot->paymentBtn = payment;
+    const PaymentParts pay = Payment("BtnPayment", holder->transform(),
+                                     {{0.0f, -75.0f}, {130.0f, 44.0f}, {0.3f, 0.7f, 0.95f, 1.0f}, {-40.0f, 0.0f},
+                                      {32.0f, 32.0f}, {15.0f, 0.0f}, {90.0f, 40.0f}, 24.0f});
+    slot->paymentBtn = pay.payment;
     auto* paymentToggler = holder->AddComponent<UI::ActiveToggler>();
-    paymentToggler->AddGroup(buttonObject);
+    paymentToggler->AddGroup(pay.object);
     slot->palymentBtntoggler = paymentToggler;
 
-    FocusObject::Settings focus;
-    focus.type = FocusObjectType::HUDRushManagerSlot;
-    focus.locateType = FocusLocateType::HUD;
-    (void)seat->AddComponent<FocusObject>(focus);
+    (void)Focus(seat, FocusObjectType::HUDRushManagerSlot);
 }
 
 }  // namespace

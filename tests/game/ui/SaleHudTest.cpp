@@ -27,11 +27,7 @@ namespace {
 
 using platform::GameObject;
 
-UI::TMPText* Text(GameObject& root, const char* name) {
-    GameObject* object = GameObject::Create(name, root.transform());
-    object->AddComponent<platform::Label>();
-    return object->AddComponent<UI::TMPText>();
-}
+using testsupport::HudText;
 
 // The sale floor's elements in the HUD pool; the pop reward carries its authored clip from the data folder.
 class SaleHudTest : public testsupport::HudScene {
@@ -42,7 +38,7 @@ protected:
             r.AddComponent<UI::UIFollower>();
             auto* pop = r.AddComponent<UI::HUDPopReward>();
             GameObject* body = GameObject::Create("Body", r.transform());
-            pop->txtAmount = Text(*body, "TxtAmount");
+            pop->txtAmount = HudText(*body, "TxtAmount");
             auto* clips = r.AddComponent<platform::Animation>();
             clips->clip(HudAnimations::Clip(UI::HUDPopReward::TEMPLATE));
             auto* player = r.AddComponent<AnimationPlayer>();
@@ -53,7 +49,7 @@ protected:
             auto* bar = r.AddComponent<UI::HUDTruckMoneyBar>();
             bar->cg = r.AddComponent<platform::CanvasGroup>();
             bar->sliderBar = GameObject::Create("Slider", r.transform())->AddComponent<platform::Slider>();
-            bar->txtValue = Text(r, "TxtValue");
+            bar->txtValue = HudText(r, "TxtValue");
         });
         Template(PoolName::HUD, UI::HUDActionGage::TEMPLATE, [](GameObject& r) {
             auto* gage = r.AddComponent<UI::HUDActionGage>();
