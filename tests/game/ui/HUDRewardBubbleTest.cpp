@@ -68,6 +68,10 @@ TEST_F(HUDRewardBubbleTest, WithoutAStackTheBubbleIsTransparentAndTakesNoTouches
     EXPECT_FALSE(bubble->cg->interactable());
     bubble->OnTakeReward();
     EXPECT_TRUE(flyIn->played.empty());
+    // Once the floor stacks a reward, the next refresh shows the bubble again and lets it take touches.
+    Stack(2);
+    EXPECT_FLOAT_EQ(bubble->cg->alpha(), 1.0f);
+    EXPECT_TRUE(bubble->cg->blocksRaycasts());
 }
 
 TEST_F(HUDRewardBubbleTest, LessThanAWholeUnitShowsNoAmountAndIgnoresTaps) {
