@@ -1,5 +1,7 @@
 #include "ui/hud/HUDFactoryEvLvUp.h"
 
+#include "Tessary/Log/Log.h"
+#include "Tessary/Log/LogEx.h"
 #include "Tessary/Text/StringEx.h"
 #include "platform/engine/MessageRegistry.h"
 #include "platform/render/Animation.h"
@@ -27,10 +29,12 @@ void HUDFactoryEvLvUp::OnEnter(const std::any& param) {
         return;
     }
     Refresh();
-    // A pooled copy plays its clip from the start each time.
-    if (platform::Animation* a = anim.get()) {
-        a->Stop();
-        a->Play();
+    // A pooled copy plays its clip from the start each time; without one nothing would ever end it.
+    platform::Animation* a = anim.get();
+    if (a != nullptr) a->Stop();
+    if (a == nullptr || !a->Play()) {
+        LogEx::E(Log::to, "HUDFactoryEvLvUp has no clip to play; it ends at once");
+        OnCompleteAnimation();
     }
 }
 

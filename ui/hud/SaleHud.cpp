@@ -5,6 +5,7 @@
 
 #include "Tessary/Log/Log.h"
 #include "Tessary/Log/LogEx.h"
+#include "platform/engine/GameObject.h"
 #include "rules/RewardInfo.h"
 #include "ui/hud/HUDActionGage.h"
 #include "ui/hud/HUDPackerMoney.h"
@@ -84,7 +85,8 @@ std::shared_ptr<ISaleHudElement> SaleHud::Spawn(const std::string& name, const s
 void SaleHud::PopReward(const std::string& rewardKey, const Tessary::BigNum& value, platform::Transform* holder) {
     HUDPopReward* pop =
         HUD::Spawn<HUDPopReward>(HUDPopReward::TEMPLATE, std::any(HUDPopReward::Param{RewardInfo(rewardKey, value)}));
-    if (pop != nullptr) pop->Activate(holder);
+    // A pop that could not play has ended already and gone back to the pool.
+    if (pop != nullptr && pop->gameObject()->activeSelf()) pop->Activate(holder);
 }
 
 }  // namespace UI

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Vector3.h"
 
 #include "ui/hud/HUDBuyFactoryButton.h"
@@ -122,7 +123,7 @@ std::shared_ptr<IHUDSlot> WorldHud::GenerateManagerSlot(platform::Transform* fol
 // The effect ends with its clip; nobody holds it.
 void WorldHud::SpawnFactoryEvLvUp(FactoryModel& model, platform::Transform* followTarget) {
     HUDFactoryEvLvUp* element = HUD::Spawn<HUDFactoryEvLvUp>(HUDFactoryEvLvUp::TEMPLATE, std::any(&model));
-    if (element != nullptr) element->Activate(followTarget);
+    if (element != nullptr && element->gameObject()->activeSelf()) element->Activate(followTarget);
 }
 
 std::shared_ptr<IHUDBuyFactoryButton> WorldHud::SpawnBuyFactoryButton(const std::string& facKey) {

@@ -66,11 +66,18 @@ TEST_F(HUDFactoryEvLvUpTest, ShowsTheNewEvolutionRateAndEndsWhenItsClipHasPlayed
     EXPECT_EQ(effect->exits(), exits + 2);
 }
 
-TEST_F(HUDFactoryEvLvUpTest, AWrongParameterIsLoggedAndHidden) {
+TEST_F(HUDFactoryEvLvUpTest, AWrongParameterIsLoggedAndHiddenAndAMissingClipEndsItAtOnce) {
     platform::LogCapture log;
     effect->OnEnter(std::any(std::string(FAC)));
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "HUDFactoryEvLvUp"));
     EXPECT_FALSE(effect->gameObject()->activeSelf());
+
+    effect->gameObject()->SetActive(true);
+    effect->anim->clip(nullptr);
+    const unsigned exits = effect->exits();
+    effect->OnEnter(std::any(static_cast<FactoryModel*>(model.get())));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no clip to play"));
+    EXPECT_EQ(effect->exits(), exits + 1);
 }
 
 }  // namespace

@@ -107,6 +107,21 @@ TEST_F(SaleHudTest, APoppedRewardShowsItsPlusAmountAndEndsWithItsAuthoredClip) {
     EXPECT_FALSE(third->gameObject()->activeSelf());
 }
 
+TEST_F(SaleHudTest, APopWithoutAClipToPlayIsLoggedAndEndsAtOnce) {
+    GameObject* anchor = GameObject::Create("PackerMoneyHolder");
+    sale.PopReward("Reward_Money", Tessary::BigNum(1), anchor->transform());
+    auto* pop = Shown<UI::HUDPopReward>();
+    ASSERT_NE(pop, nullptr);
+    pop->OnExit();
+    pop->animPlayer->anim->clip(nullptr);  // the pooled copy lost its clip
+
+    platform::LogCapture log;
+    sale.PopReward("Reward_Money", Tessary::BigNum(2), anchor->transform());
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "HUDPopReward has no clip"));
+    EXPECT_EQ(Shown<UI::HUDPopReward>(), nullptr);
+    EXPECT_TRUE(hud->huds.empty());
+}
+
 TEST_F(SaleHudTest, TheSaleFloorGetsItsElementsByNameAndTheTripGaugeAtDoubleSize) {
     std::shared_ptr<ISaleHudElement> bar = sale.Spawn(ISaleHud::HUD_TRUCK_MONEY_BAR, "Factory_1_1_1");
     ASSERT_NE(bar, nullptr);
