@@ -2,6 +2,7 @@
 // on the manual clock with a fixed seed: the cost of a frame, and the heap over a simulated day.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,7 +30,12 @@
 #include "services/UIPopTermsState.h"
 #include "services/UIPopTermsView.h"
 #include "tests/support/FullMainWorld.h"
+#include "ui/hud/HUDManager.h"
 #include "userdata/User.h"
+#include "userdata/UserConfig.h"
+#include "userdata/UserDataCore.h"
+#include "world/UnitNeighbours.h"
+#include "world/WorldNeighbours.h"
 
 namespace {
 
@@ -37,8 +43,10 @@ constexpr int SEED = 20260;
 
 class FullWorld {
 public:
-    FullWorld()
-        : home(std::filesystem::temp_directory_path() / ("scrapline-bench-world-" + std::to_string(::getpid()))) {
+    // withHud false leaves the HUD interfaces unanswered, so the views spawn no element: the simulation alone.
+    explicit FullWorld(bool withHud = true)
+        : withHud(withHud),
+          home(std::filesystem::temp_directory_path() / ("scrapline-bench-world-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(home);
         Launch();
     }
@@ -75,6 +83,11 @@ private:
         Tessary::SingletonRegistry::ResetAll();
         platform::Reachability::SetManual(true);
         GameSetup::Register();
+        if (!withHud) {
+            WorldNeighbours::hud(nullptr);
+            WorldNeighbours::saleHud(nullptr);
+            UnitNeighbours::hud(nullptr);
+        }
         GameConfig::Instance()->SkipTutorial = true;
         clock = &platform::WallClock::InstallManual(
             platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc), platform::TimeSpan());
@@ -109,22 +122,68 @@ private:
         return false;
     }
 
+    bool withHud;
     std::filesystem::path home;
     std::unique_ptr<platform::Engine> engine;
     platform::ManualWallClock* clock = nullptr;
 };
 
+// Allocations per frame over the loop.
+class AllocationsPerFrame {
+public:
+    void Count() { ++frames; }
+    double Result() const {
+        return frames > 0 ? static_cast<double>(AllocationCount() - before) / static_cast<double>(frames) : 0.0;
+    }
+
+private:
+    std::size_t before = AllocationCount();
+    std::int64_t frames = 0;
+};
+
+// The simulation without the HUD.
 void BM_FullWorldFrame(benchmark::State& state) {
-    FullWorld world;
+    FullWorld world(false);
     if (!world.Reach()) {
         state.SkipWithError("the main world did not start");
         return;
     }
     // A minute first, so every floor, truck and staff has settled into its loop.
     for (int i = 0; i < 60 * 60; ++i) world.Step(1.0 / 60.0);
-    for (auto _ : state) world.Step(1.0 / 60.0);
+    AllocationsPerFrame allocations;
+    for (auto _ : state) {
+        world.Step(1.0 / 60.0);
+        allocations.Count();
+    }
+    state.counters["allocs_per_frame"] = allocations.Result();
 }
 BENCHMARK(BM_FullWorldFrame)->Unit(benchmark::kMicrosecond);
+
+// The same world with its whole HUD: info panels (level-up mode x1 or xMax by the argument), slots, gauges, bars,
+// the packer money and the truck bar, their followers, the HUD manager's pass and the wallet messages as the sales
+// send them. Counts the HUD elements and the allocations per frame once warm.
+void BM_FullWorldHudFrame(benchmark::State& state) {
+    FullWorld world;
+    if (!world.Reach()) {
+        state.SkipWithError("the main world did not start");
+        return;
+    }
+    User::data()->userConfig()->lvUpState = state.range(0) == 0 ? UserData::LvUpType::x1 : UserData::LvUpType::xMax;
+    for (int i = 0; i < 60 * 60; ++i) world.Step(1.0 / 60.0);
+    const HUDManager* hud = HUDManager::In();
+    if (hud == nullptr || hud->huds.empty()) {
+        state.SkipWithError("the world shows no HUD");
+        return;
+    }
+    AllocationsPerFrame allocations;
+    for (auto _ : state) {
+        world.Step(1.0 / 60.0);
+        allocations.Count();
+    }
+    state.counters["hud_elements"] = static_cast<double>(hud->huds.size());
+    state.counters["allocs_per_frame"] = allocations.Result();
+}
+BENCHMARK(BM_FullWorldHudFrame)->ArgName("xMax")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A day of game time in third-second frames: the heap in use after the first hour and at the end.
 void BM_FullWorldDayHeap(benchmark::State& state) {

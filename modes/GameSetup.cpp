@@ -25,6 +25,7 @@
 #include "rules/ProgressionNeighbours.h"
 #include "rules/RecordRules.h"
 #include "rules/RewardNeighbours.h"
+#include "rules/GoldRushSeatPurchase.h"
 #include "rules/RuleNeighbours.h"
 #include "rules/TutorialNeighbours.h"
 #include "rules/UITutorialView.h"
@@ -49,6 +50,7 @@
 #include "ui/lobby/UIPopupClasses.h"
 #include "ui/progression/ProgressionScenes.h"
 #include "ui/factory/ManagerSelectPopup.h"
+#include "ui/hud/SaleHud.h"
 #include "ui/hud/UnitHud.h"
 #include "ui/hud/WorldHud.h"
 #include "userdata/GameProgressRules.h"
@@ -80,6 +82,7 @@ void RegisterWorld() {
     ProductNeighbours::findHost(std::make_shared<LobbyProductFindHost>());
     WorldNeighbours::hud(std::make_shared<UI::WorldHud>());
     UnitNeighbours::hud(std::make_shared<UI::UnitHud>());
+    WorldNeighbours::saleHud(std::make_shared<UI::SaleHud>());
     UnitNeighbours::managerPopup(std::make_shared<UI::ManagerSelectPopup>());
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
     TitleNeighbours::initializer(TitleNeighbours::Manager::CheatManager, [] { CheatManager::Init(); });
@@ -103,6 +106,7 @@ void RegisterRules() {
     RecordNeighbours::rules(std::make_shared<RecordRules>());
     ProgressNeighbours::rules(std::make_shared<ProgressRules>());
     RuleNeighbours::unlocks(std::make_shared<UnlockWorldLevels>());
+    RuleNeighbours::rushSeats(std::make_shared<GoldRushSeatPurchase>());
     WorldNeighbours::offline(std::make_shared<OfflineTime>());
     RewardNeighbours::income(std::make_shared<CachedIncome>());
     ProgressionNeighbours::noticeReads(std::make_shared<NoticeRecordReads>());
@@ -228,6 +232,7 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
          }},
         {"ProgressionNeighbours::tutorialReads", [] { return Held(ProgressionNeighbours::tutorialReads()); }},
         {"RuleNeighbours::unlocks", [] { return Held(RuleNeighbours::unlocks()); }},
+        {"RuleNeighbours::rushSeats", [] { return Held(RuleNeighbours::rushSeats()); }},
         {"RewardNeighbours::income", [] { return Held(RewardNeighbours::income()); }},
         {"RewardNeighbours::flyIn", [] { return Held(RewardNeighbours::flyIn()); }},
         {"RewardNeighbours::questBallBonus", [] { return Held(RewardNeighbours::questBallBonus()); }},
@@ -256,8 +261,6 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
 
 const std::vector<std::string>& GameSetup::Unanswered() {
     static const std::vector<std::string> waiting = {
-        // the world's HUD
-        "WorldNeighbours::saleHud",
     };
     return waiting;
 }

@@ -2,15 +2,18 @@
 
 #include <memory>
 
+class IRushSeatPurchase;
 class IUnlockWorldLevels;
 
-// The neighbours the rules reach that other rooms build: the unlock manager's world levels. Each is registered by
+// The neighbours the rules reach that other rooms build: the unlock manager's world levels, the rush seat purchase. Each is registered by
 // its owner; emptied by Tessary::SingletonRegistry::ResetAll.
 class RuleNeighbours {
 public:
     // None until registered.
     static IUnlockWorldLevels* unlocks();
     static void unlocks(std::shared_ptr<IUnlockWorldLevels> value);
+    static IRushSeatPurchase* rushSeats();
+    static void rushSeats(std::shared_ptr<IRushSeatPurchase> value);
 
     static void Reset();
 };

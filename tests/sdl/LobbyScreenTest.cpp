@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "platform/engine/Component.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/render/SpriteManifest.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "support/ProgramRun.h"
 #include "support/ScreenPicture.h"
 #include "support/ScreenProbe.h"
+#include "ui/hud/HUDFactoryInfo.h"
+#include "ui/hud/HUDJunkHpBar.h"
 
 namespace {
 
@@ -55,6 +65,41 @@ TEST_F(LobbyScreenTest, TheTopBarShowsTheFourMainCountersWithTheirValuesAndNoOth
         EXPECT_FALSE(Counter(name).Shown()) << name;
     }
     EXPECT_EQ(picture->MissingArtPixels(), 0);
+}
+
+// An element's rectangle on the screen, bottom-left and top-right; pooled copies share names, so no path finds
+// the one meant.
+std::array<platform::Vector2, 2> Corners(const platform::Transform* t) {
+    const auto* rt = dynamic_cast<const platform::RectTransform*>(t);
+    if (rt == nullptr) return {};
+    const std::array<platform::Vector3, 4> c = rt->GetWorldCorners();
+    return {platform::Vector2{c[0].x, c[0].y}, platform::Vector2{c[2].x, c[2].y}};
+}
+
+bool Overlap(const std::array<platform::Vector2, 2>& a, const std::array<platform::Vector2, 2>& b) {
+    return a[0].x < b[1].x && b[0].x < a[1].x && a[0].y < b[1].y && b[0].y < a[1].y;
+}
+
+// The dismantle floor's junk HP bar reads in the open, clear of every floor's info panel.
+TEST_F(LobbyScreenTest, TheJunkHpBarIsClearOfTheInfoPanels) {
+    picture->Save("lobby-junk-bar.png");
+    const auto* bar = platform::Object::FindObjectOfType<UI::HUDJunkHpBar>();
+    ASSERT_NE(bar, nullptr);
+    const platform::Transform* frame = bar->transform()->Find("Frame");
+    ASSERT_NE(frame, nullptr);
+    const testsupport::ScreenProbe text = testsupport::ScreenProbe::Of(*bar->transform()->Find("TxtValue")->gameObject());
+    ASSERT_TRUE(text.Shown());
+    const platform::Image* fill = bar->front->fillRect()->gameObject()->GetComponent<platform::Image>();
+    ASSERT_NE(fill, nullptr);
+    EXPECT_TRUE(picture->ShowsGlyphs(text, testsupport::ScreenPicture::Rgb(fill->color()))) << "its value, written";
+    int panels = 0;
+    for (const UI::HUDFactoryInfo* info : platform::Object::FindObjectsOfType<UI::HUDFactoryInfo>()) {
+        const platform::Transform* panel = info->transform()->Find("Panel");
+        if (panel == nullptr || !panel->gameObject()->activeInHierarchy()) continue;
+        ++panels;
+        EXPECT_FALSE(Overlap(Corners(frame), Corners(panel)));
+    }
+    EXPECT_GT(panels, 0);
 }
 
 }  // namespace

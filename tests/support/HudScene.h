@@ -11,13 +11,22 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "support/FreshEngineTest.h"
 #include "ui/hud/HUDManager.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/lobby/UIRootLobby.h"
+#include "ui/text/TMPText.h"
 
 namespace testsupport {
+
+// A text of a template: a label with the game's text component, under root.
+inline UI::TMPText* HudText(platform::GameObject& root, const char* name) {
+    platform::GameObject* object = platform::GameObject::Create(name, root.transform());
+    object->AddComponent<platform::Label>();
+    return object->AddComponent<UI::TMPText>();
+}
 
 // A lobby scene as far as the HUD and the list rows need it: the UI manager bound to a lobby root with its HUD
 // holder, the scene's HUD manager (started), and the HUD, UI and row pools listing the templates a test adds with

@@ -3,7 +3,10 @@
 #include "Tessary/Event/EventMessage.h"
 #include "Tessary/Log/Log.h"
 #include "Tessary/Log/LogEx.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "tables/Factory.h"
+#include "tables/TableFactoryData.h"
 #include "ui/hud/HUDManager.h"
 #include "ui/hud/UIFollower.h"
 #include "ui/lobby/UIManager.h"
@@ -26,6 +29,16 @@ void HUD::Awake() { _follower = GetComponent<UIFollower>(); }
 void HUD::OnEnter(const std::any& param) {
     (void)param;
     if (HUDManager* manager = HUDManager::In()) manager->Add(this);
+}
+
+WorldType HUD::WorldOfFactory(const std::string& facKey) {
+    const auto* row = Tables::Factory::Get(facKey);
+    return row != nullptr ? row->worldType() : WorldType::Main;
+}
+
+void HUD::Accept(bool accepted, const char* need) {
+    if (!accepted) LogEx::E(Log::to, need);
+    gameObject()->SetActive(accepted);
 }
 
 void HUD::OnExit() {

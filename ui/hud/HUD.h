@@ -5,6 +5,7 @@
 
 #include "flow/PoolManager.h"
 #include "flow/PoolName.h"
+#include "kinds/WorldType.h"
 #include "platform/engine/Vector3.h"
 #include "platform/engine/WeakRef.h"
 #include "ui/hud/IHudElement.h"
@@ -90,7 +91,18 @@ protected:
     explicit HUD(bool receivesFrameCalls) : Actor(receivesFrameCalls) {}
     void Awake() override;
 
+    // The world of a factory by its row; the main world for a key without one.
+    static WorldType WorldOfFactory(const std::string& facKey);
+    // The entry's parameter as a T, the element shown; otherwise none, the element hidden and `need` logged.
+    template <class T>
+    const T* ParamOf(const std::any& param, const char* need) {
+        const T* value = std::any_cast<T>(&param);
+        Accept(value != nullptr, need);
+        return value;
+    }
+
 private:
+    void Accept(bool accepted, const char* need);
     static platform::Vector3 WorldToHud(const platform::Vector3& worldPos);
 
     Kind _kind = Kind::ActionGage;

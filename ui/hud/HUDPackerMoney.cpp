@@ -15,17 +15,10 @@ namespace UI {
 
 void HUDPackerMoney::OnEnter(const std::any& param) {
     HUD::OnEnter(param);
-    const std::string* key = std::any_cast<std::string>(&param);
-    if (key == nullptr) {
-        LogEx::E(Log::to, "HUDPackerMoney needs the sale factory key as its parameter");
-        _facKey.clear();
-        gameObject()->SetActive(false);
-        return;
-    }
-    gameObject()->SetActive(true);
-    _facKey = *key;
-    const auto* row = Tables::Factory::Get(_facKey);
-    const BigsetKind kind = Tables::WorldInfo::GetBigsetPacker(row != nullptr ? row->worldType() : WorldType::Main);
+    const std::string* key = ParamOf<std::string>(param, "HUDPackerMoney needs the sale factory key as its parameter");
+    _facKey = key != nullptr ? *key : std::string();
+    if (key == nullptr) return;
+    const BigsetKind kind = Tables::WorldInfo::GetBigsetPacker(WorldOfFactory(_facKey));
     // The packer wallet's currency goes by the same name.
     const auto currency =
         Tessary::EnumTraits<CurrencyType>::FromName(Tessary::EnumTraits<BigsetKind>::Name(kind));

@@ -13,18 +13,11 @@ namespace UI {
 
 void HUDScrapCountBar::OnEnter(const std::any& param) {
     HUD::OnEnter(param);
-    const std::string* key = std::any_cast<std::string>(&param);
-    if (key == nullptr) {
-        LogEx::E(Log::to, "HUDScrapCountBar needs the factory key as its parameter");
-        _facKey.clear();
-        gameObject()->SetActive(false);
-        return;
-    }
-    gameObject()->SetActive(true);
-    _facKey = *key;
+    const std::string* key = ParamOf<std::string>(param, "HUDScrapCountBar needs the factory key as its parameter");
+    _facKey = key != nullptr ? *key : std::string();
+    if (key == nullptr) return;
     _text.clear();
-    const auto* row = Tables::Factory::Get(_facKey);
-    const WorldType world = row != nullptr ? row->worldType() : WorldType::Main;
+    const WorldType world = WorldOfFactory(_facKey);
     UISprite::Set(icon.get(), Tables::CurrencyEx::GetIcon(Tables::WorldInfo::GetScrapCurrencyType(world)));
     OnRefresh();
 }

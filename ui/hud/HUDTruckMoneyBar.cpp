@@ -19,17 +19,10 @@ namespace UI {
 
 void HUDTruckMoneyBar::OnEnter(const std::any& param) {
     HUD::OnEnter(param);
-    const std::string* key = std::any_cast<std::string>(&param);
-    if (key == nullptr) {
-        LogEx::E(Log::to, "HUDTruckMoneyBar needs the sale factory key as its parameter");
-        _facKey.clear();
-        gameObject()->SetActive(false);
-        return;
-    }
-    gameObject()->SetActive(true);
-    _facKey = *key;
-    const auto* row = Tables::Factory::Get(_facKey);
-    const WorldType world = row != nullptr ? row->worldType() : WorldType::Main;
+    const std::string* key = ParamOf<std::string>(param, "HUDTruckMoneyBar needs the sale factory key as its parameter");
+    _facKey = key != nullptr ? *key : std::string();
+    if (key == nullptr) return;
+    const WorldType world = WorldOfFactory(_facKey);
     UISprite::Set(icon.get(), Tables::CurrencyEx::GetIcon(Tables::WorldInfo::GetMainCurrency(world)));
 }
 

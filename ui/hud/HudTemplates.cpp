@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
+#include "platform/render/Animation.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "world/AnimationPlayer.h"
 #include "rules/FocusObject.h"
 #include "ui/button/ButtonRepeater.h"
 #include "ui/factory/UIFactoryStat.h"
@@ -18,22 +20,28 @@
 #include "ui/hud/HUDActionGage.h"
 #include "ui/hud/HUDBuyFactoryButton.h"
 #include "ui/hud/HUDDamage.h"
+#include "ui/hud/HUDFactoryEvLvUp.h"
 #include "ui/hud/HUDFactoryInfo.h"
 #include "ui/hud/HUDFactorySlot.h"
 #include "ui/hud/HUDJunkHpBar.h"
 #include "ui/hud/HUDManagerSlot.h"
 #include "ui/hud/HUDPackerMoney.h"
+#include "ui/hud/HUDPopReward.h"
 #include "ui/hud/HUDProductValue.h"
+#include "ui/hud/HUDRewardBubble.h"
+#include "ui/hud/HUDRushManagerSlot.h"
 #include "ui/hud/HUDScrapCountBar.h"
 #include "ui/hud/HUDTalkBox.h"
 #include "ui/hud/HUDTruckMoneyBar.h"
 #include "ui/hud/HUDTouchArrow.h"
 #include "ui/widget/UINoti.h"
+#include "ui/hud/HudAnimations.h"
 #include "ui/hud/UIFollower.h"
 #include "ui/lobby/UIBigsetText.h"
 #include "ui/text/TMPText.h"
 #include "ui/toggler/ActiveToggler.h"
 #include "ui/toggler/GrayToggler.h"
+#include "ui/toggler/SpriteToggler.h"
 #include "ui/widget/UIButtonPayment.h"
 
 namespace {
@@ -93,6 +101,47 @@ UI::UIFactoryStat* Stat(const std::string& name, platform::Transform* parent, Ve
     return stat;
 }
 
+// A price button: its backdrop, the currency icon and the price text, a click reaching the payment widget.
+struct PaymentParts {
+    GameObject* object;
+    platform::Image* back;
+    platform::Button* button;
+    UI::UIButtonPayment* payment;
+    platform::Image* icon;
+    UI::TMPText* cost;
+};
+struct PaymentLayout {
+    Vector2 offset, size;
+    platform::Color color;
+    Vector2 iconOffset, iconSize, costOffset, costSize;
+    float fontSize;
+};
+
+PaymentParts Payment(const std::string& name, platform::Transform* parent, const PaymentLayout& l) {
+    PaymentParts parts{};
+    parts.object = Box(name, parent, l.offset, l.size);
+    parts.back = Fill(parts.object, l.color);
+    parts.button = parts.object->AddComponent<platform::Button>();
+    parts.button->targetGraphic(parts.back);
+    parts.payment = parts.object->AddComponent<UI::UIButtonPayment>();
+    parts.icon = Fill(Box("Icon", parts.object->transform(), l.iconOffset, l.iconSize), platform::Color::white());
+    parts.payment->icon = parts.icon;
+    parts.cost = Words("TxtCost", parts.object->transform(), l.costOffset, l.costSize, l.fontSize);
+    parts.payment->txtCost = parts.cost;
+    (void)parts.button->onClick().AddListener([ref = platform::WeakRef<UI::UIButtonPayment>(parts.payment)] {
+        if (UI::UIButtonPayment* p = ref.get()) p->OnClick();
+    });
+    return parts;
+}
+
+// A tutorial focus target of the HUD on the object.
+FocusObject* Focus(GameObject* object, FocusObjectType type) {
+    FocusObject::Settings focus;
+    focus.type = type;
+    focus.locateType = FocusLocateType::HUD;
+    return object->AddComponent<FocusObject>(focus);
+}
+
 void BuildFactoryInfo(GameObject& root) {
     root.AddComponent<UI::UIFollower>();
     auto* info = root.AddComponent<UI::HUDFactoryInfo>();
@@ -113,19 +162,15 @@ void BuildFactoryInfo(GameObject& root) {
     info->facStatMain = Stat("FacStatMain", panel, {-120.0f, -40.0f});
     info->facStatSub = Stat("FacStatSub", panel, {30.0f, -40.0f});
 
-    GameObject* buttonObject = Box("BtnLvUp", panel, {130.0f, 20.0f}, {150.0f, 100.0f});
-    auto* back = Fill(buttonObject, {0.95f, 0.65f, 0.15f, 1.0f});
-    auto* button = buttonObject->AddComponent<platform::Button>();
-    button->targetGraphic(back);
-    auto* payment = buttonObject->AddComponent<UI::UIButtonPayment>();
-    auto* icon = Fill(Box("Icon", buttonObject->transform(), {-50.0f, 0.0f}, {36.0f, 36.0f}), platform::Color::white());
-    payment->icon = icon;
-    UI::TMPText* cost = Words("TxtCost", buttonObject->transform(), {15.0f, 0.0f}, {100.0f, 50.0f}, 28.0f);
-    payment->txtCost = cost;
-    (void)button->onClick().AddListener([ref = platform::WeakRef<UI::UIButtonPayment>(payment)] {
-        if (UI::UIButtonPayment* p = ref.get()) p->OnClick();
-    });
-    info->uiButtonPayment = payment;
+    const PaymentParts lvUp = Payment("BtnLvUp", panel,
+                                      {{130.0f, 20.0f}, {150.0f, 100.0f}, {0.95f, 0.65f, 0.15f, 1.0f}, {-50.0f, 0.0f},
+                                       {36.0f, 36.0f}, {15.0f, 0.0f}, {100.0f, 50.0f}, 28.0f});
+    GameObject* buttonObject = lvUp.object;
+    auto* back = lvUp.back;
+    auto* button = lvUp.button;
+    auto* icon = lvUp.icon;
+    UI::TMPText* cost = lvUp.cost;
+    info->uiButtonPayment = lvUp.payment;
     auto* repeater = buttonObject->AddComponent<ButtonRepeater>();
     repeater->button = button;
     info->repeater = repeater;
@@ -137,27 +182,20 @@ void BuildFactoryInfo(GameObject& root) {
     gray->buttons.push_back(platform::WeakRef<platform::Button>(button));
     info->grayToggler = gray;
 
-    FocusObject::Settings focus;
-    focus.type = FocusObjectType::BtnFacLvUp;
-    focus.locateType = FocusLocateType::HUD;
-    info->focusObject = buttonObject->AddComponent<FocusObject>(focus);
+    info->focusObject = Focus(buttonObject, FocusObjectType::BtnFacLvUp);
 }
 
 void BuildBuyFactoryButton(GameObject& root) {
     root.AddComponent<UI::UIFollower>();
     auto* hud = root.AddComponent<UI::HUDBuyFactoryButton>();
-    GameObject* buttonObject = Box("BtnBuyFactory", root.transform(), {0.0f, 0.0f}, {260.0f, 110.0f});
-    auto* back = Fill(buttonObject, {0.25f, 0.65f, 0.95f, 1.0f});
-    auto* button = buttonObject->AddComponent<platform::Button>();
-    button->targetGraphic(back);
-    auto* payment = buttonObject->AddComponent<UI::UIButtonPayment>();
-    auto* icon = Fill(Box("Icon", buttonObject->transform(), {-60.0f, -20.0f}, {36.0f, 36.0f}), platform::Color::white());
-    payment->icon = icon;
-    UI::TMPText* cost = Words("TxtCost", buttonObject->transform(), {30.0f, -20.0f}, {150.0f, 50.0f}, 28.0f);
-    payment->txtCost = cost;
-    (void)button->onClick().AddListener([ref = platform::WeakRef<UI::UIButtonPayment>(payment)] {
-        if (UI::UIButtonPayment* p = ref.get()) p->OnClick();
-    });
+    const PaymentParts buy = Payment("BtnBuyFactory", root.transform(),
+                                     {{0.0f, 0.0f}, {260.0f, 110.0f}, {0.25f, 0.65f, 0.95f, 1.0f}, {-60.0f, -20.0f},
+                                      {36.0f, 36.0f}, {30.0f, -20.0f}, {150.0f, 50.0f}, 28.0f});
+    GameObject* buttonObject = buy.object;
+    auto* back = buy.back;
+    auto* button = buy.button;
+    auto* payment = buy.payment;
+    UI::TMPText* cost = buy.cost;
     auto* gray = buttonObject->AddComponent<UI::GrayToggler>();
     gray->Reset();
     gray->images.push_back(platform::WeakRef<platform::Image>(back));
@@ -178,10 +216,7 @@ void BuildBuyFactoryButton(GameObject& root) {
     noti->toggler = notiToggler;
     hud->noti = noti;
 
-    FocusObject::Settings focus;
-    focus.type = FocusObjectType::UIButtonBuyFactory;
-    focus.locateType = FocusLocateType::HUD;
-    hud->focusObj = buttonObject->AddComponent<FocusObject>(focus);
+    hud->focusObj = Focus(buttonObject, FocusObjectType::UIButtonBuyFactory);
 }
 
 // A round button on `holder`, running `click` on the element while it stands.
@@ -203,10 +238,7 @@ void BuildFactorySlot(GameObject& root) {
     slot->holder = holder;
     (void)RoundButton(slot, holder, {0.2f, 0.2f, 0.2f, 0.7f}, &UI::HUDFactorySlot::OnBtnClick);
     slot->imgPlus = Fill(Box("Plus", holder->transform(), {0.0f, 0.0f}, {56.0f, 56.0f}), platform::Color::white());
-    FocusObject::Settings focus;
-    focus.type = FocusObjectType::HUDFactorySlot;
-    focus.locateType = FocusLocateType::HUD;
-    slot->focusObj = holder->AddComponent<FocusObject>(focus);
+    slot->focusObj = Focus(holder, FocusObjectType::HUDFactorySlot);
 }
 
 void BuildManagerSlot(GameObject& root) {
@@ -220,10 +252,7 @@ void BuildManagerSlot(GameObject& root) {
     auto* arrowToggler = holder->AddComponent<UI::ActiveToggler>();
     arrowToggler->AddGroup(arrow);
     slot->toggleTouchArrow = arrowToggler;
-    FocusObject::Settings focus;
-    focus.type = FocusObjectType::HUDManagerSlot;
-    focus.locateType = FocusLocateType::HUD;
-    slot->focusObj = holder->AddComponent<FocusObject>(focus);
+    slot->focusObj = Focus(holder, FocusObjectType::HUDManagerSlot);
 }
 
 void BuildActionGage(GameObject& root) {
@@ -315,9 +344,91 @@ void BuildPackerMoney(GameObject& root) {
     money->txtValue = wallet;
 }
 
+// The clip of data/HudAnimations.json that moves the "Body" child and, by its end, ends the element.
+platform::Animation* AuthoredClip(GameObject& root, const char* name) {
+    auto* clips = root.AddComponent<platform::Animation>();
+    if (auto clip = HudAnimations::Clip(name)) clips->clip(std::move(clip));
+    return clips;
+}
+
+void BuildPopReward(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    auto* pop = root.AddComponent<UI::HUDPopReward>();
+    platform::Transform* body = GameObject::CreateWith<platform::RectTransform>("Body", root.transform())->transform();
+    pop->imgIcon = Fill(Box("Icon", body, {-45.0f, 0.0f}, {36.0f, 36.0f}), platform::Color::white());
+    pop->txtAmount = Words("TxtAmount", body, {20.0f, 0.0f}, {110.0f, 40.0f}, 28.0f);
+    auto* player = root.AddComponent<AnimationPlayer>();
+    player->anim = AuthoredClip(root, UI::HUDPopReward::TEMPLATE);
+    pop->animPlayer = player;
+}
+
+void BuildFactoryEvLvUp(GameObject& root) {
+    UI::HUDFactoryEvLvUp::RegisterMessages();
+    root.AddComponent<UI::UIFollower>();
+    auto* effect = root.AddComponent<UI::HUDFactoryEvLvUp>();
+    platform::Transform* body = GameObject::CreateWith<platform::RectTransform>("Body", root.transform())->transform();
+    (void)Fill(Box("Back", body, {0.0f, 0.0f}, {200.0f, 56.0f}), {0.35f, 0.2f, 0.55f, 0.85f});
+    effect->statIcon = Fill(Box("StatIcon", body, {-65.0f, 0.0f}, {44.0f, 44.0f}), platform::Color::white());
+    effect->txtRatio = Words("TxtRatio", body, {25.0f, 0.0f}, {130.0f, 50.0f}, 32.0f);
+    effect->anim = AuthoredClip(root, UI::HUDFactoryEvLvUp::TEMPLATE);
+}
+
+void BuildRewardBubble(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    auto* bubble = root.AddComponent<UI::HUDRewardBubble>();
+    bubble->cg = root.AddComponent<platform::CanvasGroup>();
+    bubble->anim = root.AddComponent<platform::Animator>();
+    GameObject* holder = Box("Holder", root.transform(), {0.0f, 0.0f}, {150.0f, 110.0f});
+    bubble->holderTr = holder->transform();
+    auto* back = Fill(holder, {1.0f, 1.0f, 1.0f, 0.9f});
+    (void)RoundButton(bubble, holder, back->color(), &UI::HUDRewardBubble::OnTakeReward);
+    bubble->icon = Fill(Box("Icon", root.transform(), {0.0f, 18.0f}, {48.0f, 48.0f}), platform::Color::white());
+    UI::TMPText* amount = Words("TxtAmount", root.transform(), {0.0f, -22.0f}, {140.0f, 36.0f}, 26.0f);
+    amount->color({0.1f, 0.1f, 0.1f, 1.0f});
+    bubble->txtAmount = amount;
+    GameObject* gauge = Box("Gage", root.transform(), {0.0f, -62.0f}, {140.0f, 12.0f});
+    (void)Fill(gauge, {0.1f, 0.1f, 0.1f, 0.7f});
+    auto* front = Fill(Box("Front", gauge->transform(), {0.0f, 0.0f}, {136.0f, 8.0f}), platform::Color::white());
+    front->type(platform::Image::Type::Filled);
+    bubble->front = front;
+    auto* toggler = holder->AddComponent<UI::SpriteToggler>();
+    toggler->image = back;
+    bubble->toggleRcvable = toggler;
+    bubble->focusObject = Focus(holder, FocusObjectType::HUDRewardBubble);
+}
+
+void BuildRushManagerSlot(GameObject& root) {
+    root.AddComponent<UI::UIFollower>();
+    auto* slot = root.AddComponent<UI::HUDRushManagerSlot>();
+    GameObject* holder = Box("Holder", root.transform(), {0.0f, 0.0f}, {110.0f, 110.0f});
+    slot->holder = holder;
+    GameObject* seat = Box("SlotHolder", holder->transform(), {0.0f, 0.0f}, {100.0f, 100.0f});
+    slot->slotHolder = seat->transform();
+    (void)RoundButton(slot, seat, {0.2f, 0.2f, 0.2f, 0.5f}, &UI::HUDRushManagerSlot::OnClickBtn);
+    GameObject* packageMark = Box("ImgSlot", seat->transform(), {0.0f, 0.0f}, {60.0f, 60.0f});
+    (void)Fill(packageMark, {0.95f, 0.75f, 0.2f, 1.0f});
+    auto* markToggler = holder->AddComponent<UI::ActiveToggler>();
+    markToggler->AddGroup(packageMark);
+    slot->imgSlotToggler = markToggler;
+
+    const PaymentParts pay = Payment("BtnPayment", holder->transform(),
+                                     {{0.0f, -75.0f}, {130.0f, 44.0f}, {0.3f, 0.7f, 0.95f, 1.0f}, {-40.0f, 0.0f},
+                                      {32.0f, 32.0f}, {15.0f, 0.0f}, {90.0f, 40.0f}, 24.0f});
+    slot->paymentBtn = pay.payment;
+    auto* paymentToggler = holder->AddComponent<UI::ActiveToggler>();
+    paymentToggler->AddGroup(pay.object);
+    slot->palymentBtntoggler = paymentToggler;
+
+    (void)Focus(seat, FocusObjectType::HUDRushManagerSlot);
+}
+
 }  // namespace
 
 void HudTemplates::EnsureRegistered() {
+    RegisterOnce(UI::HUDRushManagerSlot::TEMPLATE, BuildRushManagerSlot);
+    RegisterOnce(UI::HUDPopReward::TEMPLATE, BuildPopReward);
+    RegisterOnce(UI::HUDFactoryEvLvUp::TEMPLATE, BuildFactoryEvLvUp);
+    RegisterOnce(UI::HUDRewardBubble::TEMPLATE, BuildRewardBubble);
     RegisterOnce(UI::HUDPackerMoney::TEMPLATE, BuildPackerMoney);
     RegisterOnce(UI::HUDTruckMoneyBar::TEMPLATE, BuildTruckMoneyBar);
     RegisterOnce(UI::HUDScrapCountBar::TEMPLATE, BuildScrapCountBar);

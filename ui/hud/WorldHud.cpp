@@ -2,12 +2,15 @@
 
 #include <any>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Vector3.h"
 
 #include "ui/hud/HUDBuyFactoryButton.h"
+#include "ui/hud/HUDFactoryEvLvUp.h"
 #include "ui/hud/HUDFactoryInfo.h"
 #include "ui/hud/HUDFactorySlot.h"
 #include "ui/hud/HUDManagerSlot.h"
+#include "ui/hud/HUDRewardBubble.h"
 #include "world/IHUDSlot.h"
 #include "ui/hud/HudLease.h"
 
@@ -44,6 +47,29 @@ public:
 
 private:
     HudLease<HUDBuyFactoryButton> _lease;
+};
+
+class RewardBubbleHold : public IHUDRewardBubble {
+public:
+    explicit RewardBubbleHold(HUDRewardBubble* element) : _lease(element) {}
+    void Activate(platform::Transform* holder) override {
+        if (HUDRewardBubble* e = _lease.get()) e->Activate(holder);
+    }
+    void OnRefresh() override {
+        if (HUDRewardBubble* e = _lease.get()) e->OnRefresh();
+    }
+    void UpdateBar(float fillAmount, bool isAuto) override {
+        if (HUDRewardBubble* e = _lease.get()) e->UpdateBar(fillAmount, isAuto);
+    }
+    void Flip(float pachinkoFlipX) override {
+        if (HUDRewardBubble* e = _lease.get()) e->Flip(pachinkoFlipX);
+    }
+    void OnExit() override {
+        if (HUDRewardBubble* e = _lease.get()) e->OnExit();
+    }
+
+private:
+    HudLease<HUDRewardBubble> _lease;
 };
 
 template <class T>
@@ -94,7 +120,11 @@ std::shared_ptr<IHUDSlot> WorldHud::GenerateManagerSlot(platform::Transform* fol
     return std::make_shared<SlotHold<HUDManagerSlot>>(element);
 }
 
-void WorldHud::SpawnFactoryEvLvUp(FactoryModel&, platform::Transform*) {}
+// The effect ends with its clip; nobody holds it.
+void WorldHud::SpawnFactoryEvLvUp(FactoryModel& model, platform::Transform* followTarget) {
+    HUDFactoryEvLvUp* element = HUD::Spawn<HUDFactoryEvLvUp>(HUDFactoryEvLvUp::TEMPLATE, std::any(&model));
+    if (element != nullptr && element->gameObject()->activeSelf()) element->Activate(followTarget);
+}
 
 std::shared_ptr<IHUDBuyFactoryButton> WorldHud::SpawnBuyFactoryButton(const std::string& facKey) {
     HUDBuyFactoryButton* element = HUD::Spawn<HUDBuyFactoryButton>(HUDBuyFactoryButton::TEMPLATE, std::any(facKey));
@@ -102,6 +132,10 @@ std::shared_ptr<IHUDBuyFactoryButton> WorldHud::SpawnBuyFactoryButton(const std:
     return std::make_shared<BuyFactoryButtonHold>(element);
 }
 
-std::shared_ptr<IHUDRewardBubble> WorldHud::SpawnRewardBubble(const std::string&) { return nullptr; }
+std::shared_ptr<IHUDRewardBubble> WorldHud::SpawnRewardBubble(const std::string& facKey) {
+    HUDRewardBubble* element = HUD::Spawn<HUDRewardBubble>(HUDRewardBubble::TEMPLATE, std::any(facKey));
+    if (element == nullptr) return nullptr;
+    return std::make_shared<RewardBubbleHold>(element);
+}
 
 }  // namespace UI

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,20 +172,25 @@ TEST_F(ProgramStartTest, AFreshPlayerGoesFromIntroThroughTheTitleIntoTheRunningM
     EXPECT_EQ(Unanswered(), std::vector<std::string>{}) << Said();
 }
 
-TEST_F(ProgramStartTest, AFreshLobbyHangsAnInfoPanelOverEveryBoughtFloor) {
+TEST_F(ProgramStartTest, AFreshLobbyHangsAnInfoPanelOverEveryBoughtFloorAndItsMoneyOverTheSaleFloor) {
     ReachRunningWorld();
     ASSERT_NE(HUDManager::In(), nullptr);
-    int panels = 0;
-    HUDManager::In()->DoAll([&panels](IHudElement& hud) {
-        panels += hud.kind() == static_cast<int>(UI::HUD::Kind::FactoryInfo);
-    });
+    std::map<UI::HUD::Kind, int> shown;
+    HUDManager::In()->DoAll([&shown](IHudElement& hud) { ++shown[static_cast<UI::HUD::Kind>(hud.kind())]; });
     int bought = 0;
+    int sale = 0;
     for (const auto& ref : UnitManager::In()->factories()) {
-        const bool hasPanel = ref->factoryModel()->tblFac->factoryType() != FactoryType::Produce;
-        bought += hasPanel && User::data()->facInfo()->IsActivation(ref->key());
+        const FactoryType type = ref->factoryModel()->tblFac->factoryType();
+        const bool active = User::data()->facInfo()->IsActivation(ref->key());
+        bought += type != FactoryType::Produce && active;
+        sale += type == FactoryType::Sale && active;
     }
     EXPECT_GT(bought, 0);
-    EXPECT_EQ(panels, bought);
+    EXPECT_EQ(shown[UI::HUD::Kind::FactoryInfo], bought);
+    // The sale floor's packer counter and its truck's load bar.
+    EXPECT_GT(sale, 0);
+    EXPECT_EQ(shown[UI::HUD::Kind::PackerMoney], sale);
+    EXPECT_GE(shown[UI::HUD::Kind::TruckMoneyBar], sale);
     EXPECT_EQ(Errors(), std::vector<std::string>{}) << Said();
 }
 

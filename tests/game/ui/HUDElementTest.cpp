@@ -24,11 +24,7 @@ namespace {
 
 using platform::GameObject;
 
-UI::TMPText* Text(GameObject& root, const char* name) {
-    GameObject* object = GameObject::Create(name, root.transform());
-    object->AddComponent<platform::Label>();
-    return object->AddComponent<UI::TMPText>();
-}
+using testsupport::HudText;
 
 platform::Slider* SliderOf(GameObject& root, const char* name) {
     return GameObject::Create(name, root.transform())->AddComponent<platform::Slider>();
@@ -46,17 +42,17 @@ protected:
             gage->autoMark = GameObject::Create("Auto", r.transform());
         });
         Template(PoolName::HUD, UI::HUDTalkBox::TEMPLATE, [](GameObject& r) {
-            r.AddComponent<UI::HUDTalkBox>()->txtMsg = Text(r, "TxtMsg");
+            r.AddComponent<UI::HUDTalkBox>()->txtMsg = HudText(r, "TxtMsg");
         });
         Template(PoolName::HUD, UI::HUDJunkHpBar::TEMPLATE, [](GameObject& r) {
             auto* bar = r.AddComponent<UI::HUDJunkHpBar>();
             bar->canvasGroup = r.AddComponent<platform::CanvasGroup>();
             bar->back = SliderOf(r, "Back");
             bar->front = SliderOf(r, "Front");
-            bar->txtValue = Text(r, "TxtValue");
+            bar->txtValue = HudText(r, "TxtValue");
         });
         Template(PoolName::HUD, UI::HUDScrapCountBar::TEMPLATE, [](GameObject& r) {
-            r.AddComponent<UI::HUDScrapCountBar>()->txtValue = Text(r, "TxtValue");
+            r.AddComponent<UI::HUDScrapCountBar>()->txtValue = HudText(r, "TxtValue");
         });
         Template(PoolName::HUD, UI::HUDDamage::TEMPLATE, [](GameObject& r) {
             auto* damage = r.AddComponent<UI::HUDDamage>();
@@ -69,7 +65,7 @@ protected:
             bar->cg = r.AddComponent<platform::CanvasGroup>();
             bar->sliderBar = SliderOf(r, "Slider");
             bar->imageFill = GameObject::Create("Fill", r.transform())->AddComponent<platform::Image>();
-            bar->txtValue = Text(r, "TxtValue");
+            bar->txtValue = HudText(r, "TxtValue");
         });
         Build();
     }
