@@ -27,6 +27,8 @@ void UIGoldRush::RefreshNoti() {
 
 void UIGoldRush::OnRefresh() {
     if (!RushOpen()) return;
+    // Shown first: a text under a button that was never shown yet takes no value.
+    Toggle();
     RefreshNoti();
     UserData::UserDataCore* data = User::data();
     const int count = data != nullptr && data->asset() ? data->asset()->Get(AssetKind::RushCard) : 0;
@@ -34,7 +36,6 @@ void UIGoldRush::OnRefresh() {
     if (UI::UIText* text = txtRushCardCount.get()) text->SetFormat("{0} / {1}", count, max);
     if (platform::Slider* slider = rushSlider.get())
         slider->value(max > 0 ? static_cast<float>(count) / static_cast<float>(max) : 0.0f);
-    Toggle();
 }
 
 void UIGoldRush::OnBtnMoveGoldRush() {
