@@ -9,6 +9,8 @@
 
 #include "Tessary/Config/GameConfig.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
+#include "Tessary/Event/EventMessage.h"
+#include "Tessary/State/BaseUISubState.h"
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
 #include "bench/AllocationCount.h"
@@ -29,6 +31,7 @@
 #include "services/UIPopTermsState.h"
 #include "services/UIPopTermsView.h"
 #include "tests/support/FullMainWorld.h"
+#include "ui/lobby/UIManager.h"
 #include "userdata/User.h"
 
 namespace {
@@ -125,6 +128,53 @@ void BM_FullWorldFrame(benchmark::State& state) {
     for (auto _ : state) world.Step(1.0 / 60.0);
 }
 BENCHMARK(BM_FullWorldFrame)->Unit(benchmark::kMicrosecond);
+
+// Hears the UI bus first and marks a frame in which a wallet redraw went out: those frames format the counters
+// and may allocate; every other frame of the lobby should allocate nothing once warm.
+class WalletSpy : public Tessary::BaseUISubState {
+public:
+    void OnEvent(Tessary::EventMessage* msg) override {
+        BaseUISubState::OnEvent(msg);
+        if (msg == nullptr) return;
+        const std::string& m = msg->Msg;
+        if (m == "RefreshAsset" || m == "RefreshBigset" || m == "RefreshMoney" || m == "RefreshGold" ||
+            m == "RefreshDiamond" || m == "RefreshHammer" || m == "RefreshPickAxe" || m == "RefreshUserLv")
+            walletFrame = true;
+    }
+    bool walletFrame = false;
+};
+
+// The same world with the whole lobby frame over it (top bar, bottom navigation, the factory tab and its
+// shortcut column, the HUD), the bus's messages as they come: the cost of a frame, and the allocations of the
+// frames that redraw no wallet.
+void BM_FullWorldLobbyFrame(benchmark::State& state) {
+    FullWorld world;
+    if (!world.Reach()) {
+        state.SkipWithError("the main world did not start");
+        return;
+    }
+    auto* spy = Tessary::UIStateManager::Instance()->AddSubStateImmediately<WalletSpy>();
+    if (spy == nullptr || UIManager::Instance()->UINavigationView() == nullptr) {
+        state.SkipWithError("the lobby frame is not up");
+        return;
+    }
+    for (int i = 0; i < 60 * 60; ++i) world.Step(1.0 / 60.0);
+    size_t quietFrames = 0;
+    size_t quietAllocations = 0;
+    for (auto _ : state) {
+        spy->walletFrame = false;
+        const size_t before = AllocationCount();
+        world.Step(1.0 / 60.0);
+        if (!spy->walletFrame) {
+            ++quietFrames;
+            quietAllocations += AllocationCount() - before;
+        }
+    }
+    state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+    state.counters["allocs_per_quiet_frame"] =
+        quietFrames > 0 ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
+}
+BENCHMARK(BM_FullWorldLobbyFrame)->Unit(benchmark::kMicrosecond);
 
 // A day of game time in third-second frames: the heap in use after the first hour and at the end.
 void BM_FullWorldDayHeap(benchmark::State& state) {
