@@ -190,7 +190,8 @@ TTab* BuildTab(Transform* row, int index, const TabSpec& spec) {
     name->gameObject()->transform()->localScale(platform::Vector3(0.0f, 0.0f, 0.0f));
     tab->textName = Ref(TextOf(name));
 
-    GameObject* lock = Stretch(Ui("Lock", object->transform()));
+    // A padlock on the icon's corner, so the locked tab still shows what it is.
+    GameObject* lock = Place(Ui("Lock", object->transform()), {0.5f, 0.5f}, {42.0f, -12.0f}, {64.0f, 64.0f});
     (void)Picture(lock, "UI/Tab_Lock");
     tab->togglerLock = Ref(Shows(object, lock));
     tab->uiNoti = Ref(Dot(object->transform(), {-40.0f, -30.0f}));
