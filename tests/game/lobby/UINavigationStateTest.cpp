@@ -42,7 +42,10 @@ protected:
     static float IconY(int index) { return Tab(index, "Icon").object()->transform()->localPosition().y; }
     static float LabelScale(int index) { return Tab(index, "Name").object()->transform()->localScale().x; }
     static platform::Vector3 Rig() { return CameraManager::In()->transform()->position(); }
-    static const std::type_info& Current() { return typeid(*Navigation()->curState); }
+    static const std::type_info& Current() {
+        const Tessary::BaseUISubState* current = Navigation()->curState;
+        return typeid(*current);
+    }
     static size_t BoosterListeners() {
         auto* stored = RaroroduVodize::Broadcaster<>::tableNames.Get(UITabBooster::REFRESH_EVENT);
         const auto* call = stored != nullptr ? dynamic_cast<const RaroroduVodize::Call<>*>(stored->get()) : nullptr;
