@@ -103,6 +103,10 @@ TEST_F(UINavigationStateTest, ATapDuringAChangeIsIgnoredAndTakenOnceTheSlideIsOv
     ASSERT_NE(place, nullptr);
     EXPECT_NEAR(Rig().x, place->position().x, 1e-3);
     EXPECT_EQ(UI()->GetSubState<UITabManagerState>(), nullptr);
+    // Only the current tab's screen is drawn.
+    EXPECT_TRUE(testsupport::ScreenProbe("UIRootLobby/Canvas/TabViews/TabView0/Backdrop").Shown());
+    EXPECT_FALSE(testsupport::ScreenProbe("UIRootLobby/Canvas/TabViews/TabView1/Backdrop").Shown());
+    EXPECT_FALSE(testsupport::ScreenProbe("UIRootLobby/Canvas/TabViews/TabView2/ScrollTop").Shown());
     // Back to the factory: the camera returns to the lobby's place.
     Tab(2).Tap(*run.engine);
     WaitChange();
