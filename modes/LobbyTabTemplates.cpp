@@ -101,7 +101,7 @@ UI::UINoti* Dot(Transform* parent, Vector2 offset = {-26.0f, -26.0f}) {
 
 // --- the bottom navigation ---
 
-struct TabSpec {
+struct TabRow {
     const char* icon;
     const char* label;
     BottomType type;
@@ -109,7 +109,7 @@ struct TabSpec {
     FocusObjectType focusIcon;
 };
 
-constexpr TabSpec MAIN_TABS[] = {
+constexpr TabRow MAIN_TABS[] = {
     {"UI/Tab_Shop", "Lo_Tabs_1", BottomType::Shop, FocusObjectType::TabShop, FocusObjectType::TabShopIcon},
     {"UI/Tab_Manager", "Lo_Tabs_2", BottomType::Manager, FocusObjectType::TabManager,
      FocusObjectType::TabManagerIcon},
@@ -117,7 +117,7 @@ constexpr TabSpec MAIN_TABS[] = {
     {"UI/Tab_Town", "Lo_Tabs_4", BottomType::Lab, FocusObjectType::TabTown, FocusObjectType::TabTownIcon},
     {"UI/Tab_Event", "Lo_Tabs_5", BottomType::Event, FocusObjectType::TabEvent, FocusObjectType::TabEventIcon},
 };
-constexpr TabSpec EVENT_TABS[] = {
+constexpr TabRow EVENT_TABS[] = {
     {"UI/Tab_Shop", "Lo_Tabs_1", BottomType::Shop, FocusObjectType::TabShop, FocusObjectType::TabShopIcon},
     {"UI/Tab_Manager", "Lo_Tabs_2", BottomType::Manager, FocusObjectType::TabManager,
      FocusObjectType::TabManagerIcon},
@@ -164,10 +164,10 @@ UITabBooster* BuildBooster(Transform* tab) {
 }
 
 template <class TTab>
-TTab* BuildTab(Transform* row, int index, const TabSpec& spec) {
+TTab* BuildTab(Transform* row, int index, const TabRow& look) {
     GameObject* object = Stretch(Ui("Tab" + std::to_string(index), row));
     auto* tab = object->AddComponent<TTab>();
-    tab->bottomType = spec.type;
+    tab->bottomType = look.type;
     tab->_rectTransform = Ref(Rect(object));
     auto* hit = Picture(object, "UI/Nav_Fore_Main");
     // The button's own picture only catches taps; the highlight behind the row shows the choice.
@@ -177,14 +177,14 @@ TTab* BuildTab(Transform* row, int index, const TabSpec& spec) {
     (void)button->onClick().AddListener([self = Ref(static_cast<UIBottomTab*>(tab)), index] {
         if (UIBottomTab* t = self.get()) t->OnClick(index);
     });
-    if (spec.focus != FocusObjectType::None) Focus(object, spec.focus);
+    if (look.focus != FocusObjectType::None) Focus(object, look.focus);
 
     GameObject* icon = Place(Ui("Icon", object->transform()), {0.5f, 0.5f}, {0.0f, UIBottomTab::ICON_Y_UNSELECTED},
                              {110.0f, 110.0f});
-    (void)Picture(icon, spec.icon);
-    if (spec.focusIcon != FocusObjectType::None) Focus(icon, spec.focusIcon);
+    (void)Picture(icon, look.icon);
+    if (look.focusIcon != FocusObjectType::None) Focus(icon, look.focusIcon);
     tab->rectIcon = Ref(icon->transform());
-    platform::Label* name = LocalText("Name", object->transform(), spec.label);
+    platform::Label* name = LocalText("Name", object->transform(), look.label);
     Place(name->gameObject(), {0.5f, 0.0f}, {0.0f, 34.0f}, {220.0f, 44.0f});
     name->fontSize(34.0f);
     name->gameObject()->transform()->localScale(platform::Vector3(0.0f, 0.0f, 0.0f));
@@ -224,19 +224,19 @@ UINavigationView* BuildNavigation(Transform* canvas, bool isEvent) {
     group->rtForgroundImage = Ref(Rect(fore));
     view->toggleGroup = Ref(group);
 
-    const TabSpec* specs = isEvent ? EVENT_TABS : MAIN_TABS;
+    const TabRow* rows = isEvent ? EVENT_TABS : MAIN_TABS;
     Transform* tabs = row->transform();
-    view->tabs.emplace_back(BuildTab<UIBottomTab>(tabs, 0, specs[0]));
-    view->tabs.emplace_back(BuildTab<UIBottomTab>(tabs, 1, specs[1]));
-    auto* factory = BuildTab<UIBottomTabMain>(tabs, 2, specs[2]);
+    view->tabs.emplace_back(BuildTab<UIBottomTab>(tabs, 0, rows[0]));
+    view->tabs.emplace_back(BuildTab<UIBottomTab>(tabs, 1, rows[1]));
+    auto* factory = BuildTab<UIBottomTabMain>(tabs, 2, rows[2]);
     factory->booster = Ref(BuildBooster(factory->transform()));
     view->tabs.emplace_back(factory);
     if (isEvent) {
-        view->tabs.emplace_back(BuildTab<UIBottomTabPachinko>(tabs, 3, specs[3]));
-        view->tabs.emplace_back(BuildTab<UIBottomTabEnterMain>(tabs, 4, specs[4]));
+        view->tabs.emplace_back(BuildTab<UIBottomTabPachinko>(tabs, 3, rows[3]));
+        view->tabs.emplace_back(BuildTab<UIBottomTabEnterMain>(tabs, 4, rows[4]));
     } else {
-        view->tabs.emplace_back(BuildTab<UIBottomTabTown>(tabs, 3, specs[3]));
-        auto* event = BuildTab<UIBottomTabEnterEvent>(tabs, 4, specs[4]);
+        view->tabs.emplace_back(BuildTab<UIBottomTabTown>(tabs, 3, rows[3]));
+        auto* event = BuildTab<UIBottomTabEnterEvent>(tabs, 4, rows[4]);
         platform::Label* left = Text("LeftTime", event->transform());
         Place(left->gameObject(), {0.5f, 0.0f}, {0.0f, 30.0f}, {200.0f, 36.0f});
         left->fontSize(26.0f);
@@ -480,14 +480,14 @@ UITabEventManagerView* BuildEventManager(Transform* holder) {
     return view;
 }
 
-struct BuildingSpec {
+struct BuildingRow {
     TownBuildingType type;
     const char* art;
     const char* name;
     Vector2 at;
     FocusObjectType focus;
 };
-constexpr BuildingSpec BUILDINGS[] = {
+constexpr BuildingRow BUILDINGS[] = {
     {TownBuildingType::GoldFactory, "UI/Town_GoldFactory", "Lo_Town_GoldNutFactory", {-250.0f, 260.0f},
      FocusObjectType::UITownGoldFactory},
     {TownBuildingType::Library, "UI/Town_Library", "Lo_Town_Library", {250.0f, 260.0f},
@@ -498,19 +498,19 @@ constexpr BuildingSpec BUILDINGS[] = {
 
 UITabTownView* BuildTown(Transform* holder) {
     auto* view = Screen<UITabTownView>(holder, 3, true);
-    for (const BuildingSpec& spec : BUILDINGS) {
-        GameObject* object = Place(Ui(std::string("Building") + Tessary::EnumToString(spec.type), view->transform()),
-                                   {0.5f, 0.5f}, spec.at, {420.0f, 420.0f});
+    for (const BuildingRow& row : BUILDINGS) {
+        GameObject* object = Place(Ui(std::string("Building") + Tessary::EnumToString(row.type), view->transform()),
+                                   {0.5f, 0.5f}, row.at, {420.0f, 420.0f});
         auto* building = object->AddComponent<UITownBuilding>();
-        building->type = spec.type;
-        platform::Image* picture = Picture(object, spec.art);
+        building->type = row.type;
+        platform::Image* picture = Picture(object, row.art);
         auto* button = object->AddComponent<platform::Button>();
         button->targetGraphic(picture);
         (void)button->onClick().AddListener([self = Ref(building)] {
             if (UITownBuilding* b = self.get()) b->OnBtnClick();
         });
-        Focus(object, spec.focus);
-        platform::Label* name = LocalText("Name", object->transform(), spec.name);
+        Focus(object, row.focus);
+        platform::Label* name = LocalText("Name", object->transform(), row.name);
         Place(name->gameObject(), {0.5f, 0.0f}, {0.0f, -30.0f}, {420.0f, 50.0f});
         name->fontSize(38.0f);
         platform::Label* unlock = Text("Unlock", object->transform());
