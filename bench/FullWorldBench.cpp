@@ -10,6 +10,8 @@
 
 #include "Tessary/Config/GameConfig.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
+#include "Tessary/Event/EventMessage.h"
+#include "Tessary/State/BaseUISubState.h"
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
 #include "bench/AllocationCount.h"
@@ -31,6 +33,7 @@
 #include "services/UIPopTermsView.h"
 #include "tests/support/FullMainWorld.h"
 #include "ui/hud/HUDManager.h"
+#include "ui/lobby/UIManager.h"
 #include "userdata/User.h"
 #include "userdata/UserConfig.h"
 #include "userdata/UserDataCore.h"
@@ -163,6 +166,25 @@ BENCHMARK(BM_FullWorldFrame)->Unit(benchmark::kMicrosecond);
 // the packer money and the truck bar, their followers, the HUD manager's pass and the wallet messages as the sales
 // send them. Counts the HUD elements and the allocations per frame once warm.
 void BM_FullWorldHudFrame(benchmark::State& state) {
+// Hears the UI bus first and marks a frame in which a wallet redraw went out: those frames format the counters
+// and may allocate; every other frame of the lobby should allocate nothing once warm.
+class WalletSpy : public Tessary::BaseUISubState {
+public:
+    void OnEvent(Tessary::EventMessage* msg) override {
+        BaseUISubState::OnEvent(msg);
+        if (msg == nullptr) return;
+        const std::string& m = msg->Msg;
+        if (m == "RefreshAsset" || m == "RefreshBigset" || m == "RefreshMoney" || m == "RefreshGold" ||
+            m == "RefreshDiamond" || m == "RefreshHammer" || m == "RefreshPickAxe" || m == "RefreshUserLv")
+            walletFrame = true;
+    }
+    bool walletFrame = false;
+};
+
+// The same world with the whole lobby frame over it (top bar, bottom navigation, the factory tab and its
+// shortcut column, the HUD), the bus's messages as they come: the cost of a frame, and the allocations of the
+// frames that redraw no wallet.
+void BM_FullWorldLobbyFrame(benchmark::State& state) {
     FullWorld world;
     if (!world.Reach()) {
         state.SkipWithError("the main world did not start");
@@ -184,6 +206,21 @@ void BM_FullWorldHudFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = allocations.Result();
 }
 BENCHMARK(BM_FullWorldHudFrame)->ArgName("xMax")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+    auto* spy = Tessary::UIStateManager::Instance()->AddSubStateImmediately<WalletSpy>();
+    if (spy == nullptr || UIManager::Instance()->UINavigationView() == nullptr) {
+        state.SkipWithError("the lobby frame is not up");
+    size_t quietFrames = 0;
+    size_t quietAllocations = 0;
+        spy->walletFrame = false;
+        const size_t before = AllocationCount();
+        if (!spy->walletFrame) {
+            ++quietFrames;
+            quietAllocations += AllocationCount() - before;
+        }
+    state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+    state.counters["allocs_per_quiet_frame"] =
+        quietFrames > 0 ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
+BENCHMARK(BM_FullWorldLobbyFrame)->Unit(benchmark::kMicrosecond);
 
 // A day of game time in third-second frames: the heap in use after the first hour and at the end.
 void BM_FullWorldDayHeap(benchmark::State& state) {

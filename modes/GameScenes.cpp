@@ -7,6 +7,7 @@
 #include "Tessary/Text/StringEx.h"
 #include "Tessary/Util/EnumTraits.h"
 #include "modes/GameMode.h"
+#include "modes/LobbyTabTemplates.h"
 #include "flow/InternetVerifyer.h"
 #include "modes/MiniGameHolder.h"
 #include "modes/Intro.h"
@@ -454,15 +455,14 @@ UIDroneSubStateView* BuildDroneView(Transform* canvas) {
 // The lobby and event scenes' UI root: the gold-rush layer, the tab screens' slots, the drone's sky and the top
 // bar over them, and the navigation; beside it the HUD holder, a world-space canvas that the HUD camera draws, so
 // the elements that follow world objects stand in its view.
-void BuildLobbyRoot(const GameObject* cameraRig) {
+void BuildLobbyRoot(const GameObject* cameraRig, bool isEvent) {
     auto* root = BuildRoot<UIRootLobby>("UIRootLobby");
     Transform* canvas = root->UICanvasRoot.get();
     root->rushHolder = platform::WeakRef<Transform>(Stretch(Ui("RushHolder", canvas))->transform());
-    (void)Stretch(Ui("TabViews", canvas));
+    LobbyTabTemplates::BuildTabViews(*root, Stretch(Ui("TabViews", canvas))->transform(), isEvent);
     (void)BuildDroneView(canvas);
     root->uiLobbyTopView = platform::WeakRef<UILobbyTopView>(BuildTopView(canvas));
-    root->uiNavigationView =
-        platform::WeakRef<UINavigationView>(Stretch(Ui("UINavigationView", canvas))->AddComponent<UINavigationView>());
+    root->uiNavigationView = platform::WeakRef<UINavigationView>(LobbyTabTemplates::BuildNavigation(canvas, isEvent));
     TutorialOverlay::Build(root->gameObject(), *root->tutorialView);
     GameObject* hud = Ui("HUD", nullptr);
     hud->layer(WorldLayers::Hud);
@@ -502,7 +502,7 @@ void GameScenes::Register() {
     SceneManager::Register("Lobby", static_cast<int>(SceneType::Lobby), [](platform::Scene&) {
         ModeObject<GM::Lobby>("Lobby");
         BuildWorld();
-        BuildLobbyRoot(WorldCameraRig::Build());
+        BuildLobbyRoot(WorldCameraRig::Build(), false);
     });
     SceneManager::Register("MiniGame", static_cast<int>(SceneType::MiniGame), [](platform::Scene&) {
         ModeObject<GM::MiniGame>("MiniGame");
@@ -515,7 +515,7 @@ void GameScenes::Register() {
     SceneManager::Register("Event", static_cast<int>(SceneType::Event), [](platform::Scene&) {
         ModeObject<GM::Event>("Event");
         BuildWorld();
-        BuildLobbyRoot(WorldCameraRig::Build());
+        BuildLobbyRoot(WorldCameraRig::Build(), true);
     });
     if (const std::string drone = std::string(PoolTemplates::UI_ITEMS_FOLDER) + "/" + UIADDrone::TEMPLATE_NAME;
         platform::Prefab::Find(drone) == nullptr)

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "Tessary/Log/Log.h"
+#include "Tessary/Log/LogEx.h"
 #include "core/time/TimeMan.h"
 #include "userdata/RecordJson.h"
 
@@ -29,7 +31,9 @@ void UserConfig::ToggleLvUpState() {
             lvUpState = LvUpType::x1;
             return;
     }
-    throw std::out_of_range("lvUpState");
+    // A stored value of neither kind reads as x1, so the tap still switches to xMax.
+    LogEx::W(Log::UD, "lvUpState {0} is neither x1 nor xMax; read as x1", static_cast<int>(lvUpState));
+    lvUpState = LvUpType::xMax;
 }
 
 void UserConfig::SaveOnline() { onlineTs = TimeMan::NowJs(); }

@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/engine/Engine.h"
@@ -47,6 +48,11 @@ State& S() {
 bool Holds(const Graphic& graphic, Vector2 screenPoint) {
     const auto* rt = dynamic_cast<const RectTransform*>(graphic.transform());
     if (!rt) return false;
+    // A rectangle scaled to nothing is drawn at no size, and takes no press either (its inverse would map every
+    // point onto it).
+    const auto corners = rt->GetWorldCorners();
+    const float area = (corners[2].x - corners[0].x) * (corners[2].y - corners[0].y);
+    if (!(std::abs(area) > 1e-6f)) return false;
     const Vector3 local = rt->InverseTransformPoint(Vector3(screenPoint.x, screenPoint.y, 0.0f));
     const Rect r = rt->rect();
     return local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y && local.y <= r.y + r.height;

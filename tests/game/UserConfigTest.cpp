@@ -44,8 +44,10 @@ TEST_F(UserConfigTest, TogglesCopiesAndTheOneTimeAnswers) {
     EXPECT_EQ(config.lvUpState, LvUpType::xMax);
     config.ToggleLvUpState();
     EXPECT_EQ(config.lvUpState, LvUpType::x1);
+    // A stored value of neither kind reads as x1: the tap switches to xMax instead of failing every time.
     config.lvUpState = static_cast<LvUpType>(5);
-    EXPECT_THROW(config.ToggleLvUpState(), std::out_of_range);
+    config.ToggleLvUpState();
+    EXPECT_EQ(config.lvUpState, LvUpType::xMax);
 
     config.ToggleLabManAuto();
     config.SetReview();

@@ -135,6 +135,14 @@ TEST_F(EventSystemTest, HitsFollowTheDrawingOrderFrontFirstAndHonourRaycastTarge
     EXPECT_EQ(EventSystem::Raycast({540, 960}), button->targetGraphic());
 }
 
+// A label scaled to nothing (a hidden tab caption) must not catch presses anywhere on the screen.
+TEST_F(EventSystemTest, AGraphicScaledToNothingTakesNoPress) {
+    platform::Button* cover = MakeButton(canvas, Vector2(100, 100), Vector2(50, 50));
+    cover->transform()->localScale(platform::Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(EventSystem::Raycast({540, 960}), button->targetGraphic());
+    EXPECT_EQ(EventSystem::Raycast({100, 100}), nullptr);
+}
+
 TEST_F(EventSystemTest, CollidersAnswerPointsInsideTheirTrueShape) {
     GameObject* wheel = GameObject::Create("Wheel");
     wheel->transform()->position(Vector3(10, 0, 0));

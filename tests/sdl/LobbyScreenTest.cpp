@@ -103,3 +103,43 @@ TEST_F(LobbyScreenTest, TheJunkHpBarIsClearOfTheInfoPanels) {
 }
 
 }  // namespace
+
+namespace {
+
+testsupport::ScreenProbe Tab(int index, const std::string& part = {}) {
+    return testsupport::ScreenProbe("UIRootLobby/Canvas/UINavigationView/Bar/Tabs/Tab" + std::to_string(index) +
+                                    (part.empty() ? "" : "/" + part));
+}
+
+TEST_F(LobbyScreenTest, ANewPlayersFactoryTabShowsTheMenuWithOnlyItsOwnLabelAndNoShortcut) {
+    picture->Save("lobby-factory-tab.png");
+    const testsupport::ScreenProbe bar("UIRootLobby/Canvas/UINavigationView/Bar/Background");
+    EXPECT_TRUE(bar.Shown());
+    EXPECT_TRUE(picture->ShowsColour(bar, 0.3)) << "the menu's backdrop";
+    EXPECT_TRUE(picture->ShowsColour(testsupport::ScreenProbe("UIRootLobby/Canvas/UINavigationView/Bar/Tabs/Foreground"),
+                                     0.3))
+        << "the chosen tab's highlight";
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(Tab(i, "Icon").Shown());
+        const auto corners = Tab(i, "Name").Corners();
+        const bool labelShown = Tab(i, "Name").Shown() && corners[1].x - corners[0].x > 1.0f;
+        EXPECT_EQ(labelShown, i == 2) << "only the factory's label";
+    }
+    EXPECT_TRUE(picture->ShowsGlyphs(Tab(2, "Name"), testsupport::ScreenPicture::ManifestColour(
+                                                          testsupport::ScreenProbe(
+                                                              "UIRootLobby/Canvas/UINavigationView/Bar/Tabs/Foreground"))));
+    // A new player has only the factory open: the shop, managers, town and event wear their lock.
+    for (int i : {0, 1, 3, 4}) EXPECT_TRUE(Tab(i, "Lock").Shown()) << i;
+    EXPECT_FALSE(Tab(2, "Lock").Shown());
+    const std::string quicks = "UIRootLobby/Canvas/TabViews/TabView2/Quicks/";
+    for (const char* name : {"GoldRush", "GoldRushPass", "LevelPass", "PackageDiscount", "LvUpSwitch", "Truck", "Cheat"})
+        EXPECT_FALSE(testsupport::ScreenProbe(quicks + name + "/Body").Shown()) << name;
+    for (int i : {0, 1, 3, 4})
+        EXPECT_FALSE(testsupport::ScreenProbe("UIRootLobby/Canvas/TabViews/TabView" + std::to_string(i) + "/Backdrop")
+                         .Shown())
+            << "another tab's screen";
+    EXPECT_EQ(picture->MissingArtPixels(), 0);
+}
+
+}  // namespace

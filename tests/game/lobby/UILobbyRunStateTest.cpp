@@ -116,11 +116,11 @@ TEST_F(UILobbyRunStateTest, TheManagerAnswersTheLobbyRootsObjects) {
     EXPECT_NE(ui->UINavigationView(), nullptr);
     EXPECT_NE(ui->hudHolder(), nullptr);
     EXPECT_NE(ui->GetRushTransform(), nullptr);
-    EXPECT_EQ(ui->GetCurrentTabIndex(), 0);
+    EXPECT_EQ(ui->GetCurrentTabIndex(), 2) << "the factory tab";
     EXPECT_EQ(ui->TutorialView(), root->tutorialView.get());
     EXPECT_EQ(TutorialNeighbours::view(), root->tutorialView.get());
-    // The tab screens are not in this scene yet; an index outside the five is reported.
-    EXPECT_EQ(ui->GetLobbyTabView(0), nullptr);
+    // The five tab screens; an index outside them is reported.
+    for (int i = 0; i < UIRootLobby::TAB_COUNT; ++i) EXPECT_NE(ui->GetLobbyTabView(i), nullptr) << i;
     EXPECT_EQ(ui->GetLobbyTabView(5), nullptr);
     EXPECT_EQ(ui->GetLobbyTabView(-1), nullptr);
     EXPECT_EQ(Count("No lobby tab view 5"), 1) << Said();

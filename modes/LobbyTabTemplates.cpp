@@ -1,0 +1,559 @@
+#include "modes/LobbyTabTemplates.h"
+
+#include <string>
+#include <utility>
+
+#include "Tessary/Selector/UISelectorGroupMenuTab.h"
+#include "modes/TemplateParts.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/SpriteManifest.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "rules/FocusObject.h"
+#include "ui/factory/UIFactoryStatChangeViewer.h"
+#include "ui/lobby/UIBottomTabEnterEvent.h"
+#include "ui/lobby/UIBottomTabEnterMain.h"
+#include "ui/lobby/UIBottomTabMain.h"
+#include "ui/lobby/UIBottomTabPachinko.h"
+#include "ui/lobby/UIBottomTabTown.h"
+#include "ui/lobby/UINavigationView.h"
+#include "ui/lobby/UIRootLobby.h"
+#include "ui/lobby/UITabBooster.h"
+#include "ui/quick/UICheat.h"
+#include "ui/quick/UIGoldRush.h"
+#include "ui/quick/UIGoldRushPass.h"
+#include "ui/quick/UILevelPass.h"
+#include "ui/quick/UILvUpSwitch.h"
+#include "ui/quick/UIPackageDiscount.h"
+#include "ui/quick/UIQuickButtonContainer.h"
+#include "ui/quick/UIQuickTruck.h"
+#include "ui/tabs/ManagerTabSortingHandler.h"
+#include "ui/tabs/UITabEventFactoryTopView.h"
+#include "ui/tabs/UITabEventFactoryView.h"
+#include "ui/tabs/UITabEventManagerView.h"
+#include "ui/tabs/UITabFactoryTopView.h"
+#include "ui/tabs/UITabFactoryView.h"
+#include "ui/tabs/UITabManagerView.h"
+#include "ui/tabs/UITabTownView.h"
+#include "ui/tabs/UITownBuilding.h"
+#include "ui/text/TMPText.h"
+#include "ui/toggler/ActiveToggler.h"
+#include "ui/toggler/GrayToggler.h"
+#include "ui/toggler/SpriteToggler.h"
+#include "ui/widget/UINoti.h"
+
+namespace LobbyTabTemplates {
+
+namespace {
+
+using platform::GameObject;
+using platform::Transform;
+using platform::Vector2;
+using TemplateParts::LocalText;
+using TemplateParts::Picture;
+using TemplateParts::Place;
+using TemplateParts::Rect;
+using TemplateParts::Stretch;
+using TemplateParts::Text;
+using TemplateParts::Ui;
+
+constexpr const char* WORLD_NAMES[] = {"Main", "GoldMine", "Galaxy", "DiamondMine"};
+constexpr float TOP_BAR_HEIGHT = 150.0f;
+
+template <class T>
+platform::WeakRef<T> Ref(T* value) {
+    return platform::WeakRef<T>(value);
+}
+
+void Focus(GameObject* object, FocusObjectType type) {
+    FocusObject::Settings focus;
+    focus.type = type;
+    focus.useRectSizeFromUI = true;
+    (void)object->AddComponent<FocusObject>(focus);
+}
+
+UI::UIText* TextOf(platform::Label* label) { return label->gameObject()->AddComponent<UI::TMPText>(); }
+
+// A toggler that shows `shown` while on; it starts off.
+UI::ActiveToggler* Shows(GameObject* host, GameObject* shown) {
+    auto* toggler = host->AddComponent<UI::ActiveToggler>();
+    toggler->AddGroup(shown);
+    toggler->_toggle = false;
+    shown->SetActive(false);
+    return toggler;
+}
+
+// A red dot at the top right of its parent.
+UI::UINoti* Dot(Transform* parent, Vector2 offset = {-26.0f, -26.0f}) {
+    GameObject* object = Ui("Noti", parent);
+    Place(object, {1.0f, 1.0f}, offset, {34.0f, 34.0f});
+    GameObject* dot = Stretch(Ui("Dot", object->transform()));
+    (void)Picture(dot, "UI/Noti_Dot");
+    auto* noti = object->AddComponent<UI::UINoti>();
+    noti->toggler = Ref(Shows(object, dot));
+    return noti;
+}
+
+// --- the bottom navigation ---
+
+struct TabRow {
+    const char* icon;
+    const char* label;
+    BottomType type;
+    FocusObjectType focus;
+    FocusObjectType focusIcon;
+};
+
+constexpr TabRow MAIN_TABS[] = {
+    {"UI/Tab_Shop", "Lo_Tabs_1", BottomType::Shop, FocusObjectType::TabShop, FocusObjectType::TabShopIcon},
+    {"UI/Tab_Manager", "Lo_Tabs_2", BottomType::Manager, FocusObjectType::TabManager,
+     FocusObjectType::TabManagerIcon},
+    {"UI/Tab_Factory", "Lo_Tabs_3", BottomType::Main, FocusObjectType::TabMain, FocusObjectType::TabMainIcon},
+    {"UI/Tab_Town", "Lo_Tabs_4", BottomType::Lab, FocusObjectType::TabTown, FocusObjectType::TabTownIcon},
+    {"UI/Tab_Event", "Lo_Tabs_5", BottomType::Event, FocusObjectType::TabEvent, FocusObjectType::TabEventIcon},
+};
+constexpr TabRow EVENT_TABS[] = {
+    {"UI/Tab_Shop", "Lo_Tabs_1", BottomType::Shop, FocusObjectType::TabShop, FocusObjectType::TabShopIcon},
+    {"UI/Tab_Manager", "Lo_Tabs_2", BottomType::Manager, FocusObjectType::TabManager,
+     FocusObjectType::TabManagerIcon},
+    {"UI/Tab_Factory", "Lo_Tabs_3", BottomType::Main, FocusObjectType::TabMain, FocusObjectType::TabMainIcon},
+    {"UI/Tab_Game", "Lo_Tabs_6", BottomType::Pachinko, FocusObjectType::None, FocusObjectType::None},
+    {"UI/Tab_GoMain", "Lo_Tabs_7", BottomType::None, FocusObjectType::None, FocusObjectType::None},
+};
+
+UITabBooster* BuildBooster(Transform* tab) {
+    GameObject* object = Place(Ui("Booster", tab), {0.5f, 1.0f}, {0.0f, -18.0f}, {150.0f, 40.0f});
+    auto* booster = object->AddComponent<UITabBooster>();
+    GameObject* glow = Stretch(Ui("Active", object->transform()));
+    (void)Picture(glow, "UI/Booster_Active");
+    booster->activeBoostToggler = Ref(Shows(glow->transform()->parent()->gameObject(), glow));
+
+    GameObject* gauge = Place(Ui("Gauge", object->transform()), {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 22.0f});
+    (void)Picture(gauge, "UI/Booster_Gauge");
+    auto* gaugeButton = gauge->AddComponent<platform::Button>();
+    (void)gaugeButton->onClick().AddListener([self = Ref(booster)] {
+        if (UITabBooster* b = self.get()) b->OnBtnPopBooster();
+    });
+    const auto slider = [gauge](const char* name, const char* fill) {
+        GameObject* bar = Stretch(Ui(name, gauge->transform()));
+        auto* s = bar->AddComponent<platform::Slider>();
+        GameObject* fillObject = Stretch(Ui("Fill", bar->transform()));
+        (void)Picture(fillObject, fill);
+        s->fillRect(Rect(fillObject));
+        s->value(0.0f);
+        return s;
+    };
+    booster->timeSliderBack = Ref(slider("Back", "UI/Booster_Charge"));
+    booster->timeSliderFront = Ref(slider("Front", "UI/Booster_Fill"));
+    platform::Label* left = Text("LeftTime", gauge->transform());
+    Stretch(left->gameObject());
+    left->fontSize(20.0f);
+    booster->txtLeftTime = Ref(TextOf(left));
+    // The gauge's own toggler sits on the booster so that hiding the gauge leaves the glow's toggler alone.
+    auto* toggler = object->AddComponent<UI::ActiveToggler>();
+    toggler->AddGroup(gauge);
+    gauge->SetActive(false);
+    booster->toggleGage = Ref(toggler);
+    Focus(object, FocusObjectType::TabBoosterIcon);
+    return booster;
+}
+
+template <class TTab>
+TTab* BuildTab(Transform* row, int index, const TabRow& look) {
+    GameObject* object = Stretch(Ui("Tab" + std::to_string(index), row));
+    auto* tab = object->AddComponent<TTab>();
+    tab->bottomType = look.type;
+    tab->_rectTransform = Ref(Rect(object));
+    auto* hit = Picture(object, "UI/Nav_Fore_Main");
+    // The button's own picture only catches taps; the highlight behind the row shows the choice.
+    hit->color(platform::Color(1.0f, 1.0f, 1.0f, 0.0f));
+    auto* button = object->AddComponent<platform::Button>();
+    button->targetGraphic(hit);
+    (void)button->onClick().AddListener([self = Ref(static_cast<UIBottomTab*>(tab)), index] {
+        if (UIBottomTab* t = self.get()) t->OnClick(index);
+    });
+    if (look.focus != FocusObjectType::None) Focus(object, look.focus);
+
+    GameObject* icon = Place(Ui("Icon", object->transform()), {0.5f, 0.5f}, {0.0f, UIBottomTab::ICON_Y_UNSELECTED},
+                             {110.0f, 110.0f});
+    (void)Picture(icon, look.icon);
+    if (look.focusIcon != FocusObjectType::None) Focus(icon, look.focusIcon);
+    tab->rectIcon = Ref(icon->transform());
+    platform::Label* name = LocalText("Name", object->transform(), look.label);
+    Place(name->gameObject(), {0.5f, 0.0f}, {0.0f, 34.0f}, {220.0f, 44.0f});
+    name->fontSize(34.0f);
+    name->gameObject()->transform()->localScale(platform::Vector3(0.0f, 0.0f, 0.0f));
+    tab->textName = Ref(TextOf(name));
+
+    // A padlock on the icon's corner, so the locked tab still shows what it is.
+    GameObject* lock = Place(Ui("Lock", object->transform()), {0.5f, 0.5f}, {42.0f, -12.0f}, {64.0f, 64.0f});
+    (void)Picture(lock, "UI/Tab_Lock");
+    tab->togglerLock = Ref(Shows(object, lock));
+    tab->uiNoti = Ref(Dot(object->transform(), {-40.0f, -30.0f}));
+    return tab;
+}
+
+}  // namespace
+
+UINavigationView* BuildNavigation(Transform* canvas, bool isEvent) {
+    GameObject* object = Stretch(Ui("UINavigationView", canvas));
+    auto* view = object->AddComponent<UINavigationView>();
+    GameObject* bar = Place(Ui("Bar", object->transform()), {0.5f, 0.0f}, {0.0f, NAVIGATION_HEIGHT / 2.0f},
+                            {1080.0f, NAVIGATION_HEIGHT});
+    auto* menu = object->AddComponent<UI::ActiveToggler>();
+    menu->AddGroup(bar);
+    menu->_toggle = true;
+    view->menuTabToggler = Ref(menu);
+
+    GameObject* back = Stretch(Ui("Background", bar->transform()));
+    view->imgBackGround = Ref(Picture(back, "UI/Nav_Back_Main"));
+    GameObject* row = Stretch(Ui("Tabs", bar->transform()));
+    GameObject* fore = Stretch(Ui("Foreground", row->transform()));
+    view->imgForeground = Ref(Picture(fore, "UI/Nav_Fore_Main"));
+    for (const char* world : WORLD_NAMES) {
+        view->backSprites.push_back(platform::SpriteManifest::LoadSprite(std::string("UI/Nav_Back_") + world));
+        view->foreSprites.push_back(platform::SpriteManifest::LoadSprite(std::string("UI/Nav_Fore_") + world));
+    }
+    auto* group = row->AddComponent<Tessary::UI::UISelectorGroupMenuTab>();
+    group->minAnchorXRate = 0.85f;
+    group->rtForgroundImage = Ref(Rect(fore));
+    view->toggleGroup = Ref(group);
+
+    const TabRow* rows = isEvent ? EVENT_TABS : MAIN_TABS;
+    Transform* tabs = row->transform();
+    view->tabs.emplace_back(BuildTab<UIBottomTab>(tabs, 0, rows[0]));
+    view->tabs.emplace_back(BuildTab<UIBottomTab>(tabs, 1, rows[1]));
+    auto* factory = BuildTab<UIBottomTabMain>(tabs, 2, rows[2]);
+    factory->booster = Ref(BuildBooster(factory->transform()));
+    view->tabs.emplace_back(factory);
+    if (isEvent) {
+        view->tabs.emplace_back(BuildTab<UIBottomTabPachinko>(tabs, 3, rows[3]));
+        view->tabs.emplace_back(BuildTab<UIBottomTabEnterMain>(tabs, 4, rows[4]));
+    } else {
+        view->tabs.emplace_back(BuildTab<UIBottomTabTown>(tabs, 3, rows[3]));
+        auto* event = BuildTab<UIBottomTabEnterEvent>(tabs, 4, rows[4]);
+        platform::Label* left = Text("LeftTime", event->transform());
+        Place(left->gameObject(), {0.5f, 0.0f}, {0.0f, 30.0f}, {200.0f, 36.0f});
+        left->fontSize(26.0f);
+        event->txtLeftTime = Ref(TextOf(left));
+        view->tabs.emplace_back(event);
+    }
+    return view;
+}
+
+namespace {
+
+// --- the tab screens ---
+
+// A tab screen over the whole canvas with its own canvas, off until the tab enters, and its place in the world.
+template <class TView>
+TView* Screen(Transform* holder, int index, bool backdrop) {
+    GameObject* object = Stretch(Ui("TabView" + std::to_string(index), holder));
+    auto* canvas = object->AddComponent<platform::Canvas>();
+    canvas->enabled(false);
+    auto* view = object->AddComponent<TView>();
+    view->Canvas = Ref(canvas);
+    if (backdrop) {
+        // Between the top bar and the menu, over the world behind it.
+        GameObject* back = Stretch(Ui("Backdrop", object->transform()));
+        Rect(back)->offsetMin({0.0f, NAVIGATION_HEIGHT});
+        Rect(back)->offsetMax({0.0f, -TOP_BAR_HEIGHT});
+        (void)Picture(back, "UI/Tab_Screen");
+    }
+    return view;
+}
+
+platform::Label* Title(Transform* screen, const char* name, float y) {
+    platform::Label* label = Text(name, screen);
+    Place(label->gameObject(), {0.5f, 1.0f}, {0.0f, y}, {900.0f, 70.0f});
+    label->fontSize(52.0f);
+    return label;
+}
+
+// The filter row: all, dismantle and produce, manufacture, sale, pachinko.
+ManagerTabSortingHandler* BuildSorting(Transform* screen) {
+    GameObject* row = Place(Ui("Filters", screen), {0.5f, 1.0f}, {0.0f, -390.0f}, {960.0f, 90.0f});
+    auto* handler = row->AddComponent<ManagerTabSortingHandler>();
+    auto* toggler = row->AddComponent<UI::ActiveToggler>();
+    static constexpr const char* LABELS[] = {"ALL", "DIS", "MAN", "SALE", "PACH"};
+    static constexpr int FACTORY_OF_BUTTON[] = {0, 1, 3, 4, 5};
+    for (int i = 0; i < 5; ++i) {
+        GameObject* button = Place(Ui("Filter" + std::to_string(i), row->transform()), {0.0f, 0.5f},
+                                   {96.0f + static_cast<float>(i) * 192.0f, 0.0f}, {170.0f, 90.0f});
+        (void)Picture(button, "UI/Filter_Button");
+        GameObject* highlight = Stretch(Ui("Highlight", button->transform()));
+        (void)Picture(highlight, "UI/Filter_Highlight");
+        platform::Label* caption = Text("Text", button->transform(), LABELS[i]);
+        Stretch(caption->gameObject());
+        caption->fontSize(30.0f);
+        auto* own = Shows(button, highlight);
+        toggler->_child.emplace_back(own);
+        auto* click = button->AddComponent<platform::Button>();
+        (void)click->onClick().AddListener([self = Ref(handler), type = FACTORY_OF_BUTTON[i]] {
+            if (ManagerTabSortingHandler* h = self.get()) h->OnClickBtnFacIcon(type);
+        });
+    }
+    handler->toggler = Ref(toggler);
+    // The lists themselves hang in the area under the filters.
+    (void)Stretch(Ui("ListArea", screen));
+    return handler;
+}
+
+// One shortcut of the column, under the last: its picture is its body, hidden until the button's rule shows it.
+template <class T>
+std::pair<T*, GameObject*> Quick(UIQuickButtonContainer* container, float& y, QuickButtonType type, const char* name,
+                                 const char* art) {
+    GameObject* object = Place(Ui(name, container->transform()), {0.5f, 0.5f}, {0.0f, y}, {120.0f, 120.0f});
+    y -= 135.0f;
+    auto* quick = object->AddComponent<T>();
+    GameObject* body = Stretch(Ui("Body", object->transform()));
+    (void)Picture(body, art);
+    body->SetActive(false);
+    quick->body = Ref(body);
+    container->quicks.emplace_back(type, Ref(static_cast<UIQuick*>(quick)));
+    auto* click = body->AddComponent<platform::Button>();
+    click->targetGraphic(body->GetComponent<platform::Image>());
+    return {quick, body};
+}
+
+template <class T, auto Click>
+T* Tap(std::pair<T*, GameObject*> made) {
+    auto* click = made.second->template GetComponent<platform::Button>();
+    (void)click->onClick().AddListener([self = Ref(made.first)] {
+        if (T* q = self.get()) (q->*Click)();
+    });
+    return made.first;
+}
+
+UIQuickButtonContainer* BuildQuicks(Transform* screen, bool isEvent) {
+    GameObject* column = Place(Ui("Quicks", screen), {0.0f, 0.5f}, {90.0f, 120.0f}, {140.0f, 960.0f});
+    auto* container = column->AddComponent<UIQuickButtonContainer>();
+    float y = 400.0f;
+    if (!isEvent) {
+        auto* rush = Tap<UIGoldRush, &UIGoldRush::OnBtnMoveGoldRush>(
+            Quick<UIGoldRush>(container, y, QuickButtonType::GoldRush, "GoldRush", "UI/Quick_GoldRush"));
+        GameObject* rushBody = rush->body.get();
+        Focus(rushBody, FocusObjectType::UIRush);
+        rush->noti = Ref(Dot(rushBody->transform(), {-14.0f, -14.0f}));
+        platform::Label* count = Text("Count", rushBody->transform());
+        Place(count->gameObject(), {0.5f, 0.0f}, {0.0f, -14.0f}, {140.0f, 30.0f});
+        count->fontSize(24.0f);
+        rush->txtRushCardCount = Ref(TextOf(count));
+        GameObject* gauge = Place(Ui("Gauge", rushBody->transform()), {0.5f, 0.0f}, {0.0f, 6.0f}, {110.0f, 12.0f});
+        (void)Picture(gauge, "UI/Booster_Gauge");
+        auto* slider = gauge->AddComponent<platform::Slider>();
+        GameObject* fill = Stretch(Ui("Fill", gauge->transform()));
+        (void)Picture(fill, "UI/Booster_Fill");
+        slider->fillRect(Rect(fill));
+        rush->rushSlider = Ref(slider);
+
+        auto* rushPass = Tap<UIGoldRushPass, &UIGoldRushPass::OnBtnGoldRushPass>(Quick<UIGoldRushPass>(
+            container, y, QuickButtonType::GoldRushPass, "GoldRushPass", "UI/Quick_GoldRushPass"));
+        rushPass->noti = Ref(Dot(rushPass->body->transform(), {-14.0f, -14.0f}));
+        auto* levelPass = Tap<UILevelPass, &UILevelPass::OnBtnLvPass>(
+            Quick<UILevelPass>(container, y, QuickButtonType::LevelPass, "LevelPass", "UI/Quick_LevelPass"));
+        levelPass->noti = Ref(Dot(levelPass->body->transform(), {-14.0f, -14.0f}));
+    }
+    auto* package = Tap<UIPackageDiscount, &UIPackageDiscount::OnBtnOpenPackage>(Quick<UIPackageDiscount>(
+        container, y, QuickButtonType::PackageDiscount, "PackageDiscount", "UI/Quick_PackageDiscount"));
+    GameObject* packageBody = package->body.get();
+    package->icon = Ref(packageBody->GetComponent<platform::Image>());
+    platform::Label* sale = Text("Sale", packageBody->transform());
+    Place(sale->gameObject(), {0.5f, 1.0f}, {0.0f, -12.0f}, {120.0f, 30.0f});
+    sale->fontSize(26.0f);
+    package->txtSale = Ref(TextOf(sale));
+    platform::Label* left = Text("LeftTime", packageBody->transform());
+    Place(left->gameObject(), {0.5f, 0.0f}, {0.0f, -14.0f}, {160.0f, 30.0f});
+    left->fontSize(24.0f);
+    package->txtLeftTime = Ref(TextOf(left));
+
+    auto* lvUp = Tap<UILvUpSwitch, &UILvUpSwitch::OnBtnLvUpType>(
+        Quick<UILvUpSwitch>(container, y, QuickButtonType::LvUpSwitch, "LvUpSwitch", "UI/Quick_LvUpSwitch"));
+    GameObject* lvUpBody = lvUp->body.get();
+    GameObject* max = Stretch(Ui("Max", lvUpBody->transform()));
+    platform::Label* maxText = Text("Text", max->transform(), "MAX");
+    Stretch(maxText->gameObject());
+    maxText->fontSize(34.0f);
+    lvUp->typeToggler = Ref(Shows(lvUpBody, max));
+
+    (void)Tap<UIQuickTruck, &UIQuickTruck::OnBtnQuickTruck>(
+        Quick<UIQuickTruck>(container, y, QuickButtonType::Truck, "Truck", "UI/Quick_Truck"));
+    (void)Tap<UICheat, &UICheat::OnBtnCheat>(
+        Quick<UICheat>(container, y, QuickButtonType::Cheat, "Cheat", "UI/Quick_Cheat"));
+    return container;
+}
+
+// The scroll buttons at the right edge: to the top and to the bottom of the line.
+template <class TView>
+void ScrollButtons(TView* view, Transform* screen) {
+    for (int i = 0; i < 2; ++i) {
+        GameObject* object = Place(Ui(i == 0 ? "ScrollTop" : "ScrollBottom", screen), {1.0f, 0.0f},
+                                   {-70.0f, NAVIGATION_HEIGHT + 180.0f - static_cast<float>(i) * 110.0f},
+                                   {96.0f, 96.0f});
+        auto* button = object->AddComponent<platform::Button>();
+        button->targetGraphic(Picture(object, i == 0 ? "UI/Scroll_Top" : "UI/Scroll_Bottom"));
+        (void)button->onClick().AddListener([self = Ref(view), i] {
+            if (TView* v = self.get()) v->OnBtnScroll(i);
+        });
+    }
+}
+
+Transform* QuestHolder(Transform* top) {
+    return Place(Ui("QuestHolder", top), {0.5f, 1.0f}, {0.0f, -TOP_BAR_HEIGHT - 110.0f}, {1000.0f, 180.0f})
+        ->transform();
+}
+
+UI::UIFactoryStatChangeViewer* StatChanges(Transform* screen) {
+    GameObject* object = Place(Ui("StatChange", screen), {0.5f, 0.5f}, {0.0f, 200.0f}, {700.0f, 400.0f});
+    auto* viewer = object->AddComponent<UI::UIFactoryStatChangeViewer>();
+    viewer->holder = Ref(object->transform());
+    return viewer;
+}
+
+UITabFactoryView* BuildFactory(Transform* holder) {
+    auto* view = Screen<UITabFactoryView>(holder, 2, false);
+    Transform* screen = view->transform();
+    GameObject* topObject = Stretch(Ui("Top", screen));
+    auto* top = topObject->AddComponent<UITabFactoryTopView>();
+    top->questHolder = Ref(QuestHolder(topObject->transform()));
+    view->topView = Ref(top);
+    view->statChangeViewer = Ref(StatChanges(screen));
+    view->quicks = Ref(BuildQuicks(screen, false));
+    ScrollButtons(view, screen);
+    return view;
+}
+
+UITabEventFactoryView* BuildEventFactory(Transform* holder) {
+    auto* view = Screen<UITabEventFactoryView>(holder, 2, false);
+    Transform* screen = view->transform();
+    GameObject* topObject = Stretch(Ui("Top", screen));
+    auto* top = topObject->AddComponent<UITabEventFactoryTopView>();
+    top->questHolder = Ref(QuestHolder(topObject->transform()));
+    view->topView = Ref(top);
+    view->statChangeViewer = Ref(StatChanges(screen));
+    view->quicks = Ref(BuildQuicks(screen, true));
+    ScrollButtons(view, screen);
+    return view;
+}
+
+UITabManagerView* BuildManager(Transform* holder) {
+    auto* view = Screen<UITabManagerView>(holder, 1, true);
+    Transform* screen = view->transform();
+    view->txtTitle = Ref(TextOf(Title(screen, "Title", -TOP_BAR_HEIGHT - 60.0f)));
+    platform::Label* count = Title(screen, "Count", -TOP_BAR_HEIGHT - 130.0f);
+    count->fontSize(40.0f);
+    view->txtCount = Ref(TextOf(count));
+    // The category switch: managers or pets, shown once pets open.
+    GameObject* switchObject = Place(Ui("Category", screen), {1.0f, 1.0f}, {-130.0f, -TOP_BAR_HEIGHT - 90.0f},
+                                     {200.0f, 90.0f});
+    GameObject* switchBody = Stretch(Ui("Body", switchObject->transform()));
+    auto* look = Picture(switchBody, "UI/Tab_Manager");
+    auto* sprites = switchBody->AddComponent<UI::SpriteToggler>();
+    sprites->image = Ref(look);
+    sprites->spriteOn = platform::SpriteManifest::LoadSprite("UI/Tab_Manager");
+    sprites->spriteOff = platform::SpriteManifest::LoadSprite("UI/Tab_Shop");
+    view->spriteToggler = Ref(sprites);
+    view->transToggler = Ref(Shows(switchObject, switchBody));
+    auto* button = switchBody->AddComponent<platform::Button>();
+    button->targetGraphic(look);
+    (void)button->onClick().AddListener([self = Ref(view)] {
+        if (UITabManagerView* v = self.get()) v->OnBtnTabTranstion();
+    });
+    Focus(switchBody, FocusObjectType::UIManagerTabTransition);
+    view->mansTabSortingHandler = Ref(BuildSorting(screen));
+    return view;
+}
+
+UITabEventManagerView* BuildEventManager(Transform* holder) {
+    auto* view = Screen<UITabEventManagerView>(holder, 1, true);
+    Transform* screen = view->transform();
+    view->txtTitle = Ref(TextOf(Title(screen, "Title", -TOP_BAR_HEIGHT - 60.0f)));
+    platform::Label* count = Title(screen, "Count", -TOP_BAR_HEIGHT - 130.0f);
+    count->fontSize(40.0f);
+    view->txtCount = Ref(TextOf(count));
+    view->mansTabSortingHandler = Ref(BuildSorting(screen));
+    return view;
+}
+
+struct BuildingRow {
+    TownBuildingType type;
+    const char* art;
+    const char* name;
+    Vector2 at;
+    FocusObjectType focus;
+};
+constexpr BuildingRow BUILDINGS[] = {
+    {TownBuildingType::GoldFactory, "UI/Town_GoldFactory", "Lo_Town_GoldNutFactory", {-250.0f, 260.0f},
+     FocusObjectType::UITownGoldFactory},
+    {TownBuildingType::Library, "UI/Town_Library", "Lo_Town_Library", {250.0f, 260.0f},
+     FocusObjectType::UITownLibrary},
+    {TownBuildingType::Laboratory, "UI/Town_Laboratory", "Lo_Town_Laboratory", {0.0f, -300.0f},
+     FocusObjectType::UITownLaboratory},
+};
+
+UITabTownView* BuildTown(Transform* holder) {
+    auto* view = Screen<UITabTownView>(holder, 3, true);
+    for (const BuildingRow& row : BUILDINGS) {
+        GameObject* object = Place(Ui(std::string("Building") + Tessary::EnumToString(row.type), view->transform()),
+                                   {0.5f, 0.5f}, row.at, {420.0f, 420.0f});
+        auto* building = object->AddComponent<UITownBuilding>();
+        building->type = row.type;
+        platform::Image* picture = Picture(object, row.art);
+        auto* button = object->AddComponent<platform::Button>();
+        button->targetGraphic(picture);
+        (void)button->onClick().AddListener([self = Ref(building)] {
+            if (UITownBuilding* b = self.get()) b->OnBtnClick();
+        });
+        Focus(object, row.focus);
+        platform::Label* name = LocalText("Name", object->transform(), row.name);
+        Place(name->gameObject(), {0.5f, 0.0f}, {0.0f, -30.0f}, {420.0f, 50.0f});
+        name->fontSize(38.0f);
+        platform::Label* unlock = Text("Unlock", object->transform());
+        Place(unlock->gameObject(), {0.5f, 0.5f}, {0.0f, 0.0f}, {400.0f, 60.0f});
+        unlock->fontSize(34.0f);
+        building->txtUnlock = Ref(TextOf(unlock));
+        auto* gray = object->AddComponent<UI::GrayToggler>();
+        gray->Reset();
+        gray->images.emplace_back(picture);
+        gray->buttons.emplace_back(button);
+        // The unlock level shows only while the building is grey.
+        auto* level = object->AddComponent<UI::ActiveToggler>();
+        level->AddGroup(unlock->gameObject());
+        level->_inverseSelf = true;
+        gray->_child.emplace_back(level);
+        building->unlockToggler = Ref(gray);
+        building->noti = Ref(Dot(object->transform()));
+    }
+    for (UITownBuilding* b : view->gameObject()->GetComponentsInChildren<UITownBuilding>(true))
+        view->buildings.emplace_back(b);
+    return view;
+}
+
+// The screen of a tab with nothing of its own yet (the shop's products go on it).
+UITabView* BuildPlain(Transform* holder, int index) { return Screen<UITabView>(holder, index, true); }
+
+}  // namespace
+
+void BuildTabViews(UIRootLobby& root, Transform* holder, bool isEvent) {
+    UITabView* views[UIRootLobby::TAB_COUNT] = {};
+    views[0] = BuildPlain(holder, 0);
+    views[1] = isEvent ? static_cast<UITabView*>(BuildEventManager(holder)) : BuildManager(holder);
+    views[2] = isEvent ? static_cast<UITabView*>(BuildEventFactory(holder)) : BuildFactory(holder);
+    views[3] = isEvent ? BuildPlain(holder, 3) : BuildTown(holder);
+    views[4] = BuildPlain(holder, 4);
+    // The factory tab's place is where the lobby's camera stands; the others lie to its sides.
+    GameObject* places = GameObject::Create("TabPlaces");
+    for (int i = 0; i < UIRootLobby::TAB_COUNT; ++i) {
+        GameObject* place = GameObject::Create("TabPlace" + std::to_string(i), places->transform());
+        place->transform()->position(platform::Vector3(static_cast<float>(i - 2) * TAB_SPACING, 0.0f, 0.0f));
+        views[i]->worldPlace = Ref(place->transform());
+        root.tabViews[static_cast<size_t>(i)] = Ref(views[i]);
+    }
+}
+
+}  // namespace LobbyTabTemplates
