@@ -4,6 +4,9 @@
 #include "ui/UIPopConfirmYesOrNoState.h"
 #include "ui/UIPopNotificationState.h"
 #include "ui/events/UIPopPachinkoState.h"
+#include "ui/factory/UIPopConfirmBuyState.h"
+#include "ui/factory/UIPopConfirmPlaceManagerState.h"
+#include "ui/factory/UIPopFactoryManagerSelectState.h"
 #include "ui/lobby/UIPopCloudLoadState.h"
 #include "ui/lobby/UIPopEnterCouponState.h"
 #include "ui/lobby/UIPopReviewState.h"
@@ -25,4 +28,7 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopUserInfoState>("UIPopUserInfoState");
     UIPopupTable::Register<UIPopWarningState>("UIPopWarningState");
     UIPopupTable::Register<UIPopPachinkoState>("UIPopPachinkoState");
+    UIPopupTable::Register<UIPopConfirmBuyState>("UIPopConfirmBuyState");
+    UIPopupTable::Register<UIPopConfirmPlaceManagerState>("UIPopConfirmPlaceManagerState");
+    UIPopupTable::Register<UIPopFactoryManagerSelectState>("UIPopFactoryManagerSelectState");
 }

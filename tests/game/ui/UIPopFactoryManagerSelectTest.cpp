@@ -1,0 +1,310 @@
+#include "ui/factory/UIPopFactoryManagerSelectView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Tessary/Event/IEventParamExtensions.h"
+#include "Tessary/State/UIStateManager.h"
+#include "game/lobby/LobbyRunFixture.h"
+#include "game/rules/RuleBusLog.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "rules/UnlockManager.h"
+#include "tables/Factory.h"
+#include "ui/ToastParam.h"
+#include "ui/factory/ManagerSelectScrollController.h"
+#include "ui/factory/UIMainFactoryManagerSlotController.h"
+#include "ui/factory/UIPopConfirmBuyState.h"
+#include "ui/factory/UIPopConfirmPlaceManagerState.h"
+#include "ui/factory/UIPopFactoryManagerSelectParam.h"
+#include "ui/factory/UIPopFactoryManagerSelectState.h"
+#include "ui/factory/UISlotManagerFactory.h"
+#include "ui/factory/UISlotManagerSelect.h"
+#include "userdata/Bigset.h"
+#include "userdata/FactoryInfo.h"
+#include "userdata/ManagerInfo.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
+
+using namespace lobbytest;
+using testsupport::ScreenProbe;
+
+namespace {
+
+constexpr const char* DISMANTLE = "Factory_1_1_1";  // floor 0
+constexpr const char* SALE = "Factory_1_1_5";       // the highest floor
+
+// The shipped game in its running main world, with the player's managers and slots set per test, and both buses
+// written down.
+class UIPopFactoryManagerSelectTest : public LobbyRunFixture {
+protected:
+    void SetUp() override {
+        LobbyRunFixture::SetUp();
+        game = testsupport::RuleBusLog::Add();
+        ui = testsupport::RuleUIBusLog::Add();
+    }
+    static std::shared_ptr<UserData::FactoryInfo> Facs() { return User::data()->facInfo(); }
+    static std::shared_ptr<UserData::ManagerInfo> Mans() { return User::data()->manInfo(); }
+    static void Own(const std::string& man, int lv = 1, int cards = 0) {
+        Mans()->AddManager(man, cards);
+        if (Mans()->GetLv(man) < lv) Mans()->AddLv(man, lv - Mans()->GetLv(man));
+    }
+    static void Slots(const std::string& fac, int count) {
+        while (Facs()->GetManagerSlotCount(fac) < count) Facs()->ExpendManagerSlot(fac);
+    }
+
+    void Open(const std::string& fac) {
+        Tessary::UIStateManager::Send("OpenUIPopFactoryManagerSelect", UIPopFactoryManagerSelectParam::Create(fac));
+        Frames(1);
+    }
+    template <class TState>
+    static TState* Top() {
+        const auto open = Popups();
+        return open.empty() ? nullptr : dynamic_cast<TState*>(open.back());
+    }
+    static UIPopFactoryManagerSelectView* View() {
+        auto* state = Top<UIPopFactoryManagerSelectState>();
+        return state != nullptr ? state->View() : nullptr;
+    }
+    static ScreenProbe In(const platform::Component& widget, const std::string& child) {
+        return ScreenProbe(ScreenProbe::Of(*widget.gameObject()).path() + "/" + child);
+    }
+    void Tap(const platform::Component& widget, const std::string& child) { In(widget, child).Tap(*run.engine); }
+
+    // The listed managers, top to bottom.
+    static std::vector<std::string> Listed() {
+        std::vector<std::string> keys;
+        for (const auto& cell : View()->scrollController->scroller->ActiveCellViews())
+            if (auto* row = dynamic_cast<UI::UISlotManagerSelect*>(cell.get())) keys.push_back(row->manKey());
+        return keys;
+    }
+    static UI::UISlotManagerSelect* Cell(const std::string& man) {
+        for (const auto& cell : View()->scrollController->scroller->ActiveCellViews())
+            if (auto* row = dynamic_cast<UI::UISlotManagerSelect*>(cell.get()); row && row->manKey() == man) return row;
+        return nullptr;
+    }
+    static UI::UISlotManagerFactory* Slot(int index) {
+        for (const auto& slot : View()->slotCon->slots)
+            if (slot && slot->slotIndex() == index) return slot.get();
+        return nullptr;
+    }
+    // The look the slot shows.
+    static std::string Look(int index) {
+        UI::UISlotManagerFactory* slot = Slot(index);
+        if (slot == nullptr) return "none";
+        for (const char* look : {"Empty", "Set", "Purchase", "Unlock", "Impossible"})
+            if (In(*slot, look).object() != nullptr && In(*slot, look).object()->activeSelf()) return look;
+        return "none";
+    }
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> texts;
+        for (size_t i = 0; i < ui->names.size(); ++i) {
+            ToastParam toast;
+            if (ui->names[i] == "OnToast" && Tessary::TryCast(ui->params[i], toast)) texts.push_back(toast.text);
+        }
+        return texts;
+    }
+    // The game bus's placement messages with their factory, in order.
+    std::vector<std::string> Placements() const {
+        std::vector<std::string> lines;
+        for (size_t i = 0; i < game->names.size(); ++i) {
+            const std::string& name = game->names[i];
+            if (name != "RemoveManager" && name != "SpawnManager" && name != "SpawnManagerSlot") continue;
+            std::string fac;
+            std::string man;
+            int slot = 0;
+            if (Tessary::TryCast(game->params[i], fac, man, slot)) {
+                lines.push_back(name + " " + fac + " " + man + " " + std::to_string(slot));
+            } else if (Tessary::TryCast(game->params[i], fac, man)) {
+                lines.push_back(name + " " + fac + " " + man);
+            } else if (Tessary::TryCast(game->params[i], fac)) {
+                lines.push_back(name + " " + fac);
+            }
+        }
+        return lines;
+    }
+    int UIHeard(const std::string& name) const {
+        return static_cast<int>(std::count(ui->names.begin(), ui->names.end(), name));
+    }
+
+    testsupport::RuleBusLog* game = nullptr;
+    testsupport::RuleUIBusLog* ui = nullptr;
+};
+
+TEST_F(UIPopFactoryManagerSelectTest, TheListShowsOwnedManagersOfEachHalfAndEveryCellExitsOnSwitching) {
+    Own("Managers_1");
+    Own("Managers_9", 5);
+    Own("Managers_3");  // sale
+    // Managers_4 (dismantle) is not owned and never listed.
+    Open(DISMANTLE);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->state(), UIPopFactoryManagerSelectView::State::Conformity);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Managers_9", "Managers_1"})) << "the higher level sorts first";
+    EXPECT_EQ(In(*View(), "Title").Text(), View()->textTitle->text());
+    EXPECT_TRUE(In(*Cell("Managers_9"), "Fitness/FitMark").Shown());
+    EXPECT_EQ(In(*Cell("Managers_9"), "SlotManager/Lv").Text(), "5");
+
+    Tap(*View(), "BtnNonConformity");
+    EXPECT_EQ(View()->state(), UIPopFactoryManagerSelectView::State::NonConformity);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Managers_3"}));
+    EXPECT_FALSE(In(*Cell("Managers_3"), "Fitness/FitMark").object()->activeSelf());
+    // The two dismantle rows went back to the pool: nothing holds their keys any more.
+    EXPECT_EQ(View()->scrollController->scroller->ActiveCellViews().size(), 1u);
+    EXPECT_TRUE(View()->scrollController->scroller->RecycledCellViews().empty());
+
+    Tap(*View(), "BtnConformity");
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"Managers_9", "Managers_1"}));
+}
+
+TEST_F(UIPopFactoryManagerSelectTest, PlacingFillsTheLowestFreeSlotAndRefusesAFullFactoryAndADoublePlacement) {
+    Own("Managers_1");
+    Own("Managers_9");
+    Own("Managers_11");
+    Slots(DISMANTLE, 2);
+    Open(DISMANTLE);
+    EXPECT_EQ(Look(0), "Empty");
+    EXPECT_EQ(Look(1), "Empty");
+
+    Tap(*Cell("Managers_1"), "BtnPlacement");
+    EXPECT_EQ(Facs()->GetManager(DISMANTLE, 0), "Managers_1");
+    EXPECT_EQ(Look(0), "Set");
+    EXPECT_EQ(Placements(), (std::vector<std::string>{"SpawnManager Factory_1_1_1 Managers_1 0",
+                                                      "SpawnManagerSlot Factory_1_1_1"}));
+    EXPECT_TRUE(In(*Cell("Managers_1"), "SlotManager/Placed/PlacedMark").object()->activeSelf());
+
+    Tap(*Cell("Managers_1"), "BtnPlacement");
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{StringEx::ToLang("Lo_Toast_ManagerAlreadyPlaced")}));
+
+    Tap(*Cell("Managers_9"), "BtnPlacement");
+    EXPECT_EQ(Facs()->GetManager(DISMANTLE, 1), "Managers_9");
+    // Taken off from slot 0: the next one goes there, the lowest free index.
+    game->names.clear();
+    game->params.clear();
+    Tap(*Slot(0), "Set/BtnUnPlacement");
+    EXPECT_FALSE(Facs()->GetManager(DISMANTLE, 0).has_value());
+    EXPECT_EQ(Placements(), (std::vector<std::string>{"RemoveManager Factory_1_1_1 Managers_1",
+                                                      "SpawnManagerSlot Factory_1_1_1"}));
+    Tap(*Cell("Managers_11"), "BtnPlacement");
+    EXPECT_EQ(Facs()->GetManager(DISMANTLE, 0), "Managers_11");
+
+    Tap(*Cell("Managers_1"), "BtnPlacement");
+    EXPECT_EQ(Toasts().back(), StringEx::ToLang("Lo_Toast_FullManagers"));
+    EXPECT_FALSE(Facs()->IsPlacedManager("Managers_1"));
+}
+
+TEST_F(UIPopFactoryManagerSelectTest, AManagerMovesFromAnotherFactoryOnlyAfterTheConfirmation) {
+    Own("Managers_3");
+    Slots(SALE, 1);
+    Slots(DISMANTLE, 1);
+    Open(SALE);
+    Tap(*Cell("Managers_3"), "BtnPlacement");
+    ASSERT_EQ(Facs()->GetManager(SALE, 0), "Managers_3");
+    Tap(*View(), "BtnClose");
+    ASSERT_EQ(View(), nullptr);
+
+    Open(DISMANTLE);
+    Tap(*View(), "BtnNonConformity");
+    Tap(*Cell("Managers_3"), "BtnPlacement");
+    auto* confirm = Top<UIPopConfirmPlaceManagerState>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(In(*confirm->View(), "SlotManager/Placed/PlacedMark").object()->activeSelf()) << "no placed mark";
+    // Closing it places nothing.
+    Tap(*confirm->View(), "BtnClose");
+    EXPECT_EQ(Facs()->GetManager(SALE, 0), "Managers_3");
+
+    Tap(*Cell("Managers_3"), "BtnPlacement");
+    game->names.clear();
+    game->params.clear();
+    Tap(*Top<UIPopConfirmPlaceManagerState>()->View(), "BtnYes");
+    EXPECT_EQ(Top<UIPopConfirmPlaceManagerState>(), nullptr);
+    EXPECT_FALSE(Facs()->GetManager(SALE, 0).has_value());
+    EXPECT_EQ(Facs()->GetManager(DISMANTLE, 0), "Managers_3");
+    EXPECT_EQ(Placements(), (std::vector<std::string>{"RemoveManager Factory_1_1_5 Managers_3",
+                                                      "SpawnManagerSlot Factory_1_1_5",
+                                                      "SpawnManager Factory_1_1_1 Managers_3 0",
+                                                      "SpawnManagerSlot Factory_1_1_1"}));
+    EXPECT_EQ(Look(0), "Set");
+}
+
+TEST_F(UIPopFactoryManagerSelectTest, FillAllPlacesTheBestFreeManagersAndCloses) {
+    Slots(DISMANTLE, 2);
+    Open(DISMANTLE);
+    Tap(*View(), "BtnAutoAssign");
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{StringEx::ToLang("Lo_Toast_NoManager")}));
+    ASSERT_NE(View(), nullptr) << "nothing to place: the popup stays";
+
+    Own("Managers_1");
+    Own("Managers_9", 3);
+    Own("Managers_11");
+    Tap(*View(), "BtnAutoAssign");
+    EXPECT_EQ(View(), nullptr);
+    EXPECT_EQ(Facs()->GetManager(DISMANTLE, 0), "Managers_9");
+    EXPECT_TRUE(Facs()->GetManager(DISMANTLE, 1).has_value());
+    EXPECT_EQ(UIHeard("ShowFactoryStatChange"), 1);
+}
+
+TEST_F(UIPopFactoryManagerSelectTest, AFactoryNeverMannedShowsNoStatChangeOnClosing) {
+    ASSERT_FALSE(Facs()->HasManager(SALE));
+    Open(SALE);
+    Tap(*View(), "BtnClose");
+    EXPECT_EQ(View(), nullptr);
+    EXPECT_EQ(UIHeard("ShowFactoryStatChange"), 0);
+}
+
+TEST_F(UIPopFactoryManagerSelectTest, PagingWrapsAtBothEndsAndStepsOverALockedFloor) {
+    Open(DISMANTLE);
+    Tap(*View(), "Pagination/BtnPrev");
+    EXPECT_EQ(View()->facKey(), SALE) << "from floor 0 back to the highest floor";
+    Tap(*View(), "Pagination/BtnNext");
+    EXPECT_EQ(View()->facKey(), DISMANTLE) << "from the highest floor on to floor 0";
+    // Floors 1 and 2 hold the two manufacture factories, both still locked: the first is stepped over and the
+    // second is shown like any other.
+    ASSERT_FALSE(Facs()->IsActivation("Factory_1_1_3"));
+    Tap(*View(), "Pagination/BtnNext");
+    EXPECT_EQ(View()->facKey(), "Factory_1_1_4");
+    EXPECT_EQ(In(*View(), "Title").Text(), View()->textTitle->text());
+}
+
+TEST_F(UIPopFactoryManagerSelectTest, ASlotIsBoughtThroughTheConfirmationAndTheBackKeyRunsNeither) {
+    ASSERT_TRUE(UnlockManager::In()->Unlock("Unlock_ManagerSlot_Dismantle_2"));
+    Slots(DISMANTLE, 1);
+    const Tessary::BigNum cost = Tables::Factory::GetManagerSlotCost(DISMANTLE, 1);
+    ASSERT_GT(cost, Tessary::BigNum(0));
+    User::data()->bigset()->Set(BigsetKind::Money, cost - Tessary::BigNum(1));
+    Open(DISMANTLE);
+    ASSERT_EQ(Look(1), "Purchase");
+
+    // Short: the confirmation closes after yes, a toast says why, nothing is spent.
+    Tap(*Slot(1), "Purchase/BtnPurchase");
+    auto* confirm = Top<UIPopConfirmBuyState>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(In(*confirm->View(), "Cost").Text(), cost.ToString());
+    Tap(*confirm->View(), "BtnYes");
+    EXPECT_EQ(Top<UIPopConfirmBuyState>(), nullptr);
+    EXPECT_EQ(Toasts().size(), 1u);
+    EXPECT_EQ(Facs()->GetManagerSlotCount(DISMANTLE), 1);
+    EXPECT_EQ(User::data()->bigset()->Get(BigsetKind::Money), cost - Tessary::BigNum(1));
+
+    // The back key closes it without buying.
+    User::data()->bigset()->Set(BigsetKind::Money, cost);
+    Tap(*Slot(1), "Purchase/BtnPurchase");
+    ASSERT_NE(Top<UIPopConfirmBuyState>(), nullptr);
+    Tessary::UIStateManager::Send("OnClickBackKey");
+    Frames(1);
+    EXPECT_EQ(Top<UIPopConfirmBuyState>(), nullptr);
+    EXPECT_EQ(Facs()->GetManagerSlotCount(DISMANTLE), 1);
+
+    Tap(*Slot(1), "Purchase/BtnPurchase");
+    game->names.clear();
+    game->params.clear();
+    Tap(*Top<UIPopConfirmBuyState>()->View(), "BtnYes");
+    EXPECT_EQ(Facs()->GetManagerSlotCount(DISMANTLE), 2);
+    EXPECT_EQ(User::data()->bigset()->Get(BigsetKind::Money), Tessary::BigNum(0));
+    EXPECT_EQ(Placements(), (std::vector<std::string>{"SpawnManagerSlot Factory_1_1_1"}));
+    EXPECT_EQ(Look(1), "Empty");
+}
+
+}  // namespace
