@@ -34,7 +34,11 @@ int UIManagerData::grade() const { return Tables::Managers::GetGrade(key); }
 
 int UIManagerData::reqCount() const { return Tables::ManagerUp::GetNextLevelReqCardCount(curLv(), grade()); }
 
-bool UIManagerData::hasEnoughCard() const { return Tables::ManagerUp::HasEnoughCard(curLv(), grade(), curCount()); }
+bool UIManagerData::hasEnoughCard() const {
+    const int lv = curLv();
+    // The top level has no next row to read.
+    return !Tables::ManagerUp::IsMaxLv(lv) && Tables::ManagerUp::HasEnoughCard(lv, grade(), curCount());
+}
 
 int UIManagerData::reqAssetCount() const { return Tables::ManagerUp::GetNextLevelRequireCount(curLv(), grade()); }
 

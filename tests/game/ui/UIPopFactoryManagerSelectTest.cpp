@@ -14,6 +14,7 @@
 #include "platform/engine/Transform.h"
 #include "rules/UnlockManager.h"
 #include "tables/Factory.h"
+#include "tables/ManagerUp.h"
 #include "ui/ToastParam.h"
 #include "ui/factory/ManagerSelectScrollController.h"
 #include "ui/factory/UIMainFactoryManagerSlotController.h"
@@ -22,7 +23,19 @@
 #include "ui/factory/UIPopFactoryManagerSelectParam.h"
 #include "ui/factory/UIPopFactoryManagerSelectState.h"
 #include "ui/factory/UISlotManagerFactory.h"
+#include "ui/factory/UIManagerData.h"
+#include "ui/factory/UIManagerSkillToolTip.h"
+#include "ui/factory/UISlotManagerCard.h"
+#include "ui/factory/UISlotManagerCountBar.h"
 #include "ui/factory/UISlotManagerSelect.h"
+#include "ui/factory/UISlotManagerSkill.h"
+#include "platform/ui/Slider.h"
+#include "Tessary/Text/StringEx.h"
+#include "Tessary/Text/StringFormat.h"
+#include "ui/text/UIText.h"
+#include "ui/toggler/ActiveToggler.h"
+#include "ui/toggler/GrayToggler.h"
+#include "ui/widget/UISlot.h"
 #include "userdata/Bigset.h"
 #include "userdata/FactoryInfo.h"
 #include "userdata/ManagerInfo.h"
@@ -133,6 +146,66 @@ protected:
     testsupport::RuleBusLog* game = nullptr;
     testsupport::RuleUIBusLog* ui = nullptr;
 };
+
+TEST_F(UIPopFactoryManagerSelectTest, CardsShowStartLevelsCardBarsAndSkillLooksFromTheRecords) {
+    using UI::UIManagerData;
+    EXPECT_EQ(UIManagerData::New("Managers_1").curLv(), 1);   // rare
+    EXPECT_EQ(UIManagerData::New("Managers_9").curLv(), 3);   // epic
+    EXPECT_EQ(UIManagerData::New("Managers_13").curLv(), 5);  // legend
+
+    auto* card = UI::UISlot::Generate<UI::UISlotManagerCard>(nullptr);
+    ASSERT_NE(card, nullptr);
+    UI::UISlotManagerCountBar* bar = card->countBar.get();
+    // Not owned: grey, a full bar, the level and count texts left alone.
+    card->SetData("Managers_13");
+    EXPECT_FALSE(card->grayToggler->_toggle);
+    EXPECT_FLOAT_EQ(bar->sliderCardCount->value(), 1.0f);
+    EXPECT_EQ(bar->txtCount->text(), "");
+    EXPECT_EQ(card->txtLv->text(), "");
+    // More cards than the next level needs: above 1, the arrow up.
+    Own("Managers_13", 5, 7);
+    card->Refresh();
+    const int need = UIManagerData::New("Managers_13").reqCount();
+    ASSERT_GT(need, 0);
+    ASSERT_LT(need, 7);
+    EXPECT_EQ(bar->txtCount->text(), std::to_string(7) + "/" + std::to_string(need));
+    EXPECT_GT(UIManagerData::New("Managers_13").cardProgressValue(), 1.0f);
+    EXPECT_TRUE(bar->arrow->activeSelf());
+    EXPECT_TRUE(card->grayToggler->_toggle);
+    EXPECT_EQ(card->txtLv->text(), "5");
+    // At the top level: full, "MAX", no arrow, and no level-up in cards whatever is held.
+    Mans()->AddLv("Managers_13", Tables::ManagerUp::GetMaxLv() - Mans()->GetLv("Managers_13"));
+    card->Refresh();
+    EXPECT_EQ(bar->txtCount->text(), StringEx::ToLang("Lo_UI_Max"));
+    EXPECT_FALSE(bar->arrow->activeSelf());
+    EXPECT_FALSE(UIManagerData::New("Managers_13").hasEnoughCard());
+    card->OnExit();
+
+    // ManagerSkill_10002 serves the dismantle managers and unlocks at levels 3, 8 and 15.
+    auto* skill = UI::UISlot::Generate<UI::UISlotManagerSkill>(nullptr);
+    ASSERT_NE(skill, nullptr);
+    UI::UIManagerSkillToolTip* tip = skill->toolTip.get();
+    skill->OnEnter("Managers_9", "ManagerSkill_10002", DISMANTLE);
+    EXPECT_EQ(skill->data().GetState(), UI::UIManSkillData::State::Unlock) << "not owned";
+    EXPECT_TRUE(skill->unlockToggler->_toggle);
+    EXPECT_FALSE(tip->txtStatCurLv->gameObject()->activeSelf());
+    Own("Managers_9", 3);
+    skill->OnEnter("Managers_9", "ManagerSkill_10002", DISMANTLE);
+    EXPECT_EQ(skill->data().GetState(), UI::UIManSkillData::State::Normal);
+    EXPECT_FALSE(skill->unlockToggler->_toggle);
+    EXPECT_TRUE(skill->grayToggler->_toggle);
+    EXPECT_EQ(tip->txtUnlock->text(), Tessary::StringFormat::Format(StringEx::ToLang("Lo_UI_UnlockLV_1"), 8));
+    EXPECT_TRUE(tip->txtStatNextLv->gameObject()->activeSelf());
+    skill->Refresh(SALE);
+    EXPECT_FALSE(skill->grayToggler->_toggle) << "greyed in a factory the skill does not serve";
+    Mans()->AddLv("Managers_9", 12);
+    skill->OnEnter("Managers_9", "ManagerSkill_10002", "");
+    EXPECT_EQ(skill->data().GetState(), UI::UIManSkillData::State::Max);
+    EXPECT_TRUE(skill->grayToggler->_toggle) << "outside any factory";
+    EXPECT_FALSE(tip->txtStatNextLv->gameObject()->activeSelf());
+    EXPECT_EQ(tip->txtUnlock->text(), StringEx::ToLang("Lo_UI_MaxLv_1"));
+    skill->OnExit();
+}
 
 TEST_F(UIPopFactoryManagerSelectTest, TheListShowsOwnedManagersOfEachHalfAndEveryCellExitsOnSwitching) {
     Own("Managers_1");
