@@ -8,7 +8,6 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Animator.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RecyclingScrollList.h"
@@ -57,6 +56,8 @@ using platform::Transform;
 using platform::Vector2;
 
 constexpr Vector2 CENTRE = {0.5f, 0.5f};
+// A factory slot's size: a pooled row has no rectangle of its own to stretch over.
+constexpr Vector2 SLOT = {200.0f, 240.0f};
 
 UI::UIText* Field(Transform* parent, const char* name, Vector2 offset, Vector2 size, float fontSize = 36.0f) {
     platform::Label* label = Text(name, parent);
@@ -136,18 +137,17 @@ void SubViewCommon(GameObject* view, platform::WeakRef<platform::Image>& iconTyp
 }
 
 void BuildFactorySlot(GameObject& root) {
-    Place(&root, CENTRE, {0.0f, 0.0f}, {200.0f, 240.0f});
     auto* slot = root.AddComponent<UI::UISlotManagerFactory>();
     Transform* t = root.transform();
 
-    GameObject* empty = Stretch(Ui("Empty", t));
+    GameObject* empty = Place(Ui("Empty", t), CENTRE, {0.0f, 0.0f}, SLOT);
     auto* emptyView = empty->AddComponent<UI::UISlotManagerEmpty>();
     Tap<UI::UISlotManagerEmpty, &UI::UISlotManagerEmpty::OnBtnSlot>(emptyView, empty);
     SubViewCommon(empty, emptyView->iconType);
 
-    GameObject* set = Stretch(Ui("Set", t));
+    GameObject* set = Place(Ui("Set", t), CENTRE, {0.0f, 0.0f}, SLOT);
     auto* setView = set->AddComponent<UI::UISlotManagerSet>();
-    GameObject* body = Stretch(Ui("Body", set->transform()));
+    GameObject* body = Place(Ui("Body", set->transform()), CENTRE, {0.0f, 20.0f}, {190.0f, 190.0f});
     Tap<UI::UISlotManagerSet, &UI::UISlotManagerSet::OnBtnSlot>(setView, body);
     setView->frame = Icon(body->transform(), "Frame", {0.0f, 20.0f}, {180.0f, 180.0f});
     setView->innerFrame = Icon(body->transform(), "InnerFrame", {0.0f, 20.0f}, {160.0f, 160.0f});
@@ -157,7 +157,7 @@ void BuildFactorySlot(GameObject& root) {
     (void)ButtonOn<UI::UISlotManagerSet, &UI::UISlotManagerSet::OnBtnUnPlacement>(
         setView, set->transform(), "BtnUnPlacement", "Lo_UI_UnPlacement", CENTRE, {0.0f, -95.0f}, {190.0f, 50.0f});
 
-    GameObject* purchase = Stretch(Ui("Purchase", t));
+    GameObject* purchase = Place(Ui("Purchase", t), CENTRE, {0.0f, 0.0f}, SLOT);
     auto* purchaseView = purchase->AddComponent<UI::UISlotManagerPurchase>();
     SubViewCommon(purchase, purchaseView->iconType);
     GameObject* price = Place(Ui("BtnPurchase", purchase->transform()), CENTRE, {0.0f, -70.0f}, {190.0f, 70.0f});
@@ -167,12 +167,12 @@ void BuildFactorySlot(GameObject& root) {
     payment->txtCost = Field(price->transform(), "Cost", {20.0f, 0.0f}, {140.0f, 50.0f}, 28.0f);
     purchaseView->uiButtonPayment = payment;
 
-    GameObject* unlock = Stretch(Ui("Unlock", t));
+    GameObject* unlock = Place(Ui("Unlock", t), CENTRE, {0.0f, 0.0f}, SLOT);
     auto* unlockView = unlock->AddComponent<UI::UISlotManagerUnlock>();
     SubViewCommon(unlock, unlockView->iconType);
     unlockView->txtUnlockWorld = Field(unlock->transform(), "UnlockWorld", {0.0f, -70.0f}, {190.0f, 50.0f}, 26.0f);
 
-    GameObject* impossible = Stretch(Ui("Impossible", t));
+    GameObject* impossible = Place(Ui("Impossible", t), CENTRE, {0.0f, 0.0f}, SLOT);
     auto* impossibleView = impossible->AddComponent<UI::UISlotManagerImpossible>();
     SubViewCommon(impossible, impossibleView->iconType);
 
@@ -185,10 +185,9 @@ void BuildFactorySlot(GameObject& root) {
 }
 
 void BuildSkillSlot(GameObject& root) {
-    Place(&root, CENTRE, {0.0f, 0.0f}, {72.0f, 72.0f});
     auto* slot = root.AddComponent<UI::UISlotManagerSkill>();
     Transform* t = root.transform();
-    slot->icon = root.AddComponent<platform::Image>();
+    slot->icon = Icon(t, "Icon", {0.0f, 0.0f}, {72.0f, 72.0f});
     slot->anim = root.AddComponent<platform::Animator>();
     GameObject* lock = Place(Ui("Lock", t), CENTRE, {0.0f, 0.0f}, {40.0f, 40.0f});
     (void)Picture(lock, "UI/Button");
@@ -216,16 +215,16 @@ UI::UIManagerStat* StatLine(Transform* parent, const char* name, ManagerStatType
 }
 
 void BuildSelectRow(GameObject& root) {
-    Place(&root, CENTRE, {0.0f, 0.0f}, {960.0f, 320.0f});
     auto* cell = root.AddComponent<UI::UISlotManagerSelect>();
     Transform* t = root.transform();
-    cell->rt = Rect(&root);
-    (void)Picture(Stretch(Ui("Back", t)), "UI/Popup_Panel");
+    GameObject* back = Place(Ui("Back", t), CENTRE, {0.0f, 0.0f}, {960.0f, 320.0f});
+    (void)Picture(back, "UI/Popup_Panel");
+    cell->rt = Rect(back);
     cell->slotManager = ManagerCard(t, "SlotManager", {-340.0f, 0.0f});
     cell->imgTypeIcon = Icon(t, "TypeIcon", {-150.0f, 110.0f}, {56.0f, 56.0f});
     cell->toggleFitness = Mark(Ui("Fitness", t)->transform(), "FitMark", "Lo_UI_Conformity", {-30.0f, 110.0f},
                                {180.0f, 44.0f});
-    GameObject* stats = Stretch(Ui("Stat", t));
+    GameObject* stats = Place(Ui("Stat", t), CENTRE, {0.0f, 0.0f}, {960.0f, 320.0f});
     auto* block = stats->AddComponent<UI::UIStatModuler>();
     block->mainStat = StatLine(stats->transform(), "MainStat", ManagerStatType::Main, {40.0f, 50.0f});
     block->subStat = StatLine(stats->transform(), "SubStat", ManagerStatType::Sub, {40.0f, 0.0f});
@@ -233,9 +232,7 @@ void BuildSelectRow(GameObject& root) {
     block->autoToggler = Toggle(stats->transform(), "AutoToggler", block->autoText->gameObject());
     block->txtReqLvUpGuide = Field(stats->transform(), "ReqLvGuide", {40.0f, -95.0f}, {360.0f, 40.0f}, 24.0f);
     cell->stat = block;
-    GameObject* skills = Place(Ui("Skills", t), CENTRE, {40.0f, 120.0f}, {260.0f, 72.0f});
-    auto* layout = skills->AddComponent<platform::HorizontalLayoutGroup>();
-    layout->spacing = 8.0f;
+    GameObject* skills = Place(Ui("Skills", t), CENTRE, {-50.0f, 120.0f}, {0.0f, 72.0f});
     auto* container = skills->AddComponent<UI::UIManagerSkillContainer>();
     container->slotHolder = skills->transform();
     cell->skillContainer = container;
@@ -247,9 +244,8 @@ void BuildSelectRow(GameObject& root) {
 // --- the manager tab's grid rows ---
 
 void BuildManagerCardSlot(GameObject& root) {
-    Place(&root, CENTRE, {0.0f, 0.0f}, {240.0f, 360.0f});
     auto* card = root.AddComponent<UI::UISlotManagerCard>();
-    GameObject* content = Stretch(Ui("Container", root.transform()));
+    GameObject* content = Place(Ui("Container", root.transform()), CENTRE, {0.0f, 0.0f}, {240.0f, 360.0f});
     card->container = content;
     Transform* t = content->transform();
     Tap<UI::UISlotManagerCard, &UI::UISlotManagerCard::OnClickSlot>(card, content);
@@ -267,9 +263,8 @@ void BuildManagerCardSlot(GameObject& root) {
 }
 
 void BuildPetCardSlot(GameObject& root) {
-    Place(&root, CENTRE, {0.0f, 0.0f}, {240.0f, 360.0f});
     auto* card = root.AddComponent<UI::UISlotPetCard>();
-    GameObject* content = Stretch(Ui("Container", root.transform()));
+    GameObject* content = Place(Ui("Container", root.transform()), CENTRE, {0.0f, 0.0f}, {240.0f, 360.0f});
     card->container = content;
     Transform* t = content->transform();
     Tap<UI::UISlotPetCard, &UI::UISlotPetCard::OnClickSlot>(card, content);
@@ -287,7 +282,6 @@ void BuildPetCardSlot(GameObject& root) {
 // Four cards of a row, from the left; each is built whole inside the row, which goes back to the pool whole.
 template <class TRow, class TCard>
 void BuildGridRow(GameObject& root, void (*buildCard)(GameObject&)) {
-    Place(&root, CENTRE, {0.0f, 0.0f}, {1000.0f, 374.0f});
     auto* row = root.AddComponent<TRow>();
     for (int i = 0; i < 4; ++i) {
         GameObject* slot = Place(Ui("Card" + std::to_string(i), root.transform()), CENTRE,
@@ -335,9 +329,6 @@ void BuildManagerSelect(GameObject& root) {
     view->toggleEventGroupIcons = Toggle(t, "EventGroupToggler", eventIcons);
 
     GameObject* slots = Place(Ui("Slots", t), CENTRE, {0.0f, 560.0f}, {1000.0f, 240.0f});
-    auto* layout = slots->AddComponent<platform::HorizontalLayoutGroup>();
-    layout->spacing = 10.0f;
-    layout->padding.left = 40.0f;
     auto* slotCon = slots->AddComponent<UI::UIMainFactoryManagerSlotController>();
     slotCon->managerSlotHolder = slots->transform();
     view->slotCon = slotCon;

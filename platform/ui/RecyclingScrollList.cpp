@@ -159,8 +159,7 @@ void RecyclingScrollList::Recycle(RecyclingScrollCell& cell) {
 
 void RecyclingScrollList::Place(RecyclingScrollCell& cell, int dataIndex) {
     const auto d = static_cast<size_t>(dataIndex);
-    auto* rect = dynamic_cast<RectTransform*>(cell.transform());
-    if (rect != nullptr) {
+    if (auto* rect = dynamic_cast<RectTransform*>(cell.transform())) {
         if (direction == Direction::Vertical) {
             rect->anchorMin({0.0f, 1.0f});
             rect->anchorMax({1.0f, 1.0f});
@@ -174,6 +173,11 @@ void RecyclingScrollList::Place(RecyclingScrollCell& cell, int dataIndex) {
             rect->sizeDelta({sizes_[d], 0.0f});
             rect->anchoredPosition({starts_[d], 0.0f});
         }
+    } else {
+        // A cell without a rectangle of its own is centred on its span, from the content's start edge.
+        const float centre = starts_[d] + sizes_[d] * 0.5f;
+        cell.transform()->localPosition(direction == Direction::Vertical ? Vector3{0.0f, -centre, 0.0f}
+                                                                          : Vector3{centre, 0.0f, 0.0f});
     }
     cell.dataIndex = dataIndex;
     cell.cellIndex = dataIndex;

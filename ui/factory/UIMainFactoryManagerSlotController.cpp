@@ -1,5 +1,6 @@
 #include "ui/factory/UIMainFactoryManagerSlotController.h"
 
+#include "platform/engine/Transform.h"
 #include "platform/engine/WeakRef.h"
 #include "tables/Factory.h"
 #include "tables/TableFactoryData.h"
@@ -22,6 +23,8 @@ void UIMainFactoryManagerSlotController::GenerateSlots(const std::string& facKey
         slot->OnEnter(index, facKey, worldType, [self = platform::WeakRef<UIMainFactoryManagerSlotController>(this)] {
             if (self) self->Refresh();
         });
+        slot->transform()->localPosition(
+            {(static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * slotSpacing, 0.0f, 0.0f});
         slot->Refresh();
         slots.emplace_back(slot);
     }

@@ -30,6 +30,7 @@ public:
     const std::string& facKey() const { return _facKey; }
 
     platform::WeakRef<platform::Transform> managerSlotHolder;
+    float slotSpacing = 220.0f;  // between the slots' centres, the row centred on the holder
     std::vector<platform::WeakRef<UISlotManagerFactory>> slots;
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/factory/UIManagerSkillContainer.h"
 
+#include "platform/engine/Transform.h"
 #include "tables/Managers.h"
 #include "tables/TableManagersData.h"
 #include "ui/factory/UISlotManagerSkill.h"
@@ -21,6 +22,7 @@ void UIManagerSkillContainer::RefreshSlots(const std::string& facKey) {
     for (const auto& info : tblMan->skillInfos) {
         UISlotManagerSkill* slot = UISlot::Generate<UISlotManagerSkill>(holder);
         if (slot == nullptr) continue;
+        slot->transform()->localPosition({static_cast<float>(slots.size()) * slotSpacing, 0.0f, 0.0f});
         slot->OnEnter(_manKey, info.key, facKey);
         slots.emplace_back(slot);
     }

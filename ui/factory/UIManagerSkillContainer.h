@@ -28,6 +28,7 @@ public:
     void OnSkillLvUpRefresh();
 
     platform::WeakRef<platform::Transform> slotHolder;
+    float slotSpacing = 80.0f;  // the icons run rightwards from the holder
     std::vector<platform::WeakRef<UISlotManagerSkill>> slots;
 
 private:

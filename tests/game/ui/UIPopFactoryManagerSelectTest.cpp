@@ -11,12 +11,22 @@
 #include "game/lobby/LobbyRunFixture.h"
 #include "game/rules/RuleBusLog.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/Label.h"
 #include "platform/engine/Transform.h"
 #include "rules/UnlockManager.h"
+#include "world/Factory.h"
+#include "world/FactoryModel.h"
+#include "world/UnitManager.h"
 #include "tables/Factory.h"
 #include "tables/ManagerUp.h"
 #include "ui/ToastParam.h"
+#include "ui/factory/ManagerScrollController.h"
 #include "ui/factory/ManagerSelectScrollController.h"
+#include "ui/factory/ManagerSlotCellView.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "ui/factory/UIMainFactoryManagerSlotController.h"
 #include "ui/factory/UIPopConfirmBuyState.h"
 #include "ui/factory/UIPopConfirmPlaceManagerState.h"
@@ -82,10 +92,27 @@ protected:
         auto* state = Top<UIPopFactoryManagerSelectState>();
         return state != nullptr ? state->View() : nullptr;
     }
+    // Pooled rows share their template's name, so a path cannot tell them apart: their parts are found from the
+    // row itself, and tapped at their centre through the engine's input like a probe's tap.
+    static platform::GameObject* Part(const platform::Component& widget, const std::string& child) {
+        platform::Transform* found = widget.transform()->Find(child);
+        return found != nullptr ? found->gameObject() : nullptr;
+    }
     static ScreenProbe In(const platform::Component& widget, const std::string& child) {
         return ScreenProbe(ScreenProbe::Of(*widget.gameObject()).path() + "/" + child);
     }
-    void Tap(const platform::Component& widget, const std::string& child) { In(widget, child).Tap(*run.engine); }
+    void Tap(const platform::Component& widget, const std::string& child) {
+        platform::GameObject* part = Part(widget, child);
+        ASSERT_NE(part, nullptr) << child;
+        const auto* rect = dynamic_cast<const platform::RectTransform*>(part->transform());
+        ASSERT_NE(rect, nullptr) << child;
+        const auto c = rect->GetWorldCorners();
+        const platform::Vector2 at{(c[0].x + c[2].x) / 2.0f, (c[0].y + c[2].y) / 2.0f};
+        platform::Input::FeedTouch(0, platform::Input::FingerEvent::Down, at);
+        Frames(1);
+        platform::Input::FeedTouch(0, platform::Input::FingerEvent::Up, at);
+        Frames(1);
+    }
 
     // The listed managers, top to bottom.
     static std::vector<std::string> Listed() {
@@ -109,7 +136,7 @@ protected:
         UI::UISlotManagerFactory* slot = Slot(index);
         if (slot == nullptr) return "none";
         for (const char* look : {"Empty", "Set", "Purchase", "Unlock", "Impossible"})
-            if (In(*slot, look).object() != nullptr && In(*slot, look).object()->activeSelf()) return look;
+            if (Part(*slot, look) != nullptr && Part(*slot, look)->activeSelf()) return look;
         return "none";
     }
     std::vector<std::string> Toasts() const {
@@ -207,6 +234,58 @@ TEST_F(UIPopFactoryManagerSelectTest, CardsShowStartLevelsCardBarsAndSkillLooksF
     skill->OnExit();
 }
 
+TEST_F(UIPopFactoryManagerSelectTest, TheManagerGridPutsFourCardsInARowAndJumpsToTheRowOfAKey) {
+    auto* canvas = platform::GameObject::CreateWith<platform::RectTransform>("GridCanvas");
+    canvas->AddComponent<platform::Canvas>();
+    auto* view = platform::GameObject::CreateWith<platform::RectTransform>("Grid", canvas->transform());
+    static_cast<platform::RectTransform*>(view->transform())->sizeDelta({1000.0f, 400.0f});
+    auto* content = platform::GameObject::CreateWith<platform::RectTransform>("Content", view->transform());
+    auto* scroll = view->AddComponent<platform::ScrollRect>();
+    scroll->content = static_cast<platform::RectTransform*>(content->transform());
+    auto* list = view->AddComponent<platform::RecyclingScrollList>();
+    list->scrollRect = scroll;
+    auto* grid = view->AddComponent<UI::ManagerScrollController>();
+    grid->scroller = list;
+
+    // The dismantle managers only: owned or not, every one is listed.
+    grid->OnEnter(WorldType::Main, FactoryType::Dismantle);
+    EXPECT_EQ(grid->managerKeys.size(), 5u);
+    EXPECT_EQ(list->NumberOfCells(), 2);
+
+    grid->managerKeys = {"Managers_1", "Managers_2", "Managers_3", "Managers_4", "Managers_5",
+                         "Managers_6", "Managers_7", "Managers_8", "Managers_9"};
+    list->ReloadData(1.0f);  // to the end: the third row shows
+    ASSERT_EQ(list->NumberOfCells(), 3);
+    auto* last = dynamic_cast<UI::ManagerSlotCellView*>(list->GetCellViewAtDataIndex(2));
+    ASSERT_NE(last, nullptr);
+    ASSERT_EQ(last->rowCellViews.size(), 4u);
+    EXPECT_TRUE(last->rowCellViews[0]->container->activeSelf());
+    EXPECT_EQ(last->rowCellViews[0]->data().key, "Managers_9");
+    for (size_t i = 1; i < 4; ++i) EXPECT_FALSE(last->rowCellViews[i]->container->activeSelf()) << i;
+
+    grid->OnJumpScrollToIndex("Managers_5", 0.0f);
+    EXPECT_FLOAT_EQ(list->ScrollPosition(), std::min(list->GetScrollPositionForDataIndex(1), list->ScrollSize()));
+    grid->OnJumpScrollToIndex("Managers_99", 0.0f);
+    EXPECT_FLOAT_EQ(list->ScrollPosition(), 0.0f);
+    // Eased over half a second, on the game clock.
+    grid->OnJumpScrollToIndex("Managers_5", 0.5f);
+    EXPECT_TRUE(list->IsJumping());
+    Seconds(0.6);
+    EXPECT_FALSE(list->IsJumping());
+
+    // A row template the slot pool does not know: said once per row, and the rows stay empty.
+    grid->cellViewPrefab = "NoSuchRow";
+    list->OnExit();
+    list->ReloadData();
+    EXPECT_TRUE(list->ActiveCellViews().empty());
+    EXPECT_GE(Count("CellView 생성 실패 풀에 등록 되었는지 확인하세요"), 1);
+
+    grid->OnExit();
+    EXPECT_TRUE(grid->managerKeys.empty());
+    EXPECT_TRUE(list->ActiveCellViews().empty());
+    EXPECT_FALSE(list->enabled());
+}
+
 TEST_F(UIPopFactoryManagerSelectTest, TheListShowsOwnedManagersOfEachHalfAndEveryCellExitsOnSwitching) {
     Own("Managers_1");
     Own("Managers_9", 5);
@@ -217,13 +296,13 @@ TEST_F(UIPopFactoryManagerSelectTest, TheListShowsOwnedManagersOfEachHalfAndEver
     EXPECT_EQ(View()->state(), UIPopFactoryManagerSelectView::State::Conformity);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Managers_9", "Managers_1"})) << "the higher level sorts first";
     EXPECT_EQ(In(*View(), "Title").Text(), View()->textTitle->text());
-    EXPECT_TRUE(In(*Cell("Managers_9"), "Fitness/FitMark").Shown());
-    EXPECT_EQ(In(*Cell("Managers_9"), "SlotManager/Lv").Text(), "5");
+    EXPECT_TRUE(Part(*Cell("Managers_9"), "Fitness/FitMark")->activeSelf());
+    EXPECT_EQ(Part(*Cell("Managers_9"), "SlotManager/Lv")->GetComponent<platform::Label>()->text(), "5");
 
     Tap(*View(), "BtnNonConformity");
     EXPECT_EQ(View()->state(), UIPopFactoryManagerSelectView::State::NonConformity);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"Managers_3"}));
-    EXPECT_FALSE(In(*Cell("Managers_3"), "Fitness/FitMark").object()->activeSelf());
+    EXPECT_FALSE(Part(*Cell("Managers_3"), "Fitness/FitMark")->activeSelf());
     // The two dismantle rows went back to the pool: nothing holds their keys any more.
     EXPECT_EQ(View()->scrollController->scroller->ActiveCellViews().size(), 1u);
     EXPECT_TRUE(View()->scrollController->scroller->RecycledCellViews().empty());
@@ -246,10 +325,11 @@ TEST_F(UIPopFactoryManagerSelectTest, PlacingFillsTheLowestFreeSlotAndRefusesAFu
     EXPECT_EQ(Look(0), "Set");
     EXPECT_EQ(Placements(), (std::vector<std::string>{"SpawnManager Factory_1_1_1 Managers_1 0",
                                                       "SpawnManagerSlot Factory_1_1_1"}));
-    EXPECT_TRUE(In(*Cell("Managers_1"), "SlotManager/Placed/PlacedMark").object()->activeSelf());
+    EXPECT_TRUE(Part(*Cell("Managers_1"), "SlotManager/Placed/PlacedMark")->activeSelf());
 
     Tap(*Cell("Managers_1"), "BtnPlacement");
     EXPECT_EQ(Toasts(), (std::vector<std::string>{StringEx::ToLang("Lo_Toast_ManagerAlreadyPlaced")}));
+    Seconds(3.0);  // the toast has gone
 
     Tap(*Cell("Managers_9"), "BtnPlacement");
     EXPECT_EQ(Facs()->GetManager(DISMANTLE, 1), "Managers_9");
@@ -283,7 +363,7 @@ TEST_F(UIPopFactoryManagerSelectTest, AManagerMovesFromAnotherFactoryOnlyAfterTh
     Tap(*Cell("Managers_3"), "BtnPlacement");
     auto* confirm = Top<UIPopConfirmPlaceManagerState>();
     ASSERT_NE(confirm, nullptr);
-    EXPECT_FALSE(In(*confirm->View(), "SlotManager/Placed/PlacedMark").object()->activeSelf()) << "no placed mark";
+    EXPECT_FALSE(Part(*confirm->View(), "SlotManager/Placed/PlacedMark")->activeSelf()) << "no placed mark";
     // Closing it places nothing.
     Tap(*confirm->View(), "BtnClose");
     EXPECT_EQ(Facs()->GetManager(SALE, 0), "Managers_3");
@@ -308,6 +388,7 @@ TEST_F(UIPopFactoryManagerSelectTest, FillAllPlacesTheBestFreeManagersAndCloses)
     Tap(*View(), "BtnAutoAssign");
     EXPECT_EQ(Toasts(), (std::vector<std::string>{StringEx::ToLang("Lo_Toast_NoManager")}));
     ASSERT_NE(View(), nullptr) << "nothing to place: the popup stays";
+    Seconds(3.0);  // the toast has gone
 
     Own("Managers_1");
     Own("Managers_9", 3);
@@ -333,11 +414,12 @@ TEST_F(UIPopFactoryManagerSelectTest, PagingWrapsAtBothEndsAndStepsOverALockedFl
     EXPECT_EQ(View()->facKey(), SALE) << "from floor 0 back to the highest floor";
     Tap(*View(), "Pagination/BtnNext");
     EXPECT_EQ(View()->facKey(), DISMANTLE) << "from the highest floor on to floor 0";
-    // Floors 1 and 2 hold the two manufacture factories, both still locked: the first is stepped over and the
-    // second is shown like any other.
+    // Floor 1 holds the manufacture factories, still locked: it is stepped over both ways.
     ASSERT_FALSE(Facs()->IsActivation("Factory_1_1_3"));
     Tap(*View(), "Pagination/BtnNext");
-    EXPECT_EQ(View()->facKey(), "Factory_1_1_4");
+    EXPECT_EQ(View()->facKey(), SALE);
+    Tap(*View(), "Pagination/BtnPrev");
+    EXPECT_EQ(View()->facKey(), DISMANTLE);
     EXPECT_EQ(In(*View(), "Title").Text(), View()->textTitle->text());
 }
 
@@ -362,6 +444,7 @@ TEST_F(UIPopFactoryManagerSelectTest, ASlotIsBoughtThroughTheConfirmationAndTheB
     EXPECT_EQ(User::data()->bigset()->Get(BigsetKind::Money), cost - Tessary::BigNum(1));
 
     // The back key closes it without buying.
+    Seconds(3.0);  // the toast has gone
     User::data()->bigset()->Set(BigsetKind::Money, cost);
     Tap(*Slot(1), "Purchase/BtnPurchase");
     ASSERT_NE(Top<UIPopConfirmBuyState>(), nullptr);
