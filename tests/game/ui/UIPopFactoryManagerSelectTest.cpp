@@ -17,6 +17,7 @@
 #include "rules/UnlockManager.h"
 #include "world/Factory.h"
 #include "world/FactoryModel.h"
+#include "world/Manager.h"
 #include "world/UnitManager.h"
 #include "tables/Factory.h"
 #include "tables/ManagerUp.h"
@@ -461,6 +462,29 @@ TEST_F(UIPopFactoryManagerSelectTest, ASlotIsBoughtThroughTheConfirmationAndTheB
     EXPECT_EQ(User::data()->bigset()->Get(BigsetKind::Money), Tessary::BigNum(0));
     EXPECT_EQ(Placements(), (std::vector<std::string>{"SpawnManagerSlot Factory_1_1_1"}));
     EXPECT_EQ(Look(1), "Empty");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIPopFactoryManagerSelectTest, ATapOnAPlacedManagerOpensThePlacementOfItsFactory) {
+    Own("Managers_1");
+    Open(DISMANTLE);
+    Tap(*Cell("Managers_1"), "BtnPlacement");
+    Tap(*View(), "BtnClose");
+    ASSERT_EQ(View(), nullptr);
+    Frames(2);
+    // The world spawned the placed manager; its click is what a tap on it runs.
+    Factory* factory = UnitManager::In()->GetFactory(DISMANTLE);
+    ASSERT_NE(factory, nullptr);
+    Manager* unit = factory->GetModel()->GetManager("Managers_1");
+    ASSERT_NE(unit, nullptr);
+    unit->OnClick();
+    Frames(1);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->facKey(), DISMANTLE);
+    EXPECT_EQ(Look(0), "Set");
 }
 
 }  // namespace
