@@ -5,11 +5,15 @@
 #include <string>
 
 #include "Tessary/State/UIStateManager.h"
+#include "platform/engine/Transform.h"
 #include "support/ProgramRun.h"
 #include "support/ScreenPicture.h"
 #include "support/ScreenProbe.h"
 #include "ui/factory/UIPopFactoryManagerSelectParam.h"
 #include "ui/factory/UIPopFactoryManagerSelectState.h"
+#include "platform/ui/RecyclingScrollList.h"
+#include "ui/factory/ManagerSelectScrollController.h"
+#include "ui/factory/UIMainFactoryManagerSlotController.h"
 #include "ui/factory/UISlotManagerFactory.h"
 #include "userdata/FactoryInfo.h"
 #include "userdata/ManagerInfo.h"
@@ -68,7 +72,10 @@ TEST_F(ManagerPlacementScreenTest, ThePopupShowsItsTitleBothSlotLooksTheCellsAnd
                                         "/" + look);
     };
     EXPECT_TRUE(slotProbe(0, "Set/Body/Portrait").Shown()) << "the placed manager";
-    EXPECT_TRUE(slotProbe(1, "Empty").Shown()) << "the free slot";
+    // Pooled slots share their template's name: the second one's look is read from the slot itself.
+    const platform::Transform* free = slots[1]->transform()->Find("Empty");
+    ASSERT_NE(free, nullptr);
+    EXPECT_TRUE(free->gameObject()->activeInHierarchy()) << "the free slot";
     EXPECT_TRUE(picture->ShowsColour(probe("BtnConformity"), 0.3));
     EXPECT_TRUE(picture->ShowsColour(probe("BtnNonConformity"), 0.3));
     const auto& cells = popup->View()->scrollController->scroller->ActiveCellViews();
