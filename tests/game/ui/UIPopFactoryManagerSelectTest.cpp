@@ -25,6 +25,10 @@
 #include "ui/factory/ManagerScrollController.h"
 #include "ui/factory/ManagerSelectScrollController.h"
 #include "ui/factory/ManagerSlotCellView.h"
+#include "ui/factory/PetScrollController.h"
+#include "ui/factory/PetSlotCellView.h"
+#include "ui/factory/UISlotPetCard.h"
+#include "userdata/PetInfo.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -485,6 +489,41 @@ TEST_F(UIPopFactoryManagerSelectTest, ATapOnAPlacedManagerOpensThePlacementOfIts
     ASSERT_NE(View(), nullptr);
     EXPECT_EQ(View()->facKey(), DISMANTLE);
     EXPECT_EQ(Look(0), "Set");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIPopFactoryManagerSelectTest, ThePetGridListsAFactoryTypesPetsOwnedFirst) {
+    auto* canvas = platform::GameObject::CreateWith<platform::RectTransform>("PetCanvas");
+    canvas->AddComponent<platform::Canvas>();
+    auto* view = platform::GameObject::CreateWith<platform::RectTransform>("Pets", canvas->transform());
+    static_cast<platform::RectTransform*>(view->transform())->sizeDelta({1000.0f, 800.0f});
+    auto* content = platform::GameObject::CreateWith<platform::RectTransform>("Content", view->transform());
+    auto* scroll = view->AddComponent<platform::ScrollRect>();
+    scroll->content = static_cast<platform::RectTransform*>(content->transform());
+    auto* list = view->AddComponent<platform::RecyclingScrollList>();
+    list->scrollRect = scroll;
+    auto* grid = view->AddComponent<UI::PetScrollController>();
+    grid->scroller = list;
+
+    User::data()->petInfo()->AddPet("Pet_13");
+    grid->OnEnter(FactoryType::Dismantle);
+    EXPECT_EQ(grid->petKeys, (std::vector<std::string>{"Pet_13", "Pet_1"}));
+    ASSERT_EQ(list->NumberOfCells(), 1);
+    auto* row = dynamic_cast<UI::PetSlotCellView*>(list->GetCellViewAtDataIndex(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->rowCellViews[0]->grayToggler->_toggle) << "owned";
+    EXPECT_FALSE(row->rowCellViews[1]->grayToggler->_toggle);
+    EXPECT_FALSE(row->rowCellViews[2]->container->activeSelf());
+
+    grid->OnRefresh(FactoryType::None);
+    EXPECT_EQ(grid->petKeys.size(), 6u);
+    EXPECT_EQ(list->NumberOfCells(), 2);
+    grid->OnExit();
+    EXPECT_TRUE(grid->petKeys.empty());
+    EXPECT_TRUE(list->ActiveCellViews().empty());
 }
 
 }  // namespace
