@@ -68,7 +68,8 @@ void BM_RecyclingScrollListScroll(benchmark::State& state) {
     canvas->AddComponent<platform::Canvas>();
     platform::GameObject* view = platform::GameObject::CreateWith<platform::RectTransform>("List", canvas->transform());
     static_cast<platform::RectTransform*>(view->transform())->sizeDelta({980, 1100});
-    platform::GameObject* content = platform::GameObject::CreateWith<platform::RectTransform>("Content", view->transform());
+    platform::GameObject* content =
+        platform::GameObject::CreateWith<platform::RectTransform>("Content", view->transform());
     auto* scroll = view->AddComponent<platform::ScrollRect>();
     scroll->content = static_cast<platform::RectTransform*>(content->transform());
     scroll->horizontal = false;

@@ -125,8 +125,8 @@ UI::UISlotManager* ManagerCard(Transform* parent, const char* name, Vector2 offs
     card->txtLv = Field(t, "Lv", {80.0f, 110.0f}, {70.0f, 40.0f}, 28.0f);
     card->txtName = Field(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
     card->countBar = CountBar(t, {0.0f, -140.0f});
-    card->placement = Mark(Ui("Placed", t)->transform(), "PlacedMark", "Lo_UI_Placement", {0.0f, 60.0f},
-                           {200.0f, 40.0f});
+    card->placement =
+        Mark(Ui("Placed", t)->transform(), "PlacedMark", "Lo_UI_Placement", {0.0f, 60.0f}, {200.0f, 40.0f});
     return card;
 }
 
@@ -222,8 +222,8 @@ void BuildSelectRow(GameObject& root) {
     cell->rt = Rect(back);
     cell->slotManager = ManagerCard(t, "SlotManager", {-340.0f, 0.0f});
     cell->imgTypeIcon = Icon(t, "TypeIcon", {-150.0f, 110.0f}, {56.0f, 56.0f});
-    cell->toggleFitness = Mark(Ui("Fitness", t)->transform(), "FitMark", "Lo_UI_Conformity", {-30.0f, 110.0f},
-                               {180.0f, 44.0f});
+    cell->toggleFitness =
+        Mark(Ui("Fitness", t)->transform(), "FitMark", "Lo_UI_Conformity", {-30.0f, 110.0f}, {180.0f, 44.0f});
     GameObject* stats = Place(Ui("Stat", t), CENTRE, {0.0f, 0.0f}, {960.0f, 320.0f});
     auto* block = stats->AddComponent<UI::UIStatModuler>();
     block->mainStat = StatLine(stats->transform(), "MainStat", ManagerStatType::Main, {40.0f, 50.0f});
@@ -295,7 +295,9 @@ void BuildManagerGridRow(GameObject& root) {
     BuildGridRow<UI::ManagerSlotCellView, UI::UISlotManagerCard>(root, &BuildManagerCardSlot);
 }
 
-void BuildPetGridRow(GameObject& root) { BuildGridRow<UI::PetSlotCellView, UI::UISlotPetCard>(root, &BuildPetCardSlot); }
+void BuildPetGridRow(GameObject& root) {
+    BuildGridRow<UI::PetSlotCellView, UI::UISlotPetCard>(root, &BuildPetCardSlot);
+}
 
 // --- the popups ---
 
@@ -355,11 +357,9 @@ void BuildManagerSelect(GameObject& root) {
     GameObject* pages = Stretch(Ui("Pagination", t));
     auto* pagination = pages->AddComponent<UI::UIFactoryPagination>();
     (void)ButtonOn<UI::UIFactoryPagination, &UI::UIFactoryPagination::OnBtnPrev>(
-        pagination, pages->transform(), "BtnPrev", "Lo_UI_Prev", CENTRE, {-440.0f, 820.0f - 100.0f},
-        {120.0f, 80.0f});
+        pagination, pages->transform(), "BtnPrev", "Lo_UI_Prev", CENTRE, {-440.0f, 820.0f - 100.0f}, {120.0f, 80.0f});
     (void)ButtonOn<UI::UIFactoryPagination, &UI::UIFactoryPagination::OnBtnNext>(
-        pagination, pages->transform(), "BtnNext", "Lo_UI_Next", CENTRE, {440.0f, 820.0f - 180.0f},
-        {120.0f, 80.0f});
+        pagination, pages->transform(), "BtnNext", "Lo_UI_Next", CENTRE, {440.0f, 820.0f - 180.0f}, {120.0f, 80.0f});
     view->pagination = pagination;
 
     (void)ButtonOn<UIPopFactoryManagerSelectView, &UIPopFactoryManagerSelectView::OnClickAutoAssignManager>(
@@ -389,9 +389,9 @@ void BuildConfirmBuy(GameObject& root) {
     view->icon = Icon(t, "CurrencyIcon", {-120.0f, -40.0f}, {70.0f, 70.0f});
     view->txtCost = Field(t, "Cost", {60.0f, -40.0f}, {260.0f, 70.0f}, 44.0f);
     (void)ButtonOn<UIPopConfirmBuyView, &UIPopConfirmBuyView::OnClickNo>(view, t, "BtnNo", "Lo_UI_Cancel", CENTRE,
-                                                                       {-220.0f, -240.0f}, {400.0f, 110.0f});
+                                                                         {-220.0f, -240.0f}, {400.0f, 110.0f});
     (void)ButtonOn<UIPopConfirmBuyView, &UIPopConfirmBuyView::OnClickYes>(view, t, "BtnYes", "Lo_UI_Confirm", CENTRE,
-                                                                        {220.0f, -240.0f}, {400.0f, 110.0f});
+                                                                          {220.0f, -240.0f}, {400.0f, 110.0f});
 }
 
 template <class TParam>

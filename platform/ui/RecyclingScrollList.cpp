@@ -177,7 +177,7 @@ void RecyclingScrollList::Place(RecyclingScrollCell& cell, int dataIndex) {
         // A cell without a rectangle of its own is centred on its span, from the content's start edge.
         const float centre = starts_[d] + sizes_[d] * 0.5f;
         cell.transform()->localPosition(direction == Direction::Vertical ? Vector3{0.0f, -centre, 0.0f}
-                                                                          : Vector3{centre, 0.0f, 0.0f});
+                                                                         : Vector3{centre, 0.0f, 0.0f});
     }
     cell.dataIndex = dataIndex;
     cell.cellIndex = dataIndex;
@@ -223,9 +223,8 @@ void RecyclingScrollList::RefreshVisible() {
                                        [cell](const WeakRef<RecyclingScrollCell>& r) { return r.get() == cell; }),
                         recycled_.end());
         Place(*cell, d);
-        const auto at = std::find_if(active_.begin(), active_.end(), [d](const WeakRef<RecyclingScrollCell>& c) {
-            return c && c->dataIndex > d;
-        });
+        const auto at = std::find_if(active_.begin(), active_.end(),
+                                     [d](const WeakRef<RecyclingScrollCell>& c) { return c && c->dataIndex > d; });
         active_.insert(at, WeakRef<RecyclingScrollCell>(cell));
     }
     firstVisible_ = first;

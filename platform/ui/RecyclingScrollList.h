@@ -43,7 +43,7 @@ public:
     float spacing = 0.0f;
     float paddingStart = 0.0f;
     float paddingEnd = 0.0f;
-    IRecyclingScrollDataSource* dataSource = nullptr;     // not owned; the controller clears it when it goes
+    IRecyclingScrollDataSource* dataSource = nullptr;      // not owned; the controller clears it when it goes
     std::shared_ptr<IRecyclingCellProvider> cellProvider;  // new cell views; none: no cells can be made
 
     CellCallback cellViewInstantiated;  // a new cell came from the provider

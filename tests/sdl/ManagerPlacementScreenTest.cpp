@@ -55,8 +55,8 @@ TEST_F(ManagerPlacementScreenTest, ThePopupShowsItsTitleBothSlotLooksTheCellsAnd
     run.engine->StepFrames(30, FRAME);
     picture->Save("manager-placement.png");
 
-    auto* popup = dynamic_cast<UIPopFactoryManagerSelectState*>(
-        Tessary::UIStateManager::Instance()->GetCurState()->CurPopup);
+    auto* popup =
+        dynamic_cast<UIPopFactoryManagerSelectState*>(Tessary::UIStateManager::Instance()->GetCurState()->CurPopup);
     ASSERT_NE(popup, nullptr);
     const std::string root = testsupport::ScreenProbe::Of(*popup->View()->gameObject()).path();
     const auto probe = [&](const std::string& part) { return testsupport::ScreenProbe(root + "/" + part); };
@@ -68,8 +68,8 @@ TEST_F(ManagerPlacementScreenTest, ThePopupShowsItsTitleBothSlotLooksTheCellsAnd
     const auto& slots = popup->View()->slotCon->slots;
     ASSERT_GE(slots.size(), 2u);
     const auto slotProbe = [&](int i, const char* look) {
-        return testsupport::ScreenProbe(testsupport::ScreenProbe::Of(*slots[static_cast<size_t>(i)]->gameObject()).path() +
-                                        "/" + look);
+        return testsupport::ScreenProbe(
+            testsupport::ScreenProbe::Of(*slots[static_cast<size_t>(i)]->gameObject()).path() + "/" + look);
     };
     EXPECT_TRUE(slotProbe(0, "Set/Body/Portrait").Shown()) << "the placed manager";
     // Pooled slots share their template's name: the second one's look is read from the slot itself.

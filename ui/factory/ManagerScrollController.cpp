@@ -50,7 +50,8 @@ void ManagerScrollController::OnJumpScrollToIndex(const std::string& key, float 
     const auto it = std::find(managerKeys.begin(), managerKeys.end(), key);
     const int index = it != managerKeys.end() ? static_cast<int>(it - managerKeys.begin()) : -1;
     const int row = index / std::max(1, numberOfCellsPerRow);  // truncated: an absent key lands on row 0
-    if (platform::RecyclingScrollList* list = scroller.get()) list->JumpToDataIndex(row, duration, &Tessary::Easing::OutCubic);
+    if (platform::RecyclingScrollList* list = scroller.get())
+        list->JumpToDataIndex(row, duration, &Tessary::Easing::OutCubic);
 }
 
 int ManagerScrollController::GetNumberOfCells(platform::RecyclingScrollList&) {
@@ -61,7 +62,7 @@ int ManagerScrollController::GetNumberOfCells(platform::RecyclingScrollList&) {
 float ManagerScrollController::GetCellViewSize(platform::RecyclingScrollList&, int) { return ROW_HEIGHT; }
 
 platform::RecyclingScrollCell* ManagerScrollController::GetCellView(platform::RecyclingScrollList& list, int dataIndex,
-                                                                     int) {
+                                                                    int) {
     auto* row = dynamic_cast<ManagerSlotCellView*>(list.GetCellView(cellViewPrefab));
     if (row != nullptr) row->SetData(managerKeys, dataIndex * numberOfCellsPerRow);
     return row;

@@ -56,7 +56,7 @@ int ManagerSelectRushScrollController::GetNumberOfCells(platform::RecyclingScrol
 float ManagerSelectRushScrollController::GetCellViewSize(platform::RecyclingScrollList&, int) { return slotHeight; }
 
 platform::RecyclingScrollCell* ManagerSelectRushScrollController::GetCellView(platform::RecyclingScrollList& list,
-                                                                               int dataIndex, int) {
+                                                                              int dataIndex, int) {
     auto* cell = dynamic_cast<UISlotManagerSelectRush*>(list.GetCellView(cellViewPrefab));
     if (cell != nullptr) cell->OnEnter(managerKeys[static_cast<size_t>(dataIndex)]);
     return cell;

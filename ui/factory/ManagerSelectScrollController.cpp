@@ -69,7 +69,7 @@ int ManagerSelectScrollController::GetNumberOfCells(platform::RecyclingScrollLis
 float ManagerSelectScrollController::GetCellViewSize(platform::RecyclingScrollList&, int) { return slotHeight; }
 
 platform::RecyclingScrollCell* ManagerSelectScrollController::GetCellView(platform::RecyclingScrollList& list,
-                                                                           int dataIndex, int) {
+                                                                          int dataIndex, int) {
     auto* cell = dynamic_cast<UISlotManagerSelect*>(list.GetCellView(cellViewPrefab));
     if (cell == nullptr) return nullptr;
     cell->OnEnter(managerKeys[static_cast<size_t>(dataIndex)], facKey);

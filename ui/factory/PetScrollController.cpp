@@ -46,7 +46,7 @@ int PetScrollController::GetNumberOfCells(platform::RecyclingScrollList&) {
 float PetScrollController::GetCellViewSize(platform::RecyclingScrollList&, int) { return ROW_HEIGHT; }
 
 platform::RecyclingScrollCell* PetScrollController::GetCellView(platform::RecyclingScrollList& list, int dataIndex,
-                                                                 int) {
+                                                                int) {
     auto* row = dynamic_cast<PetSlotCellView*>(list.GetCellView(cellViewPrefab));
     if (row != nullptr) row->SetData(petKeys, dataIndex * numberOfCellsPerRow);
     return row;

@@ -29,14 +29,16 @@ bool UISlotManagerFactory::IsEmptySlot() const {
 UISlotManagerFactory::State UISlotManagerFactory::GetState() const {
     if (!IsEmptySlot()) return State::Set;
     const UserData::UserDataCore* data = User::data();
-    const int bought = data != nullptr && data->facInfo()->Get(_facKey) ? data->facInfo()->GetManagerSlotCount(_facKey) : 0;
+    const int bought =
+        data != nullptr && data->facInfo()->Get(_facKey) ? data->facInfo()->GetManagerSlotCount(_facKey) : 0;
     if (_slotIndex < bought) return State::Empty;
     if (_slotIndex > bought || Tables::Factory::GetManagerSlotCost(_facKey, _slotIndex) <= Tessary::BigNum(0))
         return State::Impossible;
     const auto* row = Tables::Factory::Get(_facKey);
     const UnlockType unlock =
         Logic_Factory::GetManagerSlotUnlockType(row != nullptr ? row->factoryType() : FactoryType::None, _slotIndex);
-    const bool reached = unlock == UnlockType::None || !UnlockManager::HasInstance() || UnlockManager::In()->IsUnlock(unlock);
+    const bool reached =
+        unlock == UnlockType::None || !UnlockManager::HasInstance() || UnlockManager::In()->IsUnlock(unlock);
     return reached ? State::Purchase : State::Unlock;
 }
 

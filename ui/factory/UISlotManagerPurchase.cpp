@@ -54,8 +54,7 @@ void UISlotManagerPurchase::OnBtnPurchase() {
     const platform::WeakRef<UISlotManagerPurchase> self(this);
     UIPopConfirmBuyParam* param = UIPopConfirmBuyParam::Create(
         StringEx::ToLang("Lo_Common_ConfirmBuy"), StringEx::ToLang("Lo_UI_AskyBuyStaffSlot"),
-        Logic_Factory::GetCurrencyType(_data.facKey), Cost(_data),
-        [self] { return self ? self->OnBuyYes() : false; },
+        Logic_Factory::GetCurrencyType(_data.facKey), Cost(_data), [self] { return self ? self->OnBuyYes() : false; },
         [self] {
             if (self) self->OnBuyCancel();
         });

@@ -38,7 +38,8 @@ void UIStatModuler::OnRefresh(const std::string& manKey, const std::string& facK
 void UIStatModuler::AutoTogglerRefresh(const std::string& manKey, const std::string& facKey) {
     const bool on = IsOnAuto(manKey, facKey);
     if (ActiveToggler* toggler = autoToggler.get()) toggler->SetToggle(on);
-    if (UIText* text = autoText.get()) text->SetText(StringEx::ToLang(on ? "Lo_UI_application" : "Lo_UI_Noapplication"));
+    if (UIText* text = autoText.get())
+        text->SetText(StringEx::ToLang(on ? "Lo_UI_application" : "Lo_UI_Noapplication"));
 }
 
 bool UIStatModuler::IsOnAuto(const std::string& manKey, const std::string& facKey) {

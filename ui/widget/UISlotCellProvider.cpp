@@ -13,10 +13,9 @@ std::shared_ptr<UISlotCellProvider> UISlotCellProvider::Shared() {
 }
 
 platform::RecyclingScrollCell* UISlotCellProvider::Take(const std::string& templateName, platform::Transform* parent) {
-    platform::RecyclingScrollCell* cell =
-        PoolManager::IsValid()
-            ? PoolManager::Spawn<platform::RecyclingScrollCell>(templateName, PoolName::UISlot, parent)
-            : nullptr;
+    platform::RecyclingScrollCell* cell = PoolManager::IsValid() ? PoolManager::Spawn<platform::RecyclingScrollCell>(
+                                                                       templateName, PoolName::UISlot, parent)
+                                                                 : nullptr;
     if (cell == nullptr) LogEx::E(Log::UI, "CellView 생성 실패 풀에 등록 되었는지 확인하세요");
     return cell;
 }

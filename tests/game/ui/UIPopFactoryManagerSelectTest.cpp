@@ -328,8 +328,8 @@ TEST_F(UIPopFactoryManagerSelectTest, PlacingFillsTheLowestFreeSlotAndRefusesAFu
     Tap(*Cell("Managers_1"), "BtnPlacement");
     EXPECT_EQ(Facs()->GetManager(DISMANTLE, 0), "Managers_1");
     EXPECT_EQ(Look(0), "Set");
-    EXPECT_EQ(Placements(), (std::vector<std::string>{"SpawnManager Factory_1_1_1 Managers_1 0",
-                                                      "SpawnManagerSlot Factory_1_1_1"}));
+    EXPECT_EQ(Placements(),
+              (std::vector<std::string>{"SpawnManager Factory_1_1_1 Managers_1 0", "SpawnManagerSlot Factory_1_1_1"}));
     EXPECT_TRUE(Part(*Cell("Managers_1"), "SlotManager/Placed/PlacedMark")->activeSelf());
 
     Tap(*Cell("Managers_1"), "BtnPlacement");
@@ -343,8 +343,8 @@ TEST_F(UIPopFactoryManagerSelectTest, PlacingFillsTheLowestFreeSlotAndRefusesAFu
     game->params.clear();
     Tap(*Slot(0), "Set/BtnUnPlacement");
     EXPECT_FALSE(Facs()->GetManager(DISMANTLE, 0).has_value());
-    EXPECT_EQ(Placements(), (std::vector<std::string>{"RemoveManager Factory_1_1_1 Managers_1",
-                                                      "SpawnManagerSlot Factory_1_1_1"}));
+    EXPECT_EQ(Placements(),
+              (std::vector<std::string>{"RemoveManager Factory_1_1_1 Managers_1", "SpawnManagerSlot Factory_1_1_1"}));
     Tap(*Cell("Managers_11"), "BtnPlacement");
     EXPECT_EQ(Facs()->GetManager(DISMANTLE, 0), "Managers_11");
 
@@ -380,10 +380,9 @@ TEST_F(UIPopFactoryManagerSelectTest, AManagerMovesFromAnotherFactoryOnlyAfterTh
     EXPECT_EQ(Top<UIPopConfirmPlaceManagerState>(), nullptr);
     EXPECT_FALSE(Facs()->GetManager(SALE, 0).has_value());
     EXPECT_EQ(Facs()->GetManager(DISMANTLE, 0), "Managers_3");
-    EXPECT_EQ(Placements(), (std::vector<std::string>{"RemoveManager Factory_1_1_5 Managers_3",
-                                                      "SpawnManagerSlot Factory_1_1_5",
-                                                      "SpawnManager Factory_1_1_1 Managers_3 0",
-                                                      "SpawnManagerSlot Factory_1_1_1"}));
+    EXPECT_EQ(Placements(),
+              (std::vector<std::string>{"RemoveManager Factory_1_1_5 Managers_3", "SpawnManagerSlot Factory_1_1_5",
+                                        "SpawnManager Factory_1_1_1 Managers_3 0", "SpawnManagerSlot Factory_1_1_1"}));
     EXPECT_EQ(Look(0), "Set");
 }
 
