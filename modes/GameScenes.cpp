@@ -14,6 +14,7 @@
 #include "kinds/SceneType.h"
 #include "modes/ProgressionPopupTemplates.h"
 #include "modes/EventPopupTemplates.h"
+#include "modes/ManagerPopupTemplates.h"
 #include "modes/ServicePopupTemplates.h"
 #include "modes/WorldMapTemplates.h"
 #include "flow/SoundManager.h"
@@ -535,4 +536,5 @@ void GameScenes::Register() {
     WorldMapTemplates::Register();
     ContentsPopupTemplates::Register();
     EventPopupTemplates::Register();
+    ManagerPopupTemplates::Register();
 }

@@ -53,6 +53,20 @@ const std::vector<std::string>& Logic_Pet::GetPetKeysFromFacType(FactoryType fac
     return temps;
 }
 
+Tessary::OrderedMap<std::string, int> Logic_Pet::GetSortingFacTypePetDic(FactoryType facType) {
+    std::vector<std::pair<std::string, int>> pets;
+    const UserData::UserDataCore* data = User::data();
+    for (const auto& [key, row] : Tables::Pet::datas()) {
+        if (facType != FactoryType::None && row.factoryType() != facType) continue;
+        const bool owned = data != nullptr && data->petInfo()->HasPet(key);
+        pets.emplace_back(key, owned ? data->petInfo()->GetLv(key) : 0);
+    }
+    std::stable_sort(pets.begin(), pets.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    Tessary::OrderedMap<std::string, int> sorted;
+    for (auto& [key, lv] : pets) sorted.try_emplace(key, lv);
+    return sorted;
+}
+
 bool Logic_Pet::HasPet(const std::string& manKey) {
     const std::string petKey = Tables::Managers::GetPetKey(manKey);
     return !petKey.empty() && Core().petInfo()->HasPet(petKey);

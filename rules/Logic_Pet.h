@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Tessary/Collections/OrderedMap.h"
 #include "kinds/FactoryType.h"
 
 // Pets: which the player owns per factory type, whether a manager's pet is owned, whether the pet coins pay the
@@ -13,6 +14,9 @@ struct Logic_Pet {
     // The player's pets of that factory type, in record order.
     static const std::vector<std::string>& GetPetKeysFromFacType(FactoryType facType);
     static bool HasPet(const std::string& manKey);
+    // The pets the pet grid lists for a factory-type filter (every type for None): owned ones first, higher level
+    // first, then the others, each part in table order; the value is the owned level (0 for a pet not owned).
+    static Tessary::OrderedMap<std::string, int> GetSortingFacTypePetDic(FactoryType facType);
     static bool HasEnoughPetCoinToLvUp(const std::string& key);
     // The pet of a dynamic pass reward; none when every pet is offered by the pass already.
     static std::optional<std::string> PickDynamicPetKey();

@@ -104,6 +104,46 @@ Logic_SortigManager::Scores Logic_SortigManager::GetSortedGoldRushManKeys() {
     return Order();
 }
 
+std::vector<std::string> Logic_SortigManager::GetSortedManKeys(WorldType worldType, SortingType sortType) {
+    Scores sorted;
+    switch (sortType) {
+        case SortingType::Factory:
+            sorted = GetFactorySortedMans(worldType);
+            break;
+        case SortingType::Rush:
+            sorted = GetSortedGoldRushManKeys();
+            break;
+        default:
+            throw std::out_of_range(fmt::format("sortType {}", static_cast<int>(sortType)));
+    }
+    std::vector<std::string> keys;
+    keys.reserve(sorted.size());
+    for (const auto& entry : sorted) keys.push_back(entry.first);
+    return keys;
+}
+
+namespace {
+
+std::vector<std::string> OwnedOfType(std::vector<std::string> keys, FactoryType fType, bool conforming) {
+    const auto manInfo = Data().manInfo();
+    std::erase_if(keys, [&](const std::string& key) {
+        return !manInfo->HasCard(key) || (FacTypeOf(key) == fType) != conforming;
+    });
+    return keys;
+}
+
+}  // namespace
+
+std::vector<std::string> Logic_SortigManager::GetConformityManKeys(WorldType wType, FactoryType fType,
+                                                                   SortingType sType) {
+    return OwnedOfType(GetSortedManKeys(wType, sType), fType, true);
+}
+
+std::vector<std::string> Logic_SortigManager::GetNonConformityManKeys(WorldType wType, FactoryType fType,
+                                                                      SortingType sType) {
+    return OwnedOfType(GetSortedManKeys(wType, sType), fType, false);
+}
+
 BigNum Logic_SortigManager::GetRushManagerSortScore(const std::string& manKey) {
     const auto* row = Tables::Managers::Get(manKey);
     if (row == nullptr) return BigNum();

@@ -6,6 +6,8 @@
 
 #include "Tessary/BigNum/BigNum.h"
 #include "Tessary/Collections/OrderedMap.h"
+#include "kinds/FactoryType.h"
+#include "kinds/SortingType.h"
 #include "kinds/WorldType.h"
 
 // The order in which managers are offered and placed: on factories, in the gold rush and in laboratories.
@@ -24,6 +26,12 @@ struct Logic_SortigManager {
     // The unlocked levels of the attack, crit, crit damage and attack speed skills, added up.
     static Tessary::BigNum GetGoldRushManagerSkillScore(const std::string& manKey);
     static const std::vector<std::string>& GetGoldRushPlacableMans();
+    // The world type's managers in the factory order, or the owned main-world managers in the gold-rush order;
+    // std::out_of_range for another sorting type.
+    static std::vector<std::string> GetSortedManKeys(WorldType worldType, SortingType sortType);
+    // The owned managers of that order whose factory type is (or is not) fType. Each caller gets its own list.
+    static std::vector<std::string> GetConformityManKeys(WorldType wType, FactoryType fType, SortingType sType);
+    static std::vector<std::string> GetNonConformityManKeys(WorldType wType, FactoryType fType, SortingType sType);
 
     // --- laboratories ---
     // The grade's research time reduction at level 1; std::out_of_range for a grade outside the three.

@@ -18,6 +18,7 @@ public:
     static UIPopConfirmBuyParam* Create(const std::string& title, const std::string& content, CurrencyType curType,
                                         const Tessary::BigNum& price, std::function<bool()> onClickYes,
                                         std::function<void()> onClickNo);
+    using Tessary::UI::UIBasePopupParamT<UIPopConfirmBuyParam>::Create;
 
     void Initialize() override;
     void OnExit() override;

@@ -7,6 +7,9 @@
 #include "ui/events/UIPopEventEntranceState.h"
 #include "ui/events/UIPopEventGuideState.h"
 #include "ui/events/UIPopPachinkoState.h"
+#include "ui/factory/UIPopConfirmBuyState.h"
+#include "ui/factory/UIPopConfirmPlaceManagerState.h"
+#include "ui/factory/UIPopFactoryManagerSelectState.h"
 #include "ui/lobby/UIPopCloudLoadState.h"
 #include "ui/lobby/UIPopEnterCouponState.h"
 #include "ui/lobby/UIPopReviewState.h"
@@ -51,4 +54,7 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopBuyEventPassState>("UIPopBuyEventPassState");
     UIPopupTable::Register<UIPopEventEntranceState>("UIPopEventEntranceState");
     UIPopupTable::Register<UIPopEventGuideState>("UIPopEventGuideState");
+    UIPopupTable::Register<UIPopConfirmBuyState>("UIPopConfirmBuyState");
+    UIPopupTable::Register<UIPopConfirmPlaceManagerState>("UIPopConfirmPlaceManagerState");
+    UIPopupTable::Register<UIPopFactoryManagerSelectState>("UIPopFactoryManagerSelectState");
 }

@@ -1,0 +1,419 @@
+#include "modes/ManagerPopupTemplates.h"
+
+#include <string>
+
+#include "flow/PoolTemplates.h"
+#include "modes/TemplateParts.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RecyclingScrollList.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "rules/FocusObject.h"
+#include "ui/factory/ManagerSelectScrollController.h"
+#include "ui/factory/ManagerSlotCellView.h"
+#include "ui/factory/PetSlotCellView.h"
+#include "ui/factory/UIFactoryPagination.h"
+#include "ui/factory/UIMainFactoryManagerSlotController.h"
+#include "ui/factory/UIManagerSkillContainer.h"
+#include "ui/factory/UIManagerSkillToolTip.h"
+#include "ui/factory/UIPopConfirmBuyParam.h"
+#include "ui/factory/UIPopConfirmBuyView.h"
+#include "ui/factory/UIPopConfirmPlaceManagerParam.h"
+#include "ui/factory/UIPopConfirmPlaceManagerView.h"
+#include "ui/factory/UIPopFactoryManagerSelectParam.h"
+#include "ui/factory/UIPopFactoryManagerSelectView.h"
+#include "ui/factory/UISlotManager.h"
+#include "ui/factory/UISlotManagerCard.h"
+#include "ui/factory/UISlotManagerCountBar.h"
+#include "ui/factory/UISlotManagerEmpty.h"
+#include "ui/factory/UISlotManagerFactory.h"
+#include "ui/factory/UISlotManagerImpossible.h"
+#include "ui/factory/UISlotManagerPurchase.h"
+#include "ui/factory/UISlotManagerSelect.h"
+#include "ui/factory/UISlotManagerSet.h"
+#include "ui/factory/UISlotManagerSkill.h"
+#include "ui/factory/UISlotManagerUnlock.h"
+#include "ui/factory/UISlotPetCard.h"
+#include "ui/factory/UIStatModuler.h"
+#include "ui/text/TMPText.h"
+#include "ui/toggler/ActiveToggler.h"
+#include "ui/toggler/GrayToggler.h"
+#include "ui/widget/UIButtonPayment.h"
+#include "ui/widget/UIManagerStat.h"
+
+namespace {
+
+using namespace TemplateParts;
+using platform::GameObject;
+using platform::Transform;
+using platform::Vector2;
+
+constexpr Vector2 CENTRE = {0.5f, 0.5f};
+// A factory slot's size: a pooled row has no rectangle of its own to stretch over.
+constexpr Vector2 SLOT = {200.0f, 240.0f};
+
+UI::UIText* Field(Transform* parent, const char* name, Vector2 offset, Vector2 size, float fontSize = 36.0f) {
+    platform::Label* label = Text(name, parent);
+    Place(label->gameObject(), CENTRE, offset, size);
+    label->fontSize(fontSize);
+    return label->gameObject()->AddComponent<UI::TMPText>();
+}
+
+platform::Image* Icon(Transform* parent, const char* name, Vector2 offset, Vector2 size) {
+    return Place(Ui(name, parent), CENTRE, offset, size)->AddComponent<platform::Image>();
+}
+
+// A mark shown while the toggler is on.
+UI::ActiveToggler* Mark(Transform* parent, const char* name, const char* key, Vector2 offset, Vector2 size) {
+    platform::Label* label = LocalText(name, parent, key);
+    Place(label->gameObject(), CENTRE, offset, size);
+    label->fontSize(30.0f);
+    auto* toggler = label->gameObject()->transform()->parent()->gameObject()->AddComponent<UI::ActiveToggler>();
+    toggler->AddGroup(label->gameObject());
+    toggler->Apply();
+    return toggler;
+}
+
+// A toggler on its own holder, so several can share a parent.
+UI::ActiveToggler* Toggle(Transform* parent, const char* name, GameObject* shown) {
+    auto* toggler = Stretch(Ui(name, parent))->AddComponent<UI::ActiveToggler>();
+    toggler->AddGroup(shown);
+    toggler->Apply();
+    return toggler;
+}
+
+template <class T, auto Click>
+platform::Button* Tap(T* target, GameObject* object) {
+    auto* button = object->AddComponent<platform::Button>();
+    button->targetGraphic(Picture(object, "UI/Button"));
+    (void)button->onClick().AddListener([self = platform::WeakRef<T>(target)] {
+        if (T* t = self.get()) (t->*Click)();
+    });
+    return button;
+}
+
+UI::UISlotManagerCountBar* CountBar(Transform* parent, Vector2 offset) {
+    GameObject* object = Place(Ui("CountBar", parent), CENTRE, offset, {200.0f, 36.0f});
+    auto* bar = object->AddComponent<UI::UISlotManagerCountBar>();
+    bar->imgSliderBar = object->AddComponent<platform::Image>();
+    bar->sliderCardCount = object->AddComponent<platform::Slider>();
+    bar->anim = object->AddComponent<platform::Animator>();
+    bar->txtCount = Field(object->transform(), "Count", {0.0f, 0.0f}, {200.0f, 36.0f}, 26.0f);
+    GameObject* arrow = Place(Ui("Arrow", object->transform()), CENTRE, {110.0f, 0.0f}, {30.0f, 30.0f});
+    (void)Picture(arrow, "UI/Button");
+    bar->arrow = arrow;
+    return bar;
+}
+
+// A manager card of 240 x 300: frame, portrait, type, level, name and card bar; a tap runs its action.
+UI::UISlotManager* ManagerCard(Transform* parent, const char* name, Vector2 offset) {
+    GameObject* object = Place(Ui(name, parent), CENTRE, offset, {240.0f, 300.0f});
+    auto* card = object->AddComponent<UI::UISlotManager>();
+    Tap<UI::UISlotManager, &UI::UISlotManager::OnBtnSlot>(card, object);
+    Transform* t = object->transform();
+    card->frame = Icon(t, "Frame", {0.0f, 20.0f}, {220.0f, 220.0f});
+    card->innerFrameSprite = Icon(t, "InnerFrame", {0.0f, 20.0f}, {200.0f, 200.0f});
+    card->imgManager = Icon(t, "Portrait", {0.0f, 20.0f}, {180.0f, 180.0f});
+    card->imgType = Icon(t, "Type", {-90.0f, 110.0f}, {48.0f, 48.0f});
+    card->txtLv = Field(t, "Lv", {80.0f, 110.0f}, {70.0f, 40.0f}, 28.0f);
+    card->txtName = Field(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
+    card->countBar = CountBar(t, {0.0f, -140.0f});
+    card->placement =
+        Mark(Ui("Placed", t)->transform(), "PlacedMark", "Lo_UI_Placement", {0.0f, 60.0f}, {200.0f, 40.0f});
+    return card;
+}
+
+// --- the slot row's slot ---
+
+void SubViewCommon(GameObject* view, platform::WeakRef<platform::Image>& iconType) {
+    iconType = Icon(view->transform(), "TypeIcon", {0.0f, 40.0f}, {80.0f, 80.0f});
+}
+
+void BuildFactorySlot(GameObject& root) {
+    auto* slot = root.AddComponent<UI::UISlotManagerFactory>();
+    Transform* t = root.transform();
+
+    GameObject* empty = Place(Ui("Empty", t), CENTRE, {0.0f, 0.0f}, SLOT);
+    auto* emptyView = empty->AddComponent<UI::UISlotManagerEmpty>();
+    Tap<UI::UISlotManagerEmpty, &UI::UISlotManagerEmpty::OnBtnSlot>(emptyView, empty);
+    SubViewCommon(empty, emptyView->iconType);
+
+    GameObject* set = Place(Ui("Set", t), CENTRE, {0.0f, 0.0f}, SLOT);
+    auto* setView = set->AddComponent<UI::UISlotManagerSet>();
+    GameObject* body = Place(Ui("Body", set->transform()), CENTRE, {0.0f, 20.0f}, {190.0f, 190.0f});
+    Tap<UI::UISlotManagerSet, &UI::UISlotManagerSet::OnBtnSlot>(setView, body);
+    setView->frame = Icon(body->transform(), "Frame", {0.0f, 20.0f}, {180.0f, 180.0f});
+    setView->innerFrame = Icon(body->transform(), "InnerFrame", {0.0f, 20.0f}, {160.0f, 160.0f});
+    setView->imgManager = Icon(body->transform(), "Portrait", {0.0f, 20.0f}, {150.0f, 150.0f});
+    setView->imgType = Icon(body->transform(), "Type", {-70.0f, 90.0f}, {40.0f, 40.0f});
+    setView->txtLv = Field(body->transform(), "Lv", {60.0f, 90.0f}, {70.0f, 40.0f}, 26.0f);
+    (void)ButtonOn<UI::UISlotManagerSet, &UI::UISlotManagerSet::OnBtnUnPlacement>(
+        setView, set->transform(), "BtnUnPlacement", "Lo_UI_UnPlacement", CENTRE, {0.0f, -95.0f}, {190.0f, 50.0f});
+
+    GameObject* purchase = Place(Ui("Purchase", t), CENTRE, {0.0f, 0.0f}, SLOT);
+    auto* purchaseView = purchase->AddComponent<UI::UISlotManagerPurchase>();
+    SubViewCommon(purchase, purchaseView->iconType);
+    GameObject* price = Place(Ui("BtnPurchase", purchase->transform()), CENTRE, {0.0f, -70.0f}, {190.0f, 70.0f});
+    auto* payment = price->AddComponent<UI::UIButtonPayment>();
+    Tap<UI::UIButtonPayment, &UI::UIButtonPayment::OnClick>(payment, price);
+    payment->icon = Icon(price->transform(), "CurrencyIcon", {-70.0f, 0.0f}, {40.0f, 40.0f});
+    payment->txtCost = Field(price->transform(), "Cost", {20.0f, 0.0f}, {140.0f, 50.0f}, 28.0f);
+    purchaseView->uiButtonPayment = payment;
+
+    GameObject* unlock = Place(Ui("Unlock", t), CENTRE, {0.0f, 0.0f}, SLOT);
+    auto* unlockView = unlock->AddComponent<UI::UISlotManagerUnlock>();
+    SubViewCommon(unlock, unlockView->iconType);
+    unlockView->txtUnlockWorld = Field(unlock->transform(), "UnlockWorld", {0.0f, -70.0f}, {190.0f, 50.0f}, 26.0f);
+
+    GameObject* impossible = Place(Ui("Impossible", t), CENTRE, {0.0f, 0.0f}, SLOT);
+    auto* impossibleView = impossible->AddComponent<UI::UISlotManagerImpossible>();
+    SubViewCommon(impossible, impossibleView->iconType);
+
+    using State = UI::UISlotManagerFactory::State;
+    slot->slots[State::Empty] = emptyView;
+    slot->slots[State::Set] = setView;
+    slot->slots[State::Purchase] = purchaseView;
+    slot->slots[State::Unlock] = unlockView;
+    slot->slots[State::Impossible] = impossibleView;
+}
+
+void BuildSkillSlot(GameObject& root) {
+    auto* slot = root.AddComponent<UI::UISlotManagerSkill>();
+    Transform* t = root.transform();
+    slot->icon = Icon(t, "Icon", {0.0f, 0.0f}, {72.0f, 72.0f});
+    slot->anim = root.AddComponent<platform::Animator>();
+    GameObject* lock = Place(Ui("Lock", t), CENTRE, {0.0f, 0.0f}, {40.0f, 40.0f});
+    (void)Picture(lock, "UI/Button");
+    slot->unlockToggler = Toggle(t, "UnlockToggler", lock);
+    auto* gray = root.AddComponent<UI::GrayToggler>();
+    gray->images.emplace_back(slot->icon.get());
+    slot->grayToggler = gray;
+    GameObject* tip = Place(Ui("ToolTip", t), CENTRE, {0.0f, 160.0f}, {520.0f, 220.0f});
+    auto* toolTip = tip->AddComponent<UI::UIManagerSkillToolTip>();
+    toolTip->txtLabel = Field(tip->transform(), "Label", {0.0f, 80.0f}, {500.0f, 44.0f});
+    toolTip->txtStatCurLv = Field(tip->transform(), "CurLv", {0.0f, 30.0f}, {500.0f, 40.0f}, 28.0f);
+    toolTip->txtStatNextLv = Field(tip->transform(), "NextLv", {0.0f, -20.0f}, {500.0f, 40.0f}, 28.0f);
+    toolTip->txtUnlock = Field(tip->transform(), "Unlock", {0.0f, -70.0f}, {500.0f, 40.0f}, 28.0f);
+    slot->toolTip = toolTip;
+}
+
+UI::UIManagerStat* StatLine(Transform* parent, const char* name, ManagerStatType type, Vector2 offset) {
+    GameObject* object = Place(Ui(name, parent), CENTRE, offset, {360.0f, 44.0f});
+    auto* stat = object->AddComponent<UI::UIManagerStat>();
+    stat->type = type;
+    stat->statIcon = Icon(object->transform(), "Icon", {-160.0f, 0.0f}, {40.0f, 40.0f});
+    stat->txtStatName = Field(object->transform(), "Name", {-40.0f, 0.0f}, {200.0f, 40.0f}, 26.0f);
+    stat->txtStatInfo = Field(object->transform(), "Value", {120.0f, 0.0f}, {140.0f, 40.0f}, 26.0f);
+    return stat;
+}
+
+void BuildSelectRow(GameObject& root) {
+    auto* cell = root.AddComponent<UI::UISlotManagerSelect>();
+    Transform* t = root.transform();
+    GameObject* back = Place(Ui("Back", t), CENTRE, {0.0f, 0.0f}, {960.0f, 320.0f});
+    (void)Picture(back, "UI/Popup_Panel");
+    cell->rt = Rect(back);
+    cell->slotManager = ManagerCard(t, "SlotManager", {-340.0f, 0.0f});
+    cell->imgTypeIcon = Icon(t, "TypeIcon", {-150.0f, 110.0f}, {56.0f, 56.0f});
+    cell->toggleFitness =
+        Mark(Ui("Fitness", t)->transform(), "FitMark", "Lo_UI_Conformity", {-30.0f, 110.0f}, {180.0f, 44.0f});
+    GameObject* stats = Place(Ui("Stat", t), CENTRE, {0.0f, 0.0f}, {960.0f, 320.0f});
+    auto* block = stats->AddComponent<UI::UIStatModuler>();
+    block->mainStat = StatLine(stats->transform(), "MainStat", ManagerStatType::Main, {40.0f, 50.0f});
+    block->subStat = StatLine(stats->transform(), "SubStat", ManagerStatType::Sub, {40.0f, 0.0f});
+    block->autoText = Field(stats->transform(), "Auto", {40.0f, -50.0f}, {360.0f, 40.0f}, 26.0f);
+    block->autoToggler = Toggle(stats->transform(), "AutoToggler", block->autoText->gameObject());
+    block->txtReqLvUpGuide = Field(stats->transform(), "ReqLvGuide", {40.0f, -95.0f}, {360.0f, 40.0f}, 24.0f);
+    cell->stat = block;
+    GameObject* skills = Place(Ui("Skills", t), CENTRE, {-50.0f, 120.0f}, {0.0f, 72.0f});
+    auto* container = skills->AddComponent<UI::UIManagerSkillContainer>();
+    container->slotHolder = skills->transform();
+    cell->skillContainer = container;
+    cell->focusObj = root.AddComponent<FocusObject>();
+    (void)ButtonOn<UI::UISlotManagerSelect, &UI::UISlotManagerSelect::OnBtnPlacementManager>(
+        cell, t, "BtnPlacement", "Lo_UI_Placement", CENTRE, {360.0f, 0.0f}, {200.0f, 110.0f});
+}
+
+// --- the manager tab's grid rows ---
+
+void BuildManagerCardSlot(GameObject& root) {
+    auto* card = root.AddComponent<UI::UISlotManagerCard>();
+    GameObject* content = Place(Ui("Container", root.transform()), CENTRE, {0.0f, 0.0f}, {240.0f, 360.0f});
+    card->container = content;
+    Transform* t = content->transform();
+    Tap<UI::UISlotManagerCard, &UI::UISlotManagerCard::OnClickSlot>(card, content);
+    card->frame = Icon(t, "Frame", {0.0f, 30.0f}, {220.0f, 220.0f});
+    card->innerFrameSprite = Icon(t, "InnerFrame", {0.0f, 30.0f}, {200.0f, 200.0f});
+    card->imgManager = Icon(t, "Portrait", {0.0f, 30.0f}, {180.0f, 180.0f});
+    card->typeImage = Icon(t, "Type", {-90.0f, 130.0f}, {48.0f, 48.0f});
+    card->txtLv = Field(t, "Lv", {80.0f, 130.0f}, {70.0f, 40.0f}, 28.0f);
+    card->txtName = Field(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
+    card->countBar = CountBar(t, {0.0f, -150.0f});
+    auto* gray = content->AddComponent<UI::GrayToggler>();
+    gray->images.emplace_back(card->imgManager.get());
+    card->grayToggler = gray;
+    card->focusObject = content->AddComponent<FocusObject>();
+}
+
+void BuildPetCardSlot(GameObject& root) {
+    auto* card = root.AddComponent<UI::UISlotPetCard>();
+    GameObject* content = Place(Ui("Container", root.transform()), CENTRE, {0.0f, 0.0f}, {240.0f, 360.0f});
+    card->container = content;
+    Transform* t = content->transform();
+    Tap<UI::UISlotPetCard, &UI::UISlotPetCard::OnClickSlot>(card, content);
+    card->frame = Icon(t, "Frame", {0.0f, 30.0f}, {220.0f, 220.0f});
+    card->innerFrameSprite = Icon(t, "InnerFrame", {0.0f, 30.0f}, {200.0f, 200.0f});
+    card->imgManager = Icon(t, "Picture", {0.0f, 30.0f}, {180.0f, 180.0f});
+    card->typeImage = Icon(t, "Type", {-90.0f, 130.0f}, {48.0f, 48.0f});
+    card->txtLv = Field(t, "Lv", {80.0f, 130.0f}, {70.0f, 40.0f}, 28.0f);
+    card->txtName = Field(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
+    auto* gray = content->AddComponent<UI::GrayToggler>();
+    gray->images.emplace_back(card->imgManager.get());
+    card->grayToggler = gray;
+}
+
+// Four cards of a row, from the left; each is built whole inside the row, which goes back to the pool whole.
+template <class TRow, class TCard>
+void BuildGridRow(GameObject& root, void (*buildCard)(GameObject&)) {
+    auto* row = root.AddComponent<TRow>();
+    for (int i = 0; i < 4; ++i) {
+        GameObject* slot = Place(Ui("Card" + std::to_string(i), root.transform()), CENTRE,
+                                 {-375.0f + 250.0f * static_cast<float>(i), 0.0f}, {240.0f, 360.0f});
+        buildCard(*slot);
+        row->rowCellViews.emplace_back(slot->GetComponent<TCard>());
+    }
+}
+
+void BuildManagerGridRow(GameObject& root) {
+    BuildGridRow<UI::ManagerSlotCellView, UI::UISlotManagerCard>(root, &BuildManagerCardSlot);
+}
+
+void BuildPetGridRow(GameObject& root) {
+    BuildGridRow<UI::PetSlotCellView, UI::UISlotPetCard>(root, &BuildPetCardSlot);
+}
+
+// --- the popups ---
+
+// A vertical recycling list filling the rectangle, its content clipped to it.
+platform::RecyclingScrollList* List(Transform* parent, const char* name, Vector2 offset, Vector2 size) {
+    GameObject* view = Place(Ui(name, parent), CENTRE, offset, size);
+    view->AddComponent<platform::RectMask2D>();
+    GameObject* content = Ui("Content", view->transform());
+    auto* scroll = view->AddComponent<platform::ScrollRect>();
+    scroll->content = Rect(content);
+    scroll->horizontal = false;
+    scroll->movementType = platform::ScrollRect::MovementType::Clamped;
+    auto* list = view->AddComponent<platform::RecyclingScrollList>();
+    list->scrollRect = scroll;
+    list->spacing = 10.0f;
+    return list;
+}
+
+void BuildManagerSelect(GameObject& root) {
+    PopupBack(root, {1040.0f, 1800.0f});
+    auto* view = root.AddComponent<UIPopFactoryManagerSelectView>();
+    Transform* t = root.transform();
+    view->textTitle = Field(t, "Title", {0.0f, 820.0f}, {700.0f, 80.0f}, 48.0f);
+    view->imgTypeIcon = Icon(t, "TypeIcon", {-420.0f, 820.0f}, {80.0f, 80.0f});
+    GameObject* typeIcons = Place(Ui("TypeGroupIcons", t), CENTRE, {420.0f, 820.0f}, {80.0f, 80.0f});
+    auto* typeToggler = typeIcons->AddComponent<UI::ActiveToggler>();
+    for (const char* name : {"Dismantle", "Manufacture", "Sale", "Pachinko"})
+        typeToggler->AddGroup(Stretch(Ui(name, typeIcons->transform())));
+    view->toggleTypeGroupIcons = typeToggler;
+    GameObject* eventIcons = Place(Ui("EventGroupIcons", t), CENTRE, {420.0f, 740.0f}, {80.0f, 40.0f});
+    view->toggleEventGroupIcons = Toggle(t, "EventGroupToggler", eventIcons);
+
+    GameObject* slots = Place(Ui("Slots", t), CENTRE, {0.0f, 560.0f}, {1000.0f, 240.0f});
+    auto* slotCon = slots->AddComponent<UI::UIMainFactoryManagerSlotController>();
+    slotCon->managerSlotHolder = slots->transform();
+    view->slotCon = slotCon;
+
+    view->txtAutoState = Field(t, "AutoState", {-260.0f, 400.0f}, {300.0f, 50.0f});
+    view->toggleAuto = Toggle(t, "AutoToggler", view->txtAutoState->gameObject());
+    view->txtReqManagerLv = Field(t, "ReqManagerLv", {200.0f, 400.0f}, {560.0f, 50.0f}, 30.0f);
+
+    view->imgConformiySprite = Icon(t, "ConformitySprite", {-460.0f, 310.0f}, {60.0f, 60.0f});
+    (void)ButtonOn<UIPopFactoryManagerSelectView, &UIPopFactoryManagerSelectView::OnBtnConformity>(
+        view, t, "BtnConformity", "Lo_UI_Conformity", CENTRE, {-220.0f, 310.0f}, {380.0f, 90.0f});
+    (void)ButtonOn<UIPopFactoryManagerSelectView, &UIPopFactoryManagerSelectView::OnNonBtnConformity>(
+        view, t, "BtnNonConformity", "Lo_UI_NonConformity", CENTRE, {220.0f, 310.0f}, {380.0f, 90.0f});
+    GameObject* on = Place(Ui("ConformityOn", t), CENTRE, {-220.0f, 255.0f}, {380.0f, 12.0f});
+    (void)Picture(on, "UI/Button");
+    view->toggler = Toggle(t, "ConformityToggler", on);
+
+    GameObject* listHolder = Stretch(Ui("List", t));
+    auto* controller = listHolder->AddComponent<UI::ManagerSelectScrollController>();
+    controller->scroller = List(listHolder->transform(), "Scroller", {0.0f, -320.0f}, {980.0f, 1100.0f});
+    controller->slotHeight = 320.0f;
+    view->scrollController = controller;
+
+    GameObject* pages = Stretch(Ui("Pagination", t));
+    auto* pagination = pages->AddComponent<UI::UIFactoryPagination>();
+    (void)ButtonOn<UI::UIFactoryPagination, &UI::UIFactoryPagination::OnBtnPrev>(
+        pagination, pages->transform(), "BtnPrev", "Lo_UI_Prev", CENTRE, {-440.0f, 820.0f - 100.0f}, {120.0f, 80.0f});
+    (void)ButtonOn<UI::UIFactoryPagination, &UI::UIFactoryPagination::OnBtnNext>(
+        pagination, pages->transform(), "BtnNext", "Lo_UI_Next", CENTRE, {440.0f, 820.0f - 180.0f}, {120.0f, 80.0f});
+    view->pagination = pagination;
+
+    (void)ButtonOn<UIPopFactoryManagerSelectView, &UIPopFactoryManagerSelectView::OnClickAutoAssignManager>(
+        view, t, "BtnAutoAssign", "Lo_UI_AutoPlacement", CENTRE, {-220.0f, -950.0f + 80.0f}, {400.0f, 100.0f});
+    (void)ButtonOn<UIPopFactoryManagerSelectView, &UIPopFactoryManagerSelectView::OnCloseSelf>(
+        view, t, "BtnClose", "Lo_UI_Close", CENTRE, {220.0f, -950.0f + 80.0f}, {400.0f, 100.0f});
+}
+
+void BuildConfirmPlaceManager(GameObject& root) {
+    PopupBack(root, {900.0f, 820.0f});
+    auto* view = root.AddComponent<UIPopConfirmPlaceManagerView>();
+    Transform* t = root.transform();
+    PopupText(root, "Ask", "Lo_UI_AskMoveManager", {0.0f, 300.0f});
+    view->slotManager = ManagerCard(t, "SlotManager", {0.0f, 40.0f});
+    (void)ButtonOn<UIPopConfirmPlaceManagerView, &UIPopConfirmPlaceManagerView::OnBtnClickYes>(
+        view, t, "BtnYes", "Lo_UI_Confirm", CENTRE, {220.0f, -300.0f}, {400.0f, 110.0f});
+    (void)ButtonOn<UIPopConfirmPlaceManagerView, &UIPopConfirmPlaceManagerView::OnCloseSelf>(
+        view, t, "BtnClose", "Lo_UI_Close", CENTRE, {-220.0f, -300.0f}, {400.0f, 110.0f});
+}
+
+void BuildConfirmBuy(GameObject& root) {
+    PopupBack(root, {900.0f, 700.0f});
+    auto* view = root.AddComponent<UIPopConfirmBuyView>();
+    Transform* t = root.transform();
+    view->txtTitle = Field(t, "Title", {0.0f, 260.0f}, {800.0f, 80.0f}, 48.0f);
+    view->txtContent = Field(t, "Content", {0.0f, 120.0f}, {800.0f, 160.0f}, 38.0f);
+    view->icon = Icon(t, "CurrencyIcon", {-120.0f, -40.0f}, {70.0f, 70.0f});
+    view->txtCost = Field(t, "Cost", {60.0f, -40.0f}, {260.0f, 70.0f}, 44.0f);
+    (void)ButtonOn<UIPopConfirmBuyView, &UIPopConfirmBuyView::OnClickNo>(view, t, "BtnNo", "Lo_UI_Cancel", CENTRE,
+                                                                         {-220.0f, -240.0f}, {400.0f, 110.0f});
+    (void)ButtonOn<UIPopConfirmBuyView, &UIPopConfirmBuyView::OnClickYes>(view, t, "BtnYes", "Lo_UI_Confirm", CENTRE,
+                                                                          {220.0f, -240.0f}, {400.0f, 110.0f});
+}
+
+template <class TParam>
+void Popup(void (*build)(GameObject&)) {
+    platform::Prefab::Register(std::string(TParam::POPUP_PATH) + TParam::POPUP_NAME, build);
+}
+
+void Row(const char* name, void (*build)(GameObject&)) {
+    platform::Prefab::Register(std::string(PoolTemplates::UI_SLOT_FOLDER) + "/" + name, build);
+}
+
+}  // namespace
+
+void ManagerPopupTemplates::Register() {
+    Popup<UIPopFactoryManagerSelectParam>(&BuildManagerSelect);
+    Popup<UIPopConfirmPlaceManagerParam>(&BuildConfirmPlaceManager);
+    Popup<UIPopConfirmBuyParam>(&BuildConfirmBuy);
+    Row("UISlotManagerFactory", &BuildFactorySlot);
+    Row("UISlotManagerSkill", &BuildSkillSlot);
+    Row("UISlotManagerSelect", &BuildSelectRow);
+    Row("UISlotManagerCard", &BuildManagerCardSlot);
+    Row("UISlotPetCard", &BuildPetCardSlot);
+    Row("ManagerSlotCellView", &BuildManagerGridRow);
+    Row("PetSlotCellView", &BuildPetGridRow);
+}
