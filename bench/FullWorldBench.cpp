@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "Tessary/Config/GameConfig.h"
-#include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/Event/EventMessage.h"
 #include "Tessary/State/BaseUISubState.h"
+#include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
 #include "bench/AllocationCount.h"
@@ -31,9 +31,9 @@
 #include "platform/time/WallClock.h"
 #include "services/UIPopTermsState.h"
 #include "services/UIPopTermsView.h"
+#include "ui/lobby/UIManager.h"
 #include "tests/support/FullMainWorld.h"
 #include "ui/hud/HUDManager.h"
-#include "ui/lobby/UIManager.h"
 #include "userdata/User.h"
 #include "userdata/UserConfig.h"
 #include "userdata/UserDataCore.h"
@@ -166,6 +166,28 @@ BENCHMARK(BM_FullWorldFrame)->Unit(benchmark::kMicrosecond);
 // the packer money and the truck bar, their followers, the HUD manager's pass and the wallet messages as the sales
 // send them. Counts the HUD elements and the allocations per frame once warm.
 void BM_FullWorldHudFrame(benchmark::State& state) {
+    FullWorld world;
+    if (!world.Reach()) {
+        state.SkipWithError("the main world did not start");
+        return;
+    }
+    User::data()->userConfig()->lvUpState = state.range(0) == 0 ? UserData::LvUpType::x1 : UserData::LvUpType::xMax;
+    for (int i = 0; i < 60 * 60; ++i) world.Step(1.0 / 60.0);
+    const HUDManager* hud = HUDManager::In();
+    if (hud == nullptr || hud->huds.empty()) {
+        state.SkipWithError("the world shows no HUD");
+        return;
+    }
+    AllocationsPerFrame allocations;
+    for (auto _ : state) {
+        world.Step(1.0 / 60.0);
+        allocations.Count();
+    }
+    state.counters["hud_elements"] = static_cast<double>(hud->huds.size());
+    state.counters["allocs_per_frame"] = allocations.Result();
+}
+BENCHMARK(BM_FullWorldHudFrame)->ArgName("xMax")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // Hears the UI bus first and marks a frame in which a wallet redraw went out: those frames format the counters
 // and may allocate; every other frame of the lobby should allocate nothing once warm.
 class WalletSpy : public Tessary::BaseUISubState {
@@ -190,36 +212,27 @@ void BM_FullWorldLobbyFrame(benchmark::State& state) {
         state.SkipWithError("the main world did not start");
         return;
     }
-    User::data()->userConfig()->lvUpState = state.range(0) == 0 ? UserData::LvUpType::x1 : UserData::LvUpType::xMax;
-    for (int i = 0; i < 60 * 60; ++i) world.Step(1.0 / 60.0);
-    const HUDManager* hud = HUDManager::In();
-    if (hud == nullptr || hud->huds.empty()) {
-        state.SkipWithError("the world shows no HUD");
-        return;
-    }
-    AllocationsPerFrame allocations;
-    for (auto _ : state) {
-        world.Step(1.0 / 60.0);
-        allocations.Count();
-    }
-    state.counters["hud_elements"] = static_cast<double>(hud->huds.size());
-    state.counters["allocs_per_frame"] = allocations.Result();
-}
-BENCHMARK(BM_FullWorldHudFrame)->ArgName("xMax")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
     auto* spy = Tessary::UIStateManager::Instance()->AddSubStateImmediately<WalletSpy>();
     if (spy == nullptr || UIManager::Instance()->UINavigationView() == nullptr) {
         state.SkipWithError("the lobby frame is not up");
+        return;
+    }
+    for (int i = 0; i < 60 * 60; ++i) world.Step(1.0 / 60.0);
     size_t quietFrames = 0;
     size_t quietAllocations = 0;
+    for (auto _ : state) {
         spy->walletFrame = false;
         const size_t before = AllocationCount();
+        world.Step(1.0 / 60.0);
         if (!spy->walletFrame) {
             ++quietFrames;
             quietAllocations += AllocationCount() - before;
         }
+    }
     state.counters["quiet_frames"] = static_cast<double>(quietFrames);
     state.counters["allocs_per_quiet_frame"] =
         quietFrames > 0 ? static_cast<double>(quietAllocations) / static_cast<double>(quietFrames) : 0.0;
+}
 BENCHMARK(BM_FullWorldLobbyFrame)->Unit(benchmark::kMicrosecond);
 
 // A day of game time in third-second frames: the heap in use after the first hour and at the end.

@@ -27,11 +27,6 @@ using namespace TemplateParts;
 using platform::GameObject;
 using platform::Transform;
 
-template <class TParam>
-void Popup(void (*build)(GameObject&)) {
-    platform::Prefab::Register(std::string(TParam::POPUP_PATH) + TParam::POPUP_NAME, build);
-}
-
 // The icon over a shade with the word that it is open; the whole popup fades out while the icon flies.
 void BuildOpenNewContents(GameObject& root) {
     auto* view = root.AddComponent<UIPopOpenNewContentsView>();
@@ -40,10 +35,6 @@ void BuildOpenNewContents(GameObject& root) {
     GameObject* icon = Place(Ui("Icon", root.transform()), {0.5f, 0.5f}, {0.0f, 60.0f}, {256.0f, 256.0f});
     view->icon = icon->AddComponent<platform::Image>();
     (void)PopupText(root, "Title", "Lo_UI_Unlock", {0.0f, -160.0f});
-}
-
-void Row(const char* name, void (*build)(GameObject&)) {
-    platform::Prefab::Register(std::string(PoolTemplates::UI_SLOT_FOLDER) + "/" + name, build);
 }
 
 constexpr platform::Vector2 LADDER_SIZE = {640.0f, 1000.0f};

@@ -394,15 +394,6 @@ void BuildConfirmBuy(GameObject& root) {
                                                                           {220.0f, -240.0f}, {400.0f, 110.0f});
 }
 
-template <class TParam>
-void Popup(void (*build)(GameObject&)) {
-    platform::Prefab::Register(std::string(TParam::POPUP_PATH) + TParam::POPUP_NAME, build);
-}
-
-void Row(const char* name, void (*build)(GameObject&)) {
-    platform::Prefab::Register(std::string(PoolTemplates::UI_SLOT_FOLDER) + "/" + name, build);
-}
-
 }  // namespace
 
 void ManagerPopupTemplates::Register() {

@@ -234,11 +234,6 @@ void BuildResult(GameObject& root) {
     view->txtTouch->SetActive(false);
 }
 
-template <class TParam>
-void Popup(void (*build)(GameObject&)) {
-    platform::Prefab::Register(std::string(TParam::POPUP_PATH) + TParam::POPUP_NAME, build);
-}
-
 }  // namespace
 
 void ProgressionPopupTemplates::Register() {
