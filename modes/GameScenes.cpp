@@ -11,6 +11,7 @@
 #include "modes/MiniGameHolder.h"
 #include "modes/Intro.h"
 #include "kinds/SceneType.h"
+#include "modes/RewardPopupTemplates.h"
 #include "modes/ServicePopupTemplates.h"
 #include "flow/SoundManager.h"
 #include "modes/TemplateParts.h"
@@ -525,4 +526,5 @@ void GameScenes::Register() {
                                    UI::UIPopNotificationParam::POPUP_NAME,
                                &BuildNotificationPopup);
     ServicePopupTemplates::Register();
+    RewardPopupTemplates::Register();
 }

@@ -12,6 +12,11 @@
 #include "ui/lobby/UIPopUserInfoState.h"
 #include "ui/lobby/UIPopWarningState.h"
 #include "ui/lobby/UIPopupTable.h"
+#include "ui/progression/UIPopGachaInfoState.h"
+#include "ui/progression/UIPopOpenRewardBoxState.h"
+#include "ui/progression/UIPopOpenRewardResultState.h"
+#include "ui/progression/UIPopRewardPageState.h"
+#include "ui/progression/UIPopStoryState.h"
 
 void UIPopupClasses::Register() {
     UIPopupTable::Register<UI::UIPopCheatState>("UIPopCheatState");
@@ -25,4 +30,9 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopUserInfoState>("UIPopUserInfoState");
     UIPopupTable::Register<UIPopWarningState>("UIPopWarningState");
     UIPopupTable::Register<UIPopPachinkoState>("UIPopPachinkoState");
+    UIPopupTable::Register<UIPopRewardPageState>("UIPopRewardPageState");
+    UIPopupTable::Register<UIPopOpenRewardResultState>("UIPopOpenRewardResultState");
+    UIPopupTable::Register<UIPopGachaInfoState>("UIPopGachaInfoState");
+    UIPopupTable::Register<UIPopOpenRewardBoxState>("UIPopOpenRewardBoxState");
+    UIPopupTable::Register<UIPopStoryState>("UIPopStoryState");
 }
