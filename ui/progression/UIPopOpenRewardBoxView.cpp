@@ -1,5 +1,7 @@
 #include "ui/progression/UIPopOpenRewardBoxView.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Tessary/Log/Log.h"

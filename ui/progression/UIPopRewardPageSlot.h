@@ -12,6 +12,7 @@ class RewardBox;
 
 namespace platform {
 class Animator;
+class GameObject;
 class Image;
 }  // namespace platform
 

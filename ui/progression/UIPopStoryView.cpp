@@ -10,6 +10,7 @@
 #include "flow/RuntimeDataManager.h"
 #include "flow/SoundManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
@@ -53,7 +54,7 @@ size_t UIPopStoryView::SlotOf(const Tessary::Table::TableStoryData& row) const {
     const int idx = row.slotNo() - 1;
     if (count == 0) return 0;
     if (idx < 0 || static_cast<size_t>(idx) >= count) {
-        LogEx::W(Log::UI, "Story line " + row.key() + " stands at slot " + std::to_string(row.slotNo()) +
+        LogEx::W(Log::UI, "Story line " + row.Key() + " stands at slot " + std::to_string(row.slotNo()) +
                               ", which the stage lacks");
         return idx < 0 ? 0 : count - 1;
     }
@@ -71,7 +72,7 @@ void UIPopStoryView::InitSpeekers() {
         const size_t slot = SlotOf(*row);
         platform::Transform* holder = slot < inHolders.size() ? inHolders[slot].get() : nullptr;
         platform::GameObject* copy =
-            prefab != nullptr ? platform::Prefab::Instantiate(*prefab, holder != nullptr ? holder : transform()) : nullptr;
+            prefab != nullptr ? platform::Object::Instantiate(*prefab, holder != nullptr ? holder : transform()) : nullptr;
         UIStorySpeeker* speeker = copy != nullptr ? copy->GetComponent<UIStorySpeeker>() : nullptr;
         if (speeker == nullptr) {
             LogEx::E(Log::UI, "UIPopStory: no speaker template " + prfSpeeker);

@@ -12,6 +12,7 @@ struct RewardInfo;
 
 namespace platform {
 class Animator;
+class GameObject;
 class Image;
 class ShineEffect;
 }  // namespace platform
