@@ -10,7 +10,7 @@
 namespace {
 
 void Draw(const std::string& key, int min, int max, platform::Image* icon, UI::UIText* count) {
-    UISprite::Set(icon, RewardInfo::New(key, Tessary::BigNum()).GetSprite());
+    UI::UISprite::Set(icon, RewardInfo::New(key, Tessary::BigNum()).GetSprite());
     if (count != nullptr) count->SetFormat("{0} ~ {1}", min, max);
 }
 

@@ -104,7 +104,7 @@ void UIContinueGachaButton::OnEnter(const std::string& rewardKey, std::function<
     _shopKey = product;
     const auto* row = Row(product);
     const CurrencyType currency = row != nullptr ? row->currencyType() : CurrencyType::Gem;
-    UISprite::Set(imgIcon.get(), Tables::CurrencyEx::GetIcon(currency));
+    UI::UISprite::Set(imgIcon.get(), Tables::CurrencyEx::GetIcon(currency));
     if (UI::UIText* title = txtTite.get()) title->SetFormat(StringEx::ToLang("Lo_UI_Multiple_Purchase"), drawCount_);
     const int total = _GetPrice(product, drawCount_);
     if (UI::UIText* count = txtCount.get()) {

@@ -50,7 +50,7 @@ void UIPopRewardBoxSlot::OnExit() {
 void UIPopRewardBoxSlot::OnRefresh(const RewardInfo& rInfo) {
     _rInfo = rInfo;
     if (UI::UIText* name = txtRewardName.get()) name->SetText(rInfo.GetName());
-    if (UI::UIText* amount = txtRewardAmount.get()) amount->SetText(BigNumEx::ToX(rInfo.amount));
+    if (UI::UIText* amount = txtRewardAmount.get()) amount->SetText(Tessary::BigNumEx::ToX(rInfo.amount));
     if (UIRewardSlot* tile = slot.get()) {
         const std::string target = RewardCardLook::TargetOf(rInfo.key);
         tile->OnEnter(rInfo.key, nullptr);

@@ -70,7 +70,7 @@ bool UIPopRewardPageSlot::OnRefresh(const RewardInfo& rInfo, const RewardBox& rb
             _isNew = false;
             Show(objAsset, true);
             Show(objCard, false);
-            UISprite::Set(iconReward.get(), rInfo.GetSprite());
+            UI::UISprite::Set(iconReward.get(), rInfo.GetSprite());
             break;
         case RewardType::Manager:
         case RewardType::Pet: {
@@ -79,14 +79,14 @@ bool UIPopRewardPageSlot::OnRefresh(const RewardInfo& rInfo, const RewardBox& rb
             Show(objCard, true);
             Show(imgNew, _isNew);
             if (type == RewardType::Pet && !_isNew) {
-                UISprite::Set(iconReward.get(),
+                UI::UISprite::Set(iconReward.get(),
                               RewardInfo::New(UIPopOpenRewardResultParam::PET_COIN_REWARD, Tessary::BigNum()).GetSprite());
             }
             const RewardCardLook look = RewardCardLook::Of(type, target);
-            UISprite::Set(frame.get(), look.frame);
-            UISprite::Set(imgInner.get(), look.innerFrame);
-            UISprite::Set(typeImage.get(), look.typeIcon);
-            UISprite::Set(imgCard.get(), look.portrait);
+            UI::UISprite::Set(frame.get(), look.frame);
+            UI::UISprite::Set(imgInner.get(), look.innerFrame);
+            UI::UISprite::Set(typeImage.get(), look.typeIcon);
+            UI::UISprite::Set(imgCard.get(), look.portrait);
             if (platform::Image* glow = imgGlow.get()) glow->color(look.glow);
             break;
         }
@@ -141,7 +141,7 @@ void UIPopRewardPageSlot::OnShowRewardBurst() {
 }
 
 void UIPopRewardPageSlot::OnExchangeImg() {
-    UISprite::Set(iconReward.get(), RewardInfo::New(UIPopOpenRewardResultParam::PET_COIN_REWARD, Tessary::BigNum()).GetSprite());
+    UI::UISprite::Set(iconReward.get(), RewardInfo::New(UIPopOpenRewardResultParam::PET_COIN_REWARD, Tessary::BigNum()).GetSprite());
 }
 
 void UIPopRewardPageSlot::OnExchangeText() {

@@ -143,7 +143,7 @@ platform::Vector3 UIPopStoryView::GetActorTargetPos(const Tessary::Table::TableS
 void UIPopStoryView::ChangeBackgroundImg(const Tessary::Table::TableStoryData& row) {
     if (row.bgImg() == shownBg_) return;
     shownBg_ = row.bgImg();
-    UISprite::Set(imgBg.get(), Tables::Story::GetSprite(row.bgImg()));
+    UI::UISprite::Set(imgBg.get(), Tables::Story::GetSprite(row.bgImg()));
 }
 
 void UIPopStoryView::OnPlay() {

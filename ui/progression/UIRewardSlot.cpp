@@ -28,14 +28,14 @@ void UIRewardSlot::OnEnter(const std::string& key, std::function<void()> onShine
 void UIRewardSlot::Refresh(const RewardInfo& rInfo, bool isNewCard, bool isOnText) {
     if (IsCardType()) {
         const RewardCardLook look = RewardCardLook::Of(_type, RewardCardLook::TargetOf(rInfo.key));
-        UISprite::Set(frame.get(), look.frame);
-        UISprite::Set(innerFrame.get(), look.innerFrame);
-        UISprite::Set(typeImage.get(), look.typeIcon);
-        UISprite::Set(imgManager.get(), look.portrait);
+        UI::UISprite::Set(frame.get(), look.frame);
+        UI::UISprite::Set(innerFrame.get(), look.innerFrame);
+        UI::UISprite::Set(typeImage.get(), look.typeIcon);
+        UI::UISprite::Set(imgManager.get(), look.portrait);
         if (platform::Image* glow = imgGlow.get()) glow->color(look.glow);
         if (platform::GameObject* mark = imgNewCard.get()) mark->SetActive(isNewCard);
     } else {
-        UISprite::Set(assetImage.get(), rInfo.GetSprite());
+        UI::UISprite::Set(assetImage.get(), rInfo.GetSprite());
     }
     if (UI::UIText* count = txtCount.get()) count->SetActive(isOnText);
     if (!isOnText) {

@@ -23,6 +23,7 @@
 #include "ui/progression/UIPopRewardPageState.h"
 #include "ui/progression/UIRewardSlot.h"
 #include "ui/text/UIText.h"
+#include "ui/toggler/ActiveToggler.h"
 #include "userdata/Asset.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
@@ -33,6 +34,13 @@ using Tessary::BigNum;
 
 class RewardPresentationTest : public lobbytest::LobbyRunFixture {
 protected:
+    // The first start's tutorial leaves its reward page over the lobby; each case starts from a bare lobby.
+    void SetUp() override {
+        LobbyRunFixture::SetUp();
+        Tessary::UIStateManager::Send(EventName::ClearPopup);
+        Seconds(0.5);
+        ASSERT_TRUE(Popups().empty());
+    }
     template <class TState>
     TState* Top() {
         const std::vector<Tessary::BaseUISubState*> open = Popups();
@@ -129,7 +137,7 @@ TEST_F(RewardPresentationTest, APageClosedBeforeItsEndOrEmptyStillCompletesOnce)
     two.Add("Reward_Asset_Gem", BigNum(5)).Add("Reward_Asset_GoldHammer", BigNum(1));
     ShowPage(two);
     ASSERT_NE(Top<UIPopRewardPageState>(), nullptr);
-    Tessary::UIStateManager::Send(EventName::UI::ClearPopup);
+    Tessary::UIStateManager::Send(EventName::ClearPopup);
     Seconds(0.5);
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(Popups().empty());

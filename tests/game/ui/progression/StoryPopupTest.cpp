@@ -21,6 +21,11 @@ namespace {
 // Story_Managers_4: Managers_4 walks in at slot 1 and speaks twice, then Managers_3 walks in at slot 2.
 class StoryPopupTest : public lobbytest::LobbyRunFixture {
 protected:
+    void SetUp() override {
+        LobbyRunFixture::SetUp();
+        Tessary::UIStateManager::Send(EventName::ClearPopup);
+        Seconds(0.5);
+    }
     UIPopStoryView* Open(UIPopStoryParam* param) {
         param->onCloseCallback.Add([this] { ++closed; });
         Tessary::UIStateManager::Send(EventName::UI::OpenPopStory, param);
@@ -35,7 +40,7 @@ protected:
     }
     UIStorySpeeker* Speaker(const std::string& actor) { return view->speekers.at(actor).get(); }
     static bool Bubble(UIStorySpeeker* s) { return s->animDialog->GetBool(UIStorySpeeker::ON_BUBBLE); }
-    std::string Said(UIStorySpeeker* s) { return s->txtDialog->text(); }
+    std::string Spoken(UIStorySpeeker* s) { return s->txtDialog->text(); }
 
     UIPopStoryView* view = nullptr;
     int closed = 0;
@@ -58,13 +63,13 @@ TEST_F(StoryPopupTest, TwoActorsTakeTurnsTheBubbleStayingForOneAndClosingForTheO
     EXPECT_TRUE(Bubble(first));
     Seconds(8.0);
     EXPECT_TRUE(first->isComplete);
-    EXPECT_EQ(Said(first), StringEx::ToLang("Lo_Story_Managers_4_1"));
+    EXPECT_EQ(Spoken(first), StringEx::ToLang("Lo_Story_Managers_4_1"));
 
     // The same actor goes on: the bubble stays and takes the next line.
     Tap();
     Seconds(8.0);
     EXPECT_TRUE(Bubble(first));
-    EXPECT_EQ(Said(first), StringEx::ToLang("Lo_Story_Managers_4_2"));
+    EXPECT_EQ(Spoken(first), StringEx::ToLang("Lo_Story_Managers_4_2"));
     EXPECT_TRUE(first->isClose);  // another actor speaks next
 
     // The other actor: the first bubble closes before the second walks in.
@@ -73,7 +78,7 @@ TEST_F(StoryPopupTest, TwoActorsTakeTurnsTheBubbleStayingForOneAndClosingForTheO
     EXPECT_FALSE(Bubble(first));
     Seconds(8.0);
     EXPECT_TRUE(Bubble(second));
-    EXPECT_EQ(Said(second), StringEx::ToLang("Lo_Story_Managers_4_3"));
+    EXPECT_EQ(Spoken(second), StringEx::ToLang("Lo_Story_Managers_4_3"));
     EXPECT_FALSE(second->isClose);  // the last line
 
     // The tap after the last line ends the scene, which the world hears.
