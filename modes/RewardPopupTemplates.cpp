@@ -63,7 +63,7 @@ UI::ActiveToggler* ShownWhileOn(Transform* parent, const char* name, GameObject*
     GameObject* holder = Stretch(Ui(name, parent));
     auto* toggler = holder->AddComponent<UI::ActiveToggler>();
     toggler->AddGroup(element);
-    toggler->SetToggle(false);
+    toggler->Apply();
     return toggler;
 }
 
@@ -126,12 +126,12 @@ void BuildRewardPage(GameObject& root) {
 }
 
 void BuildRewardSlot(GameObject& root) {
-    Place(&root, CENTRE, {0.0f, 0.0f}, {180.0f, 240.0f});
     auto* tile = root.AddComponent<UIRewardSlot>();
     auto* animator = root.AddComponent<platform::Animator>();
     animator->runtimeAnimatorController(UIAnimatorLibrary::Get("RewardSlot"));
     tile->anim = animator;
-    Transform* t = root.transform();
+    // The pooled root is a plain transform: the tile's rectangle is its body.
+    Transform* t = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, {180.0f, 240.0f})->transform();
     GameObject* card = Stretch(Ui("Card", t));
     const Card look = CardLook(card->transform(), {160.0f, 220.0f});
     tile->imgGlow = look.glow;
@@ -148,6 +148,7 @@ void BuildRewardSlot(GameObject& root) {
     toggler->AddGroup(card);
     toggler->AddGroup(asset);
     toggler->exclusive(card);
+    toggler->Apply();
     tile->rewardTypeToggler = toggler;
     tile->txtCount = Field(t, "Count", {0.0f, -95.0f}, {180.0f, 50.0f}, 30.0f);
     for (platform::Image* shone : {look.frame, tile->assetImage.get()}) {
@@ -237,7 +238,7 @@ void BuildRewardResult(GameObject& root) {
         view, done->transform(), "BtnClose", "Lo_UI_Close", CENTRE, {230.0f, -600.0f}, {420.0f, 150.0f});
     auto* toggler = Stretch(Ui("DoneToggler", t))->AddComponent<UI::ActiveToggler>();
     toggler->AddGroup(done);
-    toggler->SetToggle(false);
+    toggler->Apply();
     view->toggler = toggler;
 }
 
@@ -266,6 +267,7 @@ void BuildGachaInfo(GameObject& root) {
     asset->txtReward2Count = Field(shown->transform(), "Reward2Count", {250.0f, 0.0f}, {200.0f, 70.0f}, 36.0f);
     auto* toggler = Stretch(Ui("Toggler", extra->transform()))->AddComponent<UI::ActiveToggler>();
     toggler->AddGroup(shown);
+    toggler->Apply();
     asset->toggler = toggler;
     view->assetSlot = asset;
     (void)ButtonOn<UIPopGachaInfoView, &UIPopGachaInfoView::OnCloseSelf>(view, t, "BtnClose", "Lo_UI_Close", CENTRE,
@@ -293,15 +295,15 @@ void BuildStory(GameObject& root) {
 }
 
 void BuildSpeeker(GameObject& root) {
-    Place(&root, CENTRE, {0.0f, 0.0f}, {300.0f, 420.0f});
     auto* speeker = root.AddComponent<UIStorySpeeker>();
     auto* bubbleAnimator = root.AddComponent<platform::Animator>();
     bubbleAnimator->runtimeAnimatorController(UIAnimatorLibrary::Get("StoryBubble"));
     speeker->animDialog = bubbleAnimator;
-    GameObject* body = Stretch(Ui("Spine", root.transform()));
+    Transform* t = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, {300.0f, 420.0f})->transform();
+    GameObject* body = Stretch(Ui("Spine", t));
     body->AddComponent<platform::SkeletonGraphic>();
     speeker->spine = body->AddComponent<UISpineRenderer>();
-    GameObject* bubble = Place(Ui("Bubble", root.transform()), CENTRE, {0.0f, 330.0f}, {560.0f, 220.0f});
+    GameObject* bubble = Place(Ui("Bubble", t), CENTRE, {0.0f, 330.0f}, {560.0f, 220.0f});
     (void)Picture(bubble, "UI/Popup_Panel");
     UI::UIText* text = Field(bubble->transform(), "Text", {0.0f, 0.0f}, {520.0f, 190.0f}, 34.0f);
     speeker->txtDialog = text;

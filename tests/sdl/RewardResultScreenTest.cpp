@@ -84,8 +84,10 @@ TEST_F(RewardResultScreenTest, TheResultOfAMultiDrawShowsItsTitleTilesAndTheBuyA
         ASSERT_NE(tile, nullptr);
         const std::string path = testsupport::ScreenProbe::Of(*tile->gameObject()).path();
         const bool card = tile->IsCardType();
-        EXPECT_TRUE(testsupport::ScreenProbe(path + (card ? "/Card/Frame" : "/Asset/Icon")).Shown()) << path;
-        if (card) EXPECT_TRUE(testsupport::ScreenProbe(path + "/Card/Portrait").Shown()) << path;
+        EXPECT_TRUE(testsupport::ScreenProbe(path + (card ? "/Body/Card/Frame" : "/Body/Asset/Icon")).Shown()) << path;
+        if (card) {
+            EXPECT_TRUE(testsupport::ScreenProbe(path + "/Body/Card/Portrait").Shown()) << path;
+        }
     }
 }
 

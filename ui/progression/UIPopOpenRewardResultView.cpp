@@ -10,6 +10,8 @@
 #include "Tessary/Text/StringEx.h"
 #include "flow/SoundManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Object.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/engine/YieldInstruction.h"
 #include "platform/skeleton/SkeletonManifest.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -72,11 +74,19 @@ void UIPopOpenRewardResultView::RefreshGrid() {
         grid->cellSize = platform::Vector2(140.0f, 200.0f);
         grid->spacing = platform::Vector2(20.0f, 45.0f);
     }
+    ClearTiles();
+    SpawnSlot();
+}
+
+void UIPopOpenRewardResultView::ClearTiles() {
     for (const auto& ref : slots) {
         if (UIRewardSlot* s = ref.get()) s->OnExit();
     }
     slots.clear();
-    SpawnSlot();
+    for (const auto& ref : cells_) {
+        if (platform::GameObject* cell = ref.get()) platform::Object::Destroy(cell);
+    }
+    cells_.clear();
 }
 
 void UIPopOpenRewardResultView::SpawnSlot() {
@@ -85,7 +95,9 @@ void UIPopOpenRewardResultView::SpawnSlot() {
     while (curIdx < static_cast<int>(param->rewards.size())) {
         const RewardInfo reward = param->rewards[static_cast<size_t>(curIdx)];
         ++curIdx;
-        UIRewardSlot* tile = UI::UISlot::Generate<UIRewardSlot>(UIRewardSlot::NAME, slotHolder.get());
+        platform::GameObject* cell = platform::GameObject::CreateWith<platform::RectTransform>("Cell", slotHolder.get());
+        cells_.emplace_back(cell);
+        UIRewardSlot* tile = UI::UISlot::Generate<UIRewardSlot>(UIRewardSlot::NAME, cell->transform());
         if (tile == nullptr) {
             // Without its tile the chain would stop here: the rest still come.
             LogEx::E(Log::UI, "UIPopOpenRewardResult: no reward tile for " + reward.key);
@@ -142,10 +154,7 @@ void UIPopOpenRewardResultView::OnContinueGacha() {
 void UIPopOpenRewardResultView::OnExit() {
     if (_playStoryHandle.IsValid()) StopCoroutine(_playStoryHandle);
     _playStoryHandle = {};
-    for (const auto& ref : slots) {
-        if (UIRewardSlot* s = ref.get()) s->OnExit();
-    }
-    slots.clear();
+    ClearTiles();
     if (UIContinueGachaButton* button = continueGachaButton.get()) button->OnExit();
     if (UISpineRenderer* r = render.get()) r->OnExit();
     Tessary::UIStateManager::Send(EventName::UI::OnUserLvSwitchingAndHighlight, false);

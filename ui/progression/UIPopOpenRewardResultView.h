@@ -48,4 +48,8 @@ private:
     void RefreshGrid();
     void SpawnSlot();
     platform::Routine PlayStory();
+    void ClearTiles();
+
+    // One laid-out cell of the grid per tile: the pooled tiles themselves have no rectangle.
+    std::vector<platform::WeakRef<platform::GameObject>> cells_;
 };

@@ -187,7 +187,8 @@ void UIStorySpeeker::OnCompleteDialogBubble() {
         return;
     }
     writer->speed(0.5f);
-    writer->ShowText(text, false);
+    writer->ShowText(text, true);
+    writer->StartShowingText();
 }
 
 void UIStorySpeeker::OnCloseDialog() { RunPlay(); }

@@ -56,7 +56,9 @@ protected:
     testsupport::ScreenProbe Probe(const std::string& child) {
         return testsupport::ScreenProbe(PathOf<TState>(child));
     }
-    void ShowPage(const RewardBox& box) {
+    // The cards count as owned already (no story), unless the case names them new.
+    void ShowPage(RewardBox box, std::vector<std::string> newCards = {}) {
+        box.newCards = std::move(newCards);
         Logic_Reward::ShowRewardBox("", box, RewardDisplayType::Page, "", [this] { ++completed; });
         Seconds(1.0);
     }
@@ -73,6 +75,7 @@ protected:
                                           const std::string& shop) {
         RewardBox box;
         for (const RewardInfo& r : rewards) box.Add(r.key, r.amount);
+        box.newCards.clear();
         auto* param = UIPopOpenRewardResultParam::Create(box, rewards, {}, gacha, shop);
         Tessary::UIStateManager::Send("OpenUIRewardResult", param);
         Seconds(0.5 * static_cast<double>(rewards.size()) + 1.5);
@@ -248,6 +251,7 @@ TEST_F(RewardPresentationTest, TheBoxTitlesOneDistinctManagerPlainlyAndHandsOver
         SCOPED_TRACE(c.title);
         RewardBox box;
         for (const std::string& key : c.managers) box.Add(key, BigNum(1));
+        box.newCards.clear();
         int done = 0;
         Logic_Reward::ShowRewardBox("Reward_Main_Gacha_1", box, RewardDisplayType::Box, "Shop_Main_Gacha_1",
                                     [&] { ++done; });
