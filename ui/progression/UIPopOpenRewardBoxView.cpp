@@ -69,7 +69,7 @@ void UIPopOpenRewardBoxView::OnEnter(UIPopOpenRewardBoxModel* model) {
         // Nothing to spit out: the caller's completion runs as the box closes.
         LogEx::W(Log::UI, "The reward box was opened without rewards; it closes at once");
         completed_ = true;
-        OnCloseSelf();
+        (void)StartCoroutine(CloseNextFrame());
         return;
     }
     if (UISpineRenderer* r = render.get()) {
@@ -147,5 +147,10 @@ void UIPopOpenRewardBoxView::Complete() {
         param->onCloseCallback.Clear();
         (void)PopupRequest::Open("OpenUIRewardResult", result);
     }
+    OnCloseSelf();
+}
+
+platform::Routine UIPopOpenRewardBoxView::CloseNextFrame() {
+    co_yield nullptr;
     OnCloseSelf();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Routine.h"
 #include "platform/engine/WeakRef.h"
 #include "rules/RewardInfo.h"
 #include "ui/UIPopupViewT.h"
@@ -44,6 +45,8 @@ public:
     std::deque<std::string> newMans;
 
 private:
+    // A popup cannot close while it opens: an empty one closes in the next frame.
+    platform::Routine CloseNextFrame();
     void DrawPage();
     void AppearFinished();
     void PlayBox();

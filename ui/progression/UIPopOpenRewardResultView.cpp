@@ -134,8 +134,9 @@ platform::Routine UIPopOpenRewardResultView::PlayStory() {
         UITool::ShowCharacterStory(key, nullptr, [closed] { *closed = true; });
         co_yield platform::WaitUntil([closed] { return *closed; });
     }
-    OnContinueGacha();
+    // Shown first: the button's texts wake with it.
     if (UI::ActiveToggler* t = toggler.get()) t->SetToggle(true);
+    OnContinueGacha();
 }
 
 void UIPopOpenRewardResultView::OnContinueGacha() {

@@ -36,7 +36,8 @@ void UIPopRewardPageView::OnEnter(UIPopRewardPageModel* model) {
     if (rewards_.empty()) {
         // Nothing to show: the caller's completion runs as the page closes.
         LogEx::W(Log::UI, "The reward page was opened without rewards; it closes at once");
-        Finish();
+        finished_ = true;
+        (void)StartCoroutine(CloseNextFrame());
         return;
     }
     PlayReward();
@@ -101,5 +102,10 @@ void UIPopRewardPageView::Finish() {
         param->onCloseCallback.Clear();
         (void)PopupRequest::Open("OpenUIRewardResult", result);
     }
+    OnCloseSelf();
+}
+
+platform::Routine UIPopRewardPageView::CloseNextFrame() {
+    co_yield nullptr;
     OnCloseSelf();
 }

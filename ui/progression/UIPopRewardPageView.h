@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Routine.h"
 #include "platform/engine/WeakRef.h"
 #include "rules/RewardInfo.h"
 #include "ui/UIPopupViewT.h"
@@ -35,6 +36,8 @@ public:
     bool isComplete = false;
 
 private:
+    // A popup cannot close while it opens: an empty one closes in the next frame.
+    platform::Routine CloseNextFrame();
     void PlayReward();
     void OnPlayManStory(const std::string& key);
     void Finish();
