@@ -95,7 +95,8 @@ void UIPopOpenRewardResultView::SpawnSlot() {
     while (curIdx < static_cast<int>(param->rewards.size())) {
         const RewardInfo reward = param->rewards[static_cast<size_t>(curIdx)];
         ++curIdx;
-        platform::GameObject* cell = platform::GameObject::CreateWith<platform::RectTransform>("Cell", slotHolder.get());
+        platform::GameObject* cell = platform::GameObject::CreateWith<platform::RectTransform>(
+            "Cell_" + std::to_string(curIdx), slotHolder.get());
         cells_.emplace_back(cell);
         UIRewardSlot* tile = UI::UISlot::Generate<UIRewardSlot>(UIRewardSlot::NAME, cell->transform());
         if (tile == nullptr) {

@@ -34,7 +34,7 @@ using Tessary::BigNum;
 
 class RewardPresentationTest : public lobbytest::LobbyRunFixture {
 protected:
-    // The first start's tutorial leaves its reward page over the lobby; each case starts from a bare lobby.
+    // Each case starts from a bare lobby.
     void SetUp() override {
         LobbyRunFixture::SetUp();
         Tessary::UIStateManager::Send(EventName::ClearPopup);
