@@ -21,6 +21,7 @@
 #include "ui/progression/UIPopOpenRewardResultParam.h"
 #include "ui/progression/UIPopOpenRewardResultState.h"
 #include "ui/progression/UIPopRewardPageState.h"
+#include "ui/progression/UIPopStoryState.h"
 #include "ui/progression/UIRewardSlot.h"
 #include "ui/text/UIText.h"
 #include "ui/toggler/ActiveToggler.h"
@@ -82,6 +83,8 @@ protected:
         return ResultView();
     }
 
+    static UIPopOpenRewardResultParam* Model(UIPopOpenRewardResultView* view) { return view->Model->Param(); }
+
     int completed = 0;
 };
 
@@ -121,6 +124,27 @@ TEST_F(RewardPresentationTest, TwoRewardsOfferSkipFromTheSecondAndCompleteWhenTh
     ResultView()->OnCloseSelf();
     Seconds(0.5);
     EXPECT_EQ(completed, 1);
+}
+
+TEST_F(RewardPresentationTest, ANewCardsStoryIsToldOnThePageAndNotAgainOnTheResult) {
+    RewardBox box;
+    box.Add("Reward_Managers_1", BigNum(1)).Add("Reward_Asset_Gem", BigNum(5));
+    ShowPage(box, {"Managers_1"});
+    auto* story = Top<UIPopStoryState>();
+    ASSERT_NE(story, nullptr) << Said();
+    EXPECT_EQ(story->Model()->Param()->groupKey, "Story_Managers_1");
+    // Skipping the story lets the page go on; the card has left the queue.
+    Probe<UIPopStoryState>("BtnSkip").Tap(*run.engine);
+    Seconds(1.0);
+    ASSERT_NE(Top<UIPopRewardPageState>(), nullptr);
+    EXPECT_TRUE(Top<UIPopRewardPageState>()->View()->newCards.empty());
+    TapPage();
+    TapPage();
+    ASSERT_NE(ResultView(), nullptr) << Said();
+    EXPECT_TRUE(Model(ResultView())->storyKeys.empty());
+    Seconds(3.0);
+    EXPECT_EQ(Top<UIPopStoryState>(), nullptr);
+    EXPECT_TRUE(ResultView()->toggler->_toggle);
 }
 
 TEST_F(RewardPresentationTest, ADuplicatePetIsExchangedForPetCoinsOnThePage) {
