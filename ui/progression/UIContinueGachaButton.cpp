@@ -44,26 +44,30 @@ int UIContinueGachaButton::_GetPrice(const std::string& shopKey, int count) {
     return row != nullptr ? count * static_cast<int>(row->priceValue()) : 0;
 }
 
-CurrencyType UIContinueGachaButton::TicketChoice() const {
+// The candidates that sell this very gacha first, on the hire tab, in the world kind of the product given.
+std::vector<const Tessary::Table::TableShopData*> UIContinueGachaButton::Candidates() const {
+    std::vector<const Tessary::Table::TableShopData*> out;
     const auto* given = Row(_shopKey);
+    if (given == nullptr) return out;
     for (const std::string& key : Logic_Shop::GetShopKeys(_rewardKey)) {
         const auto* row = Row(key);
-        if (row == nullptr || given == nullptr || row->tabType() != ShopTabType::Hire ||
-            row->rewardKeys().empty() || row->rewardKeys().front() != _rewardKey || row->worldType() != given->worldType())
-            continue;
+        if (row != nullptr && row->tabType() == ShopTabType::Hire && !row->rewardKeys().empty() &&
+            row->rewardKeys().front() == _rewardKey && row->worldType() == given->worldType())
+            out.push_back(row);
+    }
+    return out;
+}
+
+CurrencyType UIContinueGachaButton::TicketChoice() const {
+    for (const auto* row : Candidates()) {
         if (row->currencyType() != CurrencyType::Gem && Held(row->currencyType()) >= 1) return row->currencyType();
     }
     return CurrencyType::Gem;
 }
 
 std::string UIContinueGachaButton::ProductFor(CurrencyType currency) const {
-    const auto* given = Row(_shopKey);
-    for (const std::string& key : Logic_Shop::GetShopKeys(_rewardKey)) {
-        const auto* row = Row(key);
-        if (row == nullptr || given == nullptr || row->tabType() != ShopTabType::Hire ||
-            row->rewardKeys().empty() || row->rewardKeys().front() != _rewardKey || row->worldType() != given->worldType())
-            continue;
-        if (row->currencyType() == currency) return key;
+    for (const auto* row : Candidates()) {
+        if (row->currencyType() == currency) return row->Key();
     }
     return _shopKey;
 }

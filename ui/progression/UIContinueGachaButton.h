@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/WeakRef.h"
@@ -11,6 +12,9 @@ enum class CurrencyType : int32_t;
 
 namespace platform {
 class Image;
+}
+namespace Tessary::Table {
+class TableShopData;
 }
 
 namespace UI {
@@ -47,6 +51,7 @@ public:
     int drawCount() const { return drawCount_; }
 
 private:
+    std::vector<const Tessary::Table::TableShopData*> Candidates() const;
     // The first matching candidate's currency that is not gems and that the player holds; else gems.
     CurrencyType TicketChoice() const;
     // The first matching candidate priced in the currency; else the product given.
