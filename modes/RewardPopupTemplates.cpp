@@ -219,6 +219,7 @@ void BuildRewardResult(GameObject& root) {
     layout->constraintCount = 4;
     view->gridLayout = layout;
     view->slotHolder = grid->transform();
+    view->sequenceObject = "SeqReward_Gem";
 
     // Shown once the stories are told: the buy-again button and the close button.
     GameObject* done = Stretch(Ui("Done", t));

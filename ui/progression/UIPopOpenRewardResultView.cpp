@@ -22,6 +22,9 @@
 #include "tables/generated/TablesManagers.h"
 #include "tables/generated/TablesPet.h"
 #include "tables/generated/TablesReward.h"
+#include "rules/FocusObject.h"
+#include "rules/FocusObjectManager.h"
+#include "ui/RewardObjectManager.h"
 #include "ui/UISpineRenderer.h"
 #include "ui/UITool.h"
 #include "ui/progression/RewardCardLook.h"
@@ -111,8 +114,14 @@ void UIPopOpenRewardResultView::SpawnSlot() {
         const std::string target = RewardCardLook::TargetOf(reward.key);
         const bool isNew = std::find(param->rb.newCards.begin(), param->rb.newCards.end(), target) != param->rb.newCards.end();
         slots.emplace_back(tile);
-        if (Tables::Badge::IsUserInfoBadge(reward.key))
+        if (Tables::Badge::IsUserInfoBadge(reward.key)) {
             Tessary::UIStateManager::Send(EventName::UI::OnUserLvSwitchingAndHighlight, true);
+            if (Tessary::RewardObjectManager* flights = Tessary::RewardObjectManager::In()) {
+                FocusObject* level = FocusObjectManager::GetFocusObject(FocusObjectType::UITopUserLv);
+                flights->Play(tile->transform()->position(), Tables::Badge::GetSprite(Tables::Badge::GetBadgeKey(reward.key)),
+                              level != nullptr ? level->transform() : nullptr, nullptr, nullptr, sequenceObject, 1);
+            }
+        }
         if (SoundManager* sound = SoundManager::IsValid() ? SoundManager::Instance() : nullptr)
             sound->PlaySfx("Sound_Sfx_Reward_BoxResultEach");
         tile->Refresh(reward, isNew, true);

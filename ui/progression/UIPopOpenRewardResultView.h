@@ -43,6 +43,8 @@ public:
     std::vector<platform::WeakRef<UIRewardSlot>> slots;
     int curIdx = 0;
     platform::Coroutine _playStoryHandle;
+    // The name of the fly-in template a badge reward flies to the player's level with.
+    std::string sequenceObject;
 
 private:
     void RefreshGrid();

@@ -14,6 +14,8 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "rules/Logic_Reward.h"
 #include "rules/RewardBox.h"
+#include "platform/engine/Object.h"
+#include "ui/RewardObject.h"
 #include "ui/progression/UIContinueGachaButton.h"
 #include "ui/progression/UIPopGachaInfoParam.h"
 #include "ui/progression/UIPopGachaInfoState.h"
@@ -224,6 +226,16 @@ TEST_F(RewardPresentationTest, TheResultChainsItsTilesAndWidensTheGridFromNine) 
         view->OnCloseSelf();
         Seconds(0.5);
     }
+}
+
+TEST_F(RewardPresentationTest, ABadgeTileFliesItsBadgeToThePlayersLevel) {
+    EXPECT_EQ(platform::Object::FindObjectOfType<Tessary::RewardObject>(), nullptr);
+    RewardBox box;
+    auto* param = UIPopOpenRewardResultParam::Create(box, {RewardInfo::New("Reward_ETC_NoADS", BigNum(1))}, {}, "", "");
+    Tessary::UIStateManager::Send("OpenUIRewardResult", param);
+    Frames(2);
+    ASSERT_NE(ResultView(), nullptr) << Said();
+    EXPECT_NE(platform::Object::FindObjectOfType<Tessary::RewardObject>(), nullptr);
 }
 
 TEST_F(RewardPresentationTest, TheBuyAgainButtonOffersGemsUpToTheLimitAndHidesWithoutAGacha) {
