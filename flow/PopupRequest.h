@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "Tessary/Event/EventStateManager.h"
 #include "Tessary/Log/Log.h"
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Popup/UIBasePopupParam.h"
@@ -14,12 +15,19 @@
 // to its pool, with a warning.
 class PopupRequest {
 public:
+    // The UI bus alone, or the game bus and then the UI bus (for requests the world states hear too).
+    enum class Bus { UI, Both };
+
     // TParam is the popup's own parameter class, the exact type its popup state reads. True when a popup took it.
     template <class TParam>
-    static bool Open(std::string_view msg, TParam* param) {
+    static bool Open(std::string_view msg, TParam* param, Bus bus = Bus::UI) {
         if (param == nullptr) return false;
         param->isOpened = false;
-        Tessary::UIStateManager::Send(msg, param);
+        if (bus == Bus::Both) {
+            Tessary::EventStateManager::Send(msg, param);
+        } else {
+            Tessary::UIStateManager::Send(msg, param);
+        }
         if (param->isOpened) return true;
         LogEx::W(Log::UI, "No screen opened \"" + std::string(msg) + "\"; its popup counts as closed");
         // The parameter classes' exit runs the close callback and gives the parameter back to its pool.

@@ -15,6 +15,7 @@
 #include "modes/ProgressionPopupTemplates.h"
 #include "modes/EventPopupTemplates.h"
 #include "modes/ManagerPopupTemplates.h"
+#include "modes/RewardPopupTemplates.h"
 #include "modes/ServicePopupTemplates.h"
 #include "modes/WorldMapTemplates.h"
 #include "flow/SoundManager.h"
@@ -537,4 +538,5 @@ void GameScenes::Register() {
     ContentsPopupTemplates::Register();
     EventPopupTemplates::Register();
     ManagerPopupTemplates::Register();
+    RewardPopupTemplates::Register();
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Tessary/State/UIStateManager.h"
+#include "flow/PopupRequest.h"
 #include "modes/GameSceneManager.h"
 #include "modes/LobbyReadyState.h"
 #include "rules/Logic_World.h"
@@ -149,7 +150,7 @@ void CouponData::ToUserData() const {
     }
     box.ToUserData(Contents::Coupon);
     const CouponData self = *this;
-    Tessary::UIStateManager::Send("OpenUIRewardPage", UIPopRewardPageParam::Create(box, [self] { self.OnComplete(); }));
+    (void)PopupRequest::Open("OpenUIRewardPage", UIPopRewardPageParam::Create(box, [self] { self.OnComplete(); }));
 }
 
 void CouponData::ChangeWorld() const {

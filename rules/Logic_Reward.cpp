@@ -6,6 +6,7 @@
 #include "Tessary/Event/EventStateManager.h"
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/State/UIStateManager.h"
+#include "flow/PopupRequest.h"
 #include "rules/CondiManager.h"
 #include "rules/IQuestCompleteLog.h"
 #include "rules/IRewardFlyIn.h"
@@ -68,11 +69,12 @@ void Logic_Reward::ShowRewardBox(const std::string& rewardGachaKey, const Reward
             if (onComplete) onComplete();
             return;
         case RewardDisplayType::Page:
-            Tessary::UIStateManager::Send("OpenUIRewardPage", UIPopRewardPageParam::Create(rb, std::move(onComplete)));
+            (void)PopupRequest::Open("OpenUIRewardPage", UIPopRewardPageParam::Create(rb, std::move(onComplete)));
             return;
         case RewardDisplayType::Box:
-            Tessary::EventStateManager::Send(
-                "OpenUIRewardBox", UIPopOpenRewardBoxParam::Create(rewardGachaKey, rb, shopKey, std::move(onComplete)));
+            (void)PopupRequest::Open("OpenUIRewardBox",
+                                     UIPopOpenRewardBoxParam::Create(rewardGachaKey, rb, shopKey, std::move(onComplete)),
+                                     PopupRequest::Bus::Both);
             return;
     }
     throw std::out_of_range("type: " + std::to_string(static_cast<int>(type)));
@@ -119,8 +121,9 @@ void Logic_Reward::ReceiveQuestReward(const std::string& questKey, bool isAdImpr
     switch (rewardType) {
         case RewardType::Manager:
         case RewardType::Gacha:
-            Tessary::EventStateManager::Send("OpenUIRewardBox",
-                                             UIPopOpenRewardBoxParam::Create(rInfo.key, box, std::string(), nullptr));
+            (void)PopupRequest::Open("OpenUIRewardBox",
+                                     UIPopOpenRewardBoxParam::Create(rInfo.key, box, std::string(), nullptr),
+                                     PopupRequest::Bus::Both);
             break;
         case RewardType::Bigset:
         case RewardType::Asset:

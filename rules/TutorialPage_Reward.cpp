@@ -28,6 +28,9 @@ void TutorialPage_Reward::OnPlay() {
         play->rewardedTutorialPages.Regist(tutoKey);
         grant->Grant({reward}, Contents::Tutorial);
     }
+    // The page is the reward module's to show: while the tutorial's presentation is not there the tutorial passes
+    // at once (the machine completes this page), and a lone page would stay over the lobby.
+    if (!MissingPresentation().empty()) return;
     const std::weak_ptr<TutorialPage> self = weak_from_this();
     Tessary::UIStateManager::Send(EventName::UI::OpenUIRewardPage, UIPopRewardPageParam::Create(box, [self] {
                                       const std::shared_ptr<TutorialPage> page = self.lock();

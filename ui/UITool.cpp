@@ -12,6 +12,7 @@
 #include "core/time/TimeTools.h"
 #include "flow/ManifestSkeletonAsset.h"
 #include "flow/ManifestSpriteAtlas.h"
+#include "flow/PopupRequest.h"
 #include "flow/ResourceManager.h"
 #include "modes/UITransitionStory.h"
 #include "rules/UnlockManager.h"
@@ -169,7 +170,7 @@ void UITool::_ShowStory(const std::string& story, const ISprite* sprite, const I
     auto open = [story, onComplete = std::move(onComplete), onCloseCallBack = std::move(onCloseCallBack)]() {
         using Ext = Tessary::UI::UIBasePopupContextExtention;
         UIPopStoryParam* param = Ext::SetCloseCallback(UIPopStoryParam::Create(story, onComplete), onCloseCallBack);
-        Tessary::UIStateManager::Send(EventName::UI::OpenPopStory, param);
+        (void)PopupRequest::Open(EventName::UI::OpenPopStory, param);
     };
     UIManager* ui = UIManager::Instance();
     UITransitionStory* transition = ui != nullptr ? ui->TransitionStory.get() : nullptr;

@@ -1,5 +1,7 @@
 #include "platform/render/Animator.h"
 
+#include <algorithm>
+#include <any>
 #include <array>
 #include <cmath>
 #include <exception>
@@ -32,7 +34,13 @@ private:
             WeakRef<Animator> animator;
             AnimatorStateInfo info;
         };
+        struct Sent {
+            WeakRef<Animator> animator;
+            Animator::Raised raised;
+        };
         std::vector<Raised> raised;
+        std::vector<Sent> sent;
+        std::vector<Animator::Raised> events;
         std::vector<AnimatorStateInfo> ends;
         const std::vector<WeakRef<Animator>> snapshot = roll().Live();
         for (const WeakRef<Animator>& ref : snapshot) {
@@ -41,8 +49,17 @@ private:
             const float dt = animator->updateMode() == Animator::UpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
                                                                                           : Time::deltaTime();
             ends.clear();
-            animator->Advance(dt, ends);
+            events.clear();
+            animator->Advance(dt, events, ends);
+            for (Animator::Raised& e : events) sent.push_back({ref, std::move(e)});
             for (const AnimatorStateInfo& info : ends) raised.push_back({ref, info});
+        }
+        for (const Sent& s : sent) {
+            Animator* animator = s.animator.get();
+            if (!animator) continue;
+            const AnimationClip::Event& e = *s.raised.event;
+            const std::any value = e.stringParameter.empty() ? std::any{} : std::any(e.stringParameter);
+            animator->gameObject()->SendMessage(e.functionName, value, e.requireReceiver);
         }
         for (const Raised& r : raised) {
             if (Animator* animator = r.animator.get()) animator->RaiseClipEnd(r.info);
@@ -84,6 +101,7 @@ void Animator::runtimeAnimatorController(std::shared_ptr<const AnimatorControlle
     inTransition_ = false;
     next_ = {};
     triggers_.clear();
+    bools_.clear();
     current_ = controller_ && !controller_->states.empty() ? Playing{0, 0.0f} : Playing{};
 }
 
@@ -116,10 +134,11 @@ void Animator::Play(int stateNameHash, int layer, float normalizedTime) {
     const AnimatorController::State& state = controller_->states[static_cast<size_t>(index)];
     const bool keep = std::isinf(normalizedTime) && normalizedTime < 0.0f;
     float time = keep ? 0.0f : normalizedTime * state.length;
-    if (keep && index == current_.state) time = current_.time;
+    const bool same = keep && index == current_.state;
+    if (same) time = current_.time;
     inTransition_ = false;
     next_ = {};
-    current_ = {index, time};
+    current_ = {index, time, !same};
 }
 
 void Animator::SetTrigger(std::string_view name) { triggers_.emplace(name); }
@@ -129,6 +148,16 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const { return triggers_.find(name) != triggers_.end(); }
+
+void Animator::SetBool(std::string_view name, bool value) {
+    if (value) {
+        bools_.emplace(name);
+    } else if (auto it = bools_.find(name); it != bools_.end()) {
+        bools_.erase(it);
+    }
+}
+
+bool Animator::GetBool(std::string_view name) const { return bools_.find(name) != bools_.end(); }
 
 float Animator::Normalized(const Playing& playing) const {
     if (!controller_ || playing.state < 0) return 0.0f;
@@ -187,8 +216,10 @@ void Animator::TryTransitions() {
     for (const AnimatorController::Transition& t : controller_->transitions) {
         const bool fromHere = t.from.empty() ? t.to != currentName : t.from == currentName;
         if (!fromHere) continue;
-        if (t.trigger.empty() && !t.hasExitTime) continue;  // a transition with no condition never fires
+        // a transition with no condition never fires
+        if (t.trigger.empty() && t.boolName.empty() && !t.hasExitTime) continue;
         if (!t.trigger.empty() && !IsTriggerSet(t.trigger)) continue;
+        if (!t.boolName.empty() && GetBool(t.boolName) != t.boolValue) continue;
         if (t.hasExitTime && Normalized(current_) < t.exitTime) continue;
         const int to = controller_->IndexOf(t.to);
         if (to < 0) continue;
@@ -198,14 +229,46 @@ void Animator::TryTransitions() {
     }
 }
 
-void Animator::Advance(float deltaTime, std::vector<AnimatorStateInfo>& ends) {
+namespace {
+
+// The events of a state's clip between two of its times (seconds), once per lap of a looping state.
+void CollectClipEvents(const AnimatorController::State& state, float from, float to, bool includeFrom,
+                       std::vector<Animator::Raised>& out) {
+    if (!state.clip || to < from || (to == from && !includeFrom)) return;
+    auto inside = [&](double t) { return (t > from || (includeFrom && t >= from)) && t <= to; };
+    const float length = state.length;
+    if (!state.loop || length <= 0.0f) {
+        for (const AnimationClip::Event& e : state.clip->events()) {
+            if (inside(e.time)) out.push_back({&e, state.clip});
+        }
+        return;
+    }
+    for (double lap = std::floor(from / length); lap <= std::floor(to / length); lap += 1.0) {
+        for (const AnimationClip::Event& e : state.clip->events()) {
+            if (e.time <= length && inside(lap * length + e.time)) out.push_back({&e, state.clip});
+        }
+    }
+}
+
+}  // namespace
+
+void Animator::Advance(float deltaTime, std::vector<Raised>& events, std::vector<AnimatorStateInfo>& ends) {
     if (!controller_ || current_.state < 0) return;
     TryTransitions();
     const float step = deltaTime * speed_;
     auto run = [&](Playing& playing) {
         const AnimatorController::State& state = controller_->states[static_cast<size_t>(playing.state)];
         const float before = Normalized(playing);
+        const float from = playing.time;
         playing.time += step * state.speed;
+        if (step * state.speed >= 0.0f) CollectClipEvents(state, from, playing.time, playing.fresh, events);
+        playing.fresh = false;
+        if (state.clip) {
+            const float length = state.length;
+            const float at = state.loop && length > 0.0f ? std::fmod(playing.time, length)
+                                                         : std::clamp(playing.time, 0.0f, length);
+            state.clip->SampleAnimation(*gameObject(), at);
+        }
         const float after = Normalized(playing);
         // A clip ends each time the normalised time passes a whole number (only the first for a clip that
         // does not loop).

@@ -19,12 +19,20 @@ namespace platform {
 // active object steps once per frame at the engine's Animation stage, in the order animators woke: its time runs
 // by the frame's scaled time (unscaled with UpdateMode::UnscaledTime) times its speed and the state's speed;
 // triggers start their transitions there; a state that runs past the end of its clip (normalised time crossing a
-// whole number) raises the clip-end event, after every animator of the frame has stepped.
+// whole number) raises the clip-end event, after every animator of the frame has stepped. A state that plays an
+// authored clip poses the object with it, and the clip's events crossed in the frame are sent to the object by name
+// (as an Animation's are) after the pass, before the clip ends; a state just entered also raises those at time 0.
+// Transitions may wait on a trigger, a bool parameter, an exit time, or several of these.
 class Animator : public Component {
 public:
     static constexpr bool COPYABLE = true;
     enum class UpdateMode { Normal, UnscaledTime };
     using ClipEndListener = std::function<void(Animator&, const AnimatorStateInfo&)>;
+    // A clip event crossed in a step, waiting to be sent.
+    struct Raised {
+        const AnimationClip::Event* event;
+        std::shared_ptr<const AnimationClip> clip;  // keeps the event alive until it is raised
+    };
 
     Animator() : Component(false) {}
     // A copy plays the same controller from its default state, with no listeners.
@@ -54,6 +62,10 @@ public:
     void ResetTrigger(std::string_view name);
     bool IsTriggerSet(std::string_view name) const;
 
+    // Bool parameters hold their value until set again; an unset one reads false.
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;
+
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     // The state being moved to while a transition runs; hash 0 otherwise.
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
@@ -70,9 +82,10 @@ private:
     struct Playing {
         int state = -1;
         float time = 0.0f;  // seconds into the state (its speed applied)
+        bool fresh = true;  // not stepped since it was entered: events at its start time are raised too
     };
-    // One frame of `deltaTime` seconds; clip ends are collected for the caller to raise.
-    void Advance(float deltaTime, std::vector<AnimatorStateInfo>& ends);
+    // One frame of `deltaTime` seconds; clip events and clip ends are collected for the caller to raise.
+    void Advance(float deltaTime, std::vector<Raised>& events, std::vector<AnimatorStateInfo>& ends);
     void TryTransitions();
     void StartTransition(int to, float duration);
     AnimatorStateInfo InfoOf(const Playing& playing) const;
@@ -91,6 +104,7 @@ private:
     float transitionDuration_ = 0.0f;
     float transitionElapsed_ = 0.0f;
     std::set<std::string, std::less<>> triggers_;
+    std::set<std::string, std::less<>> bools_;  // the bool parameters that are true
     struct Listener {
         uint64_t id;
         ClipEndListener call;

@@ -31,6 +31,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/ShineEffect.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 
@@ -731,6 +732,7 @@ void SdlSceneRenderer::DrawCanvas(Canvas& canvas, const Camera* camera) {
             grayscale_ = image->material() != nullptr && image->material()->shader() == Image::GRAYSCALE_SHADER;
             DrawImage(*image);
             grayscale_ = false;
+            DrawShine(*image);
         } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
             DrawRawImage(*raw);
         } else if (const auto* skeleton = dynamic_cast<const SkeletonGraphic*>(graphic)) {
@@ -772,6 +774,22 @@ Color SdlSceneRenderer::TintOf(const Graphic& graphic) const {
     Color tint = button && button->targetGraphic() == &graphic ? graphic.color() * button->CurrentTint() : graphic.color();
     tint.a *= CanvasGroup::AlphaOf(*graphic.gameObject());  // the groups above fade their whole branch
     return tint;
+}
+
+void SdlSceneRenderer::DrawShine(const Image& image) {
+    const ShineEffect* shine = image.GetComponent<ShineEffect>();
+    if (shine == nullptr || !shine->isActiveAndEnabled() || !shine->sweeping()) return;
+    const auto* rt = dynamic_cast<const RectTransform*>(image.transform());
+    if (!rt) return;
+    const auto corners = rt->GetWorldCorners();
+    const Vector2 c0 = ToPicture(corners[0]);
+    const Quad quad{c0, ToPicture(corners[3]) - c0, ToPicture(corners[1]) - c0};
+    // A pale band across the image's height, centred on the sweep's place.
+    const float half = std::max(shine->width, 0.0f) / 2.0f;
+    const float u0 = std::clamp(shine->location() - half, 0.0f, 1.0f);
+    const float u1 = std::clamp(shine->location() + half, 0.0f, 1.0f);
+    if (u1 <= u0) return;
+    FillQuadPart(quad, u0, 0.0f, u1, 1.0f, Color(1.0f, 1.0f, 1.0f, 0.45f * TintOf(image).a));
 }
 
 void SdlSceneRenderer::DrawImage(const Image& image) {

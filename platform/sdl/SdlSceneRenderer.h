@@ -138,6 +138,8 @@ private:
     // A point of a canvas element in SDL pixels (through the camera of a canvas in the world).
     Vector2 ToPicture(const Vector3& world) const;
     void DrawImage(const Image& image);
+    // The sweeping highlight of the image's shine effect, over the image.
+    void DrawShine(const Image& image);
     void DrawSliced(const Image& image, const Quad& quad, const Color& tint);
     void DrawRawImage(const RawImage& image);
     // A texture has no pixels of its own here: it shows as a checker of 8 x 8 cells in the colour and a darker

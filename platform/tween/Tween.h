@@ -33,6 +33,10 @@ public:
     bool IsComplete() const;
     // Time run past the delay, loops included.
     float Elapsed() const;
+    // The tween's own clock rate over the frame's time (1 by default; 10 runs it ten times as fast). A tween
+    // inside a sequence runs on the sequence's rate.
+    float timeScale() const;
+    void timeScale(float value) const;
 
     // Ends the tween; with `complete` it first jumps to its end and runs its completion. A tween that is part of
     // a sequence is killed with its sequence only.

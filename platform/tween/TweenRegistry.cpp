@@ -36,6 +36,7 @@ struct TweenRegistry::Data {
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     bool ignoreTimeScale = false;
+    float timeScale = 1.0f;
     bool autoKill = true;
     const void* targetKey = nullptr;
     WeakRef<Object> targetRef;
@@ -323,7 +324,7 @@ void TweenRegistry::Step() {
             continue;
         }
         if (d.paused || d.complete) continue;
-        float dt = d.ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
+        float dt = (d.ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime()) * d.timeScale;
         if (d.delayLeft > 0.0f) {
             d.delayLeft -= dt;
             if (d.delayLeft > 0.0f) continue;
@@ -406,6 +407,15 @@ bool Tween::IsComplete() const {
 float Tween::Elapsed() const {
     const auto* d = TweenRegistry::Find(id_);
     return d ? d->position : 0.0f;
+}
+
+float Tween::timeScale() const {
+    const auto* d = TweenRegistry::Find(id_);
+    return d ? d->timeScale : 1.0f;
+}
+
+void Tween::timeScale(float value) const {
+    if (auto* d = TweenRegistry::Find(id_)) d->timeScale = std::max(0.0f, value);
 }
 
 void Tween::Kill(bool complete) const {

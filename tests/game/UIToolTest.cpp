@@ -48,6 +48,8 @@ struct ListeningScreen : Tessary::BaseUIState {
         } else if (msg->Msg == EventName::UI::OpenPopStory) {
             Ears().story = UIPopStoryParam::FromParams(msg->InParams);
             Ears().stories.push_back(Ears().story != nullptr ? Ears().story->groupKey : "?");
+            // It stands for the story screen: the request counts as opened.
+            if (Ears().story != nullptr) Ears().story->isOpened = true;
         }
     }
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
+#include "platform/engine/MessageRegistry.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/AnimationClip.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Animator.h"
 
@@ -140,4 +144,107 @@ TEST_F(AnimatorTest, AListenerThatDestroysItsAnimatorStopsNothingElse) {
     EXPECT_EQ(otherEnds, 1);
     engine.StepFrames(4, 0.25);
     EXPECT_EQ(otherEnds, 2);
+}
+
+namespace {
+
+// Writes down the clip events that reach its object.
+class ClipEventRecorder : public platform::Component {
+public:
+    static constexpr bool COPYABLE = true;
+    ClipEventRecorder() : platform::Component(false) {}
+    std::vector<std::string> heard;
+};
+
+// A speech bubble: closed, then opening (0.5 s, "Opened" at its end) while "OnBubble" is true, open, and closing
+// (0.25 s, "Closed") when it turns false. "Blink" loops at 1 s with an event at 0 and one at 0.5.
+std::shared_ptr<const AnimatorController> BubbleController() {
+    auto opening = std::make_shared<platform::AnimationClip>("Opening");
+    opening->SetCurve("", platform::AnimationClip::Property::LocalScaleX, {{0.0f, 0.0f}, {0.5f, 1.0f}});
+    opening->AddEvent({0.5f, "Heard", "Opened", true});
+    auto closing = std::make_shared<platform::AnimationClip>("Closing");
+    closing->AddEvent({0.25f, "Heard", "Closed", true});
+    auto blink = std::make_shared<platform::AnimationClip>("Blink", true);
+    blink->AddEvent({0.0f, "Heard", "BlinkStart", true});
+    blink->AddEvent({0.5f, "Heard", "BlinkMid", true});
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Closed", 1.0f, true, 1.0f, nullptr},
+                 {"Opening", 0.5f, false, 1.0f, opening},
+                 {"Open", 1.0f, true, 1.0f, nullptr},
+                 {"Closing", 0.25f, false, 1.0f, closing},
+                 {"Blink", 1.0f, true, 1.0f, blink}};
+    c->transitions = {{"Closed", "Opening", "", false, 1.0f, 0.0f, "OnBubble", true},
+                      {"Opening", "Open", "", true, 1.0f, 0.0f},
+                      {"Open", "Closing", "", false, 1.0f, 0.0f, "OnBubble", false},
+                      {"Closing", "Closed", "", true, 1.0f, 0.0f}};
+    return c;
+}
+
+class AnimatorClipTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::MessageRegistry::Register<ClipEventRecorder>("Heard", [](ClipEventRecorder& r, const std::any& v) {
+            const std::string* text = std::any_cast<std::string>(&v);
+            r.heard.push_back(text ? *text : "(none)");
+        });
+        bubble = platform::GameObject::Create("Bubble");
+        recorder = bubble->AddComponent<ClipEventRecorder>();
+        animator = bubble->AddComponent<Animator>();
+        animator->runtimeAnimatorController(BubbleController());
+    }
+    void TearDown() override { platform::MessageRegistry::Clear(); }
+    bool In(const char* state) const { return animator->GetCurrentAnimatorStateInfo(0).IsName(state); }
+
+    platform::Engine engine;
+    platform::GameObject* bubble = nullptr;
+    ClipEventRecorder* recorder = nullptr;
+    Animator* animator = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AnimatorClipTest, ABoolParameterDrivesTransitionsBothWaysAndClipEventsArriveByNameOnce) {
+    EXPECT_FALSE(animator->GetBool("OnBubble"));
+    engine.StepFrames(3, 0.25);
+    EXPECT_TRUE(In("Closed"));
+
+    animator->SetBool("OnBubble", true);
+    EXPECT_TRUE(animator->GetBool("OnBubble"));
+    engine.StepFrame(0.25);
+    EXPECT_TRUE(In("Opening"));
+    EXPECT_FLOAT_EQ(bubble->transform()->localScale().x, 0.5f);  // the clip poses the object
+    EXPECT_TRUE(recorder->heard.empty());
+    engine.StepFrame(0.25);
+    EXPECT_EQ(recorder->heard, (std::vector<std::string>{"Opened"}));
+    engine.StepFrames(4, 0.25);
+    EXPECT_TRUE(In("Open"));  // the bool holds: no second opening
+    EXPECT_EQ(recorder->heard, (std::vector<std::string>{"Opened"}));
+
+    animator->SetBool("OnBubble", false);
+    engine.StepFrames(2, 0.25);
+    EXPECT_EQ(recorder->heard, (std::vector<std::string>{"Opened", "Closed"}));
+    engine.StepFrame(0.25);
+    EXPECT_TRUE(In("Closed"));
+}
+
+TEST_F(AnimatorClipTest, AStateJustPlayedRaisesItsStartEventAndALoopRaisesEveryLap) {
+    animator->Play("Blink");
+    engine.StepFrames(5, 0.25);  // 1.25 s: start, mid, start again
+    EXPECT_EQ(recorder->heard, (std::vector<std::string>{"BlinkStart", "BlinkMid", "BlinkStart"}));
+
+    recorder->heard.clear();
+    animator->Play("Blink");  // already playing: it keeps its time and raises nothing again
+    engine.StepFrame(0.0);
+    EXPECT_TRUE(recorder->heard.empty());
+
+    animator->speed(0.0f);  // held: nothing is crossed
+    engine.StepFrames(8, 0.25);
+    EXPECT_TRUE(recorder->heard.empty());
+}
+
+TEST_F(AnimatorTest, ResetTriggerCancelsATransitionNotYetTaken) {
+    animator->SetTrigger("open");
+    animator->ResetTrigger("open");
+    engine.StepFrames(2, 0.25);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }

@@ -192,3 +192,21 @@ TEST_F(TweenRegistryTest, ASequenceKilledFromItsOwnCallbackStopsThere) {
     EXPECT_FLOAT_EQ(value, 2.0f);
     EXPECT_FALSE(other.IsActive());
 }
+
+TEST_F(TweenRegistryTest, ASequenceRunsOnItsOwnTimeScaleChangedMidway) {
+    auto sequence = TweenRegistry::NewSequence();
+    sequence.Append(Move(4.0f, 4.0f));
+    EXPECT_FLOAT_EQ(sequence.timeScale(), 1.0f);
+    engine.StepFrame(0.25);
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    sequence.timeScale(10.0f);  // a tap hurries the walk on
+    engine.StepFrame(0.25);
+    EXPECT_FLOAT_EQ(value, 2.75f);
+    platform::Time::timeScale(0.5f);  // and the game's scale still applies beneath it
+    engine.StepFrame(0.25);
+    platform::Time::timeScale(1.0f);
+    EXPECT_FLOAT_EQ(value, 4.0f);
+    EXPECT_FALSE(sequence.IsActive());
+    sequence.timeScale(3.0f);  // through a dead handle: nothing, and it reads as the default
+    EXPECT_FLOAT_EQ(sequence.timeScale(), 1.0f);
+}

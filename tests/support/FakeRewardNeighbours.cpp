@@ -12,6 +12,8 @@
 #include "tables/TableRewardData.h"
 #include "tables/generated/TablesReward.h"
 #include "ui/ToastParam.h"
+#include "ui/progression/UIPopOpenRewardBoxParam.h"
+#include "ui/progression/UIPopRewardPageParam.h"
 #include "userdata/GameRecordTables.h"
 
 namespace rewardtest {
@@ -32,6 +34,10 @@ void HearingUI::OnEvent(Tessary::EventMessage* msg) {
     Tessary::BaseUIState::OnEvent(msg);
     Heard().push_back("ui:" + std::string(msg->Msg));
     lastParams = msg->InParams;
+    UIPopRewardPageParam* page = nullptr;
+    UIPopOpenRewardBoxParam* box = nullptr;
+    if (takesRewardPopups && Tessary::TryCast(msg->InParams, page) && page != nullptr) page->isOpened = true;
+    if (takesRewardPopups && Tessary::TryCast(msg->InParams, box) && box != nullptr) box->isOpened = true;
     ToastParam toast;
     std::string text;
     if (msg->Msg == "OnToast" && Tessary::TryCast(msg->InParams, toast)) Toasts().push_back(toast.text);
@@ -63,6 +69,7 @@ void RewardRulesTest::SetUp() {
     Heard().clear();
     Toasts().clear();
     HearingUI::lastParams = nullptr;
+    HearingUI::takesRewardPopups = true;
     RecordNeighbours::tables(std::make_shared<GameRecordTables>());
     // The pass records name pets through their reward rows.
     for (const auto& [key, row] : Tables::Reward::datas()) {

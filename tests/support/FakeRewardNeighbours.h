@@ -32,9 +32,12 @@ struct HearingGame : Tessary::BaseGameState {
 // The texts of the toasts shown, in order.
 std::vector<std::string>& Toasts();
 
+// Hears the UI bus; as the screen would, it takes the reward page and box it hears (unless told not to), so their
+// parameters stay with the test until it closes them.
 struct HearingUI : Tessary::BaseUIState {
     void OnEvent(Tessary::EventMessage* msg) override;
     inline static Tessary::IEventParamPtr lastParams;
+    inline static bool takesRewardPopups = true;
 };
 
 struct FakeIncome : IRewardIncome {

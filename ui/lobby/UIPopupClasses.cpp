@@ -28,6 +28,11 @@
 #include "ui/progression/UIPopWorldMapRenewalState.h"
 #include "ui/progression/UIPopOpenNewContentsState.h"
 #include "ui/progression/UIPopProductFindState.h"
+#include "ui/progression/UIPopGachaInfoState.h"
+#include "ui/progression/UIPopOpenRewardBoxState.h"
+#include "ui/progression/UIPopOpenRewardResultState.h"
+#include "ui/progression/UIPopRewardPageState.h"
+#include "ui/progression/UIPopStoryState.h"
 
 void UIPopupClasses::Register() {
     UIPopupTable::Register<UI::UIPopCheatState>("UIPopCheatState");
@@ -57,4 +62,9 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopConfirmBuyState>("UIPopConfirmBuyState");
     UIPopupTable::Register<UIPopConfirmPlaceManagerState>("UIPopConfirmPlaceManagerState");
     UIPopupTable::Register<UIPopFactoryManagerSelectState>("UIPopFactoryManagerSelectState");
+    UIPopupTable::Register<UIPopRewardPageState>("UIPopRewardPageState");
+    UIPopupTable::Register<UIPopOpenRewardResultState>("UIPopOpenRewardResultState");
+    UIPopupTable::Register<UIPopGachaInfoState>("UIPopGachaInfoState");
+    UIPopupTable::Register<UIPopOpenRewardBoxState>("UIPopOpenRewardBoxState");
+    UIPopupTable::Register<UIPopStoryState>("UIPopStoryState");
 }

@@ -117,6 +117,21 @@ TEST_F(LogicRewardShowTest, ThePageAndTheBoxOpenWithACopyAndCloseWithTheAction) 
     EXPECT_EQ(closed, 2);
 }
 
+TEST_F(LogicRewardShowTest, APageOrBoxThatNoScreenOpensCompletesOnceWithAWarning) {
+    Listen();
+    rewardtest::HearingUI::takesRewardPopups = false;
+    RewardBox box;
+    box.Add("Reward_Asset_Gem", BigNum(5));
+    for (const RewardDisplayType type : {RewardDisplayType::Page, RewardDisplayType::Box}) {
+        SCOPED_TRACE(Tessary::EnumToString(type));
+        int closed = 0;
+        platform::LogCapture log;
+        Logic_Reward::ShowRewardBox("Reward_Main_Gacha_1", box, type, "Shop_1", [&] { ++closed; });
+        EXPECT_EQ(closed, 1);
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "No screen opened"));
+    }
+}
+
 TEST_F(LogicRewardShowTest, APassStepKeepsThePetItDrewAndFindsNoneWhenAllAreOffered) {
     Core().manInfo()->AddManager("Managers_13", 1);
     EXPECT_EQ(Logic_Reward::GetDynamicPetReward("Pass_1", EventRewardType::Normal), "Reward_Pet_13");

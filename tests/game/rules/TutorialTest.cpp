@@ -288,11 +288,12 @@ TEST_F(TutorialTest, PagesWhosePresentationNobodyRegisteredCompleteAtOnceWithAWa
     EXPECT_EQ(camera.blocks, 0);
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), 2u);  // once per page
 
-    // The reward is paid as the page says, though no card shows it and nobody closes its popup.
+    // The reward is paid as the page says, though no card shows it; its reward page, the reward module's to
+    // show, stays away, or it would stand alone over the lobby.
     Tutorials().PlayTutorial("Tutorial_R_1");
     Send("ArrivedTruck");
     Frames(4);
-    EXPECT_NE(rewardPage, nullptr);
+    EXPECT_EQ(rewardPage, nullptr);
     EXPECT_EQ(grant->granted, (std::vector<std::string>{"Reward_Asset_Gem:Tutorial"}));
     EXPECT_EQ(state->Model()->tutoMachine->curTutoKey(), "Tutorial_R_3");
     Tutorials().OnExitWorld();
