@@ -6,12 +6,15 @@
 #include "ui/events/UIPopPachinkoState.h"
 #include "ui/lobby/UIPopCloudLoadState.h"
 #include "ui/lobby/UIPopEnterCouponState.h"
+#include "ui/lobby/UIPopPurchaseGoodsState.h"
 #include "ui/lobby/UIPopReviewState.h"
 #include "ui/lobby/UIPopSelectLanguageState.h"
 #include "ui/lobby/UIPopSettingState.h"
 #include "ui/lobby/UIPopUserInfoState.h"
 #include "ui/lobby/UIPopWarningState.h"
 #include "ui/lobby/UIPopupTable.h"
+#include "ui/shop/UIPopPurchaseConfirmState.h"
+#include "ui/shop/UIPopPurchaseDailyManagerState.h"
 
 void UIPopupClasses::Register() {
     UIPopupTable::Register<UI::UIPopCheatState>("UIPopCheatState");
@@ -25,4 +28,7 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopUserInfoState>("UIPopUserInfoState");
     UIPopupTable::Register<UIPopWarningState>("UIPopWarningState");
     UIPopupTable::Register<UIPopPachinkoState>("UIPopPachinkoState");
+    UIPopupTable::Register<UIPopPurchaseConfirmState>("UIPopPurchaseConfirmState");
+    UIPopupTable::Register<UIPopPurchaseDailyManagerState>("UIPopPurchaseDailyManagerState");
+    UIPopupTable::Register<UIPopPurchaseGoodsState>("UIPopPurchaseGoodsState");
 }
