@@ -12,6 +12,7 @@
 #include "modes/Intro.h"
 #include "kinds/SceneType.h"
 #include "modes/ServicePopupTemplates.h"
+#include "modes/ShopTemplates.h"
 #include "flow/SoundManager.h"
 #include "modes/TemplateParts.h"
 #include "modes/Title.h"
@@ -525,4 +526,5 @@ void GameScenes::Register() {
                                    UI::UIPopNotificationParam::POPUP_NAME,
                                &BuildNotificationPopup);
     ServicePopupTemplates::Register();
+    ShopTemplates::Register();
 }
