@@ -82,6 +82,7 @@ UI::ActiveToggler* Look(Transform* parent, const char* name) {
     GameObject* look = Stretch(Ui(name, parent));
     auto* toggler = look->AddComponent<UI::ActiveToggler>();
     toggler->AddGroup(look);
+    toggler->Apply();
     return toggler;
 }
 
@@ -217,6 +218,16 @@ void BuildDailyManager(GameObject& root) {
     slot->grayToggler = gray;
 }
 
+constexpr const char* REWARD_ENTRY = "Prefabs/Shop/UISlotShopReward";
+
+// One reward of a package: its icon over its amount.
+void BuildRewardEntry(GameObject& root) {
+    auto* reward = root.AddComponent<UI::UISlotShopReward>();
+    Transform* t = root.transform();
+    reward->icon = Icon(t, "Icon", {0.0f, 30.0f}, {120.0f, 120.0f});
+    reward->txtAmount = Field(t, "Amount", {0.0f, -70.0f}, {150.0f, 50.0f}, 28.0f);
+}
+
 // The package body (a tap opens its offer), its name and the row of reward entries with the hidden entry
 // template.
 template <class TSlot>
@@ -232,11 +243,10 @@ TSlot* PackageSlot(GameObject& root) {
     slot->txtName = Field(t, "Name", {0.0f, 210.0f}, {900.0f, 70.0f}, 44.0f);
     GameObject* holder = Place(Ui("RewardHolder", t), CENTRE, {-120.0f, 20.0f}, {640.0f, 240.0f});
     slot->rewardHolder = holder->transform();
-    GameObject* entry = Place(Ui("RewardSlot", holder->transform()), CENTRE, {0.0f, 0.0f}, {150.0f, 200.0f});
-    auto* reward = entry->AddComponent<UI::UISlotShopReward>();
-    reward->icon = Icon(entry->transform(), "Icon", {0.0f, 30.0f}, {120.0f, 120.0f});
-    reward->txtAmount = Field(entry->transform(), "Amount", {0.0f, -70.0f}, {150.0f, 50.0f}, 28.0f);
+    GameObject* entry = Ui("RewardSlot", holder->transform());
+    BuildRewardEntry(*entry);
     slot->pfSlot = entry;
+    slot->pfSlotPath = REWARD_ENTRY;
     return slot;
 }
 
@@ -431,6 +441,7 @@ void ShopTemplates::Register() {
     Slot("UISlotShopPackagePachinko", &BuildManagerPackage<UI::UISlotShopPackagePachinko>);
     Slot("UISlotShopPackageRemoveAd", &BuildPricedPackage<UI::UISlotShopPackageRemoveAd>);
     Slot("UISlotShopPackageSpecial", &BuildManagerPackage<UI::UISlotShopPackageSpecial>);
+    if (platform::Prefab::Find(REWARD_ENTRY) == nullptr) platform::Prefab::Register(REWARD_ENTRY, &BuildRewardEntry);
     Popup<UIPopPurchaseConfirmParam>(&BuildConfirm);
     Popup<UIPopPurchaseDailyManagerParam>(&BuildDailyManagerPopup);
     Popup<UIPopPurchaseGoodsParam>(&BuildGoods);

@@ -5,6 +5,7 @@
 #include "flow/PopupRequest.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
 #include "tables/TableShopData.h"
 #include "ui/lobby/UIPopPackageParam.h"
@@ -43,12 +44,13 @@ void UISlotShopPackage::MatchRewardSlot() {
     std::erase_if(slots, [](const platform::WeakRef<UISlotShopReward>& s) { return s.get() == nullptr; });
     const int wanted = tblShop != nullptr ? static_cast<int>(tblShop->rInfos.size()) : 0;
     int n = wanted - static_cast<int>(slots.size());
-    platform::GameObject* pattern = pfSlot.get();
+    const platform::Prefab* pattern = platform::Prefab::Find(pfSlotPath);
     platform::Transform* holder = rewardHolder.get();
     for (; n > 0 && pattern != nullptr && holder != nullptr; --n) {
-        platform::GameObject* copy = platform::Object::Instantiate(*pattern, holder);
-        copy->SetActive(true);
-        slots.emplace_back(copy->GetComponent<UISlotShopReward>());
+        auto* entry = platform::Object::Instantiate<UISlotShopReward>(*pattern, holder);
+        if (entry == nullptr) break;
+        entry->gameObject()->SetActive(true);
+        slots.emplace_back(entry);
     }
     for (; n < 0; ++n) {
         if (UISlotShopReward* last = slots.back().get()) platform::Object::Destroy(last->gameObject());

@@ -33,6 +33,9 @@ public:
     platform::WeakRef<UIText> txtName;
     platform::WeakRef<platform::Transform> rewardHolder;
     platform::WeakRef<platform::GameObject> pfSlot;
+    // The template the entries are made from (the hidden pfSlot is its look in the slot's own template): texts
+    // are not carried by copies of a scene object.
+    std::string pfSlotPath;
     platform::WeakRef<UISlotShopPackageDiscountPrice> discountDiscountPrice;
 
 protected:
