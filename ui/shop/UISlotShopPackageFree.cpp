@@ -46,10 +46,11 @@ void UISlotShopPackageFree::OnRefreshLeftTime() {
     if (UINoti* dot = uiNoti.get()) dot->Toggle(Logic_Noti::IsBuyable(*tblShop));
     const UserData::UserDataCore* data = User::data();
     const int left = data != nullptr ? data->shop()->GetLeftTimeToReset(productKey) : 0;
+    // The closed look first: its text is written once it stands.
+    if (ActiveToggler* closed = toggleClose.get()) closed->SetToggle(left > 0);
     if (UIText* text = txtLeftTime.get())
         text->SetText(Tessary::StringFormat::Format(StringEx::ToLang("Lo_Shop_BuyLater"),
                                                     UITool::LeftTimeToTextTwoUnit(left)));
-    if (ActiveToggler* closed = toggleClose.get()) closed->SetToggle(left > 0);
     Transition(GetState());
 }
 

@@ -34,6 +34,13 @@ public:
 
 class PackageSlotsTest : public ShopScreenFixture {
 protected:
+    // A store that sells every in-app row, found by the program as it starts.
+    void BeforeStart() override {
+        std::vector<platform::StoreService::Product> products;
+        for (const auto& [key, row] : Tables::InApp::datas())
+            products.push_back({key, "Consumable", true, "$0.99", 0.99, "USD"});
+        platform::StoreService::ScriptStore(std::move(products));
+    }
     void SetUp() override {
         ShopScreenFixture::SetUp();
         GameEar::heard.clear();
@@ -47,7 +54,6 @@ protected:
 };
 
 TEST_F(PackageSlotsTest, ADiscountedPackageSellsItsTwinFromBothButtonsThenItselfOnceTheDiscountEnds) {
-    paytest::StartStore();
     const std::string package = "Shop_Main_Package_FactoryX2";
     const std::string twin = "Shop_Main_Package_Dis_FactoryX2";
     ShopRecord().packDiscount.StartDiscount(package, TimeMan::NowJs());
@@ -146,7 +152,7 @@ TEST_F(PackageSlotsTest, PassSlotsOpenTheirPassOffersInsteadOfBuying) {
         EXPECT_EQ(Count(state), 1) << state << "\n" << Said();
     for (const char* key : {"Shop_Main_Package_LevelPass", "Shop_Main_Package_GoldRushPass"})
         EXPECT_FALSE(ShopRecord().IsBought(key)) << key;
-    EXPECT_EQ(platform::StoreService::purchaseRequests(), 0);
+    EXPECT_EQ(platform::StoreService::purchaseRequests(), 0);  // the store stands ready, and is not asked
 }
 
 }  // namespace

@@ -153,6 +153,7 @@ TEST_F(PurchasePopupsTest, QuickBuyShortOfGemsToastsAndStaysOpenWithNothingMoved
     EXPECT_EQ(yes, 0);
     EXPECT_EQ(Held(AssetKind::Gem), cost - 1);
     EXPECT_LT(Balance(BigsetKind::Money), money + lack);
+    Seconds(4.0);  // the toast goes
     Tap(*goods->View(), "BtnNo");
     EXPECT_EQ(Top<UIPopPurchaseGoodsState>(), nullptr);
     EXPECT_EQ(Layer("TopGem"), "UI_0");

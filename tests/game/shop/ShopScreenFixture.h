@@ -37,17 +37,23 @@ protected:
         run.afterFrame = [this](double seconds) { clock->Advance(platform::TimeSpan::FromSeconds(seconds)); };
         run.Launch();
         GameConfig::Instance()->SkipTutorial = true;
+        BeforeStart();
         ASSERT_TRUE(run.ReachRunningWorld()) << Said();
         platform::GameObject* canvas = platform::GameObject::Find("UIRootLobby");
         ASSERT_NE(canvas, nullptr);
-        platform::Transform* screen = canvas->transform()->Find("Canvas");
+        // Under the popups' root, first: over the lobby's own screens (which would take the taps), under every
+        // popup.
+        platform::Transform* screen = canvas->transform()->Find("Popup");
         ASSERT_NE(screen, nullptr);
         panel = platform::GameObject::CreateWith<platform::RectTransform>("ShopTestPanel", screen);
+        panel->transform()->SetSiblingIndex(0);
         auto* rt = static_cast<platform::RectTransform*>(panel->transform());
         rt->anchorMin({0.0f, 0.0f});
         rt->anchorMax({1.0f, 1.0f});
         rt->sizeDelta({0.0f, 0.0f});
     }
+    // Between the program's registration and its start.
+    virtual void BeforeStart() {}
     void TearDown() override {
         LobbyRunFixture::TearDown();
         platform::WallClock::Install(nullptr);
@@ -65,6 +71,7 @@ protected:
         Place(*slot, x);
         slot->OnEnter(key);
         slot->OnRefresh();
+        Frames(1);  // laid out and started, as a rebuilt shop is by the time a finger comes
         return slot;
     }
     template <class T>
@@ -74,6 +81,7 @@ protected:
 
     // Taps the element at the path below the object, as a finger would, and lets a frame pass.
     void Tap(const platform::Component& on, const std::string& below) {
+        Frames(1);
         const testsupport::ScreenProbe probe(testsupport::ScreenProbe::Of(*on.gameObject()).path() + "/" + below);
         ASSERT_TRUE(probe.Shown()) << probe.path();
         probe.Tap(*run.engine);

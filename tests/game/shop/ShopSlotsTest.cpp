@@ -212,3 +212,4 @@ TEST_F(ShopSlotsTest, ADailyManagerThePlayerCannotPayIsGreyAndToastsInsteadOfOpe
 }
 
 }  // namespace
+
