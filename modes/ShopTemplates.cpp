@@ -204,7 +204,7 @@ void BuildDailyManager(GameObject& root) {
     card->txtName = Field(c, "Name", {0.0f, -130.0f}, {260.0f, 50.0f}, 30.0f);
     card->placement = Look(c, "Placed");
     auto* tap = cardObject->AddComponent<platform::Button>();
-    tap->targetGraphic(card->frame.get());
+    tap->targetGraphic(Picture(cardObject, "UI/Shop_Slot"));
     (void)tap->onClick().AddListener([self = platform::WeakRef<UI::UISlotManager>(card)] {
         if (UI::UISlotManager* s = self.get()) s->OnBtnSlot();
     });
@@ -362,7 +362,8 @@ void BuildConfirm(GameObject& root) {
         GachaButton(gacha->transform(), "BtnMultiple", UIContinueGachaButton::GachaType::Multiple, 200.0f));
     auto* prices = root.AddComponent<UI::ActiveToggler>();
     prices->AddGroup(gacha);
-    prices->exclusive(buyLayout);
+    prices->AddGroup(buyLayout);
+    prices->exclusive(gacha);
     view->togglerPriceViewer = prices;
     (void)ButtonOn<UIPopPurchaseConfirmView, &UIPopPurchaseConfirmView::OnCloseSelf>(
         view, t, "BtnClose", "Lo_UI_Close", CENTRE, {0.0f, -340.0f}, {400.0f, 100.0f});

@@ -65,18 +65,25 @@ TEST_F(PackageSlotsTest, ADiscountedPackageSellsItsTwinFromBothButtonsThenItself
     EXPECT_EQ(TextAt(*slot, "Discount/Percent"), "50%");
     EXPECT_EQ(TextAt(*slot, "Discount/BtnBuy/Price"), Tables::Shop::Get(twin)->GetPrice());
 
+    // Buying the twin counts as buying the package: the package's record goes with it.
+    const auto forget = [&] {
+        ShopRecord().RemoveRec(twin);
+        ShopRecord().RemoveRec(package);
+    };
     Tap(*slot, "BtnBuy");
     Frames(10);
     EXPECT_EQ(ShopRecord().GetBc(twin), 1) << Said();
-    EXPECT_FALSE(ShopRecord().IsBought(package));
     EXPECT_EQ(Heard("BuyFactoryPackage"), 1);
 
-    ShopRecord().RemoveRec(twin);
+    // The purchase ended the discount; a new one runs.
+    forget();
+    ShopRecord().packDiscount.StartDiscount(package, TimeMan::NowJs());
     Tap(*slot, "Discount/BtnBuy");
     Frames(10);
     EXPECT_EQ(ShopRecord().GetBc(twin), 1) << Said();
-    EXPECT_FALSE(ShopRecord().IsBought(package));
+    EXPECT_EQ(Heard("BuyFactoryPackage"), 2);
 
+    forget();
     ShopRecord().packDiscount.StopDiscount();
     slot->OnExit();
     slot = Slot<UI::UISlotShopPackageFactorySuper>(package);
@@ -84,6 +91,7 @@ TEST_F(PackageSlotsTest, ADiscountedPackageSellsItsTwinFromBothButtonsThenItself
     Tap(*slot, "BtnBuy");
     Frames(10);
     EXPECT_TRUE(ShopRecord().IsBought(package)) << Said();
+    EXPECT_FALSE(ShopRecord().IsBought(twin));
     EXPECT_EQ(Heard("BuyFactoryPackage"), 3);
 }
 

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(PurchasePopupsTest, TheDailyOfferPicksOneToWhatTheHoldingPaysAndBuyingRaisesTheNextPrice) {
-    const std::string manKey = Tables::Managers::GetManagers(1, FactoryType::None, WorldType::Main).front();
+    const std::string manKey = OfferedManager();
     const int three = Logic_DailyShop::GetDaliyManagerPrice(manKey, 0, 3);
     // One over the truncated price of three, so that the holding pays for three and not four.
     Hold(AssetKind::GoldHammer, three + 1);
@@ -72,7 +72,7 @@ TEST_F(PurchasePopupsTest, TheDailyOfferPicksOneToWhatTheHoldingPaysAndBuyingRai
 }
 
 TEST_F(PurchasePopupsTest, TheDailyOfferThatCannotPayOneCardStaysAtOneAndToasts) {
-    const std::string manKey = Tables::Managers::GetManagers(1, FactoryType::None, WorldType::Main).front();
+    const std::string manKey = OfferedManager();
     Hold(AssetKind::GoldHammer, 0);
     (void)PopupRequest::Open(EventName::UI::OpenUIPopPurchaseDailyManager,
                              UIPopPurchaseDailyManagerParam::Create(manKey));

@@ -8,6 +8,8 @@
 #include "Tessary/Config/GameConfig.h"
 #include "Tessary/State/BaseUISubState.h"
 #include "flow/PoolManager.h"
+#include "kinds/FactoryType.h"
+#include "tables/Managers.h"
 #include "game/lobby/LobbyRunFixture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -106,6 +108,16 @@ protected:
         for (const platform::Label* label : root->GetComponentsInChildren<platform::Label>())
             if (label->text() == text) return true;
         return false;
+    }
+
+    // A manager of today's daily offer of the main world: the player's first rare one, offered anew.
+    static std::string OfferedManager() {
+        const std::vector<std::string> rares = Tables::Managers::GetManagers(1, FactoryType::None, WorldType::Main);
+        if (rares.empty()) return {};
+        User::AddManager(rares.front(), 1, Contents::ShopDailyManager);
+        ShopRecord().ResetDailyManager(WorldType::Main);
+        const std::vector<std::string> offer = ShopRecord().GetDailyManagers(WorldType::Main);
+        return offer.empty() ? std::string() : offer.front();
     }
 
     static UserData::UserDataCore& Data() { return *User::data(); }

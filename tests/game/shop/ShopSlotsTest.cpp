@@ -17,6 +17,7 @@
 #include "ui/shop/UISlotShopGem.h"
 #include "ui/shop/UISlotShopManagerGrade.h"
 #include "ui/shop/UISlotShopMoney.h"
+#include "ui/shop/UISlotShopPackageFree.h"
 #include "ui/toggler/ActiveToggler.h"
 #include "ui/toggler/GrayToggler.h"
 #include "userdata/Bigset.h"
@@ -59,12 +60,15 @@ TEST_F(ShopSlotsTest, FreeAdvertAndCashProductsBuyAtOnceAndTheOthersAreConfirmed
     EXPECT_EQ(Held(AssetKind::Gem), 10);
     EXPECT_EQ(ShopRecord().GetBc("Shop_Main_Money_1"), 1);
     money->OnExit();
+    Seconds(4.0);  // the toast goes
 
     // A free draw is granted at the tap; an advert (none is ready) and a cash product (no store here) start their
     // payment without a confirmation and grant nothing.
-    auto* free = Slot<UI::UISlotShopManagerGrade>("Shop_Main_Gacha_Tutorial_Free");
+    auto* free = Slot<UI::UISlotShopPackageFree>("Shop_Event_Package_Free");
+    const int tickets = Held(AssetKind::EventGachaTicket);
     Tap(*free, "BtnBuy");
-    EXPECT_TRUE(ShopRecord().IsBought("Shop_Main_Gacha_Tutorial_Free")) << Said();
+    EXPECT_TRUE(ShopRecord().IsBought("Shop_Event_Package_Free")) << Said();
+    EXPECT_EQ(Held(AssetKind::EventGachaTicket), tickets + 1);
     EXPECT_EQ(Confirm(), nullptr);
     free->OnExit();
     for (const char* key : {"Shop_Main_Gem_2", "Shop_Main_Gem_1"}) {
@@ -190,15 +194,15 @@ TEST_F(ShopSlotsTest, AUsedFreeDrawShowsTheTimeUntilTheNextAndNoDot) {
 }
 
 TEST_F(ShopSlotsTest, ADailyManagerThePlayerCannotPayIsGreyAndToastsInsteadOfOpening) {
-    const std::vector<std::string> rares = Tables::Managers::GetManagers(1, FactoryType::None, WorldType::Main);
-    ASSERT_FALSE(rares.empty());
+    const std::string manKey = OfferedManager();
+    ASSERT_FALSE(manKey.empty());
     Hold(AssetKind::GoldHammer, 0);
     auto* slot = UI::UISlot::Generate<UI::UISlotShopDailyManager>("UISlotShopDailyManager", panel->transform());
     ASSERT_NE(slot, nullptr);
-    slot->OnEnter(WorldType::Main, rares.front());
+    slot->OnEnter(WorldType::Main, manKey);
     EXPECT_FALSE(slot->grayToggler->_toggle);
     EXPECT_EQ(TextAt(*slot, "Price"), std::to_string(slot->Price()));
-    EXPECT_EQ(TextAt(*slot, "Card/Name"), Tables::Managers::GetManagerName(rares.front()));
+    EXPECT_EQ(TextAt(*slot, "Card/Name"), Tables::Managers::GetManagerName(manKey));
     slot->slotManager->OnBtnSlot();
     Frames(2);
     EXPECT_TRUE(Toasted(StringEx::ToLang("Lo_Toast_WealthLack")));
@@ -206,10 +210,12 @@ TEST_F(ShopSlotsTest, ADailyManagerThePlayerCannotPayIsGreyAndToastsInsteadOfOpe
 
     Hold(AssetKind::GoldHammer, slot->Price());
     slot->OnRefresh();
+    Seconds(4.0);  // the toast goes
     EXPECT_TRUE(slot->grayToggler->_toggle);
     Tap(*slot, "Card");
     EXPECT_NE(Top<UIPopPurchaseDailyManagerState>(), nullptr) << Said();
 }
 
 }  // namespace
+
 
