@@ -49,6 +49,7 @@ protected:
         ASSERT_NE(screen, nullptr);
         panel = platform::GameObject::CreateWith<platform::RectTransform>("ShopTestPanel", screen);
         panel->transform()->SetSiblingIndex(0);
+        Seconds(2.0);  // the world's arrival and its transition over
         auto* rt = static_cast<platform::RectTransform*>(panel->transform());
         rt->anchorMin({0.0f, 0.0f});
         rt->anchorMax({1.0f, 1.0f});
