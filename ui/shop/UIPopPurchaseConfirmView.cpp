@@ -55,12 +55,8 @@ void UIPopPurchaseConfirmView::OnRefresh() {
 }
 
 void UIPopPurchaseConfirmView::RefreshShop() {
-    const UIPopPurchaseConfirmParam* param = Model->Param();
-    const Tessary::Table::TableShopData* row = Tables::Shop::Get(param->typeKey);
+    const Tessary::Table::TableShopData* row = ShowProduct();
     if (row == nullptr) return;
-    Show(txtName, StringEx::ToLang(row->nameKey()));
-    Show(txtAmount, Tessary::BigNumEx::ToX(param->amount));
-    if (platform::Image* icon = productIcon.get()) UI::UISprite::Set(icon, row->GetProductIcon());
     if (UI::UIPriceViewer* price = priceViewer.get()) price->Refresh(row->currencyType(), row->GetPrice());
     _currencyType = row->currencyType();
     ShowPriceViewer(false);
@@ -68,11 +64,8 @@ void UIPopPurchaseConfirmView::RefreshShop() {
 
 void UIPopPurchaseConfirmView::RefreshGacha() {
     const UIPopPurchaseConfirmParam* param = Model->Param();
-    const Tessary::Table::TableShopData* row = Tables::Shop::Get(param->typeKey);
+    const Tessary::Table::TableShopData* row = ShowProduct();
     if (row == nullptr) return;
-    Show(txtName, StringEx::ToLang(row->nameKey()));
-    Show(txtAmount, Tessary::BigNumEx::ToX(param->amount));
-    if (platform::Image* icon = productIcon.get()) UI::UISprite::Set(icon, row->GetProductIcon());
     const platform::WeakRef<UIPopPurchaseConfirmView> self(this);
     for (const platform::WeakRef<UIContinueGachaButton>& ref : gachaBtns) {
         UIContinueGachaButton* button = ref.get();
@@ -86,6 +79,16 @@ void UIPopPurchaseConfirmView::RefreshGacha() {
         button->OnDisalbe();
     }
     ShowPriceViewer(true);
+}
+
+const Tessary::Table::TableShopData* UIPopPurchaseConfirmView::ShowProduct() {
+    const UIPopPurchaseConfirmParam* param = Model->Param();
+    const Tessary::Table::TableShopData* row = Tables::Shop::Get(param->typeKey);
+    if (row == nullptr) return nullptr;
+    Show(txtName, StringEx::ToLang(row->nameKey()));
+    Show(txtAmount, Tessary::BigNumEx::ToX(param->amount));
+    if (platform::Image* icon = productIcon.get()) UI::UISprite::Set(icon, row->GetProductIcon());
+    return row;
 }
 
 void UIPopPurchaseConfirmView::RefreshManagerSlot() {

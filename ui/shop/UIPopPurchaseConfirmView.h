@@ -9,6 +9,10 @@
 
 class UIContinueGachaButton;
 
+namespace Tessary::Table {
+class TableShopData;
+}
+
 namespace platform {
 class Image;
 }
@@ -42,6 +46,8 @@ public:
     platform::WeakRef<UI::ActiveToggler> togglerPriceViewer;
 
 private:
+    // The product's name, amount and icon; its row, none for a key without one.
+    const Tessary::Table::TableShopData* ShowProduct();
     void Highlight(bool isOn) const;
     void ShowLayout(int entry) const;
     void ShowPriceViewer(bool isOn) const;
