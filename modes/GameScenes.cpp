@@ -18,6 +18,7 @@
 #include "modes/RewardPopupTemplates.h"
 #include "modes/ServicePopupTemplates.h"
 #include "modes/WorldMapTemplates.h"
+#include "modes/ShopTemplates.h"
 #include "flow/SoundManager.h"
 #include "modes/TemplateParts.h"
 #include "modes/Title.h"
@@ -539,4 +540,5 @@ void GameScenes::Register() {
     EventPopupTemplates::Register();
     ManagerPopupTemplates::Register();
     RewardPopupTemplates::Register();
+    ShopTemplates::Register();
 }

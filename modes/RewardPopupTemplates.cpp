@@ -311,11 +311,6 @@ void BuildSpeeker(GameObject& root) {
     speeker->typewriter = text->gameObject()->AddComponent<platform::TextTypewriter>();
 }
 
-template <class TParam>
-void Popup(void (*build)(GameObject&)) {
-    platform::Prefab::Register(std::string(TParam::POPUP_PATH) + TParam::POPUP_NAME, build);
-}
-
 }  // namespace
 
 void RewardPopupTemplates::Register() {

@@ -27,7 +27,13 @@
 #include "platform/engine/Object.h"
 #include "platform/ui/Label.h"
 #include "services/UIPopTermsState.h"
+#include "ui/factory/UIBuyFactoryButton.h"
 #include "ui/lobby/UIManager.h"
+#include "ui/lobby/UIPopPurchaseGoodsState.h"
+#include "platform/ui/RectTransform.h"
+#include "userdata/Bigset.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
 #include "ui/lobby/UITitleView.h"
 #include "ui/text/UIText.h"
 #include "support/ProgramRun.h"
@@ -212,6 +218,45 @@ TEST_F(GameScreenTest, TheSettingsAndAccountPopupsDrawOverTheLobby) {
     show(EventName::UI::OpenUIPopCloudLoad, "cloud-load.png");
     Tessary::UIStateManager::Send(EventName::ClearPopup);
     show(EventName::UI::OpenUIPopEnterCoupon, "coupon.png");
+}
+
+TEST_F(GameScreenTest, TheQuickBuyOfANewPlayersShortBuyFloorRaisesMoneyAndGemsOverTheShade) {
+    ASSERT_TRUE(AnswerOnlineUntilTheTerms()) << Said();
+    run.engine->StepFrames(2, FRAME);
+    Click({540.0f - 200.0f, H / 2.0f - 260.0f});
+    ASSERT_TRUE(RunUntil([] {
+        const WorldState* world = Game()->GetSubState<WorldState>();
+        return world != nullptr && world->state == WorldStateBase::State::run && !world->worldStartHandler.IsRunning();
+    }));
+    run.engine->StepFrames(3 * 60, FRAME);
+    std::vector<platform::Component*> buttons;
+    run.engine->FindAllComponents(
+        [](const platform::Component* c) { return dynamic_cast<const UI::UIBuyFactoryButton*>(c) != nullptr; }, false,
+        buttons);
+    ASSERT_FALSE(buttons.empty()) << "a new player's column has a floor to buy";
+    auto* button = static_cast<UI::UIBuyFactoryButton*>(buttons.front());
+    User::data()->bigset()->Set(BigsetKind::Money, Tessary::BigNum(0));
+    // The purchase confirmed with the money short: the quick buy offers the rest for gems.
+    EXPECT_FALSE(button->OnClickYes());
+    run.engine->StepFrames(3, FRAME);
+    const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
+    ASSERT_NE(dynamic_cast<UIPopPurchaseGoodsState*>(screen->CurPopup), nullptr) << Said();
+    Save("quick-buy.png");
+
+    // A counter's frame a few pixels inside its left edge, above its middle: its own colour when raised, darker
+    // under the shade.
+    const auto frameAt = [this](const char* counter) {
+        platform::GameObject* bar = platform::GameObject::Find("UIRootLobby");
+        const platform::Transform* t = bar->transform()->Find(std::string("Canvas/UILobbyTopView/Bar/") + counter);
+        const auto* rt = dynamic_cast<const platform::RectTransform*>(t);
+        const auto c = rt->GetWorldCorners();
+        return Rgb(At(static_cast<int>(c[0].x) + 4, H - 1 - static_cast<int>((c[0].y + c[2].y) / 2.0f) - 30));
+    };
+    EXPECT_EQ(frameAt("TopMoney"), 0x0F1823u);
+    EXPECT_EQ(frameAt("TopGem"), 0x0F1823u);
+    EXPECT_NE(frameAt("TopUserLv"), frameAt("TopGem"));
+    // The panel in the middle, over the shade.
+    EXPECT_EQ(Rgb(At(W / 2 + 400, H / 2)), 0x2E3A4Au);
 }
 
 }  // namespace

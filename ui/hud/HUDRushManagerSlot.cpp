@@ -14,7 +14,7 @@
 #include "rules/RuleNeighbours.h"
 #include "tables/CurrencyType.h"
 #include "ui/lobby/UIPopPackageParam.h"
-#include "ui/lobby/UIPopPurchaseConfirmParam.h"
+#include "ui/shop/UIPopPurchaseConfirmParam.h"
 #include "ui/toggler/Toggler.h"
 #include "ui/widget/UIButtonPayment.h"
 #include "userdata/RewardEtc.h"

@@ -6,7 +6,7 @@
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Text/StringEx.h"
 #include "ui/UITool.h"
-#include "ui/lobby/UIPopEventInfoParam.h"
+#include "ui/events/UIPopEventInfoParam.h"
 #include "ui/text/UIText.h"
 #include "userdata/EventPass.h"
 #include "userdata/Pass.h"

@@ -13,12 +13,14 @@
 // purchase to finish once gems have covered it, and what the spend is recorded as.
 class UIPopPurchaseGoodsParam : public Tessary::UI::UIBasePopupParamT<UIPopPurchaseGoodsParam> {
 public:
+    using Base = Tessary::UI::UIBasePopupParamT<UIPopPurchaseGoodsParam>;
     static constexpr const char* POPUP_NAME = "UIPopPurchaseGoods";
     static constexpr const char* POPUP_PATH = "UI/Popup/";
 
     static UIPopPurchaseGoodsParam* Create(CurrencyType cType, const Tessary::BigNum& lackPrice,
                                            std::function<void()> onClickYes, Contents contents,
                                            EasyBuyAction buyAction, WorldType wType);
+    using Base::Create;
 
     void Initialize() override;
     void OnExit() override;

@@ -12,6 +12,7 @@
 #include "ui/factory/UIPopFactoryManagerSelectState.h"
 #include "ui/lobby/UIPopCloudLoadState.h"
 #include "ui/lobby/UIPopEnterCouponState.h"
+#include "ui/lobby/UIPopPurchaseGoodsState.h"
 #include "ui/lobby/UIPopReviewState.h"
 #include "ui/lobby/UIPopSelectLanguageState.h"
 #include "ui/lobby/UIPopSettingState.h"
@@ -33,6 +34,8 @@
 #include "ui/progression/UIPopOpenRewardResultState.h"
 #include "ui/progression/UIPopRewardPageState.h"
 #include "ui/progression/UIPopStoryState.h"
+#include "ui/shop/UIPopPurchaseConfirmState.h"
+#include "ui/shop/UIPopPurchaseDailyManagerState.h"
 
 void UIPopupClasses::Register() {
     UIPopupTable::Register<UI::UIPopCheatState>("UIPopCheatState");
@@ -67,4 +70,7 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopGachaInfoState>("UIPopGachaInfoState");
     UIPopupTable::Register<UIPopOpenRewardBoxState>("UIPopOpenRewardBoxState");
     UIPopupTable::Register<UIPopStoryState>("UIPopStoryState");
+    UIPopupTable::Register<UIPopPurchaseConfirmState>("UIPopPurchaseConfirmState");
+    UIPopupTable::Register<UIPopPurchaseDailyManagerState>("UIPopPurchaseDailyManagerState");
+    UIPopupTable::Register<UIPopPurchaseGoodsState>("UIPopPurchaseGoodsState");
 }

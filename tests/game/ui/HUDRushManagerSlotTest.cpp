@@ -19,7 +19,7 @@
 #include "rules/Logic_Rush.h"
 #include "rules/RuleNeighbours.h"
 #include "ui/lobby/UIPopPackageParam.h"
-#include "ui/lobby/UIPopPurchaseConfirmParam.h"
+#include "ui/shop/UIPopPurchaseConfirmParam.h"
 #include "ui/text/TMPText.h"
 #include "ui/toggler/ActiveToggler.h"
 #include "ui/widget/UIButtonPayment.h"

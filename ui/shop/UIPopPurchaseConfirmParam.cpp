@@ -1,10 +1,10 @@
-#include "ui/lobby/UIPopPurchaseConfirmParam.h"
+#include "ui/shop/UIPopPurchaseConfirmParam.h"
 
 #include "ui/lobby/UIManager.h"
 
 UIPopPurchaseConfirmParam* UIPopPurchaseConfirmParam::Create(PurchaseConfirmType type, const std::string& key,
                                                              const Tessary::BigNum& amount) {
-    UIPopPurchaseConfirmParam* param = UIBasePopupParamT::Create();
+    UIPopPurchaseConfirmParam* param = Base::Create();
     param->type = type;
     param->typeKey = key;
     param->amount = amount;
@@ -12,7 +12,7 @@ UIPopPurchaseConfirmParam* UIPopPurchaseConfirmParam::Create(PurchaseConfirmType
 }
 
 void UIPopPurchaseConfirmParam::Initialize() {
-    UIBasePopupParamT::Initialize();
+    Base::Initialize();
     popupRoot = UIManager::PopupRootOfScene();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
@@ -22,6 +22,6 @@ void UIPopPurchaseConfirmParam::Initialize() {
 }
 
 void UIPopPurchaseConfirmParam::OnExit() {
-    UIBasePopupParamT::OnExit();
+    Base::OnExit();
     Dispose(this);
 }

@@ -1,0 +1,443 @@
+#include "modes/ShopTemplates.h"
+
+#include <string>
+
+#include "flow/PoolTemplates.h"
+#include "modes/TemplateParts.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "rules/FocusObject.h"
+#include "ui/UIManagerSpineRenderer.h"
+#include "ui/lobby/UIPopPurchaseGoodsParam.h"
+#include "ui/lobby/UIPopPurchaseGoodsView.h"
+#include "ui/factory/UISlotManager.h"
+#include "ui/progression/UIContinueGachaButton.h"
+#include "ui/shop/UIGachaInfo.h"
+#include "ui/shop/UIPopPurchaseConfirmParam.h"
+#include "ui/shop/UIPopPurchaseConfirmView.h"
+#include "ui/shop/UIPopPurchaseDailyManagerParam.h"
+#include "ui/shop/UIPopPurchaseDailyManagerView.h"
+#include "ui/shop/UIShopPriceViewer.h"
+#include "ui/shop/UISlotShopDailyManager.h"
+#include "ui/shop/UISlotShopGem.h"
+#include "ui/shop/UISlotShopManager.h"
+#include "ui/shop/UISlotShopManagerGrade.h"
+#include "ui/shop/UISlotShopMoney.h"
+#include "ui/shop/UISlotShopPachinkoBall.h"
+#include "ui/shop/UISlotShopPackageDiscountPrice.h"
+#include "ui/shop/UISlotShopPackageEventPass.h"
+#include "ui/shop/UISlotShopPackageExperiment.h"
+#include "ui/shop/UISlotShopPackageFactoryHyper.h"
+#include "ui/shop/UISlotShopPackageFactorySuper.h"
+#include "ui/shop/UISlotShopPackageFree.h"
+#include "ui/shop/UISlotShopPackageGoldRush.h"
+#include "ui/shop/UISlotShopPackageGoldRushPass.h"
+#include "ui/shop/UISlotShopPackageLaboratory.h"
+#include "ui/shop/UISlotShopPackageLvPass.h"
+#include "ui/shop/UISlotShopPackageOfflineTime.h"
+#include "ui/shop/UISlotShopPackagePachinko.h"
+#include "ui/shop/UISlotShopPackageRemoveAd.h"
+#include "ui/shop/UISlotShopPackageSpecial.h"
+#include "ui/shop/UISlotShopReward.h"
+#include "ui/text/TMPText.h"
+#include "ui/toggler/ActiveToggler.h"
+#include "ui/toggler/GrayToggler.h"
+#include "ui/toggler/Toggler.h"
+#include "ui/widget/UINoti.h"
+
+namespace {
+
+using namespace TemplateParts;
+using platform::GameObject;
+using platform::Transform;
+using platform::Vector2;
+
+constexpr Vector2 CENTRE = {0.5f, 0.5f};
+constexpr Vector2 SLOT = {320.0f, 440.0f};
+constexpr Vector2 PACKAGE = {960.0f, 520.0f};
+
+UI::UIText* Field(Transform* parent, const char* name, Vector2 offset, Vector2 size, float fontSize = 34.0f) {
+    platform::Label* label = Text(name, parent);
+    Place(label->gameObject(), CENTRE, offset, size);
+    label->fontSize(fontSize);
+    return label->gameObject()->AddComponent<UI::TMPText>();
+}
+
+void Caption(Transform* parent, const char* name, const char* key, Vector2 offset, Vector2 size,
+             float fontSize = 34.0f) {
+    platform::Label* label = LocalText(name, parent, key);
+    Place(label->gameObject(), CENTRE, offset, size);
+    label->fontSize(fontSize);
+}
+
+// An image the code fills from the tables.
+platform::Image* Icon(Transform* parent, const char* name, Vector2 offset, Vector2 size) {
+    return Place(Ui(name, parent), CENTRE, offset, size)->AddComponent<platform::Image>();
+}
+
+// A look that shows while its toggler is on: its own object.
+UI::ActiveToggler* Look(Transform* parent, const char* name) {
+    GameObject* look = Stretch(Ui(name, parent));
+    auto* toggler = look->AddComponent<UI::ActiveToggler>();
+    toggler->AddGroup(look);
+    toggler->Apply();
+    return toggler;
+}
+
+// The red dot in a corner of its parent.
+UI::UINoti* Dot(Transform* parent, Vector2 offset) {
+    GameObject* holder = Place(Ui("Noti", parent), CENTRE, offset, {40.0f, 40.0f});
+    auto* noti = holder->AddComponent<UI::UINoti>();
+    UI::ActiveToggler* dot = Look(holder->transform(), "Dot");
+    dot->gameObject()->AddComponent<platform::Image>()->color(platform::Color(0.9f, 0.15f, 0.15f, 1.0f));
+    noti->toggler = dot;
+    return noti;
+}
+
+// The four looks of a price (advert, cash, asset, free, in the toggler's child order) on the buy button.
+template <class TViewer>
+TViewer* PriceViewer(Transform* parent) {
+    GameObject* holder = Stretch(Ui("Price", parent));
+    auto* viewer = holder->AddComponent<TViewer>();
+    auto* looks = holder->AddComponent<UI::Toggler>();
+    viewer->toggler = looks;
+    Transform* t = holder->transform();
+    UI::ActiveToggler* ads = Look(t, "Ads");
+    (void)Picture(Place(Ui("Icon", ads->transform()), CENTRE, {0.0f, 0.0f}, {64.0f, 64.0f}),
+                  "Sprites/Icon_Currency_Ads");
+    UI::ActiveToggler* cash = Look(t, "Cash");
+    viewer->txtCachePrice = Field(cash->transform(), "CashPrice", {0.0f, 0.0f}, {260.0f, 80.0f});
+    UI::ActiveToggler* asset = Look(t, "Asset");
+    viewer->icon = Icon(asset->transform(), "Icon", {-80.0f, 0.0f}, {56.0f, 56.0f});
+    viewer->txtAssetPrice = Field(asset->transform(), "AssetPrice", {30.0f, 0.0f}, {170.0f, 80.0f});
+    UI::ActiveToggler* free = Look(t, "Free");
+    Caption(free->transform(), "FreeText", "Lo_Free", {0.0f, 0.0f}, {260.0f, 80.0f});
+    for (UI::ActiveToggler* look : {ads, cash, asset, free}) looks->child().emplace_back(look);
+    return viewer;
+}
+
+// The slot's panel and its buy button (the button's caption is the price viewer's).
+template <class TSlot, auto Click = &TSlot::OnBtnClick>
+platform::Button* SlotBack(TSlot* slot, GameObject& root, Vector2 size, Vector2 buyOffset, Vector2 buySize) {
+    (void)Picture(Place(Ui("Panel", root.transform()), CENTRE, {0.0f, 0.0f}, size), "UI/Shop_Slot");
+    return ButtonOn<TSlot, Click>(slot, root.transform(), "BtnBuy", "", CENTRE, buyOffset, buySize);
+}
+
+// Name, icon, amount and the price on the buy button of a plain product.
+template <class TSlot>
+platform::Button* PlainSlot(GameObject& root, TSlot* slot) {
+    platform::Button* buy = SlotBack(slot, root, SLOT, {0.0f, -160.0f}, {280.0f, 90.0f});
+    Transform* t = root.transform();
+    slot->txtProductName = Field(t, "Name", {0.0f, 180.0f}, {300.0f, 60.0f});
+    slot->iconProduct = Icon(t, "Icon", {0.0f, 50.0f}, {160.0f, 160.0f});
+    slot->txtAmount = Field(t, "Amount", {0.0f, -60.0f}, {300.0f, 60.0f}, 38.0f);
+    slot->priceViewer = PriceViewer<UI::UIShopPriceViewer>(buy->transform());
+    slot->priceViewer->uiNoti = Dot(buy->transform(), {130.0f, 35.0f});
+    return buy;
+}
+
+template <class TSlot>
+void BuildGem(GameObject& root) {
+    auto* slot = root.AddComponent<TSlot>();
+    platform::Button* buy = PlainSlot(root, slot);
+    Transform* t = root.transform();
+    slot->txtBuyCount = Field(t, "BuyCount", {0.0f, 120.0f}, {300.0f, 70.0f}, 26.0f);
+    slot->txtCoolTime = Field(t, "CoolTime", {0.0f, -105.0f}, {300.0f, 40.0f}, 26.0f);
+    auto* gray = root.AddComponent<UI::GrayToggler>();
+    gray->Reset();
+    gray->buttons.emplace_back(buy);
+    for (platform::Image* image : root.GetComponentsInChildren<platform::Image>(true)) gray->images.emplace_back(image);
+    slot->coolTimeGrayToggler = gray;
+}
+
+void BuildMoney(GameObject& root) { (void)PlainSlot(root, root.AddComponent<UI::UISlotShopMoney>()); }
+
+UI::UIGachaInfo* GachaInfo(Transform* parent) {
+    GameObject* holder = Place(Ui("GachaInfo", parent), CENTRE, {120.0f, 180.0f}, {60.0f, 60.0f});
+    auto* info = holder->AddComponent<UI::UIGachaInfo>();
+    UI::ActiveToggler* button = Look(holder->transform(), "BtnInfo");
+    auto* press = button->gameObject()->AddComponent<platform::Button>();
+    press->targetGraphic(Picture(button->gameObject(), "UI/Button"));
+    Field(button->transform(), "Text", {0.0f, 0.0f}, {60.0f, 60.0f}, 36.0f)->SetText("?");
+    (void)press->onClick().AddListener([self = platform::WeakRef<UI::UIGachaInfo>(info)] {
+        if (UI::UIGachaInfo* i = self.get()) i->OnClickInfo();
+    });
+    info->togglerInfo = button;
+    return info;
+}
+
+void BuildManager(GameObject& root) {
+    auto* slot = root.AddComponent<UI::UISlotShopManager>();
+    (void)PlainSlot(root, slot);
+    slot->gachaInfo = GachaInfo(root.transform());
+}
+
+void BuildManagerGrade(GameObject& root) {
+    auto* slot = root.AddComponent<UI::UISlotShopManagerGrade>();
+    platform::Button* buy = PlainSlot(root, slot);
+    Transform* t = root.transform();
+    slot->gachaInfo = GachaInfo(t);
+    FocusObject::Settings focus;
+    focus.type = FocusObjectType::UIButtonShopPurchase;
+    slot->focusObject = buy->gameObject()->AddComponent<FocusObject>(focus);
+    slot->txtFreeLeftTime = Field(t, "FreeLeftTime", {0.0f, -250.0f}, {300.0f, 40.0f}, 24.0f);
+    UI::ActiveToggler* free = Look(t, "FreeDraw");
+    (void)ButtonOn<UI::UISlotShopManagerGrade, &UI::UISlotShopManagerGrade::OnAdsBtnClick>(
+        slot, free->transform(), "BtnAds", "Lo_Free", CENTRE, {0.0f, -310.0f}, {280.0f, 80.0f});
+    slot->toggler = free;
+    slot->uiNoti = Dot(free->transform(), {130.0f, -280.0f});
+}
+
+void BuildDailyManager(GameObject& root) {
+    auto* slot = root.AddComponent<UI::UISlotShopDailyManager>();
+    (void)Picture(Place(Ui("Panel", root.transform()), CENTRE, {0.0f, 0.0f}, SLOT), "UI/Shop_Slot");
+    GameObject* cardObject = Place(Ui("Card", root.transform()), CENTRE, {0.0f, 40.0f}, {280.0f, 340.0f});
+    auto* card = cardObject->AddComponent<UI::UISlotManager>();
+    Transform* c = cardObject->transform();
+    card->frame = Icon(c, "Frame", {0.0f, 0.0f}, {280.0f, 340.0f});
+    card->innerFrameSprite = Icon(c, "InnerFrame", {0.0f, 0.0f}, {260.0f, 320.0f});
+    card->imgManager = Icon(c, "Manager", {0.0f, 20.0f}, {220.0f, 220.0f});
+    card->imgType = Icon(c, "Type", {-110.0f, 140.0f}, {50.0f, 50.0f});
+    card->txtLv = Field(c, "Lv", {100.0f, 140.0f}, {80.0f, 50.0f}, 28.0f);
+    card->txtName = Field(c, "Name", {0.0f, -130.0f}, {260.0f, 50.0f}, 30.0f);
+    card->placement = Look(c, "Placed");
+    auto* tap = cardObject->AddComponent<platform::Button>();
+    tap->targetGraphic(Picture(cardObject, "UI/Shop_Slot"));
+    (void)tap->onClick().AddListener([self = platform::WeakRef<UI::UISlotManager>(card)] {
+        if (UI::UISlotManager* s = self.get()) s->OnBtnSlot();
+    });
+    slot->slotManager = card;
+    slot->imgIcon = Icon(root.transform(), "CurrencyIcon", {-60.0f, -175.0f}, {56.0f, 56.0f});
+    slot->txtPrice = Field(root.transform(), "Price", {40.0f, -175.0f}, {160.0f, 60.0f});
+    auto* gray = root.AddComponent<UI::GrayToggler>();
+    gray->Reset();
+    gray->buttons.emplace_back(tap);
+    for (platform::Image* image : root.GetComponentsInChildren<platform::Image>(true)) gray->images.emplace_back(image);
+    slot->grayToggler = gray;
+}
+
+constexpr const char* REWARD_ENTRY = "Prefabs/Shop/UISlotShopReward";
+
+// One reward of a package: its icon over its amount.
+void BuildRewardEntry(GameObject& root) {
+    auto* reward = root.AddComponent<UI::UISlotShopReward>();
+    Transform* t = root.transform();
+    reward->icon = Icon(t, "Icon", {0.0f, 30.0f}, {120.0f, 120.0f});
+    reward->txtAmount = Field(t, "Amount", {0.0f, -70.0f}, {150.0f, 50.0f}, 28.0f);
+}
+
+// The package body (a tap opens its offer), its name and the row of reward entries with the hidden entry
+// template.
+template <class TSlot>
+TSlot* PackageSlot(GameObject& root) {
+    auto* slot = root.AddComponent<TSlot>();
+    Transform* t = root.transform();
+    GameObject* body = Place(Ui("Body", t), CENTRE, {0.0f, 0.0f}, PACKAGE);
+    auto* tap = body->AddComponent<platform::Button>();
+    tap->targetGraphic(Picture(body, "UI/Shop_Slot"));
+    (void)tap->onClick().AddListener([self = platform::WeakRef<TSlot>(slot)] {
+        if (TSlot* s = self.get()) s->OnBtnBody();
+    });
+    slot->txtName = Field(t, "Name", {0.0f, 210.0f}, {900.0f, 70.0f}, 44.0f);
+    GameObject* holder = Place(Ui("RewardHolder", t), CENTRE, {-120.0f, 20.0f}, {640.0f, 240.0f});
+    slot->rewardHolder = holder->transform();
+    GameObject* entry = Ui("RewardSlot", holder->transform());
+    BuildRewardEntry(*entry);
+    slot->pfSlot = entry;
+    slot->pfSlotPath = REWARD_ENTRY;
+    return slot;
+}
+
+// The buy button on the right of a package, with its price text.
+template <class TSlot>
+platform::Button* PackageBuy(TSlot* slot, GameObject& root) {
+    return ButtonOn<TSlot, &TSlot::OnBtnClick>(slot, root.transform(), "BtnBuy", "", CENTRE, {330.0f, -170.0f},
+                                               {260.0f, 100.0f});
+}
+
+// The timed discount over the buy button: both prices and the percentage; its own button buys the twin.
+UI::UISlotShopPackageDiscountPrice* Discount(Transform* parent) {
+    GameObject* holder = Place(Ui("Discount", parent), CENTRE, {330.0f, 20.0f}, {260.0f, 260.0f});
+    auto* discount = holder->AddComponent<UI::UISlotShopPackageDiscountPrice>();
+    Transform* t = holder->transform();
+    discount->txtDiscount = Field(t, "Percent", {0.0f, 90.0f}, {240.0f, 60.0f}, 40.0f);
+    discount->txtPriceBefore = Field(t, "PriceBefore", {0.0f, 30.0f}, {240.0f, 50.0f}, 28.0f);
+    platform::Button* buy = ButtonOn<UI::UISlotShopPackageDiscountPrice,
+                                     &UI::UISlotShopPackageDiscountPrice::OnBtnPurchase>(
+        discount, t, "BtnBuy", "", CENTRE, {0.0f, -60.0f}, {240.0f, 90.0f});
+    discount->txtPrice = Field(buy->transform(), "Price", {0.0f, 0.0f}, {220.0f, 80.0f});
+    return discount;
+}
+
+// Name, rewards and price, with the discount widget: most packages.
+template <class TSlot>
+void BuildPricedPackage(GameObject& root) {
+    auto* slot = PackageSlot<TSlot>(root);
+    slot->txtPrice = Field(PackageBuy(slot, root)->transform(), "Price", {0.0f, 0.0f}, {240.0f, 90.0f});
+    slot->discountDiscountPrice = Discount(root.transform());
+}
+
+template <class TSlot>
+void BuildPassPackage(GameObject& root) {
+    auto* slot = PackageSlot<TSlot>(root);
+    slot->txtValue = Field(PackageBuy(slot, root)->transform(), "Value", {0.0f, 0.0f}, {240.0f, 90.0f});
+}
+
+void BuildEventPass(GameObject& root) {
+    auto* slot = PackageSlot<UI::UISlotShopPackageEventPass>(root);
+    slot->txtPrice = Field(PackageBuy(slot, root)->transform(), "Price", {0.0f, 0.0f}, {240.0f, 90.0f});
+}
+
+template <class TSlot>
+void BuildManagerPackage(GameObject& root) {
+    auto* slot = PackageSlot<TSlot>(root);
+    Transform* t = root.transform();
+    slot->txtPrice = Field(PackageBuy(slot, root)->transform(), "Price", {0.0f, 0.0f}, {240.0f, 90.0f});
+    slot->txtPriceBefore = Field(t, "PriceBefore", {330.0f, -95.0f}, {240.0f, 44.0f}, 28.0f);
+    slot->txtValue = Field(t, "Value", {330.0f, 150.0f}, {260.0f, 60.0f}, 36.0f);
+    slot->txtBuylimit = Field(t, "BuyLimit", {330.0f, 90.0f}, {260.0f, 50.0f}, 26.0f);
+    GameObject* portrait = Place(Ui("Manager", t), CENTRE, {330.0f, 0.0f}, {1.0f, 1.0f});
+    slot->spineRender = portrait->AddComponent<UIManagerSpineRenderer>();
+}
+
+void BuildFreePackage(GameObject& root) {
+    auto* slot = PackageSlot<UI::UISlotShopPackageFree>(root);
+    Transform* t = root.transform();
+    platform::Button* buy = PackageBuy(slot, root);
+    UI::ActiveToggler* free = Look(buy->transform(), "FreeMark");
+    Caption(free->transform(), "FreeText", "Lo_Free", {0.0f, 0.0f}, {240.0f, 90.0f});
+    slot->toggleFree = free;
+    slot->uiNoti = Dot(buy->transform(), {120.0f, 40.0f});
+    UI::ActiveToggler* closed = Look(t, "Closed");
+    slot->txtLeftTime = Field(closed->transform(), "LeftTime", {330.0f, -95.0f}, {280.0f, 44.0f}, 26.0f);
+    slot->toggleClose = closed;
+}
+
+// --- popups ----------------------------------------------------------------------------------------------------
+
+UIContinueGachaButton* GachaButton(Transform* parent, const char* name, UIContinueGachaButton::GachaType type,
+                                   float x) {
+    GameObject* holder = Place(Ui(name, parent), CENTRE, {x, -200.0f}, {380.0f, 140.0f});
+    auto* button = holder->AddComponent<UIContinueGachaButton>();
+    button->type = type;
+    auto* press = holder->AddComponent<platform::Button>();
+    press->targetGraphic(Picture(holder, "UI/Button"));
+    (void)press->onClick().AddListener([self = platform::WeakRef<UIContinueGachaButton>(button)] {
+        if (UIContinueGachaButton* b = self.get()) b->OnBtnClick();
+    });
+    Transform* t = holder->transform();
+    button->txtTite = Field(t, "Title", {0.0f, 30.0f}, {360.0f, 60.0f}, 32.0f);
+    button->imgIcon = Icon(t, "Icon", {-60.0f, -30.0f}, {50.0f, 50.0f});
+    button->txtCount = Field(t, "Count", {40.0f, -30.0f}, {200.0f, 56.0f}, 32.0f);
+    return button;
+}
+
+void BuildConfirm(GameObject& root) {
+    PopupBack(root, {900.0f, 820.0f});
+    auto* view = root.AddComponent<UIPopPurchaseConfirmView>();
+    Transform* t = root.transform();
+    Caption(t, "Title", "Lo_Common_ConfirmBuy", {0.0f, 330.0f}, {800.0f, 80.0f}, 48.0f);
+    view->txtName = Field(t, "Name", {0.0f, 240.0f}, {800.0f, 70.0f}, 44.0f);
+    GameObject* layouts = Stretch(Ui("Layouts", t));
+    auto* toggle = layouts->AddComponent<UI::ActiveToggler>();
+    GameObject* product = Stretch(Ui("Product", layouts->transform()));
+    view->productIcon = Icon(product->transform(), "Icon", {0.0f, 60.0f}, {220.0f, 220.0f});
+    view->txtAmount = Field(product->transform(), "Amount", {0.0f, -80.0f}, {600.0f, 70.0f}, 44.0f);
+    GameObject* seat = Stretch(Ui("ManagerSlot", layouts->transform()));
+    (void)Picture(Place(Ui("Icon", seat->transform()), CENTRE, {0.0f, 40.0f}, {200.0f, 200.0f}), "UI/Button");
+    toggle->AddGroup(product);
+    toggle->AddGroup(seat);
+    view->toggleProductType = toggle;
+    // Either the price on the buy button, or the buy-again buttons of a gacha.
+    GameObject* buyLayout = Stretch(Ui("Buy", t));
+    platform::Button* buy = ButtonOn<UIPopPurchaseConfirmView, &UIPopPurchaseConfirmView::OnBtnPurchase>(
+        view, buyLayout->transform(), "BtnPurchase", "", CENTRE, {0.0f, -200.0f}, {400.0f, 120.0f});
+    view->priceViewer = PriceViewer<UI::UIPriceViewer>(buy->transform());
+    GameObject* gacha = Stretch(Ui("Gacha", t));
+    view->gachaBtns.emplace_back(
+        GachaButton(gacha->transform(), "BtnOnce", UIContinueGachaButton::GachaType::Once, -200.0f));
+    view->gachaBtns.emplace_back(
+        GachaButton(gacha->transform(), "BtnMultiple", UIContinueGachaButton::GachaType::Multiple, 200.0f));
+    auto* prices = root.AddComponent<UI::ActiveToggler>();
+    prices->AddGroup(gacha);
+    prices->AddGroup(buyLayout);
+    prices->exclusive(gacha);
+    view->togglerPriceViewer = prices;
+    (void)ButtonOn<UIPopPurchaseConfirmView, &UIPopPurchaseConfirmView::OnCloseSelf>(
+        view, t, "BtnClose", "Lo_UI_Close", CENTRE, {0.0f, -340.0f}, {400.0f, 100.0f});
+}
+
+void BuildDailyManagerPopup(GameObject& root) {
+    PopupBack(root, {900.0f, 980.0f});
+    auto* view = root.AddComponent<UIPopPurchaseDailyManagerView>();
+    Transform* t = root.transform();
+    view->txtName = Field(t, "Name", {0.0f, 400.0f}, {800.0f, 70.0f}, 44.0f);
+    view->manFrame = Icon(t, "Frame", {0.0f, 160.0f}, {300.0f, 360.0f});
+    view->manInnerFrame = Icon(t, "InnerFrame", {0.0f, 160.0f}, {280.0f, 340.0f});
+    view->manIcon = Icon(t, "Manager", {0.0f, 170.0f}, {240.0f, 240.0f});
+    (void)ButtonOn<UIPopPurchaseDailyManagerView, &UIPopPurchaseDailyManagerView::OnBtnSubAmount>(
+        view, t, "BtnSub", "", CENTRE, {-260.0f, -80.0f}, {120.0f, 100.0f});
+    Field(t->Find("BtnSub"), "Text", {0.0f, 0.0f}, {120.0f, 100.0f}, 56.0f)->SetText("-");
+    view->txtAmount = Field(t, "Amount", {0.0f, -80.0f}, {300.0f, 90.0f}, 48.0f);
+    (void)ButtonOn<UIPopPurchaseDailyManagerView, &UIPopPurchaseDailyManagerView::OnBtnAddAmount>(
+        view, t, "BtnAdd", "", CENTRE, {260.0f, -80.0f}, {120.0f, 100.0f});
+    Field(t->Find("BtnAdd"), "Text", {0.0f, 0.0f}, {120.0f, 100.0f}, 56.0f)->SetText("+");
+    platform::Button* buy = ButtonOn<UIPopPurchaseDailyManagerView, &UIPopPurchaseDailyManagerView::OnBtnPurchase>(
+        view, t, "BtnPurchase", "", CENTRE, {0.0f, -240.0f}, {400.0f, 120.0f});
+    view->imgIcon = Icon(buy->transform(), "Icon", {-90.0f, 0.0f}, {60.0f, 60.0f});
+    view->txtPrice = Field(buy->transform(), "Price", {40.0f, 0.0f}, {220.0f, 90.0f}, 40.0f);
+    (void)ButtonOn<UIPopPurchaseDailyManagerView, &UIPopPurchaseDailyManagerView::OnCloseSelf>(
+        view, t, "BtnClose", "Lo_UI_Close", CENTRE, {0.0f, -390.0f}, {400.0f, 100.0f});
+}
+
+void BuildGoods(GameObject& root) {
+    PopupBack(root, {900.0f, 820.0f});
+    auto* view = root.AddComponent<UIPopPurchaseGoodsView>();
+    Transform* t = root.transform();
+    view->txtTitle = Field(t, "Title", {0.0f, 330.0f}, {800.0f, 80.0f}, 48.0f);
+    view->txtDesc = Field(t, "Desc", {0.0f, 200.0f}, {800.0f, 160.0f}, 38.0f);
+    view->imgIcon = Icon(t, "Icon", {-120.0f, 40.0f}, {100.0f, 100.0f});
+    view->txtLackCost = Field(t, "LackCost", {60.0f, 40.0f}, {360.0f, 90.0f}, 44.0f);
+    platform::Button* yes = ButtonOn<UIPopPurchaseGoodsView, &UIPopPurchaseGoodsView::OnClickYes>(
+        view, t, "BtnYes", "", CENTRE, {220.0f, -200.0f}, {400.0f, 120.0f});
+    (void)Picture(Place(Ui("GemIcon", yes->transform()), CENTRE, {-90.0f, 0.0f}, {60.0f, 60.0f}),
+                  "Sprites/Icon_Currency_Gem");
+    view->txtGemCost = Field(yes->transform(), "GemCost", {40.0f, 0.0f}, {220.0f, 90.0f}, 40.0f);
+    (void)ButtonOn<UIPopPurchaseGoodsView, &UIPopPurchaseGoodsView::OnCloseSelf>(
+        view, t, "BtnNo", "Lo_UI_Cancel", CENTRE, {-220.0f, -200.0f}, {400.0f, 120.0f});
+}
+
+void Slot(const char* name, void (*build)(GameObject&)) {
+    const std::string path = std::string(PoolTemplates::UI_SLOT_FOLDER) + "/" + name;
+    if (platform::Prefab::Find(path) == nullptr) platform::Prefab::Register(path, build);
+}
+
+}  // namespace
+
+void ShopTemplates::Register() {
+    Slot("UISlotShopGem", &BuildGem<UI::UISlotShopGem>);
+    Slot("UISlotShopPachinkoBall", &BuildGem<UI::UISlotShopPachinkoBall>);
+    Slot("UISlotShopMoney", &BuildMoney);
+    Slot("UISlotShopManager", &BuildManager);
+    Slot("UISlotShopManagerGrade", &BuildManagerGrade);
+    Slot("UISlotShopDailyManager", &BuildDailyManager);
+    Slot("UISlotShopPackageEventPass", &BuildEventPass);
+    Slot("UISlotShopPackageExperiment", &BuildPricedPackage<UI::UISlotShopPackageExperiment>);
+    Slot("UISlotShopPackageFactoryHyper", &BuildPricedPackage<UI::UISlotShopPackageFactoryHyper>);
+    Slot("UISlotShopPackageFactorySuper", &BuildPricedPackage<UI::UISlotShopPackageFactorySuper>);
+    Slot("UISlotShopPackageFree", &BuildFreePackage);
+    Slot("UISlotShopPackageGoldRush", &BuildPricedPackage<UI::UISlotShopPackageGoldRush>);
+    Slot("UISlotShopPackageGoldRushPass", &BuildPassPackage<UI::UISlotShopPackageGoldRushPass>);
+    Slot("UISlotShopPackageLaboratory", &BuildPricedPackage<UI::UISlotShopPackageLaboratory>);
+    Slot("UISlotShopPackageLvPass", &BuildPassPackage<UI::UISlotShopPackageLvPass>);
+    Slot("UISlotShopPackageOfflineTime", &BuildPricedPackage<UI::UISlotShopPackageOfflineTime>);
+    Slot("UISlotShopPackagePachinko", &BuildManagerPackage<UI::UISlotShopPackagePachinko>);
+    Slot("UISlotShopPackageRemoveAd", &BuildPricedPackage<UI::UISlotShopPackageRemoveAd>);
+    Slot("UISlotShopPackageSpecial", &BuildManagerPackage<UI::UISlotShopPackageSpecial>);
+    if (platform::Prefab::Find(REWARD_ENTRY) == nullptr) platform::Prefab::Register(REWARD_ENTRY, &BuildRewardEntry);
+    Popup<UIPopPurchaseConfirmParam>(&BuildConfirm);
+    Popup<UIPopPurchaseDailyManagerParam>(&BuildDailyManagerPopup);
+    Popup<UIPopPurchaseGoodsParam>(&BuildGoods);
+}

@@ -1,0 +1,11 @@
+#include "ui/shop/UISlotShopPackageRemoveAd.h"
+
+namespace UI {
+
+void UISlotShopPackageRemoveAd::OnRefresh() {
+    UISlotShopPackage::OnRefresh();
+    ShowPrice(txtPrice);
+    OnRefreshSlots();
+}
+
+}  // namespace UI
