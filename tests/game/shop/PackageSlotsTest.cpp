@@ -11,6 +11,7 @@
 #include "game/shop/ShopScreenFixture.h"
 #include "support/FakePayments.h"
 #include "ui/UITool.h"
+#include "ui/events/UIPopBuyEventPassState.h"
 #include "ui/shop/UISlotShopPackageDiscountPrice.h"
 #include "ui/shop/UISlotShopPackageEventPass.h"
 #include "ui/shop/UISlotShopPackageExperiment.h"
@@ -74,6 +75,7 @@ TEST_F(PackageSlotsTest, ADiscountedPackageSellsItsTwinFromBothButtonsThenItself
     Frames(10);
     EXPECT_EQ(ShopRecord().GetBc(twin), 1) << Said();
     EXPECT_EQ(Heard("BuyFactoryPackage"), 1);
+    TapAwayRewardPage();
 
     // The purchase ended the discount; a new one runs.
     forget();
@@ -82,6 +84,7 @@ TEST_F(PackageSlotsTest, ADiscountedPackageSellsItsTwinFromBothButtonsThenItself
     Frames(10);
     EXPECT_EQ(ShopRecord().GetBc(twin), 1) << Said();
     EXPECT_EQ(Heard("BuyFactoryPackage"), 2);
+    TapAwayRewardPage();
 
     forget();
     ShopRecord().packDiscount.StopDiscount();
@@ -93,6 +96,7 @@ TEST_F(PackageSlotsTest, ADiscountedPackageSellsItsTwinFromBothButtonsThenItself
     EXPECT_TRUE(ShopRecord().IsBought(package)) << Said();
     EXPECT_FALSE(ShopRecord().IsBought(twin));
     EXPECT_EQ(Heard("BuyFactoryPackage"), 3);
+    TapAwayRewardPage();
 }
 
 TEST_F(PackageSlotsTest, ASlotReusedForARowWithFewerRewardsKeepsItsFirstEntriesAndDropsTheRest) {
@@ -155,9 +159,10 @@ TEST_F(PackageSlotsTest, PassSlotsOpenTheirPassOffersInsteadOfBuying) {
     auto* event = Slot<UI::UISlotShopPackageEventPass>("Shop_Event_Pass_GoldMine_Premium", -400.0f);
     event->OnBtnBody();
     Frames(2);
-    // The offers are their own screens: each request reaches the lobby's popup table.
-    for (const char* state : {"UIPopLvPassState", "UIPopRushPassState", "UIPopBuyEventPassState"})
-        EXPECT_EQ(Count(state), 1) << state << "\n" << Said();
+    // The offers are their own screens: each request reaches the lobby's popup table, and the event pass's offer,
+    // which this program has, stands open.
+    for (const char* state : {"UIPopLvPassState", "UIPopRushPassState"}) EXPECT_EQ(Count(state), 1) << state;
+    EXPECT_NE(Top<UIPopBuyEventPassState>(), nullptr) << Said();
     for (const char* key : {"Shop_Main_Package_LevelPass", "Shop_Main_Package_GoldRushPass"})
         EXPECT_FALSE(ShopRecord().IsBought(key)) << key;
     EXPECT_EQ(platform::StoreService::purchaseRequests(), 0);  // the store stands ready, and is not asked

@@ -20,6 +20,7 @@
 #include "support/ScreenProbe.h"
 #include "tables/TableShopData.h"
 #include "tables/generated/TablesShop.h"
+#include "ui/progression/UIPopRewardPageState.h"
 #include "ui/widget/UISlot.h"
 #include "userdata/Asset.h"
 #include "userdata/Shop.h"
@@ -101,6 +102,15 @@ protected:
     static TState* Top() {
         const auto open = Popups();
         return open.empty() ? nullptr : dynamic_cast<TState*>(open.back());
+    }
+    // A granted purchase shows its reward on a page over the shop: a finger taps it away once it has played.
+    void TapAwayRewardPage() {
+        Seconds(1.0);
+        UIPopRewardPageState* page = Top<UIPopRewardPageState>();
+        ASSERT_NE(page, nullptr) << Said();
+        Tap(*page->View(), "BtnNext");
+        Seconds(1.0);
+        EXPECT_EQ(Top<UIPopRewardPageState>(), nullptr);
     }
     // Whether a toast line with the text stands on the screen.
     static bool Toasted(const std::string& text) {

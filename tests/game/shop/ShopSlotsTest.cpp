@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(ShopSlotsTest, FreeAdvertAndCashProductsBuyAtOnceAndTheOthersAreConfirmedFirst) {
-    // A gem-priced product asks first, showing what it grants; confirming pays, grants and closes.
+    // A gem-priced product asks first, showing what it grants; confirming pays, grants, closes and shows the reward.
     Hold(AssetKind::Gem, 100);
     auto* money = Slot<UI::UISlotShopMoney>("Shop_Main_Money_1");
     const Tessary::BigNum before = Money();
@@ -49,6 +49,7 @@ TEST_F(ShopSlotsTest, FreeAdvertAndCashProductsBuyAtOnceAndTheOthersAreConfirmed
     EXPECT_EQ(Held(AssetKind::Gem), 50);
     EXPECT_GT(Money(), before);
     EXPECT_EQ(ShopRecord().GetBc("Shop_Main_Money_1"), 1);
+    TapAwayRewardPage();
 
     // Short of gems: the confirmation closes, the shortage is toasted and nothing is granted.
     Hold(AssetKind::Gem, 10);
@@ -70,6 +71,7 @@ TEST_F(ShopSlotsTest, FreeAdvertAndCashProductsBuyAtOnceAndTheOthersAreConfirmed
     EXPECT_TRUE(ShopRecord().IsBought("Shop_Event_Package_Free")) << Said();
     EXPECT_EQ(Held(AssetKind::EventGachaTicket), tickets + 1);
     EXPECT_EQ(Confirm(), nullptr);
+    TapAwayRewardPage();
     free->OnExit();
     for (const char* key : {"Shop_Main_Gem_2", "Shop_Main_Gem_1"}) {
         auto* slot = Slot<UI::UISlotShopGem>(key);
