@@ -15,6 +15,7 @@
 #include "tables/CurrencyEx.h"
 #include "tables/CurrencyType.h"
 #include "tables/Define.h"
+#include "tables/Shop.h"
 #include "tables/ShopTabType.h"
 #include "tables/TableShopData.h"
 #include "tables/generated/TablesShop.h"
@@ -49,12 +50,18 @@ std::vector<const Tessary::Table::TableShopData*> UIContinueGachaButton::Candida
     std::vector<const Tessary::Table::TableShopData*> out;
     const auto* given = Row(_shopKey);
     if (given == nullptr) return out;
-    for (const std::string& key : Logic_Shop::GetShopKeys(_rewardKey)) {
+    const auto add = [&](const std::string& key) {
         const auto* row = Row(key);
         if (row != nullptr && row->tabType() == ShopTabType::Hire && !row->rewardKeys().empty() &&
-            row->rewardKeys().front() == _rewardKey && row->worldType() == given->worldType())
+            row->rewardKeys().front() == _rewardKey && row->worldType() == given->worldType() &&
+            static_cast<int>(row->currencyType()) > static_cast<int>(CurrencyType::ADS) &&
+            std::find(out.begin(), out.end(), row) == out.end())
             out.push_back(row);
-    }
+    };
+    for (const std::string& key : Logic_Shop::GetShopKeys(_rewardKey)) add(key);
+    // The ticket-priced twins carry no category (a category would give them a slot of their own on the hire tab),
+    // so the gacha list never holds them: the world's ticket rows are read by their own keys, as the hire tab does.
+    for (int slot = 1; slot <= 2; ++slot) add(Tables::Shop::GetGachaTicketKey(given->worldType(), slot));
     return out;
 }
 

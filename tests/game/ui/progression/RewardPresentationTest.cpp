@@ -265,6 +265,39 @@ TEST_F(RewardPresentationTest, TheBuyAgainButtonOffersGemsUpToTheLimitAndHidesWi
     EXPECT_FALSE(button->gameObject()->activeSelf());
 }
 
+TEST_F(RewardPresentationTest, TheBuyAgainButtonOffersTheTicketProductOfTheGachasWorldWhileTicketsAreHeld) {
+    struct Case {
+        AssetKind ticket;
+        std::string gacha, given, ticketProduct;
+    };
+    UIPopOpenRewardResultView* view =
+        OpenResult({RewardInfo::New("Reward_Asset_Gem", BigNum(1))}, "Reward_Main_Gacha_1", "Shop_Main_Gacha_1");
+    ASSERT_NE(view, nullptr) << Said();
+    UIContinueGachaButton* button = view->continueGachaButton.get();
+    for (const Case& c : {Case{AssetKind::GachaTicket, "Reward_Main_Gacha_1", "Shop_Main_Gacha_1",
+                               "Shop_Main_Gacha_Ticket_1"},
+                          Case{AssetKind::EventPremiumGachaTicket, "Reward_GoldMine_Gacha_2", "Shop_Event_Gacha_2",
+                               "Shop_Event_Gacha_Ticket_2"}}) {
+        SCOPED_TRACE(c.ticketProduct);
+        User::data()->asset()->Set(AssetKind::Gem, 750);
+        User::data()->asset()->Set(c.ticket, 3);
+        button->type = UIContinueGachaButton::GachaType::Once;
+        button->OnEnter(c.gacha, nullptr, c.given);
+        EXPECT_EQ(button->_shopKey, c.ticketProduct);
+        EXPECT_EQ(button->txtCount->text(), "3/1");
+        button->type = UIContinueGachaButton::GachaType::Multiple;
+        button->OnEnter(c.gacha, nullptr, c.given);
+        EXPECT_EQ(button->drawCount(), 3);
+        EXPECT_EQ(button->txtCount->text(), "3/3");
+
+        // Out of tickets: back to the gem product.
+        User::data()->asset()->Set(c.ticket, 0);
+        button->type = UIContinueGachaButton::GachaType::Once;
+        button->OnEnter(c.gacha, nullptr, c.given);
+        EXPECT_EQ(button->_shopKey, c.given);
+    }
+}
+
 TEST_F(RewardPresentationTest, BuyingAgainClosesTheResultFirstThenDrawsANewBox) {
     User::data()->asset()->Set(AssetKind::Gem, 100);
     UIPopOpenRewardResultView* view =
