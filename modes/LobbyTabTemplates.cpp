@@ -14,7 +14,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/RecyclingScrollList.h"
+#include "platform/ui/ScrollRect.h"
 #include "rules/FocusObject.h"
+#include "ui/factory/ManagerScrollController.h"
+#include "ui/factory/PetScrollController.h"
 #include "ui/factory/UIFactoryStatChangeViewer.h"
 #include "ui/lobby/UIBottomTabEnterEvent.h"
 #include "ui/lobby/UIBottomTabEnterMain.h"
@@ -276,6 +280,20 @@ platform::Label* Title(Transform* screen, const char* name, float y) {
 }
 
 // The filter row: all, dismantle and produce, manufacture, sale, pachinko.
+// A recycling grid over the list area, its rows scrolled inside a content rectangle.
+template <class TGrid>
+TGrid* Grid(GameObject* area, const char* name) {
+    GameObject* object = Stretch(Ui(name, area->transform()));
+    GameObject* content = Ui("Content", object->transform());
+    auto* scroll = object->AddComponent<platform::ScrollRect>();
+    scroll->content = static_cast<platform::RectTransform*>(content->transform());
+    auto* list = object->AddComponent<platform::RecyclingScrollList>();
+    list->scrollRect = scroll;
+    auto* grid = object->AddComponent<TGrid>();
+    grid->scroller = Ref(list);
+    return grid;
+}
+
 ManagerTabSortingHandler* BuildSorting(Transform* screen) {
     GameObject* row = Place(Ui("Filters", screen), {0.5f, 1.0f}, {0.0f, -390.0f}, {960.0f, 90.0f});
     auto* handler = row->AddComponent<ManagerTabSortingHandler>();
@@ -299,8 +317,12 @@ ManagerTabSortingHandler* BuildSorting(Transform* screen) {
         });
     }
     handler->toggler = Ref(toggler);
-    // The lists themselves hang in the area under the filters.
-    (void)Stretch(Ui("ListArea", screen));
+    // The lists themselves hang in the area under the filters; the handler shows one at a time.
+    GameObject* area = Stretch(Ui("ListArea", screen));
+    platform::Component* managers = Grid<UI::ManagerScrollController>(area, "Managers");
+    platform::Component* pets = Grid<UI::PetScrollController>(area, "Pets");
+    handler->scrollController = Ref(managers);
+    handler->petScrollController = Ref(pets);
     return handler;
 }
 
