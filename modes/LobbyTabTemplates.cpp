@@ -74,11 +74,11 @@ platform::WeakRef<T> Ref(T* value) {
     return platform::WeakRef<T>(value);
 }
 
-void Focus(GameObject* object, FocusObjectType type) {
+FocusObject* Focus(GameObject* object, FocusObjectType type) {
     FocusObject::Settings focus;
     focus.type = type;
     focus.useRectSizeFromUI = true;
-    (void)object->AddComponent<FocusObject>(focus);
+    return object->AddComponent<FocusObject>(focus);
 }
 
 UI::UIText* TextOf(platform::Label* label) { return label->gameObject()->AddComponent<UI::TMPText>(); }
@@ -186,7 +186,8 @@ TTab* BuildTab(Transform* row, int index, const TabRow& look) {
     GameObject* icon = Place(Ui("Icon", object->transform()), {0.5f, 0.5f}, {0.0f, UIBottomTab::ICON_Y_UNSELECTED},
                              {110.0f, 110.0f});
     (void)Picture(icon, look.icon);
-    if (look.focusIcon != FocusObjectType::None) Focus(icon, look.focusIcon);
+    // A tutorial tap on the icon is a tap on its tab.
+    if (look.focusIcon != FocusObjectType::None) Focus(icon, look.focusIcon)->btn = Ref(button);
     tab->rectIcon = Ref(icon->transform());
     platform::Label* name = LocalText("Name", object->transform(), look.label);
     Place(name->gameObject(), {0.5f, 0.0f}, {0.0f, 34.0f}, {220.0f, 44.0f});
