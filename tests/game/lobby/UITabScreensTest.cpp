@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Tessary/Config/GameConfig.h"
 #include "Tessary/Event/EventName.h"
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Text/StringEx.h"
@@ -185,6 +186,8 @@ TEST_F(UITabScreensTest, TownBuildingsShowTheirUnlockLevelAndTheLaboratoryTeache
     laboratory->OnBtnClick();
     EXPECT_TRUE(spy->heard.empty());
 
+    // The run skips tutorials so the world start is not held by the first one; the laboratory's may play now.
+    GameConfig::Instance()->SkipTutorial = false;
     Open(UnlockType::Laboratory);
     Tessary::UIStateManager::Send(EventName::UI::RefreshAsset);
     Clear();
