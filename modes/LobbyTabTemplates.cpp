@@ -14,7 +14,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/RecyclingScrollList.h"
+#include "platform/ui/ScrollRect.h"
 #include "rules/FocusObject.h"
+#include "ui/factory/ManagerScrollController.h"
+#include "ui/factory/PetScrollController.h"
 #include "ui/factory/UIFactoryStatChangeViewer.h"
 #include "ui/lobby/UIBottomTabEnterEvent.h"
 #include "ui/lobby/UIBottomTabEnterMain.h"
@@ -70,11 +74,11 @@ platform::WeakRef<T> Ref(T* value) {
     return platform::WeakRef<T>(value);
 }
 
-void Focus(GameObject* object, FocusObjectType type) {
+FocusObject* Focus(GameObject* object, FocusObjectType type) {
     FocusObject::Settings focus;
     focus.type = type;
     focus.useRectSizeFromUI = true;
-    (void)object->AddComponent<FocusObject>(focus);
+    return object->AddComponent<FocusObject>(focus);
 }
 
 UI::UIText* TextOf(platform::Label* label) { return label->gameObject()->AddComponent<UI::TMPText>(); }
@@ -182,7 +186,8 @@ TTab* BuildTab(Transform* row, int index, const TabRow& look) {
     GameObject* icon = Place(Ui("Icon", object->transform()), {0.5f, 0.5f}, {0.0f, UIBottomTab::ICON_Y_UNSELECTED},
                              {110.0f, 110.0f});
     (void)Picture(icon, look.icon);
-    if (look.focusIcon != FocusObjectType::None) Focus(icon, look.focusIcon);
+    // A tutorial tap on the icon is a tap on its tab.
+    if (look.focusIcon != FocusObjectType::None) Focus(icon, look.focusIcon)->btn = Ref(button);
     tab->rectIcon = Ref(icon->transform());
     platform::Label* name = LocalText("Name", object->transform(), look.label);
     Place(name->gameObject(), {0.5f, 0.0f}, {0.0f, 34.0f}, {220.0f, 44.0f});
@@ -276,6 +281,20 @@ platform::Label* Title(Transform* screen, const char* name, float y) {
 }
 
 // The filter row: all, dismantle and produce, manufacture, sale, pachinko.
+// A recycling grid over the list area, its rows scrolled inside a content rectangle.
+template <class TGrid>
+TGrid* Grid(GameObject* area, const char* name) {
+    GameObject* object = Stretch(Ui(name, area->transform()));
+    GameObject* content = Ui("Content", object->transform());
+    auto* scroll = object->AddComponent<platform::ScrollRect>();
+    scroll->content = static_cast<platform::RectTransform*>(content->transform());
+    auto* list = object->AddComponent<platform::RecyclingScrollList>();
+    list->scrollRect = scroll;
+    auto* grid = object->AddComponent<TGrid>();
+    grid->scroller = Ref(list);
+    return grid;
+}
+
 ManagerTabSortingHandler* BuildSorting(Transform* screen) {
     GameObject* row = Place(Ui("Filters", screen), {0.5f, 1.0f}, {0.0f, -390.0f}, {960.0f, 90.0f});
     auto* handler = row->AddComponent<ManagerTabSortingHandler>();
@@ -299,8 +318,12 @@ ManagerTabSortingHandler* BuildSorting(Transform* screen) {
         });
     }
     handler->toggler = Ref(toggler);
-    // The lists themselves hang in the area under the filters.
-    (void)Stretch(Ui("ListArea", screen));
+    // The lists themselves hang in the area under the filters; the handler shows one at a time.
+    GameObject* area = Stretch(Ui("ListArea", screen));
+    platform::Component* managers = Grid<UI::ManagerScrollController>(area, "Managers");
+    platform::Component* pets = Grid<UI::PetScrollController>(area, "Pets");
+    handler->scrollController = Ref(managers);
+    handler->petScrollController = Ref(pets);
     return handler;
 }
 

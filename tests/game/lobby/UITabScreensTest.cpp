@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Tessary/Config/GameConfig.h"
 #include "Tessary/Event/EventName.h"
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Text/StringEx.h"
@@ -11,7 +12,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "rules/TutorialManager.h"
+#include "platform/ui/RecyclingScrollList.h"
 #include "tables/TopBarType.h"
+#include "ui/factory/ManagerScrollController.h"
+#include "ui/factory/PetScrollController.h"
+#include "ui/lobby/LobbyProductFindHost.h"
 #include "ui/tabs/IUITabList.h"
 #include "ui/tabs/ManagerTabSortingHandler.h"
 #include "ui/tabs/UITabEventFactoryState.h"
@@ -95,6 +100,47 @@ TEST_F(UITabScreensTest, TheManagerTabSwitchesTheTopBarAndItsFilterStartsOverWit
     EXPECT_EQ(UIManager::Instance()->UILobbyTopView()->topBarChanger.current(), TopBarType::MainLobby);
 }
 
+// The shipped manager tab lists through its own grids: the managers first, the pets after the switch, one at a time.
+TEST_F(UITabScreensTest, TheManagerTabShowsTheManagerGridThenThePetGrid) {
+    Open(UnlockType::Manager);
+    Open(UnlockType::Pet);
+    auto* view = dynamic_cast<UITabManagerView*>(TabView(1));
+    ASSERT_NE(view, nullptr);
+    ManagerTabSortingHandler* handler = view->mansTabSortingHandler.get();
+    auto* managers = dynamic_cast<UI::ManagerScrollController*>(handler->scrollController.get());
+    auto* pets = dynamic_cast<UI::PetScrollController*>(handler->petScrollController.get());
+    ASSERT_NE(managers, nullptr);
+    ASSERT_NE(pets, nullptr);
+
+    ToTab(1);
+    EXPECT_FALSE(managers->managerKeys.empty());
+    ASSERT_NE(managers->scroller.get(), nullptr);
+    EXPECT_TRUE(managers->scroller->enabled());
+    EXPECT_GT(managers->scroller->NumberOfCells(), 0);
+    handler->OnClickBtnFacIcon(static_cast<int>(FactoryType::Sale));
+    const size_t sales = managers->managerKeys.size();
+    EXPECT_GT(sales, 0u);
+    handler->OnClickBtnFacIcon(static_cast<int>(FactoryType::None));
+    EXPECT_GT(managers->managerKeys.size(), sales);
+
+    Tessary::UIStateManager::Send(EventName::UI::OnManagerTabTransition);
+    EXPECT_FALSE(pets->petKeys.empty());
+    EXPECT_TRUE(pets->scroller->enabled());
+    EXPECT_FALSE(managers->scroller->enabled());
+    EXPECT_TRUE(managers->managerKeys.empty());
+}
+
+// Product discovery waits for the factory tab: the host reads the navigation's tab.
+TEST_F(UITabScreensTest, TheProductFindHostReportsTheNavigationTab) {
+    const LobbyProductFindHost host;
+    EXPECT_EQ(host.GetCurBottomTab(), IProductFindHost::FACTORY_TAB) << "the lobby opens on the factory";
+    Open(UnlockType::Manager);
+    ToTab(1);
+    EXPECT_EQ(host.GetCurBottomTab(), 1);
+    ToTab(2);
+    EXPECT_EQ(host.GetCurBottomTab(), IProductFindHost::FACTORY_TAB);
+}
+
 TEST(ManagerTabSortingHandlerTest, DismantleAndProduceShareTheirFilterButton) {
     struct Row {
         FactoryType type;
@@ -140,6 +186,8 @@ TEST_F(UITabScreensTest, TownBuildingsShowTheirUnlockLevelAndTheLaboratoryTeache
     laboratory->OnBtnClick();
     EXPECT_TRUE(spy->heard.empty());
 
+    // The run skips tutorials so the world start is not held by the first one; the laboratory's may play now.
+    GameConfig::Instance()->SkipTutorial = false;
     Open(UnlockType::Laboratory);
     Tessary::UIStateManager::Send(EventName::UI::RefreshAsset);
     Clear();

@@ -73,9 +73,9 @@ TEST_F(ProgressionPopupsTest, TheNewContentIconFliesToItsTargetAndThePopupCloses
 }
 
 // With no marker of the row's kind the flight has nowhere to go: the popup closes after its show, with its
-// callbacks and an error, so whoever waits on it goes on.
+// callbacks and an error, so whoever waits on it goes on. The advert drone's row names no marker at all.
 TEST_F(ProgressionPopupsTest, ANewContentWithoutATargetClosesAfterItsShow) {
-    const auto closed = ShowNewContents(UnlockType::Shop);
+    const auto closed = ShowNewContents(UnlockType::DroneAD);
     ASSERT_NE(Open<UIPopOpenNewContentsState>(), nullptr) << Said();
     Seconds(0.9);
     EXPECT_FALSE(*closed);
