@@ -15,7 +15,7 @@
 #include "tables/CurrencyEx.h"
 #include "tables/CurrencyType.h"
 #include "tables/Define.h"
-#include "tables/ShopTabType.h"
+#include "kinds/ShopTabType.h"
 #include "tables/TableShopData.h"
 #include "tables/generated/TablesShop.h"
 #include "ui/UISprite.h"
