@@ -8,6 +8,7 @@
 #include "flow/RuntimeDataManager.h"
 #include "game/shop/ShopScreenFixture.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "rules/UnlockManager.h"
 #include "tables/Shop.h"
 #include "tables/TableUnlockData.h"
