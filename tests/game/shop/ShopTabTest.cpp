@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,9 @@
 #include "flow/RuntimeDataManager.h"
 #include "game/shop/ShopScreenFixture.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Transform.h"
+#include "platform/sdk/AnalyticsRecord.h"
 #include "rules/UnlockManager.h"
 #include "tables/Shop.h"
 #include "tables/TableUnlockData.h"
@@ -48,6 +52,19 @@ protected:
         for (const auto& ref : panel->slots)
             if (const auto* slot = dynamic_cast<const UI::UISlotShopBase*>(ref.get())) keys.push_back(slot->productKey);
         return keys;
+    }
+    // The analytics lines naming the advert placement since the last call.
+    static int Impressions(const std::string& placement) {
+        platform::AnalyticsRecord::Flush();
+        const auto path = platform::Application::persistentDataPath() / platform::AnalyticsRecord::FILE_NAME;
+        int n = 0;
+        {
+            std::ifstream in(path);
+            for (std::string line; std::getline(in, line);)
+                n += line.find("IMPRESSION") != std::string::npos && line.find(placement) != std::string::npos;
+        }
+        std::filesystem::remove(path);
+        return n;
     }
     static UI::UIShopTabAsset* AssetTab() { return dynamic_cast<UI::UIShopTabAsset*>(View()->CurrentTab()); }
     static UI::UIShopTabHire* HireTab() { return dynamic_cast<UI::UIShopTabHire*>(View()->CurrentTab()); }
@@ -127,6 +144,24 @@ TEST_F(ShopTabTest, HireSlotsShowTheTutorialFreeDrawUntilBoughtAndTicketTwinsWhi
     Tessary::UIStateManager::Send(EventName::UI::RefreshAsset);
     Frames(1);
     EXPECT_EQ(Shown(gacha).front(), Tables::Shop::GetGachaTicketKey(WorldType::Main, 1));
+}
+
+TEST_F(ShopTabTest, AnAdvertProductAnnouncesItselfOnEntryAndNotAgainOnEachRefreshOfItsSubTab) {
+    GameConfig::Instance()->EnableLogEvent = true;
+    Open(UnlockType::Shop);
+    RuntimeDataManager::In()->shopTabType(ShopTabType::Asset);
+    (void)Impressions("SHOP_GEM_MAIN");
+    ToTab(0);
+    ASSERT_NE(AssetTab(), nullptr);
+    EXPECT_EQ(Impressions("SHOP_GEM_MAIN"), 1);
+    // A reward flying in sends a refresh per icon.
+    for (int i = 0; i < 20; ++i) Tessary::UIStateManager::Send(EventName::UI::RefreshAsset);
+    Frames(1);
+    EXPECT_EQ(Impressions("SHOP_GEM_MAIN"), 0);
+    // Entering the sub-tab again announces it again.
+    Tap(*View(), "SubTabs/BtnHire");
+    Tap(*View(), "SubTabs/BtnAsset");
+    EXPECT_EQ(Impressions("SHOP_GEM_MAIN"), 1);
 }
 
 }  // namespace
