@@ -12,6 +12,8 @@
 
 void UITabShopView::OnEnter(const UITabModel* model) {
     UITabView::OnEnter(model);
+    // An entry without the exit before it still gives the old slots back.
+    if (UI::UIShopTab* tab = _curTab.get()) tab->OnExit();
     _curTab = nullptr;
     OnNotiRefresh();
 }
