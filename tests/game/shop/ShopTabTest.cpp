@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,6 +22,8 @@
 #include "ui/shop/UIShopCategory.h"
 #include "ui/shop/UIShopCategoryAsset.h"
 #include "ui/shop/UIShopCategoryManagerGacha.h"
+#include "ui/shop/UIShopCategoryPackage.h"
+#include "ui/shop/UIShopTabPackage.h"
 #include "ui/shop/UIShopTabAsset.h"
 #include "ui/shop/UIShopTabHire.h"
 #include "ui/shop/UISlotShopBase.h"
@@ -144,6 +147,29 @@ TEST_F(ShopTabTest, HireSlotsShowTheTutorialFreeDrawUntilBoughtAndTicketTwinsWhi
     Tessary::UIStateManager::Send(EventName::UI::RefreshAsset);
     Frames(1);
     EXPECT_EQ(Shown(gacha).front(), Tables::Shop::GetGachaTicketKey(WorldType::Main, 1));
+}
+
+TEST_F(ShopTabTest, PackagesHideBehindTheirUnlockKeyAndOnceSoldOutOnlyWhenTheyDisappear) {
+    Open(UnlockType::Shop);
+    ToTab(0);
+    auto* tab = dynamic_cast<UI::UIShopTabPackage*>(View()->CurrentTab());
+    ASSERT_NE(tab, nullptr);
+    const auto shows = [&](const std::string& key) {
+        const std::vector<std::string> keys = Shown(tab->package.get());
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    EXPECT_TRUE(shows("Shop_Main_Package_ADFree"));
+    EXPECT_TRUE(shows("Shop_Main_Package_AdRemove"));
+    EXPECT_FALSE(shows("Shop_Main_Package_FactoryX3"));
+    // Bought to their limit: the one that disappears goes, the other stays.
+    for (const char* key : {"Shop_Main_Package_ADFree", "Shop_Main_Package_AdRemove"})
+        while (ShopRecord().IsBuyable(key)) ShopRecord().Buy(key);
+    UnlockManager::In()->Unlock("Unlock_Package_FactoryX3");
+    Tessary::UIStateManager::Send(EventName::UI::OnShopPurchase);
+    Frames(1);
+    EXPECT_TRUE(shows("Shop_Main_Package_ADFree"));
+    EXPECT_FALSE(shows("Shop_Main_Package_AdRemove"));
+    EXPECT_TRUE(shows("Shop_Main_Package_FactoryX3"));
 }
 
 TEST_F(ShopTabTest, AnAdvertProductAnnouncesItselfOnEntryAndNotAgainOnEachRefreshOfItsSubTab) {
