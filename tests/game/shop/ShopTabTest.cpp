@@ -163,8 +163,9 @@ TEST_F(ShopTabTest, PackagesHideBehindTheirUnlockKeyAndOnceSoldOutOnlyWhenTheyDi
     EXPECT_FALSE(shows("Shop_Main_Package_FactoryX3"));
     // Bought to their limit: the one that disappears goes, the other stays.
     for (const char* key : {"Shop_Main_Package_ADFree", "Shop_Main_Package_AdRemove"})
-        while (ShopRecord().IsBuyable(key)) ShopRecord().Buy(key);
+        for (int i = 0; i < 10 && ShopRecord().IsBuyable(key); ++i) ShopRecord().Buy(key);
     UnlockManager::In()->Unlock("Unlock_Package_FactoryX3");
+    ASSERT_FALSE(ShopRecord().IsBuyable("Shop_Main_Package_ADFree"));
     Tessary::UIStateManager::Send(EventName::UI::OnShopPurchase);
     Frames(1);
     EXPECT_TRUE(shows("Shop_Main_Package_ADFree"));
