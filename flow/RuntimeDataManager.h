@@ -6,8 +6,8 @@
 
 #include "Tessary/BigNum/BigNum.h"
 #include "core/SingletonMono.h"
+#include "kinds/ShopTabType.h"
 
-enum class ShopTabType { Package = 0, Hire = 1, Asset = 2 };
 enum class LibraryTabType { Product = 0, Story = 1 };
 
 // Run-time state of this process that is never saved: the world being played, the currency amounts still flying in

@@ -10,12 +10,18 @@
 #include "platform/render/SpriteManifest.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/RecyclingScrollList.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "rules/FocusObject.h"
 #include "ui/factory/ManagerScrollController.h"
 #include "ui/factory/PetScrollController.h"
@@ -29,6 +35,13 @@
 #include "ui/lobby/UIRootLobby.h"
 #include "ui/lobby/UITabBooster.h"
 #include "ui/quick/UICheat.h"
+#include "ui/shop/UIShopCategoryAsset.h"
+#include "ui/shop/UIShopCategoryManagerDaily.h"
+#include "ui/shop/UIShopCategoryManagerGacha.h"
+#include "ui/shop/UIShopCategoryPackage.h"
+#include "ui/shop/UIShopTabAsset.h"
+#include "ui/shop/UIShopTabHire.h"
+#include "ui/shop/UIShopTabPackage.h"
 #include "ui/quick/UIGoldRush.h"
 #include "ui/quick/UIGoldRushPass.h"
 #include "ui/quick/UILevelPass.h"
@@ -43,6 +56,7 @@
 #include "ui/tabs/UITabFactoryTopView.h"
 #include "ui/tabs/UITabFactoryView.h"
 #include "ui/tabs/UITabManagerView.h"
+#include "ui/tabs/UITabShopView.h"
 #include "ui/tabs/UITabTownView.h"
 #include "ui/tabs/UITownBuilding.h"
 #include "ui/text/TMPText.h"
@@ -557,14 +571,188 @@ UITabTownView* BuildTown(Transform* holder) {
     return view;
 }
 
-// The screen of a tab with nothing of its own yet (the shop's products go on it).
+// The screen of a tab with nothing of its own yet.
 UITabView* BuildPlain(Transform* holder, int index) { return Screen<UITabView>(holder, index, true); }
+
+// --- the shop ---
+
+constexpr float SHOP_TABS_HEIGHT = 120.0f;
+constexpr Vector2 SHOP_SLOT = {320.0f, 440.0f};
+constexpr Vector2 SHOP_PACKAGE = {960.0f, 520.0f};
+
+// A panel whose own object holds its slots in a grid that grows downwards with them.
+template <class TPanel>
+TPanel* ShopPanel(Transform* content, const std::string& name, Vector2 cell, int columns) {
+    GameObject* object = Ui(name, content);
+    Rect(object)->sizeDelta({1000.0f, cell.y});
+    auto* grid = object->AddComponent<platform::GridLayoutGroup>();
+    grid->cellSize = cell;
+    grid->spacing = {20.0f, 20.0f};
+    grid->constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = columns;
+    auto* fit = object->AddComponent<platform::ContentSizeFitter>();
+    fit->verticalFit = platform::ContentSizeFitter::FitMode::PreferredSize;
+    auto* panel = object->AddComponent<TPanel>();
+    panel->holder = Ref(object->transform());
+    return panel;
+}
+
+// A sub-tab's page: its panels one under the other in a list that scrolls between the sub-tab buttons and the menu.
+template <class TTab>
+TTab* ShopPage(Transform* screen, const char* name) {
+    GameObject* page = Stretch(Ui(name, screen));
+    Rect(page)->offsetMin({0.0f, NAVIGATION_HEIGHT});
+    Rect(page)->offsetMax({0.0f, -TOP_BAR_HEIGHT - SHOP_TABS_HEIGHT});
+    (void)page->AddComponent<platform::RectMask2D>();
+    GameObject* content = Place(Ui("Content", page->transform()), {0.5f, 1.0f}, {0.0f, 0.0f}, {1000.0f, 0.0f});
+    Rect(content)->pivot({0.5f, 1.0f});
+    auto* layout = content->AddComponent<platform::VerticalLayoutGroup>();
+    layout->spacing = 30.0f;
+    layout->padding.top = 20.0f;
+    auto* fit = content->AddComponent<platform::ContentSizeFitter>();
+    fit->verticalFit = platform::ContentSizeFitter::FitMode::PreferredSize;
+    auto* scroll = page->AddComponent<platform::ScrollRect>();
+    scroll->content = Rect(content);
+    scroll->horizontal = false;
+    scroll->movementType = platform::ScrollRect::MovementType::Clamped;
+    return page->AddComponent<TTab>();
+}
+
+Transform* PageContent(const platform::Component* tab) { return tab->transform()->Find("Content"); }
+
+UI::UIShopCategoryManagerDaily* DailyPanel(Transform* content) {
+    GameObject* object = Ui("ManagerDaily", content);
+    Rect(object)->sizeDelta({1000.0f, 660.0f});
+    auto* panel = object->AddComponent<UI::UIShopCategoryManagerDaily>();
+    // The offer and its button while the daily shop is open, the lock hint before.
+    GameObject* open = Stretch(Ui("Unlocked", object->transform()));
+    auto* unlocked = object->AddComponent<UI::ActiveToggler>();
+    unlocked->AddGroup(open);
+    unlocked->Apply();
+    panel->unlockToggler = Ref(unlocked);
+    platform::Label* hint = Text("Unlock", object->transform());
+    Place(hint->gameObject(), {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 80.0f});
+    hint->fontSize(36.0f);
+    panel->txtUnlock = Ref(TextOf(hint));
+    auto* hintShows = object->AddComponent<UI::ActiveToggler>();
+    hintShows->AddGroup(hint->gameObject());
+    hintShows->_inverseSelf = true;
+    unlocked->_child.emplace_back(hintShows);
+    Transform* body = open->transform();
+    platform::Label* daily = Text("DailyTime", body);
+    Place(daily->gameObject(), {0.5f, 1.0f}, {-220.0f, -40.0f}, {540.0f, 60.0f});
+    daily->fontSize(34.0f);
+    panel->txtDailyTime = Ref(TextOf(daily));
+    GameObject* refresh = Place(Ui("BtnRefresh", body), {1.0f, 1.0f}, {-150.0f, -50.0f}, {260.0f, 100.0f});
+    platform::Image* look = Picture(refresh, "UI/Shop_Refresh");
+    auto* button = refresh->AddComponent<platform::Button>();
+    button->targetGraphic(look);
+    (void)button->onClick().AddListener([self = Ref(panel)] {
+        if (UI::UIShopCategoryManagerDaily* p = self.get()) p->OnButtonRefeshDailyManager();
+    });
+    platform::Label* cool = Text("AdCoolTime", refresh->transform());
+    Place(cool->gameObject(), {0.5f, 0.0f}, {0.0f, -24.0f}, {260.0f, 40.0f});
+    cool->fontSize(28.0f);
+    panel->txtAdCoolTime = Ref(TextOf(cool));
+    auto* gray = refresh->AddComponent<UI::GrayToggler>();
+    gray->Reset();
+    gray->images.emplace_back(look);
+    gray->buttons.emplace_back(button);
+    panel->grayToggler = Ref(gray);
+    GameObject* slots = Place(Ui("Slots", body), {0.5f, 1.0f}, {0.0f, -340.0f}, {1000.0f, 440.0f});
+    auto* row = slots->AddComponent<platform::HorizontalLayoutGroup>();
+    row->spacing = 20.0f;
+    panel->holder = Ref(slots->transform());
+    return panel;
+}
+
+UI::UIShopCategoryManagerGacha* GachaPanel(Transform* content) {
+    GameObject* object = Ui("ManagerGacha", content);
+    Rect(object)->sizeDelta({1000.0f, SHOP_SLOT.y});
+    auto* rows = object->AddComponent<platform::VerticalLayoutGroup>();
+    rows->spacing = 20.0f;
+    auto* fit = object->AddComponent<platform::ContentSizeFitter>();
+    fit->verticalFit = platform::ContentSizeFitter::FitMode::PreferredSize;
+    auto* panel = object->AddComponent<UI::UIShopCategoryManagerGacha>();
+    for (const char* name : {"Grade", "Factory"}) {
+        GameObject* holder = Ui(name, object->transform());
+        Rect(holder)->sizeDelta({1000.0f, SHOP_SLOT.y});
+        auto* grid = holder->AddComponent<platform::GridLayoutGroup>();
+        grid->cellSize = SHOP_SLOT;
+        grid->spacing = {20.0f, 20.0f};
+        grid->constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
+        grid->constraintCount = 3;
+        auto* grows = holder->AddComponent<platform::ContentSizeFitter>();
+        grows->verticalFit = platform::ContentSizeFitter::FitMode::PreferredSize;
+        (std::string(name) == "Grade" ? panel->hireGradeSlotHolder : panel->hireFactorySlotHolder) =
+            Ref(holder->transform());
+    }
+    panel->holder = Ref(object->transform());
+    return panel;
+}
+
+struct ShopTabRow {
+    const char* name;
+    const char* icon;
+    FocusObjectType focus;
+};
+constexpr ShopTabRow SHOP_TABS[] = {
+    {"BtnPackage", "UI/ShopTab_Package", FocusObjectType::UITabShopPackage},
+    {"BtnHire", "UI/ShopTab_Hire", FocusObjectType::UITabShopHire},
+    {"BtnAsset", "UI/ShopTab_Asset", FocusObjectType::UITabShopAsset},
+};
+
+UITabShopView* BuildShop(Transform* holder) {
+    auto* view = Screen<UITabShopView>(holder, 0, true);
+    Transform* screen = view->transform();
+
+    auto* package = ShopPage<UI::UIShopTabPackage>(screen, "Package");
+    package->package = Ref(ShopPanel<UI::UIShopCategoryPackage>(PageContent(package), "Package", SHOP_PACKAGE, 1));
+
+    auto* hire = ShopPage<UI::UIShopTabHire>(screen, "Hire");
+    hire->gacha = Ref(GachaPanel(PageContent(hire)));
+    hire->managerDaily = Ref(DailyPanel(PageContent(hire)));
+
+    auto* asset = ShopPage<UI::UIShopTabAsset>(screen, "Asset");
+    Transform* assets = PageContent(asset);
+    asset->gem = Ref(ShopPanel<UI::UIShopCategoryAsset>(assets, "Gem", SHOP_SLOT, 3));
+    asset->labPoint = Ref(ShopPanel<UI::UIShopCategoryAsset>(assets, "LabPoint", SHOP_SLOT, 3));
+    asset->hammer = Ref(ShopPanel<UI::UIShopCategoryAsset>(assets, "GoldHammer", SHOP_SLOT, 3));
+    asset->money = Ref(ShopPanel<UI::UIShopCategoryAsset>(assets, "Money", SHOP_SLOT, 3));
+
+    // One page shows at a time, and its button carries the chosen look.
+    auto* pages = view->gameObject()->AddComponent<UI::ActiveToggler>();
+    const UI::UIShopTab* tabs[] = {package, hire, asset};
+    GameObject* buttons = Place(Ui("SubTabs", screen), {0.5f, 1.0f}, {0.0f, -TOP_BAR_HEIGHT - SHOP_TABS_HEIGHT / 2},
+                                {1080.0f, SHOP_TABS_HEIGHT});
+    for (int i = 0; i < UITabShopView::TAB_COUNT; ++i) {
+        const ShopTabRow& row = SHOP_TABS[i];
+        pages->AddGroup(tabs[i]->gameObject());
+        view->tabs[static_cast<size_t>(i)] = Ref(const_cast<UI::UIShopTab*>(tabs[i]));
+        GameObject* object = Place(Ui(row.name, buttons->transform()), {0.5f, 0.5f},
+                                   {static_cast<float>(i - 1) * 350.0f, 0.0f}, {340.0f, 110.0f});
+        platform::Image* back = Picture(object, "UI/ShopTab_Button");
+        GameObject* selected = Stretch(Ui("Selected", object->transform()));
+        (void)Picture(selected, "UI/ShopTab_Selected");
+        (void)Picture(Place(Ui("Icon", object->transform()), {0.5f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f}), row.icon);
+        pages->_child.emplace_back(Shows(object, selected));
+        auto* button = object->AddComponent<platform::Button>();
+        button->targetGraphic(back);
+        (void)button->onClick().AddListener([self = Ref(view), i] {
+            if (UITabShopView* v = self.get()) v->TapBtnClick(i);
+        });
+        Focus(object, row.focus);
+        view->notis[static_cast<size_t>(i)] = Ref(Dot(object->transform()));
+    }
+    view->toggler = Ref(pages);
+    return view;
+}
 
 }  // namespace
 
 void BuildTabViews(UIRootLobby& root, Transform* holder, bool isEvent) {
     UITabView* views[UIRootLobby::TAB_COUNT] = {};
-    views[0] = BuildPlain(holder, 0);
+    views[0] = isEvent ? BuildPlain(holder, 0) : BuildShop(holder);
     views[1] = isEvent ? static_cast<UITabView*>(BuildEventManager(holder)) : BuildManager(holder);
     views[2] = isEvent ? static_cast<UITabView*>(BuildEventFactory(holder)) : BuildFactory(holder);
     views[3] = isEvent ? BuildPlain(holder, 3) : BuildTown(holder);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/ShopTabType.h"
+#include "kinds/ShopTabType.h"
 #include "kinds/WorldType.h"
 
 namespace Tessary::Table {

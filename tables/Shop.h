@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tables/ShopCategory.h"
-#include "tables/ShopTabType.h"
+#include "kinds/ShopTabType.h"
 #include "tables/generated/TablesShop.h"
 #include "kinds/WorldType.h"
 

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Tessary/Event/EventName.h"
+#include "Tessary/State/UIStateManager.h"
+#include "flow/RuntimeDataManager.h"
+#include "game/shop/ShopScreenFixture.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Transform.h"
+#include "platform/sdk/AnalyticsRecord.h"
+#include "rules/UnlockManager.h"
+#include "tables/Shop.h"
+#include "tables/TableUnlockData.h"
+#include "tables/Unlock.h"
+#include "ui/lobby/UIManager.h"
+#include "ui/shop/UIShopCategory.h"
+#include "ui/shop/UIShopCategoryAsset.h"
+#include "ui/shop/UIShopCategoryManagerGacha.h"
+#include "ui/shop/UIShopCategoryPackage.h"
+#include "ui/shop/UIShopTabPackage.h"
+#include "ui/shop/UIShopTabAsset.h"
+#include "ui/shop/UIShopTabHire.h"
+#include "ui/shop/UISlotShopBase.h"
+#include "ui/tabs/UITabShopState.h"
+#include "ui/tabs/UITabShopView.h"
+
+using namespace shoptest;
+
+namespace {
+
+class ShopTabTest : public ShopScreenFixture {
+protected:
+    static UITabShopView* View() {
+        return dynamic_cast<UITabShopView*>(UIManager::Instance()->GetLobbyTabView(0));
+    }
+    void ToTab(int index) {
+        Seconds(0.5);
+        Tessary::UIStateManager::Send(EventName::UI::OnChangeMenuTab, index);
+        Seconds(0.5);
+    }
+    static void Open(UnlockType type) {
+        const auto* row = Tables::Unlock::Get(type);
+        ASSERT_NE(row, nullptr) << static_cast<int>(type);
+        UnlockManager::In()->Unlock(row->Key());
+    }
+    // The product keys a panel shows, in order.
+    static std::vector<std::string> Shown(const UI::UIShopCategory* panel) {
+        std::vector<std::string> keys;
+        for (const auto& ref : panel->slots)
+            if (const auto* slot = dynamic_cast<const UI::UISlotShopBase*>(ref.get())) keys.push_back(slot->productKey);
+        return keys;
+    }
+    // The analytics lines naming the advert placement since the last call.
+    static int Impressions(const std::string& placement) {
+        platform::AnalyticsRecord::Flush();
+        const auto path = platform::Application::persistentDataPath() / platform::AnalyticsRecord::FILE_NAME;
+        int n = 0;
+        {
+            std::ifstream in(path);
+            for (std::string line; std::getline(in, line);)
+                n += line.find("IMPRESSION") != std::string::npos && line.find(placement) != std::string::npos;
+        }
+        std::filesystem::remove(path);
+        return n;
+    }
+    static UI::UIShopTabAsset* AssetTab() { return dynamic_cast<UI::UIShopTabAsset*>(View()->CurrentTab()); }
+    static UI::UIShopTabHire* HireTab() { return dynamic_cast<UI::UIShopTabHire*>(View()->CurrentTab()); }
+};
+
+TEST_F(ShopTabTest, TheFirstOpeningShowsPackagesAndTheNextTheSubTabShownLast) {
+    Open(UnlockType::Shop);
+    ToTab(0);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(View()->tabState, ShopTabType::Package);
+    ASSERT_NE(View()->CurrentTab(), nullptr) << Said();
+    EXPECT_TRUE(View()->CurrentTab()->gameObject()->activeSelf());
+
+    Tap(*View(), "SubTabs/BtnAsset");
+    ASSERT_NE(AssetTab(), nullptr);
+    EXPECT_TRUE(ShownAt(*View(), "SubTabs/BtnAsset/Selected"));
+    EXPECT_FALSE(ShownAt(*View(), "SubTabs/BtnPackage/Selected"));
+    EXPECT_FALSE(View()->tabs[0]->gameObject()->activeSelf());
+    EXPECT_EQ(RuntimeDataManager::In()->shopTabType(), ShopTabType::Asset);
+
+    ToTab(2);
+    ToTab(0);
+    EXPECT_EQ(View()->tabState, ShopTabType::Asset);
+    ASSERT_NE(AssetTab(), nullptr);
+
+    // A request naming the sub-tab wins over the one shown last.
+    ToTab(2);
+    Seconds(0.5);
+    Tessary::UIStateManager::Send(EventName::UI::OnChangeMenuTabWithIndex, 0, 1);
+    Seconds(0.5);
+    EXPECT_EQ(View()->tabState, ShopTabType::Hire);
+    EXPECT_NE(HireTab(), nullptr);
+}
+
+TEST_F(ShopTabTest, TheAssetSubTabShowsEveryRowOfItsCategoriesAndLabPointsOnlyOnceTheLaboratoryOpens) {
+    Open(UnlockType::Shop);
+    RuntimeDataManager::In()->shopTabType(ShopTabType::Asset);
+    ToTab(0);
+    UI::UIShopTabAsset* tab = AssetTab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(Shown(tab->gem.get()), Tables::Shop::GetProducts(WorldType::Main, ShopCategory::Gem));
+    EXPECT_EQ(Shown(tab->money.get()), Tables::Shop::GetProducts(WorldType::Main, ShopCategory::Money));
+    EXPECT_FALSE(tab->gem->slots.empty());
+    EXPECT_FALSE(tab->labPoint->gameObject()->activeSelf());
+    Open(UnlockType::Laboratory);
+    Tessary::UIStateManager::Send(EventName::UI::RefreshAsset);
+    Frames(1);
+    EXPECT_TRUE(tab->labPoint->gameObject()->activeSelf());
+
+    // A refresh rebuilds from the pool: the same slot objects come back and no new ones are made.
+    const size_t objects = platform::GameObject::FindObjectsOfType<platform::Transform>(true).size();
+    for (int i = 0; i < 3; ++i) Tessary::UIStateManager::Send(EventName::UI::RefreshAsset);
+    Frames(1);
+    EXPECT_EQ(platform::GameObject::FindObjectsOfType<platform::Transform>(true).size(), objects);
+    EXPECT_EQ(Shown(tab->gem.get()), Tables::Shop::GetProducts(WorldType::Main, ShopCategory::Gem));
+}
+
+TEST_F(ShopTabTest, HireSlotsShowTheTutorialFreeDrawUntilBoughtAndTicketTwinsWhileTicketsAreHeld) {
+    Open(UnlockType::Shop);
+    RuntimeDataManager::In()->shopTabType(ShopTabType::Hire);
+    ToTab(0);
+    ASSERT_NE(HireTab(), nullptr);
+    UI::UIShopCategoryManagerGacha* gacha = HireTab()->gacha.get();
+    const std::string free = Tables::Shop::GetTutorialFreeKey(WorldType::Main);
+    ASSERT_FALSE(free.empty());
+    ASSERT_FALSE(ShopRecord().IsBought(free));
+    // No special ticket ever held: the grade draws only.
+    EXPECT_EQ(Shown(gacha), (std::vector<std::string>{free, "Shop_Main_Gacha_2"}));
+
+    ShopRecord().Buy(free);
+    Hold(AssetKind::PremiumGachaTicket, 1);
+    Tessary::UIStateManager::Send(EventName::UI::RefreshAsset);
+    Frames(1);
+    EXPECT_EQ(Shown(gacha), (std::vector<std::string>{"Shop_Main_Gacha_1",
+                                                     Tables::Shop::GetGachaTicketKey(WorldType::Main, 2)}));
+    Hold(AssetKind::GachaTicket, 1);
+    Tessary::UIStateManager::Send(EventName::UI::RefreshAsset);
+    Frames(1);
+    EXPECT_EQ(Shown(gacha).front(), Tables::Shop::GetGachaTicketKey(WorldType::Main, 1));
+}
+
+TEST_F(ShopTabTest, PackagesHideBehindTheirUnlockKeyAndOnceSoldOutOnlyWhenTheyDisappear) {
+    Open(UnlockType::Shop);
+    ToTab(0);
+    auto* tab = dynamic_cast<UI::UIShopTabPackage*>(View()->CurrentTab());
+    ASSERT_NE(tab, nullptr);
+    const auto shows = [&](const std::string& key) {
+        const std::vector<std::string> keys = Shown(tab->package.get());
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    EXPECT_TRUE(shows("Shop_Main_Package_ADFree"));
+    EXPECT_TRUE(shows("Shop_Main_Package_AdRemove"));
+    EXPECT_FALSE(shows("Shop_Main_Package_FactoryX3"));
+    // Bought to their limit: the one that disappears goes, the other stays.
+    for (const char* key : {"Shop_Main_Package_ADFree", "Shop_Main_Package_AdRemove"})
+        for (int i = 0; i < 10 && ShopRecord().IsBuyable(key); ++i) ShopRecord().Buy(key);
+    UnlockManager::In()->Unlock("Unlock_Package_FactoryX3");
+    ASSERT_FALSE(ShopRecord().IsBuyable("Shop_Main_Package_ADFree"));
+    Tessary::UIStateManager::Send(EventName::UI::OnShopPurchase);
+    Frames(1);
+    EXPECT_TRUE(shows("Shop_Main_Package_ADFree"));
+    EXPECT_FALSE(shows("Shop_Main_Package_AdRemove"));
+    EXPECT_TRUE(shows("Shop_Main_Package_FactoryX3"));
+}
+
+TEST_F(ShopTabTest, AnAdvertProductAnnouncesItselfOnEntryAndNotAgainOnEachRefreshOfItsSubTab) {
+    GameConfig::Instance()->EnableLogEvent = true;
+    Open(UnlockType::Shop);
+    RuntimeDataManager::In()->shopTabType(ShopTabType::Asset);
+    (void)Impressions("SHOP_GEM_MAIN");
+    ToTab(0);
+    ASSERT_NE(AssetTab(), nullptr);
+    EXPECT_EQ(Impressions("SHOP_GEM_MAIN"), 1);
+    // A reward flying in sends a refresh per icon.
+    for (int i = 0; i < 20; ++i) Tessary::UIStateManager::Send(EventName::UI::RefreshAsset);
+    Frames(1);
+    EXPECT_EQ(Impressions("SHOP_GEM_MAIN"), 0);
+    // Entering the sub-tab again announces it again.
+    Tap(*View(), "SubTabs/BtnHire");
+    Tap(*View(), "SubTabs/BtnAsset");
+    EXPECT_EQ(Impressions("SHOP_GEM_MAIN"), 1);
+}
+
+}  // namespace

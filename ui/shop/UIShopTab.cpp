@@ -1,0 +1,21 @@
+#include "ui/shop/UIShopTab.h"
+
+#include "ui/shop/UIShopCategory.h"
+
+namespace UI {
+
+void UIShopTab::OnEnter(ShopTabType type, WorldType wType) {
+    tabType = type;
+    worldType = wType;
+    for (const auto& [panel, cate] : Categories()) panel->OnEnter(worldType, cate);
+}
+
+void UIShopTab::OnExit() {
+    for (const auto& entry : Categories()) entry.first->OnExit();
+}
+
+void UIShopTab::RefreshCategories() {
+    for (const auto& entry : Categories()) entry.first->OnRefresh();
+}
+
+}  // namespace UI
