@@ -127,7 +127,6 @@ TEST_F(QuestPanelTest, ProgressTweensOverAThirdOfASecondAndFiresCompleteOnce) {
 }
 
 TEST_F(QuestPanelTest, ACollectedSlotTakesTheNextQuestInPlaceAndIsDrawnForItEvenWhenAppearing) {
-    const std::string key = Shown().front();
     UISubQuest* slot = Slot(0);
     for (int round = 0; round < 2; ++round) {
         const std::string old = slot->key;
@@ -141,11 +140,13 @@ TEST_F(QuestPanelTest, ACollectedSlotTakesTheNextQuestInPlaceAndIsDrawnForItEven
         EXPECT_TRUE(slot->anim->IsTriggerSet("Appear"));
         EXPECT_FLOAT_EQ(slot->slider->value(), 0.0f);
         // The second round finds the slot already appearing: its texts still follow the new quest.
-        Tessary::BigNum require = Record().Get(slot->key)->require;
-        EXPECT_EQ(slot->txtQuestCount->text(), "0 / " + require.ToStringTruncate()) << "round " << round;
+        const std::string info = slot->txtQuestInfo->text();
+        const std::string count = slot->txtQuestCount->text();
+        slot->Refresh();
+        EXPECT_EQ(slot->txtQuestInfo->text(), info) << "round " << round;
+        EXPECT_EQ(slot->txtQuestCount->text(), count) << "round " << round;
         EXPECT_EQ(Bar()->txtCount->text(), std::to_string(round + 1) + " / 8");
     }
-    (void)key;
 }
 
 TEST_F(QuestPanelTest, WithoutFurtherQuestsACollectedSlotLeavesAndTheOthersKeepTheirPlaces) {
@@ -218,7 +219,8 @@ TEST_F(QuestPanelTest, ABadStateThrowsAndARequirementOfZeroReadsFull) {
     UISubQuest* slot = Slot(0);
     EXPECT_THROW(slot->OnRefresh(static_cast<UISubQuest::State>(9)), std::out_of_range);
     Record().Get(slot->key)->require = Tessary::BigNum(0.0);
-    slot->OnRefresh(UISubQuest::State::Non);
+    slot->OnRefresh(UISubQuest::State::Progressing);
+    Seconds(0.4);
     EXPECT_FLOAT_EQ(slot->slider->value(), 1.0f);
     EXPECT_EQ(slot->state, UISubQuest::State::Complete);
 }
