@@ -13,6 +13,7 @@
 #include "modes/Intro.h"
 #include "kinds/SceneType.h"
 #include "modes/ProgressionPopupTemplates.h"
+#include "modes/QuestPanelTemplates.h"
 #include "modes/EventPopupTemplates.h"
 #include "modes/ManagerPopupTemplates.h"
 #include "modes/RewardPopupTemplates.h"
@@ -540,5 +541,6 @@ void GameScenes::Register() {
     EventPopupTemplates::Register();
     ManagerPopupTemplates::Register();
     RewardPopupTemplates::Register();
+    QuestPanelTemplates::Register();
     ShopTemplates::Register();
 }

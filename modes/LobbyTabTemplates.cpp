@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "Tessary/Selector/UISelectorGroupMenuTab.h"
+#include "modes/QuestPanelTemplates.h"
+#include "ui/tabs/UIMainQuest.h"
+#include "ui/tabs/UISubQuestHandler.h"
 #include "modes/TemplateParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -458,6 +461,8 @@ UITabFactoryView* BuildFactory(Transform* holder) {
     GameObject* topObject = Stretch(Ui("Top", screen));
     auto* top = topObject->AddComponent<UITabFactoryTopView>();
     top->questHolder = Ref(QuestHolder(topObject->transform()));
+    top->mainQuest = Ref(static_cast<platform::Component*>(QuestPanelTemplates::BuildMainQuest(top->questHolder.get())));
+    top->subQuest = Ref(static_cast<platform::Component*>(QuestPanelTemplates::BuildSubQuests(top->questHolder.get(), true)));
     view->topView = Ref(top);
     view->statChangeViewer = Ref(StatChanges(screen));
     view->quicks = Ref(BuildQuicks(screen, false));
@@ -471,6 +476,7 @@ UITabEventFactoryView* BuildEventFactory(Transform* holder) {
     GameObject* topObject = Stretch(Ui("Top", screen));
     auto* top = topObject->AddComponent<UITabEventFactoryTopView>();
     top->questHolder = Ref(QuestHolder(topObject->transform()));
+    top->subQuest = Ref(static_cast<platform::Component*>(QuestPanelTemplates::BuildSubQuests(top->questHolder.get(), false)));
     view->topView = Ref(top);
     view->statChangeViewer = Ref(StatChanges(screen));
     view->quicks = Ref(BuildQuicks(screen, true));
