@@ -14,6 +14,7 @@
 #include "kinds/SceneType.h"
 #include "modes/ProgressionPopupTemplates.h"
 #include "modes/EventPopupTemplates.h"
+#include "modes/LaboratoryPopupTemplates.h"
 #include "modes/ManagerPopupTemplates.h"
 #include "modes/RewardPopupTemplates.h"
 #include "modes/ServicePopupTemplates.h"
@@ -539,6 +540,7 @@ void GameScenes::Register() {
     ContentsPopupTemplates::Register();
     EventPopupTemplates::Register();
     ManagerPopupTemplates::Register();
+    LaboratoryPopupTemplates::Register();
     RewardPopupTemplates::Register();
     ShopTemplates::Register();
 }
