@@ -15,6 +15,7 @@
 #include "modes/ProgressionPopupTemplates.h"
 #include "modes/QuestPanelTemplates.h"
 #include "modes/EventPopupTemplates.h"
+#include "modes/LaboratoryPopupTemplates.h"
 #include "modes/ManagerPopupTemplates.h"
 #include "modes/RewardPopupTemplates.h"
 #include "modes/ServicePopupTemplates.h"
@@ -540,6 +541,7 @@ void GameScenes::Register() {
     ContentsPopupTemplates::Register();
     EventPopupTemplates::Register();
     ManagerPopupTemplates::Register();
+    LaboratoryPopupTemplates::Register();
     RewardPopupTemplates::Register();
     QuestPanelTemplates::Register();
     ShopTemplates::Register();

@@ -10,6 +10,7 @@
 #include "ui/factory/UIPopConfirmBuyState.h"
 #include "ui/factory/UIPopConfirmPlaceManagerState.h"
 #include "ui/factory/UIPopFactoryManagerSelectState.h"
+#include "ui/factory/UIPopLaboratoryState.h"
 #include "ui/lobby/UIPopCloudLoadState.h"
 #include "ui/lobby/UIPopEnterCouponState.h"
 #include "ui/lobby/UIPopPurchaseGoodsState.h"
@@ -65,6 +66,7 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopConfirmBuyState>("UIPopConfirmBuyState");
     UIPopupTable::Register<UIPopConfirmPlaceManagerState>("UIPopConfirmPlaceManagerState");
     UIPopupTable::Register<UIPopFactoryManagerSelectState>("UIPopFactoryManagerSelectState");
+    UIPopupTable::Register<UIPopLaboratoryState>("UIPopLaboratoryState");
     UIPopupTable::Register<UIPopRewardPageState>("UIPopRewardPageState");
     UIPopupTable::Register<UIPopOpenRewardResultState>("UIPopOpenRewardResultState");
     UIPopupTable::Register<UIPopGachaInfoState>("UIPopGachaInfoState");
