@@ -378,7 +378,7 @@ UIQuickButtonContainer* BuildQuicks(Transform* screen, bool isEvent) {
         auto* rush = Tap<UIGoldRush, &UIGoldRush::OnBtnMoveGoldRush>(
             Quick<UIGoldRush>(container, y, QuickButtonType::GoldRush, "GoldRush", "UI/Quick_GoldRush"));
         GameObject* rushBody = rush->body.get();
-        Focus(rushBody, FocusObjectType::UIRush);
+        Focus(rushBody, FocusObjectType::UIRush)->btn = Ref(rushBody->GetComponent<platform::Button>());
         rush->noti = Ref(Dot(rushBody->transform(), {-14.0f, -14.0f}));
         platform::Label* count = Text("Count", rushBody->transform());
         Place(count->gameObject(), {0.5f, 0.0f}, {0.0f, -14.0f}, {140.0f, 30.0f});

@@ -35,7 +35,8 @@ FocusObject::FocusObject(const Settings& settings)
 void FocusObject::Awake() {
     tr = transform();
     rt = dynamic_cast<platform::RectTransform*>(transform());
-    btn = gameObject()->GetComponent<platform::Button>();
+    // A marker on a button's picture is given that button by its template; its own button wins when it has one.
+    if (platform::Button* own = gameObject()->GetComponent<platform::Button>()) btn = own;
     if (useRectSizeFromUI) focusRectSize = UIRectSize();
     GUID = NewGuid();
     FocusObjectManager::AddFocusObject(this);

@@ -14,6 +14,7 @@ void UIShopCategory::OnEnter(WorldType wType, ShopCategory cate) {
     announced.clear();
     built = false;
     rebuilding = false;
+    building = false;
 }
 
 void UIShopCategory::OnExit() { RecycleSlots(); }
@@ -25,15 +26,20 @@ void UIShopCategory::RecycleSlots() {
         if (UISlot* slot = ref.get()) slot->OnExit();
 }
 
-void UIShopCategory::BeginBuild() { rebuilding = built; }
+void UIShopCategory::BeginBuild() {
+    rebuilding = built;
+    building = true;
+}
 
 void UIShopCategory::EndBuild() {
     built = true;
     rebuilding = false;
+    building = false;
 }
 
 void UIShopCategory::Announce(const std::string& key, const std::string& impression) {
-    if (rebuilding && announced.contains(key)) return;
+    // One impression per product and build: a slot may announce itself on entry and again on its first refresh.
+    if (building && announced.contains(key)) return;
     announced.insert(key);
     LogManager::SendAD_Impression(impression);
 }

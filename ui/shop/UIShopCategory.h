@@ -51,6 +51,7 @@ private:
     std::set<std::string> announced;
     bool built = false;
     bool rebuilding = false;
+    bool building = false;
 };
 
 }  // namespace UI

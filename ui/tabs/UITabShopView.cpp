@@ -49,6 +49,7 @@ void UITabShopView::Transition(ShopTabType state, bool force) {
     if (UI::ActiveToggler* pages = toggler.get()) {
         pages->exclusive(pages->GetElement(index));
         pages->SetToggleChildEx(index, true);
+        pages->Apply();  // the toggle was already on: only the chosen look changed
     }
     if (UI::UIShopTab* old = _curTab.get()) old->OnExit();
     _curTab = nullptr;

@@ -64,7 +64,9 @@ protected:
         {
             std::ifstream in(path);
             for (std::string line; std::getline(in, line);)
-                n += line.find("IMPRESSION") != std::string::npos && line.find(placement) != std::string::npos;
+                // Each event is written once per sink: count the analytics sink's lines.
+                n += line.find("\"sink\":\"analytics\"") != std::string::npos &&
+                     line.find("IMPRESSION") != std::string::npos && line.find(placement) != std::string::npos;
         }
         std::filesystem::remove(path);
         return n;

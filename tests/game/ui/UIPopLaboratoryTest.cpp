@@ -56,6 +56,8 @@ protected:
     // A research in the laboratory with this many seconds left of its duration (negative: finished that long ago).
     static void Research(const std::string& lab, int secondsLeft) {
         if (!Labs()->HasLaboratory(lab)) Labs()->AddLaboratory(lab);
+        // A research is discovered before any laboratory can run it.
+        if (!User::data()->resInfo()->HasResearch(RESEARCH)) User::data()->resInfo()->AddNew(RESEARCH);
         Labs()->SetResearch(lab, RESEARCH);
         const int duration = Logic_Research::GetResearchDelay(lab);
         Labs()->Get(lab)->startTs = TimeMan::NowJs() - static_cast<int64_t>(duration - secondsLeft) * 1000;
