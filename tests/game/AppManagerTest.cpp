@@ -24,7 +24,7 @@ TEST(SleepRecTest, FiveWholeSecondsAreIgnorableSixAreNot) {
     EXPECT_EQ(forced.GetDurationSec(), 600);
 }
 
-struct Listener {
+struct AppListener {
     std::vector<std::string>* log;
     void In(const SleepRec&) { log->push_back("in"); }
     void Out(const SleepRec& rec) { log->push_back(rec.tsSleptOut ? "out" : "out without end"); }
@@ -49,12 +49,12 @@ TEST_F(AppManagerTest, InitAppliesTheStartUpSettings) {
 
 TEST_F(AppManagerTest, APauseStopsGameTimeAndHandlersGetTheRecordInOrder) {
     std::vector<std::string> log;
-    Listener listener{&log};
+    AppListener listener{&log};
     AppManager::Instance();
-    AppManager::AddSleepInHandler(AppManager::SleepHandler::Of<&Listener::In>(&listener));
-    AppManager::AddSleepOutHandler(AppManager::SleepHandler::Of<&Listener::Out>(&listener));
-    AppManager::AddSleepOutHandler(AppManager::SleepHandler::Of<&Listener::Out>(&listener));
-    AppManager::RemoveSleepOutHandler(AppManager::SleepHandler::Of<&Listener::Out>(&listener));  // one of the two
+    AppManager::AddSleepInHandler(AppManager::SleepHandler::Of<&AppListener::In>(&listener));
+    AppManager::AddSleepOutHandler(AppManager::SleepHandler::Of<&AppListener::Out>(&listener));
+    AppManager::AddSleepOutHandler(AppManager::SleepHandler::Of<&AppListener::Out>(&listener));
+    AppManager::RemoveSleepOutHandler(AppManager::SleepHandler::Of<&AppListener::Out>(&listener));  // one of the two
 
     engine->SendApplicationPause(false);  // a return without a pause does nothing
     EXPECT_TRUE(log.empty());

@@ -12,7 +12,16 @@
 #include "Tessary/Log/Log.h"
 #include "userdata/DicUV.h"
 
-using namespace UserData;
+using UserData::DicInt;
+using UserData::DicIntUD;
+using UserData::DicLong;
+using UserData::DicObj;
+using UserData::DicT;
+using UserData::DicUV;
+using UserData::DicVal;
+using UserData::JsonTarget;
+using UserData::KEY_VALUE_ARGS;
+namespace RecordJson = UserData::RecordJson;
 
 namespace {
 

@@ -6,7 +6,12 @@
 #include "userdata/DicTUD.h"
 #include "userdata/Dicset.h"
 
-using namespace UserData;
+using UserData::Dicset;
+using UserData::DicTUD;
+using UserData::IUserData;
+using UserData::JsonTarget;
+using UserData::KEY_VALUE_ARGS;
+namespace RecordJson = UserData::RecordJson;
 
 namespace {
 
@@ -27,7 +32,7 @@ public:
 
 class Notes : public DicTUD<std::string> {};
 
-std::string JsonOf(const IUserData& record) {
+std::string DicsetJson(const IUserData& record) {
     nlohmann::ordered_json json;
     record.WriteJson(json, JsonTarget::SaveFile);
     return json.dump();
@@ -38,7 +43,7 @@ std::string JsonOf(const IUserData& record) {
 TEST(DicsetTest, GetOfAMissingKindIsZeroAndStoresNothing) {
     Coins coins;
     EXPECT_EQ(coins.Get("Gem"), 0);
-    EXPECT_EQ(JsonOf(coins), "{}");
+    EXPECT_EQ(DicsetJson(coins), "{}");
     EXPECT_FALSE(coins.HasValues());
     coins.Set("Gem", 0);
     coins.Set("Scrap", -3);
@@ -62,9 +67,9 @@ TEST(DicsetTest, ImportTakesTheDataInItsOrderOrStartsOver) {
     Coins coins(KEY_VALUE_ARGS, "Old", 9);
     Coins data(KEY_VALUE_ARGS, "Scrap", 5, "Gem", 2);
     coins.Import(&data);
-    EXPECT_EQ(JsonOf(coins), R"({"Scrap":5,"Gem":2})");
+    EXPECT_EQ(DicsetJson(coins), R"({"Scrap":5,"Gem":2})");
     coins.Import(nullptr);
-    EXPECT_EQ(JsonOf(coins), R"({"Gem":0,"Scrap":0})");
+    EXPECT_EQ(DicsetJson(coins), R"({"Gem":0,"Scrap":0})");
 
     EXPECT_THROW(coins.Copy(nullptr), std::invalid_argument);
     // Copying into itself empties it: the clearing comes first.
@@ -77,15 +82,15 @@ TEST(DicsetTest, AddAndSubOfSets) {
     Coins b(KEY_VALUE_ARGS, "Gem", 1, "Scrap", 7);
     Coins res;
     Coins::Add(res, a, b);
-    EXPECT_EQ(JsonOf(res), R"({"Gem":4,"Scrap":7})");
+    EXPECT_EQ(DicsetJson(res), R"({"Gem":4,"Scrap":7})");
     Coins::Sub(res, a, b);
-    EXPECT_EQ(JsonOf(res), R"({"Gem":2,"Scrap":-7})");
+    EXPECT_EQ(DicsetJson(res), R"({"Gem":2,"Scrap":-7})");
 }
 
 TEST(DicsetTest, ReadsItsPairsInFileOrderAndRefusesOtherValues) {
     Coins coins;
     coins.ReadJson(nlohmann::ordered_json::parse(R"({"b":1,"a":2})"));
-    EXPECT_EQ(JsonOf(coins), R"({"b":1,"a":2})");
+    EXPECT_EQ(DicsetJson(coins), R"({"b":1,"a":2})");
     EXPECT_THROW(coins.ReadJson(nlohmann::ordered_json::parse(R"({"c":"many"})")), std::invalid_argument);
     EXPECT_THROW(coins.ReadJson(nlohmann::ordered_json::parse(R"({"c":1e12})")), std::invalid_argument);
 }
@@ -96,7 +101,7 @@ TEST(DicsetTest, RecordFormOfTheKeyedContainer) {
     Notes other;
     other.Set("y", "2");
     notes.Import(&other);
-    EXPECT_EQ(JsonOf(notes), R"({"y":"2"})");
+    EXPECT_EQ(DicsetJson(notes), R"({"y":"2"})");
     notes.Import(nullptr);
     EXPECT_EQ(notes.Count(), 0);
     const Coins coins;

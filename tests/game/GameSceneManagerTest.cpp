@@ -41,7 +41,7 @@ TEST_F(GameSceneManagerTest, AChangeStopsTheWorldClosesSwitchesAfterASecondAndOp
             closedAt = platform::Time::time();
     });
     float switchedAt = -1.0f;
-    GameSceneManager::Instance()->ChangeScene<LobbyReadyState>([&] {
+    GameSceneManager::Instance()->ChangeScene<scenetest::LobbyReadyState>([&] {
         switchedAt = platform::Time::time();
         Journal().push_back("changed");
     });
@@ -57,7 +57,7 @@ TEST_F(GameSceneManagerTest, AChangeStopsTheWorldClosesSwitchesAfterASecondAndOp
     EXPECT_NEAR(closedAt, CLOSE_SECONDS, FRAME + 1e-4);
     EXPECT_GE(switchedAt - closedAt, GameSceneManager::SWITCH_DELAY - 1e-4);
     EXPECT_LE(switchedAt - closedAt, GameSceneManager::SWITCH_DELAY + FRAME + 1e-4);
-    auto* ready = Current<LobbyReadyState>();
+    auto* ready = Current<scenetest::LobbyReadyState>();
     ASSERT_NE(ready, nullptr);
     EXPECT_EQ(Journal(), (Lines{"game:OnStopFacotry", "ui:OnStopFacotry", "Ready.enter", "changed"}));
 
@@ -65,7 +65,7 @@ TEST_F(GameSceneManagerTest, AChangeStopsTheWorldClosesSwitchesAfterASecondAndOp
     // after the Ready state last reported its scene not there.
     const float openedAt = StepUntil([&] { return Playing(UITransition::FADE_IN); });
     ASSERT_GT(openedAt, 0.0f);
-    ASSERT_NE(Current<LobbyRunState>(), nullptr);
+    ASSERT_NE(Current<scenetest::LobbyRunState>(), nullptr);
     EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "Lobby");
     EXPECT_NE(ui->GetRootLobby(), nullptr);
     const float afterLoad = openedAt - ready->loaderRemovedAt;
@@ -81,8 +81,8 @@ TEST_F(GameSceneManagerTest, AChangeStopsTheWorldClosesSwitchesAfterASecondAndOp
 }
 
 TEST_F(GameSceneManagerTest, WhileTheTimeScaleIsZeroTheTransitionStaysClosed) {
-    GameSceneManager::Instance()->ChangeScene<LobbyReadyState>();
-    ASSERT_GT(StepUntil([&] { return Current<LobbyRunState>() != nullptr; }), 0.0f);
+    GameSceneManager::Instance()->ChangeScene<scenetest::LobbyReadyState>();
+    ASSERT_GT(StepUntil([&] { return Current<scenetest::LobbyRunState>() != nullptr; }), 0.0f);
     platform::Time::timeScale(0.0f);
     engine->StepFrames(200, FRAME);  // four seconds of real time
     EXPECT_TRUE(Playing(UITransition::FADE_OUT));
@@ -109,12 +109,12 @@ TEST_F(GameSceneManagerTest, AChangeToAnUnregisteredSceneLogsItsReadyStateOnceAn
               1);
     // The failed loader left the sub-states, so the next change starts clean.
     EXPECT_EQ(game->GetSubState<SceneLoadState>(), nullptr);
-    GameSceneManager::Instance()->ChangeScene<LobbyReadyState>();
-    EXPECT_GT(StepUntil([&] { return Current<LobbyRunState>() != nullptr; }), 0.0f);
+    GameSceneManager::Instance()->ChangeScene<scenetest::LobbyReadyState>();
+    EXPECT_GT(StepUntil([&] { return Current<scenetest::LobbyRunState>() != nullptr; }), 0.0f);
 }
 
 TEST_F(GameSceneManagerTest, ASecondChangeWhileOneRunsIsRefusedAndChangesNothing) {
-    GameSceneManager::Instance()->ChangeScene<LobbyReadyState>();
+    GameSceneManager::Instance()->ChangeScene<scenetest::LobbyReadyState>();
     Journal().clear();
     platform::LogCapture log;
     bool secondChanged = false;
@@ -123,14 +123,14 @@ TEST_F(GameSceneManagerTest, ASecondChangeWhileOneRunsIsRefusedAndChangesNothing
     EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "refused"));
 
     ASSERT_GT(StepUntil([&] { return !transition->gameObject()->activeSelf(); }), 0.0f);
-    EXPECT_NE(Current<LobbyRunState>(), nullptr);
+    EXPECT_NE(Current<scenetest::LobbyRunState>(), nullptr);
     EXPECT_FALSE(secondChanged);
 }
 
 TEST_F(GameSceneManagerTest, AnImmediateChangeSwitchesInTheCallAndTouchesNoSoundOrTransition) {
     const std::string before = Snapshot();
-    GameSceneManager::Instance()->ChangeSceneImmediately<LobbyReadyState>();
-    EXPECT_NE(Current<LobbyReadyState>(), nullptr);
+    GameSceneManager::Instance()->ChangeSceneImmediately<scenetest::LobbyReadyState>();
+    EXPECT_NE(Current<scenetest::LobbyReadyState>(), nullptr);
     EXPECT_EQ(Journal(), (Lines{"Ready.enter"}));
     EXPECT_EQ(Snapshot(), before);
     EXPECT_FALSE(transition->gameObject()->activeSelf());

@@ -19,7 +19,7 @@ public:
     void OnUpdate() override {
         if (!started) {
             started = true;
-            Owner->SetNextStateImmediately<LobbyReadyState>();
+            Owner->SetNextStateImmediately<scenetest::LobbyReadyState>();
         }
     }
     bool started = false;
@@ -37,7 +37,7 @@ TEST_F(SceneLoadStateTest, TheWaitAfterClearingMakesUpHalfASecondButIsNeverLonge
         game->SetNextStateImmediately<TitleState>();
         game->SetNextStateImmediately<StarterState>()->started = false;
         engine->StepFrame(0.01);  // the Ready state enters and asks for the clearing
-        auto* ready = dynamic_cast<LobbyReadyState*>(game->GetCurrentState());
+        auto* ready = dynamic_cast<scenetest::LobbyReadyState*>(game->GetCurrentState());
         ASSERT_NE(ready, nullptr);
         SceneLoadState* loader = ready->loader;
         ASSERT_NE(loader, nullptr);
@@ -59,7 +59,7 @@ TEST_F(SceneLoadStateTest, TheWaitAfterClearingMakesUpHalfASecondButIsNeverLonge
 
         // The data loads, the Ready state lets it activate, and the Run state follows.
         engine->StepFrames(10, 0.01);
-        EXPECT_NE(dynamic_cast<LobbyRunState*>(game->GetCurrentState()), nullptr);
+        EXPECT_NE(dynamic_cast<scenetest::LobbyRunState*>(game->GetCurrentState()), nullptr);
         EXPECT_EQ(platform::SceneManager::GetActiveScene()->name(), "Lobby");
     }
 }

@@ -13,7 +13,7 @@ using Tessary::BigNum;
 
 namespace {
 
-constexpr const char* HEADER =
+constexpr const char* TUTORIAL_HEADER =
     "DB_FIELD_NAMES,tutorialGroup,pageNum,pageType,focusObjectType,focusTarget,startCheckType,condiCategory,"
     "condiTarget,condiAction,condiRequire,tutorialParam,tutorialType,scriptKey,msgSpeed,actorKey,animName,"
     "focusDuration,completeTerm,rewardKey,rewardQuantity,worldKey\n"
@@ -26,7 +26,7 @@ protected:
         FreshEngineTest::SetUp();
         tables.Add<Tessary::Table::TableTutorial>(
             "Tutorial",
-            std::string(HEADER) +
+            std::string(TUTORIAL_HEADER) +
                 "Tutorial_B_1,B,1,Dialog,None,,OnCondition,Factory,,LvUp,10,,Dialog,,0,,,0,0,,0,\n"
                 "Tutorial_A_1,A,1,Dialog,None,,OnCondition,Factory,Factory_1000_1_1,LvUp,,,Dialog,,0,,,0,0,,0,\n"
                 "Tutorial_A_3,A,3,Dialog,None,,OnCondition,None,,None,,,Dialog,,0,,,0,0,,0,\n"

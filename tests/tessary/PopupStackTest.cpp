@@ -25,7 +25,7 @@ class PopupStackTest : public PopupScreenFixture {
 protected:
     TestPopState* Open(const std::string& text, UIState* on, bool locked = false) {
         TestPopParam* param = Ext::SetLockClose(TestPopParam::Create(text), locked);
-        Ext::SetCloseCallback(param, [text] { Journal().push_back("closed:" + text); });
+        Ext::SetCloseCallback(param, [text] { poptest::Journal().push_back("closed:" + text); });
         return static_cast<TestPopState*>(on->AddPopup(StateClass::Of<TestPopState>(), SendParam::One(param)));
     }
 };
@@ -39,10 +39,10 @@ TEST_F(PopupStackTest, ClearingAScreensPopupsExitsEachOnceNewestFirstAndLeavesTh
     BaseUISubState* reopened = top;
     Ext::AddCloseCallback(static_cast<TestPopParam*>(top->Model()->BaseParam),
                           [&] { reopened = screen->AddPopup(StateClass::Of<TestPopState>()); });
-    Journal().clear();
+    poptest::Journal().clear();
 
     PopupStack::ClearPopupFSM(*screen);
-    EXPECT_EQ(Journal(),
+    EXPECT_EQ(poptest::Journal(),
               (Lines{"closed:top", "view.exit:top destroyed", "closed:locked", "view.exit:locked destroyed",
                      "closed:child", "view.exit:child destroyed", "closed:bottom", "view.exit:bottom destroyed"}));
     EXPECT_EQ(reopened, nullptr);
@@ -56,10 +56,10 @@ TEST_F(PopupStackTest, ClearingAScreensPopupsExitsEachOnceNewestFirstAndLeavesTh
     }
 
     // The screen's own exit afterwards finds nothing to close, and the screen opens popups again.
-    Journal().clear();
+    poptest::Journal().clear();
     EXPECT_NE(Open("again", screen), nullptr);
     UIStateManager::Instance()->SetNextStateImmediately<OtherScreen>();
-    EXPECT_EQ(Journal(), (Lines{"view.enter:again", "closed:again", "view.exit:again destroyed"}));
+    EXPECT_EQ(poptest::Journal(), (Lines{"view.enter:again", "closed:again", "view.exit:again destroyed"}));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@
 namespace {
 
 // The junk object of the test template: it writes down what the run asks of it.
-class RecordingJunk : public IMiniDismantle {
+class MiniRecordingJunk : public IMiniDismantle {
 public:
     static inline std::vector<std::string> calls;
     void OnEnter(const std::string& worldKey) override { calls.push_back("enter:" + worldKey); }
@@ -42,7 +42,7 @@ public:
 };
 
 // Hears the UI bus.
-class Ear : public Tessary::BaseUISubState {
+class MiniGameEar : public Tessary::BaseUISubState {
 public:
     static inline std::vector<std::string> heard;
     void OnEvent(Tessary::EventMessage* msg) override {
@@ -56,12 +56,12 @@ protected:
     void SetUp() override {
         ProgressTest::SetUp();
         fakes.Register();
-        RecordingJunk::calls.clear();
-        Ear::heard.clear();
+        MiniRecordingJunk::calls.clear();
+        MiniGameEar::heard.clear();
         platform::GameObject* holder = platform::GameObject::Create("MiniGameHolder");
         holder->AddComponent<MiniGameHolder>()->factoryHolder = platform::WeakRef<platform::Transform>(
             platform::GameObject::Create("Factory", holder->transform())->transform());
-        (void)Tessary::UIStateManager::Instance()->AddSubStateImmediately<Ear>();
+        (void)Tessary::UIStateManager::Instance()->AddSubStateImmediately<MiniGameEar>();
         User::NewWorld("World_1_2");  // 40 golden nuts end its mini-game
     }
 
@@ -70,7 +70,7 @@ protected:
         const std::string world = "World_1_2";
         if (withTemplate) {
             platform::Prefab::Register("Prefabs/Factory/MiniDismantle",
-                                       [](platform::GameObject& root) { (void)root.AddComponent<RecordingJunk>(); });
+                                       [](platform::GameObject& root) { (void)root.AddComponent<MiniRecordingJunk>(); });
         }
         const auto params = Tessary::EventParam<>::Share(Tessary::EventParam<>::Create(world));
         (void)Tessary::UIStateManager::Instance()->SetNextStateImmediately<UIMiniGameReadyState>(params);
@@ -80,7 +80,7 @@ protected:
         Tessary::GameStateManager::Send(EventName::MiniGame::OnDestoryJunk, std::vector<std::string>{"Scrap_1"});
     }
     static int Asset(AssetKind kind) { return User::data()->asset()->Get(kind); }
-    static int Heard(const char* name) { return static_cast<int>(std::count(Ear::heard.begin(), Ear::heard.end(), name)); }
+    static int Heard(const char* name) { return static_cast<int>(std::count(MiniGameEar::heard.begin(), MiniGameEar::heard.end(), name)); }
     static Tessary::GameStateManager* Game() { return Tessary::GameStateManager::Instance(); }
     static Tessary::BaseUIState* Screen() { return Tessary::UIStateManager::Instance()->GetCurState(); }
 
@@ -93,7 +93,7 @@ TEST_F(MiniGameTest, EntryStartsTheRunAtZeroAddsTheMissingNutsAndLocksTheBackKey
     (void)Enter();
     EXPECT_EQ(RuntimeDataManager::In()->miniGameGoldNut, 0);
     EXPECT_EQ(Asset(AssetKind::MissingGoldNut), missing + 40);
-    EXPECT_EQ(RecordingJunk::calls, std::vector<std::string>{"enter:World_1_2"});
+    EXPECT_EQ(MiniRecordingJunk::calls, std::vector<std::string>{"enter:World_1_2"});
     auto* screen = dynamic_cast<UIMiniGameRunState*>(Screen());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->_worldKey, "World_1_2");
@@ -115,16 +115,16 @@ TEST_F(MiniGameTest, EachDestroyedJunkGivesItsNutsUntilTheWorldsAmountThenNoMore
     const int owned = Asset(AssetKind::GoldNut);
     const int missing = Asset(AssetKind::MissingGoldNut);
     Destroyed();
-    EXPECT_EQ(RecordingJunk::calls,
+    EXPECT_EQ(MiniRecordingJunk::calls,
               (std::vector<std::string>{"enter:World_1_2", "destroy:Scrap_1", "nuts:1", "spawn"}));
     EXPECT_EQ(Asset(AssetKind::GoldNut), owned + 1);
     EXPECT_EQ(Asset(AssetKind::MissingGoldNut), missing - 1);
 
     // The amount reached exactly: no new junk, the UI hears of it.
     RuntimeDataManager::In()->miniGameGoldNut = 39;
-    RecordingJunk::calls.clear();
+    MiniRecordingJunk::calls.clear();
     Destroyed();
-    EXPECT_EQ(RecordingJunk::calls, (std::vector<std::string>{"destroy:Scrap_1", "nuts:1"}));
+    EXPECT_EQ(MiniRecordingJunk::calls, (std::vector<std::string>{"destroy:Scrap_1", "nuts:1"}));
     EXPECT_EQ(Heard(EventName::MiniGame::OnGetMaxCount), 1);
 }
 
@@ -142,7 +142,7 @@ TEST_F(MiniGameTest, OvershootingTheAmountKeepsTheNutsButNeverTakesTheMissingOne
 
 TEST_F(MiniGameTest, TheJunkHearsItsMessagesOnlyInTheirOwnShape) {
     (void)Enter();
-    RecordingJunk::calls.clear();
+    MiniRecordingJunk::calls.clear();
     using Tessary::BigNum;
     Tessary::GameStateManager::Send(EventName::MiniGame::OnRefreshJunkHpBar, BigNum(3));
     Tessary::GameStateManager::Send(EventName::MiniGame::OnRefreshJunkHpBar, BigNum(3), BigNum(10));
@@ -150,7 +150,7 @@ TEST_F(MiniGameTest, TheJunkHearsItsMessagesOnlyInTheirOwnShape) {
     Tessary::GameStateManager::Send(EventName::MiniGame::GenerateScraps, std::vector<std::string>{"Scrap_2"});
     Tessary::GameStateManager::Send(EventName::MiniGame::OnDestoryJunk, 3);
     Tessary::GameStateManager::Send(EventName::MiniGame::TimeOut);
-    EXPECT_EQ(RecordingJunk::calls, (std::vector<std::string>{"hp:3/10", "scrap:Scrap_2", "timeout"}));
+    EXPECT_EQ(MiniRecordingJunk::calls, (std::vector<std::string>{"hp:3/10", "scrap:Scrap_2", "timeout"}));
 }
 
 TEST_F(MiniGameTest, WithoutItsTemplateTheRunMakesNoJunkAndStillCountsTheNuts) {
@@ -159,7 +159,7 @@ TEST_F(MiniGameTest, WithoutItsTemplateTheRunMakesNoJunkAndStillCountsTheNuts) {
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "ResourceLoad Fail! MiniDismantle"));
     Destroyed();
     Tessary::GameStateManager::Send(EventName::MiniGame::TimeOut);
-    EXPECT_TRUE(RecordingJunk::calls.empty());
+    EXPECT_TRUE(MiniRecordingJunk::calls.empty());
     EXPECT_EQ(RuntimeDataManager::In()->miniGameGoldNut, 1);
 }
 

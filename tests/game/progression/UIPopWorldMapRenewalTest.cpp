@@ -26,7 +26,7 @@ namespace {
 
 using ShowType = UIPopWorldMapRenewalParam::ShowType;
 using PointState = UIWorldMapPoint::State;
-constexpr const char* POPUP = "UIRootLobby/Popup/UIPopWorldMapRenewal(Clone)/";
+constexpr const char* RENEWAL_POPUP = "UIRootLobby/Popup/UIPopWorldMapRenewal(Clone)/";
 
 class UIPopWorldMapRenewalTest : public ProgressionRun {
 protected:
@@ -71,10 +71,10 @@ TEST_F(UIPopWorldMapRenewalTest, TheFirstWorldStandsCurrentAndTheMapClosesOnlyBy
     EXPECT_EQ(Points(chapter), expected);
     EXPECT_EQ(Fills(chapter), std::vector<float>(6, 0.0f));
     EXPECT_EQ(view->txtChapterName->text(), "Scrap Town");
-    EXPECT_EQ(Probe(std::string(POPUP) + "Chapters/Chapter_1/Drawer/Points/Point_0").Text(), "Junkyard");
+    EXPECT_EQ(Probe(std::string(RENEWAL_POPUP) + "Chapters/Chapter_1/Drawer/Points/Point_0").Text(), "Junkyard");
 
     // Nothing plays; the close control comes in with "AppearClose".
-    const testsupport::ScreenProbe close(std::string(POPUP) + "BtnClose");
+    const testsupport::ScreenProbe close(std::string(RENEWAL_POPUP) + "BtnClose");
     EXPECT_FALSE(close.Shown());
     Step(2.0);
     EXPECT_TRUE(close.Shown());
@@ -117,7 +117,7 @@ TEST_F(UIPopWorldMapRenewalTest, TheManWalksFromTheWorldLeftToTheNextAndTheRoadF
     const platform::Vector2 reached = chapter->points[2]->rect()->anchoredPosition();
     EXPECT_NEAR(ManAt(view).x, reached.x, 0.5f);
     EXPECT_NEAR(ManAt(view).y, reached.y, 0.5f);
-    EXPECT_TRUE(run.RunUntil([] { return Probe(std::string(POPUP) + "BtnClose").Shown(); }, 1.0));
+    EXPECT_TRUE(run.RunUntil([] { return Probe(std::string(RENEWAL_POPUP) + "BtnClose").Shown(); }, 1.0));
 }
 
 TEST_F(UIPopWorldMapRenewalTest, TheManIsMirroredWalkingRightOrStraightUpAndNotWalkingLeft) {
@@ -158,7 +158,7 @@ TEST_F(UIPopWorldMapRenewalTest, TheHandOverShowsTheLastChapterFirstThenTheNewCh
     EXPECT_EQ(Points(previous).back(), PointState::CurrentToClean);
     const platform::Vector2 reached = current->points[0]->rect()->anchoredPosition();
     EXPECT_NEAR(ManAt(view).x, reached.x, 0.5f);
-    EXPECT_TRUE(run.RunUntil([] { return Probe(std::string(POPUP) + "BtnClose").Shown(); }, 1.0));
+    EXPECT_TRUE(run.RunUntil([] { return Probe(std::string(RENEWAL_POPUP) + "BtnClose").Shown(); }, 1.0));
 }
 
 TEST_F(UIPopWorldMapRenewalTest, AShowTypeOutsideTheThreeIsLoggedAndClosesTheMap) {

@@ -31,10 +31,10 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 30.0;
+constexpr double CLOUD_FRAME = 1.0 / 30.0;
 
 template <class T>
-T* Top() {
+T* TopPopup() {
     const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
     return screen != nullptr ? dynamic_cast<T*>(screen->CurPopup) : nullptr;
 }
@@ -65,7 +65,7 @@ class CloudSaveLoadTest : public ::testing::Test {
 protected:
     // One device: the program in the running main world, naming the shared cloud folder.
     std::unique_ptr<testsupport::ProgramRun> Device() {
-        auto run = std::make_unique<testsupport::ProgramRun>(FRAME);
+        auto run = std::make_unique<testsupport::ProgramRun>(CLOUD_FRAME);
         run->Launch();
         platform::Preferences::Shared().SetString(platform::GameServices::CLOUD_FOLDER_PREF, cloud.folder.string());
         EXPECT_TRUE(run->ReachRunningWorld());
@@ -74,7 +74,7 @@ protected:
     static UIPopSettingView* OpenSettings(testsupport::ProgramRun& run) {
         Tessary::UIStateManager::Send(EventName::UI::OpenUIPopSetting);
         run.Step();
-        UIPopSettingState* settings = Top<UIPopSettingState>();
+        UIPopSettingState* settings = TopPopup<UIPopSettingState>();
         return settings != nullptr ? settings->View() : nullptr;
     }
     // The synchronisation's worker finishes and its answer is delivered.
@@ -94,12 +94,12 @@ TEST_F(CloudSaveLoadTest, ACloudSaveOnOneDeviceLoadsOnAnotherAndStampsOnlyOnSucc
     ASSERT_NE(settings, nullptr);
     settings->OnBtnCloudSave();
     Synchronised(*first);
-    UIPopWarningState* warning = Top<UIPopWarningState>();
+    UIPopWarningState* warning = TopPopup<UIPopWarningState>();
     ASSERT_NE(warning, nullptr);
     EXPECT_EQ(GlobalData::CloudSaveTime(), neverSaved);  // asked, not saved yet
     warning->View()->OnBtnConfirm();
     Synchronised(*first);
-    EXPECT_NE(Top<UI::UIPopNotificationState>(), nullptr);
+    EXPECT_NE(TopPopup<UI::UIPopNotificationState>(), nullptr);
     EXPECT_GT(GlobalData::CloudSaveTime(), neverSaved);
     first.reset();
 
@@ -109,7 +109,7 @@ TEST_F(CloudSaveLoadTest, ACloudSaveOnOneDeviceLoadsOnAnotherAndStampsOnlyOnSucc
     ASSERT_NE(settings, nullptr);
     settings->OnBtnCloudLoad();
     Synchronised(*second);
-    UIPopCloudLoadState* load = Top<UIPopCloudLoadState>();
+    UIPopCloudLoadState* load = TopPopup<UIPopCloudLoadState>();
     ASSERT_NE(load, nullptr);
     UIPopCloudLoadView* view = load->View();
     ASSERT_NE(view->cloudData, nullptr);
@@ -119,8 +119,8 @@ TEST_F(CloudSaveLoadTest, ACloudSaveOnOneDeviceLoadsOnAnotherAndStampsOnlyOnSucc
     const std::string fileBefore = SaveFileBytes();
     const platform::DateTime pressed = TimeMan::Now();
     view->OnBtnLoad();
-    ASSERT_NE(Top<UIPopWarningState>(), nullptr);
-    Top<UIPopWarningState>()->View()->OnBtnConfirm();
+    ASSERT_NE(TopPopup<UIPopWarningState>(), nullptr);
+    TopPopup<UIPopWarningState>()->View()->OnBtnConfirm();
     ASSERT_TRUE(second->RunUntil([] {
         return Tessary::GameStateManager::Instance()->IsState<LobbyRunState>() && User::data()->asset()->gem() == 777;
     }));
@@ -146,7 +146,7 @@ TEST_F(CloudSaveLoadTest, ABrokenTruncatedOrIncompleteCopyLeavesTheDeviceAsItWas
         ASSERT_NE(settings, nullptr);
         settings->OnBtnCloudLoad();
         Synchronised(*device);
-        UIPopCloudLoadState* load = Top<UIPopCloudLoadState>();
+        UIPopCloudLoadState* load = TopPopup<UIPopCloudLoadState>();
         ASSERT_NE(load, nullptr);
         UIPopCloudLoadView* view = load->View();
         EXPECT_EQ(view->cloudData, nullptr);

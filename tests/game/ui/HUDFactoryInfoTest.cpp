@@ -41,7 +41,7 @@ struct GameBus : Tessary::BaseGameState {
 };
 
 // A second floor of the main world, bought at level 1.
-constexpr const char* FAC = "Factory_1_1_3";
+constexpr const char* FACTORY_KEY = "Factory_1_1_3";
 
 class HUDFactoryInfoTest : public factorywidget::FactoryWidgetTest {
 protected:
@@ -49,8 +49,8 @@ protected:
         FactoryWidgetTest::SetUp();
         GameBus::heard.clear();
         (void)Tessary::GameStateManager::Instance()->SetNextStateImmediately<GameBus>();
-        data->facInfo()->AddFactory(FAC, true);
-        model = std::make_unique<ManufactureFactoryModel>(nullptr, FAC, "World_1_1");
+        data->facInfo()->AddFactory(FACTORY_KEY, true);
+        model = std::make_unique<ManufactureFactoryModel>(nullptr, FACTORY_KEY, "World_1_1");
         evType = model->tblFac->evLvUpType();
         nextReq = Tables::FactoryEvolution::GetNextRequireLv(evType, 1);
         ASSERT_GT(nextReq, 3) << "the cases need a few levels before the first evolution";
@@ -80,18 +80,18 @@ protected:
         data->userConfig()->lvUpState = mode;
         panel->OnEnter(std::any(static_cast<FactoryModel*>(model.get())));
     }
-    static BigNum Cost(int count) { return Logic_Factory::GetLvUpCost(FAC, 1, count); }
+    static BigNum Cost(int count) { return Logic_Factory::GetLvUpCost(FACTORY_KEY, 1, count); }
     // A wallet that pays `low` levels and not `high`, clear of the rounding at either end.
     static BigNum Between(int low, int high) { return (Cost(low) + Cost(high)) / BigNum(2); }
     static bool Asked() {
         const auto& heard = PurchaseScreen::heard;
         return std::find(heard.begin(), heard.end(), "OpenUIPopConfirmYesOrNo") != heard.end();
     }
-    int Level() const { return data->facInfo()->GetLv(FAC); }
+    int Level() const { return data->facInfo()->GetLv(FACTORY_KEY); }
     void PlaceManager(int manLv) {
         data->manInfo()->AddManager("Managers_1", 1);
         data->manInfo()->AddLv("Managers_1", manLv - 1);
-        data->facInfo()->Get(FAC)->PlaceManager(0, "Managers_1");
+        data->facInfo()->Get(FACTORY_KEY)->PlaceManager(0, "Managers_1");
     }
 
     std::unique_ptr<ManufactureFactoryModel> model;
@@ -144,7 +144,7 @@ TEST_F(HUDFactoryInfoTest, PriceBackBarAndGreyFollowTheModeAndTheWallet) {
         payment->OnClick();
         EXPECT_EQ(Balance(BigsetKind::Money), c.payable ? before - c.price : before);
         EXPECT_EQ(Level() > 1, c.payable);
-        data->facInfo()->Get(FAC)->lv = 1;
+        data->facInfo()->Get(FACTORY_KEY)->lv = 1;
         panel->OnExit();
     }
 }
@@ -166,7 +166,7 @@ TEST_F(HUDFactoryInfoTest, ALevelUpPaysThenTellsBothBusesInOrder) {
 
     // One level short of the next evolution: no evolution message.
     GameBus::heard.clear();
-    data->bigset()->Set(BigsetKind::Money, Logic_Factory::GetLvUpCost(FAC, nextReq, 1));
+    data->bigset()->Set(BigsetKind::Money, Logic_Factory::GetLvUpCost(FACTORY_KEY, nextReq, 1));
     data->userConfig()->lvUpState = UserData::LvUpType::x1;
     payment->OnClick();
     EXPECT_EQ(GameBus::heard, std::vector<std::string>{"FactoryLvUp"});
@@ -174,7 +174,7 @@ TEST_F(HUDFactoryInfoTest, ALevelUpPaysThenTellsBothBusesInOrder) {
 
 TEST_F(HUDFactoryInfoTest, ReachingAnEvolutionWithAnUnderLevelledManagerAsksAndBuysWhatIsAffordableThen) {
     PlaceManager(1);
-    ASSERT_FALSE(Logic_Factory::IsEnoughNextAutoLv(FAC, nextReq - 1)) << "the shipped manager level 1 automates";
+    ASSERT_FALSE(Logic_Factory::IsEnoughNextAutoLv(FACTORY_KEY, nextReq - 1)) << "the shipped manager level 1 automates";
     data->bigset()->Set(BigsetKind::Money, Cost(nextReq - 1));
     Enter(UserData::LvUpType::xMax);
     PurchaseScreen::heard.clear();
@@ -202,7 +202,7 @@ TEST_F(HUDFactoryInfoTest, NoQuestionShortOfTheEvolutionOrWithoutAManager) {
     EXPECT_EQ(Level(), nextReq);
 
     // With an under-levelled manager, a purchase stopping short of the next evolution never asks.
-    data->facInfo()->Get(FAC)->lv = 1;
+    data->facInfo()->Get(FACTORY_KEY)->lv = 1;
     PlaceManager(1);
     data->bigset()->Set(BigsetKind::Money, Between(2, 3));
     payment->OnClick();
@@ -212,7 +212,7 @@ TEST_F(HUDFactoryInfoTest, NoQuestionShortOfTheEvolutionOrWithoutAManager) {
 
 TEST_F(HUDFactoryInfoTest, AParameterOtherThanAFactoryModelIsLoggedAndHidden) {
     platform::LogCapture log;
-    panel->OnEnter(std::any(std::string(FAC)));
+    panel->OnEnter(std::any(std::string(FACTORY_KEY)));
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "HUDFactoryInfo"));
     EXPECT_FALSE(toggler->_toggle);
     payment->OnClick();

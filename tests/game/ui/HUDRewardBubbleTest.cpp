@@ -32,14 +32,14 @@ struct FlyInLog : IRewardFlyIn {
     }
 };
 
-constexpr const char* FAC = "Factory_1_1_3";
+constexpr const char* BUBBLE_FACTORY = "Factory_1_1_3";
 
 class HUDRewardBubbleTest : public factorywidget::FactoryWidgetTest {
 protected:
     void SetUp() override {
         FactoryWidgetTest::SetUp();
         RewardNeighbours::flyIn(flyIn);
-        data->facInfo()->AddFactory(FAC, true);
+        data->facInfo()->AddFactory(BUBBLE_FACTORY, true);
         money = Tables::WorldInfo::GetMoneyRewardKey(WorldType::Main);
         auto* go = platform::GameObject::Create("HUDRewardBubble");
         bubble = go->AddComponent<UI::HUDRewardBubble>();
@@ -49,11 +49,11 @@ protected:
         auto* text = platform::GameObject::Create("TxtAmount", go->transform());
         text->AddComponent<platform::Label>();
         bubble->txtAmount = text->AddComponent<UI::TMPText>();
-        bubble->OnEnter(std::any(std::string(FAC)));
+        bubble->OnEnter(std::any(std::string(BUBBLE_FACTORY)));
     }
     void Stack(double amount) {
-        data->facInfo()->ClearStackReward(FAC);
-        data->facInfo()->StackReward(FAC, RewardInfo(money, BigNum(amount)));
+        data->facInfo()->ClearStackReward(BUBBLE_FACTORY);
+        data->facInfo()->StackReward(BUBBLE_FACTORY, RewardInfo(money, BigNum(amount)));
         bubble->OnRefresh();
     }
     std::shared_ptr<FlyInLog> flyIn = std::make_shared<FlyInLog>();
@@ -98,7 +98,7 @@ TEST_F(HUDRewardBubbleTest, AWholeStackIsTakenOnceThenTheBubbleShowsTheEmptiedSt
     ASSERT_EQ(flyIn->played.size(), 1u);
     EXPECT_EQ(flyIn->played[0], std::make_pair(money, BigNum(40)));
     EXPECT_EQ(Balance(BigsetKind::Money), BigNum(40));
-    EXPECT_TRUE(data->facInfo()->GetRewardInfo(FAC).amount < BigNum(1));
+    EXPECT_TRUE(data->facInfo()->GetRewardInfo(BUBBLE_FACTORY).amount < BigNum(1));
     EXPECT_EQ(std::count(PurchaseScreen::heard.begin(), PurchaseScreen::heard.end(), "OnTakeFactoryReward"), 1);
     EXPECT_EQ(bubble->state(), UI::HUDRewardBubble::State::Idle);
     EXPECT_EQ(bubble->txtAmount->text(), "");
