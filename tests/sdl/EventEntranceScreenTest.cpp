@@ -9,9 +9,9 @@
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/WallClock.h"
 #include "rules/EventPass.h"
-#include "support/ProgramRun.h"
 #include "support/ScreenPicture.h"
 #include "support/ScreenProbe.h"
+#include "support/WorldScreenTest.h"
 #include "ui/events/UIEventTopBar.h"
 #include "ui/events/UIPopEventEntranceState.h"
 #include "ui/events/UISlotEventReward.h"
@@ -21,30 +21,23 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-
 // The lobby of a player whose event pass is open, with the entrance popup over it, as the window draws it.
-class EventEntranceScreenTest : public ::testing::Test {
+class EventEntranceScreenTest : public testsupport::WorldScreenTest {
 protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        run.Launch();
+    void BeforeWorld() override {
         platform::WallClock::InstallManual(platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc),
                                            platform::TimeSpan());
-        picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
-        ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
-        ASSERT_TRUE(run.ReachRunningWorld());
+    }
+    void SetUp() override {
+        WorldScreenTest::SetUp();
+        if (HasFatalFailure()) return;
         User::data()->playInfo()->unlocks.push_back("Unlock_Event_Pass");
         ASSERT_EQ(Logic::EventPass::GetState(), PassState::Opened);
     }
     void TearDown() override {
-        picture.reset();
-        run.Shutdown();
+        WorldScreenTest::TearDown();
         platform::WallClock::Install(nullptr);
     }
-
-    testsupport::ProgramRun run{FRAME};
-    std::unique_ptr<testsupport::ScreenPicture> picture;
 };
 
 TEST_F(EventEntranceScreenTest, TheEntranceShowsFourRewardSlotsInARowOverTheLobby) {

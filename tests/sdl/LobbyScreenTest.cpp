@@ -12,15 +12,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
-#include "support/ProgramRun.h"
 #include "support/ScreenPicture.h"
 #include "support/ScreenProbe.h"
+#include "support/WorldScreenTest.h"
 #include "ui/hud/HUDFactoryInfo.h"
 #include "ui/hud/HUDJunkHpBar.h"
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
 constexpr const char* BAR = "UIRootLobby/Canvas/UILobbyTopView/Bar/";
 
 testsupport::ScreenProbe Counter(const std::string& name, const std::string& part = {}) {
@@ -28,23 +27,13 @@ testsupport::ScreenProbe Counter(const std::string& name, const std::string& par
 }
 
 // A new player's lobby as the window draws it.
-class LobbyScreenTest : public ::testing::Test {
+class LobbyScreenTest : public testsupport::WorldScreenTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        run.Launch();
-        picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
-        ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
-        ASSERT_TRUE(run.ReachRunningWorld());
+        WorldScreenTest::SetUp();
+        if (HasFatalFailure()) return;
         run.engine->StepFrames(60, FRAME);
     }
-    void TearDown() override {
-        picture.reset();
-        run.Shutdown();
-    }
-
-    testsupport::ProgramRun run{FRAME};
-    std::unique_ptr<testsupport::ScreenPicture> picture;
 };
 
 TEST_F(LobbyScreenTest, TheTopBarShowsTheFourMainCountersWithTheirValuesAndNoOther) {

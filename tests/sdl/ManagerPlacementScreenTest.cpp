@@ -6,9 +6,9 @@
 
 #include "Tessary/State/UIStateManager.h"
 #include "platform/engine/Transform.h"
-#include "support/ProgramRun.h"
 #include "support/ScreenPicture.h"
 #include "support/ScreenProbe.h"
+#include "support/WorldScreenTest.h"
 #include "ui/factory/UIPopFactoryManagerSelectParam.h"
 #include "ui/factory/UIPopFactoryManagerSelectState.h"
 #include "platform/ui/RecyclingScrollList.h"
@@ -22,27 +22,10 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
 constexpr const char* DISMANTLE = "Factory_1_1_1";
 
 // The shipped dismantle factory's placement popup, one of its two slots manned, as the window draws it.
-class ManagerPlacementScreenTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        run.Launch();
-        picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
-        ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
-        ASSERT_TRUE(run.ReachRunningWorld());
-    }
-    void TearDown() override {
-        picture.reset();
-        run.Shutdown();
-    }
-
-    testsupport::ProgramRun run{FRAME};
-    std::unique_ptr<testsupport::ScreenPicture> picture;
-};
+class ManagerPlacementScreenTest : public testsupport::WorldScreenTest {};
 
 TEST_F(ManagerPlacementScreenTest, ThePopupShowsItsTitleBothSlotLooksTheCellsAndTheTabsUncovered) {
     auto facs = User::data()->facInfo();

@@ -8,37 +8,20 @@
 #include "Tessary/State/UIStateManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
-#include "support/ProgramRun.h"
 #include "support/ScreenPicture.h"
 #include "support/ScreenProbe.h"
+#include "support/WorldScreenTest.h"
 #include "ui/progression/UIPopWorldMapRenewalParam.h"
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
 constexpr const char* MAP = "UIRootLobby/Popup/UIPopWorldMapRenewal(Clone)/";
 constexpr const char* CHAPTER = "UIRootLobby/Popup/UIPopWorldMapRenewal(Clone)/Chapters/Chapter_1/Drawer/";
 
 testsupport::ScreenProbe Probe(const std::string& path) { return testsupport::ScreenProbe(path); }
 
 // A new player's world map, opened from the lobby, as the window draws it.
-class WorldMapScreenTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        run.Launch();
-        picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
-        ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
-        ASSERT_TRUE(run.ReachRunningWorld());
-    }
-    void TearDown() override {
-        picture.reset();
-        run.Shutdown();
-    }
-
-    testsupport::ProgramRun run{FRAME};
-    std::unique_ptr<testsupport::ScreenPicture> picture;
-};
+class WorldMapScreenTest : public testsupport::WorldScreenTest {};
 
 }  // namespace
 
