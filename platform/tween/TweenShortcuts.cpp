@@ -21,55 +21,71 @@ namespace platform {
 
 namespace {
 
-// A tween of one of a transform's vectors through the accessors given; once the transform is gone it reads `gone`
-// and writes nothing.
-template <class Get, class Set>
-Tweener TransformVector(Transform* transform, Get get, Set set, Vector3 gone, Vector3 end, float duration) {
+// A tween of one property of an object through the accessors given; once the object is gone it reads `gone` and
+// writes nothing.
+template <class V, class O, class Get, class Set>
+Tweener Property(O* object, Get get, Set set, V gone, V end, float duration) {
+    WeakRef<O> o = object;
+    return TweenRegistry::To<V>([o, get, gone] { return o ? get(*o) : gone; },
+                                [o, set](V v) {
+                                    if (o) set(*o, v);
+                                },
+                                end, duration)
+        .SetTarget(object);
+}
+
+// The alpha of an object's colour, leaving the other channels as they are.
+template <class O>
+Tweener Alpha(O* object, float endAlpha, float duration) {
+    return Property<float>(
+        object, [](const O& o) { return o.color().a; },
+        [](O& o, float a) {
+            Color c = o.color();
+            c.a = a;
+            o.color(c);
+        },
+        1.0f, endAlpha, duration);
+}
+
+// A scale that follows `shape` around the scale it has now, and ends there.
+template <class Shape>
+Tweener ScaleAround(Transform* transform, float duration, Shape shape) {
     WeakRef<Transform> t = transform;
-    return TweenRegistry::To<Vector3>([t, get, gone] { return t ? get(*t) : gone; },
-                                      [t, set](Vector3 v) {
-                                          if (t) set(*t, v);
+    const Vector3 rest = transform != nullptr ? transform->localScale() : Vector3::one();
+    return TweenRegistry::To<Vector3>([t] { return t ? t->localScale() : Vector3::one(); },
+                                      [t](Vector3 v) {
+                                          if (t) t->localScale(v);
                                       },
-                                      end, duration)
+                                      rest, duration, shape)
         .SetTarget(transform);
 }
 
 }  // namespace
 
 Tweener TweenShortcuts::Move(Transform* transform, Vector3 end, float duration) {
-    return TransformVector(
+    return Property<Vector3>(
         transform, [](const Transform& t) { return t.position(); }, [](Transform& t, Vector3 v) { t.position(v); },
         Vector3::zero(), end, duration);
 }
 
 Tweener TweenShortcuts::LocalMove(Transform* transform, Vector3 end, float duration) {
-    return TransformVector(
+    return Property<Vector3>(
         transform, [](const Transform& t) { return t.localPosition(); },
         [](Transform& t, Vector3 v) { t.localPosition(v); }, Vector3::zero(), end, duration);
 }
 
 Tweener TweenShortcuts::Scale(Transform* transform, Vector3 end, float duration) {
-    return TransformVector(
+    return Property<Vector3>(
         transform, [](const Transform& t) { return t.localScale(); }, [](Transform& t, Vector3 v) { t.localScale(v); },
         Vector3::one(), end, duration);
 }
 
 Tweener TweenShortcuts::Fade(SpriteRenderer* renderer, float endAlpha, float duration) {
-    WeakRef<SpriteRenderer> r = renderer;
-    return TweenRegistry::To<float>([r] { return r ? r->color().a : 1.0f; },
-                                    [r](float a) {
-                                        if (!r) return;
-                                        Color c = r->color();
-                                        c.a = a;
-                                        r->color(c);
-                                    },
-                                    endAlpha, duration)
-        .SetTarget(renderer);
+    return Alpha(renderer, endAlpha, duration);
 }
 
 Tweener TweenShortcuts::PunchScale(Transform* transform, Vector3 punch, float duration, int vibrato,
                                    float elasticity) {
-    WeakRef<Transform> t = transform;
     const int swings = std::max(vibrato, 1);
     const float elastic = std::clamp(elasticity, 0.0f, 1.0f);
     // The end is the start itself: the shape swings around it and settles there.
@@ -82,18 +98,11 @@ Tweener TweenShortcuts::PunchScale(Transform* transform, Vector3 punch, float du
         const float decay = 1.0f - f;
         return a + punch * (sign * decay * std::sin(u * 3.14159265f));
     };
-    const Vector3 rest = transform != nullptr ? transform->localScale() : Vector3::one();
-    return TweenRegistry::To<Vector3>([t] { return t ? t->localScale() : Vector3::one(); },
-                                      [t](Vector3 v) {
-                                          if (t) t->localScale(v);
-                                      },
-                                      rest, duration, shape)
-        .SetTarget(transform);
+    return ScaleAround(transform, duration, shape);
 }
 
 Tweener TweenShortcuts::ShakeScale(Transform* transform, float duration, float strength, int vibrato,
                                    float randomness, bool fadeOut) {
-    WeakRef<Transform> t = transform;
     const int swings = std::max(vibrato, 1);
     const float spread = std::clamp(randomness, 0.0f, 180.0f);
     // The swings are drawn once, so every step of the same tween follows the same path; the last point is the rest.
@@ -118,26 +127,11 @@ Tweener TweenShortcuts::ShakeScale(Transform* transform, float duration, float s
         const Vector3& to = (*points)[std::min(i + 1, points->size() - 1)];
         return a + from + (to - from) * u;
     };
-    const Vector3 rest = transform != nullptr ? transform->localScale() : Vector3::one();
-    return TweenRegistry::To<Vector3>([t] { return t ? t->localScale() : Vector3::one(); },
-                                      [t](Vector3 v) {
-                                          if (t) t->localScale(v);
-                                      },
-                                      rest, duration, shape)
-        .SetTarget(transform);
+    return ScaleAround(transform, duration, shape);
 }
 
 Tweener TweenShortcuts::Fade(Graphic* graphic, float endAlpha, float duration) {
-    WeakRef<Graphic> g = graphic;
-    return TweenRegistry::To<float>([g] { return g ? g->color().a : 1.0f; },
-                                    [g](float a) {
-                                        if (!g) return;
-                                        Color c = g->color();
-                                        c.a = a;
-                                        g->color(c);
-                                    },
-                                    endAlpha, duration)
-        .SetTarget(graphic);
+    return Alpha(graphic, endAlpha, duration);
 }
 
 Tweener TweenShortcuts::Text(Label* label, std::string endValue, float duration, bool richText) {
@@ -154,66 +148,44 @@ Tweener TweenShortcuts::Text(Label* label, std::string endValue, float duration,
 }
 
 Tweener TweenShortcuts::LocalMoveX(Transform* transform, float endX, float duration) {
-    WeakRef<Transform> t = transform;
-    return TweenRegistry::To<float>([t] { return t ? t->localPosition().x : 0.0f; },
-                                    [t](float x) {
-                                        if (!t) return;
-                                        Vector3 p = t->localPosition();
-                                        p.x = x;
-                                        t->localPosition(p);
-                                    },
-                                    endX, duration)
-        .SetTarget(transform);
+    return Property<float>(
+        transform, [](const Transform& t) { return t.localPosition().x; },
+        [](Transform& t, float x) {
+            Vector3 p = t.localPosition();
+            p.x = x;
+            t.localPosition(p);
+        },
+        0.0f, endX, duration);
 }
 
 Tweener TweenShortcuts::ColorTo(Graphic* graphic, Color end, float duration) {
-    WeakRef<Graphic> g = graphic;
-    return TweenRegistry::To<Color>([g] { return g ? g->color() : Color::white(); },
-                                    [g](Color c) {
-                                        if (g) g->color(c);
-                                    },
-                                    end, duration)
-        .SetTarget(graphic);
+    return Property<Color>(
+        graphic, [](const Graphic& g) { return g.color(); }, [](Graphic& g, Color c) { g.color(c); }, Color::white(),
+        end, duration);
 }
 
 Tweener TweenShortcuts::AnchorMin(RectTransform* rect, Vector2 end, float duration) {
-    WeakRef<RectTransform> r = rect;
-    return TweenRegistry::To<Vector2>([r] { return r ? r->anchorMin() : Vector2(); },
-                                      [r](Vector2 v) {
-                                          if (r) r->anchorMin(v);
-                                      },
-                                      end, duration)
-        .SetTarget(rect);
+    return Property<Vector2>(
+        rect, [](const RectTransform& r) { return r.anchorMin(); }, [](RectTransform& r, Vector2 v) { r.anchorMin(v); },
+        Vector2(), end, duration);
 }
 
 Tweener TweenShortcuts::SizeDelta(RectTransform* rect, Vector2 end, float duration) {
-    WeakRef<RectTransform> r = rect;
-    return TweenRegistry::To<Vector2>([r] { return r ? r->sizeDelta() : Vector2(); },
-                                      [r](Vector2 v) {
-                                          if (r) r->sizeDelta(v);
-                                      },
-                                      end, duration)
-        .SetTarget(rect);
+    return Property<Vector2>(
+        rect, [](const RectTransform& r) { return r.sizeDelta(); }, [](RectTransform& r, Vector2 v) { r.sizeDelta(v); },
+        Vector2(), end, duration);
 }
 
 Tweener TweenShortcuts::AnchorPos(RectTransform* rect, Vector2 end, float duration) {
-    WeakRef<RectTransform> r = rect;
-    return TweenRegistry::To<Vector2>([r] { return r ? r->anchoredPosition() : Vector2(); },
-                                      [r](Vector2 v) {
-                                          if (r) r->anchoredPosition(v);
-                                      },
-                                      end, duration)
-        .SetTarget(rect);
+    return Property<Vector2>(
+        rect, [](const RectTransform& r) { return r.anchoredPosition(); }, [](RectTransform& r, Vector2 v) { r.anchoredPosition(v); },
+        Vector2(), end, duration);
 }
 
 Tweener TweenShortcuts::AnchorMax(RectTransform* rect, Vector2 end, float duration) {
-    WeakRef<RectTransform> r = rect;
-    return TweenRegistry::To<Vector2>([r] { return r ? r->anchorMax() : Vector2(); },
-                                      [r](Vector2 v) {
-                                          if (r) r->anchorMax(v);
-                                      },
-                                      end, duration)
-        .SetTarget(rect);
+    return Property<Vector2>(
+        rect, [](const RectTransform& r) { return r.anchorMax(); }, [](RectTransform& r, Vector2 v) { r.anchorMax(v); },
+        Vector2(), end, duration);
 }
 
 Tweener TweenShortcuts::LocalJump(Transform* transform, Vector3 end, float power, int jumps, float duration) {
