@@ -142,7 +142,9 @@ void UITool::ShowPetStory(const std::string& petKey, Callback onComplete, Callba
     ResourceManager* resources = ResourceManager::In();
     const ISkeletonAsset* skeleton =
         resources != nullptr ? resources->GetSpineAssetWithSpineTableKey(row->spineKey()) : nullptr;
-    _ShowStory(petKey, Tables::Pet::GetPetSprite(petKey), skeleton, AnimOf(row->spineKey(), AnimKind::idle),
+    // The story table names pet scenes by the row's story group ("Story_Pet_1"), as it does the managers'; the
+    // pet key itself names no scene, so the popup would open empty.
+    _ShowStory(row->storyGroupKey(), Tables::Pet::GetPetSprite(petKey), skeleton, AnimOf(row->spineKey(), AnimKind::idle),
                Tables::Pet::GetPetName(petKey), std::move(onComplete), std::move(onCloseCallBack),
                STORY_FADEOUT_DELAY);
 }

@@ -138,7 +138,7 @@ TEST_F(UIToolTest, ACharacterStoryCoversTheScreenThenOpensItsScene) {
     };
     const Case cases[] = {
         {"Managers_3", "Story_Managers_3", Tables::Managers::GetManagerName("Managers_3")},
-        {"Pet_3", "Pet_3", Tables::Pet::GetPetName("Pet_3")},  // a pet's scene is named by its key
+        {"Pet_3", "Story_Pet_3", Tables::Pet::GetPetName("Pet_3")},  // the scene the story table has
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
