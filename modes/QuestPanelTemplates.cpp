@@ -82,13 +82,14 @@ void BuildSubQuest(GameObject& root) {
     shine->interval = 1.0f;
     slot->shiny = shine;
     TapOn<UISubQuest, &UISubQuest::OnBtnClick>(slot, frame, slot->imgSlot.get());
-    slot->imgQuestIcon = Icon(t, "QuestIcon", {-115.0f, 0.0f}, {80.0f, 80.0f});
-    slot->txtQuestInfo = Field(t, "QuestInfo", {20.0f, 25.0f}, {180.0f, 40.0f}, 22.0f);
-    slot->slider = Bar(t, {20.0f, -15.0f}, {180.0f, 20.0f});
-    slot->txtQuestCount = Field(t, "QuestCount", {20.0f, -15.0f}, {180.0f, 24.0f}, 18.0f);
-    slot->imgRewardIcon = Icon(t, "RewardIcon", {130.0f, 0.0f}, {50.0f, 50.0f});
+    slot->imgQuestIcon = Icon(t, "QuestIcon", {-122.0f, 0.0f}, {64.0f, 64.0f});
+    // The goal takes two lines above the bar, never running into it.
+    slot->txtQuestInfo = Field(t, "QuestInfo", {10.0f, 20.0f}, {196.0f, 52.0f}, 16.0f);
+    slot->slider = Bar(t, {10.0f, -31.0f}, {196.0f, 18.0f});
+    slot->txtQuestCount = Field(t, "QuestCount", {10.0f, -31.0f}, {196.0f, 18.0f}, 14.0f);
+    slot->imgRewardIcon = Icon(t, "RewardIcon", {134.0f, 0.0f}, {44.0f, 44.0f});
     // The completion marker: a check over the reward while the quest waits to be collected.
-    GameObject* marker = Place(Ui("Complete", t), CENTRE, {130.0f, 30.0f}, {36.0f, 36.0f});
+    GameObject* marker = Place(Ui("Complete", t), CENTRE, {134.0f, 30.0f}, {30.0f, 30.0f});
     (void)Picture(marker, "UI/Noti_Dot");
     auto* toggler = root.AddComponent<UI::ActiveToggler>();
     toggler->AddGroup(marker);

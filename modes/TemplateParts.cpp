@@ -91,7 +91,10 @@ UI::UIText* Field(Transform* parent, const char* name, platform::Vector2 offset,
     platform::Label* label = Text(name, parent);
     Place(label->gameObject(), {0.5f, 0.5f}, offset, size);
     label->fontSize(fontSize);
-    return label->gameObject()->AddComponent<UI::TMPText>();
+    auto* text = label->gameObject()->AddComponent<UI::TMPText>();
+    // Bound now: a field under a part that starts hidden is written before it first wakes.
+    text->textUI = label;
+    return text;
 }
 
 void Row(const char* name, void (*build)(GameObject&)) {

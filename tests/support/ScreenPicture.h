@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -12,6 +14,9 @@
 #include "platform/render/SpriteLook.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlSceneRenderer.h"
+#include "platform/sdl/SdlTextCache.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "support/ScreenProbe.h"
 
@@ -90,6 +95,23 @@ public:
     // Something is written over the backdrop colour inside the element: at least `share` of its pixels differ.
     bool ShowsGlyphs(const ScreenProbe& probe, unsigned backdrop, double share = 0.005) const {
         return Share(probe, [backdrop](unsigned p) { return p != backdrop; }) >= share;
+    }
+
+    // The element's label, wrapped and sized as the renderer draws it, is no taller than its rectangle: its lines
+    // stay inside it, clear of what stands below. False without a label.
+    bool TextFits(const ScreenProbe& probe) const {
+        const platform::GameObject* o = probe.object();
+        const auto* label = o != nullptr ? o->GetComponent<platform::Label>() : nullptr;
+        const auto* rt = o != nullptr ? dynamic_cast<const platform::RectTransform*>(o->transform()) : nullptr;
+        if (label == nullptr || rt == nullptr || rt->rect().height <= 0.0f) return false;
+        const auto corners = probe.Corners();
+        const float width = corners[1].x - corners[0].x;
+        const float height = corners[1].y - corners[0].y;
+        const int size = static_cast<int>(std::lround(label->fontSize() * height / rt->rect().height));
+        const int wrap = std::max(1, static_cast<int>(std::lround(width)));
+        const auto& entry = drawing->textCache().Get(label->text(), size, wrap,
+                                                     static_cast<platform::SdlTextCache::Align>(label->alignment()));
+        return static_cast<float>(entry.height) <= height + 1.0f;
     }
 
     // Pixels of the box that marks art unknown to the manifest.

@@ -35,6 +35,9 @@
 #include "ui/progression/UIPopOpenRewardResultState.h"
 #include "ui/progression/UIPopRewardPageState.h"
 #include "ui/progression/UIPopStoryState.h"
+#include "ui/progression/UIPopGoldNutFactoryState.h"
+#include "ui/progression/UIPopOfflineRewardState.h"
+#include "ui/progression/UIPopQuestInfoState.h"
 #include "ui/shop/UIPopPurchaseConfirmState.h"
 #include "ui/shop/UIPopPurchaseDailyManagerState.h"
 
@@ -75,4 +78,7 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopPurchaseConfirmState>("UIPopPurchaseConfirmState");
     UIPopupTable::Register<UIPopPurchaseDailyManagerState>("UIPopPurchaseDailyManagerState");
     UIPopupTable::Register<UIPopPurchaseGoodsState>("UIPopPurchaseGoodsState");
+    UIPopupTable::Register<UIPopQuestInfoState>("UIPopQuestInfoState");
+    UIPopupTable::Register<UIPopGoldNutFactoryState>("UIPopGoldNutFactoryState");
+    UIPopupTable::Register<UIPopOfflineRewardState>("UIPopOfflineRewardState");
 }

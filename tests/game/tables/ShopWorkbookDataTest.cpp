@@ -308,4 +308,13 @@ TEST_F(ShopWorkbookDataTest, PassLevelsRiseInOrder) {
     }
 }
 
+// The missing-nut advert records the watch and its cool-down only: the gold nut factory moves the won-back nuts
+// from the missing ones, so a nut granted by the product itself would be paid on top.
+TEST_F(ShopWorkbookDataTest, TheMissingNutAdvertGrantsNoNutItself) {
+    const TableShopData* row = TableAccess::GetTableShopData("Shop_Main_ADS_MissingGoldNut_1");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(Tables::Currency::Get(row->currencyType())->category(), CurrencyCategory::Ads);
+    EXPECT_TRUE(row->rInfos.empty());
+}
+
 }  // namespace
