@@ -59,11 +59,9 @@ constexpr Vector2 CENTRE = {0.5f, 0.5f};
 // A factory slot's size: a pooled row has no rectangle of its own to stretch over.
 constexpr Vector2 SLOT = {200.0f, 240.0f};
 
+// This screen's texts are a little smaller than the other popups'.
 UI::UIText* Field(Transform* parent, const char* name, Vector2 offset, Vector2 size, float fontSize = 36.0f) {
-    platform::Label* label = Text(name, parent);
-    Place(label->gameObject(), CENTRE, offset, size);
-    label->fontSize(fontSize);
-    return label->gameObject()->AddComponent<UI::TMPText>();
+    return TemplateParts::Field(parent, name, offset, size, fontSize);
 }
 
 platform::Image* Icon(Transform* parent, const char* name, Vector2 offset, Vector2 size) {

@@ -45,20 +45,6 @@ constexpr Vector2 CENTRE = {0.5f, 0.5f};
 // How long one number of the countdown takes to appear; its end moves the countdown on.
 constexpr float COUNT_APPEAR_SEC = 0.8f;
 
-UI::UIText* Field(Transform* parent, const char* name, Vector2 offset, Vector2 size, float fontSize = 40.0f) {
-    platform::Label* label = Text(name, parent);
-    Place(label->gameObject(), CENTRE, offset, size);
-    label->fontSize(fontSize);
-    return label->gameObject()->AddComponent<UI::TMPText>();
-}
-
-void Caption(Transform* parent, const char* name, const char* key, Vector2 offset, Vector2 size,
-             float fontSize = 40.0f) {
-    platform::Label* label = LocalText(name, parent, key);
-    Place(label->gameObject(), CENTRE, offset, size);
-    label->fontSize(fontSize);
-}
-
 // A reward: its icon over its amount.
 UISlotWorldReward* RewardSlot(Transform* parent, const char* name, Vector2 offset) {
     GameObject* object = Place(Ui(name, parent), CENTRE, offset, {220.0f, 260.0f});

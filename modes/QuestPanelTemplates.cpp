@@ -26,6 +26,7 @@ namespace {
 using platform::GameObject;
 using platform::Transform;
 using platform::Vector2;
+using TemplateParts::Field;
 using TemplateParts::Picture;
 using TemplateParts::Place;
 using TemplateParts::Rect;
@@ -36,13 +37,6 @@ using TemplateParts::Ui;
 constexpr Vector2 CENTRE{0.5f, 0.5f};
 constexpr float SLOT_WIDTH = 320.0f;
 constexpr float SLOT_HEIGHT = 110.0f;
-
-UI::UIText* Field(Transform* parent, const char* name, Vector2 offset, Vector2 size, float fontSize) {
-    platform::Label* label = Text(name, parent);
-    Place(label->gameObject(), CENTRE, offset, size);
-    label->fontSize(fontSize);
-    return label->gameObject()->AddComponent<UI::TMPText>();
-}
 
 platform::Image* Icon(Transform* parent, const char* name, Vector2 offset, Vector2 size) {
     GameObject* object = Place(Ui(name, parent), CENTRE, offset, size);

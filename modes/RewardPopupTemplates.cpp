@@ -46,13 +46,6 @@ using platform::Vector2;
 
 constexpr Vector2 CENTRE = {0.5f, 0.5f};
 
-UI::UIText* Field(Transform* parent, const char* name, Vector2 offset, Vector2 size, float fontSize = 40.0f) {
-    platform::Label* label = Text(name, parent);
-    Place(label->gameObject(), CENTRE, offset, size);
-    label->fontSize(fontSize);
-    return label->gameObject()->AddComponent<UI::TMPText>();
-}
-
 platform::Image* Sprite(Transform* parent, const char* name, Vector2 offset, Vector2 size) {
     GameObject* object = Place(Ui(name, parent), CENTRE, offset, size);
     return object->AddComponent<platform::Image>();

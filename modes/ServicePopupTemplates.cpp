@@ -45,14 +45,6 @@ using platform::Vector2;
 
 constexpr Vector2 CENTRE = {0.5f, 0.5f};
 
-// A caption of the key at `offset`.
-void Caption(Transform* parent, const char* name, const char* key, Vector2 offset, Vector2 size,
-             float fontSize = 40.0f) {
-    platform::Label* label = LocalText(name, parent, key);
-    Place(label->gameObject(), CENTRE, offset, size);
-    label->fontSize(fontSize);
-}
-
 // Two looks, one shown while on and the other while off, at `offset`.
 UI::ActiveToggler* OnOff(Transform* parent, const char* name, GameObject* on, GameObject* off) {
     GameObject* holder = Stretch(Ui(name, parent));

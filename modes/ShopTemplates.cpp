@@ -58,18 +58,14 @@ constexpr Vector2 CENTRE = {0.5f, 0.5f};
 constexpr Vector2 SLOT = {320.0f, 440.0f};
 constexpr Vector2 PACKAGE = {960.0f, 520.0f};
 
+// This screen's texts are a little smaller than the other popups'.
 UI::UIText* Field(Transform* parent, const char* name, Vector2 offset, Vector2 size, float fontSize = 34.0f) {
-    platform::Label* label = Text(name, parent);
-    Place(label->gameObject(), CENTRE, offset, size);
-    label->fontSize(fontSize);
-    return label->gameObject()->AddComponent<UI::TMPText>();
+    return TemplateParts::Field(parent, name, offset, size, fontSize);
 }
 
 void Caption(Transform* parent, const char* name, const char* key, Vector2 offset, Vector2 size,
              float fontSize = 34.0f) {
-    platform::Label* label = LocalText(name, parent, key);
-    Place(label->gameObject(), CENTRE, offset, size);
-    label->fontSize(fontSize);
+    TemplateParts::Caption(parent, name, key, offset, size, fontSize);
 }
 
 // An image the code fills from the tables.

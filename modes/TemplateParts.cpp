@@ -86,6 +86,14 @@ platform::Label* PopupText(GameObject& root, const char* name, const char* key, 
     return label;
 }
 
+platform::Label* Caption(Transform* parent, const char* name, const char* key, platform::Vector2 offset,
+                         platform::Vector2 size, float fontSize) {
+    platform::Label* label = LocalText(name, parent, key);
+    Place(label->gameObject(), {0.5f, 0.5f}, offset, size);
+    label->fontSize(fontSize);
+    return label;
+}
+
 UI::UIText* Field(Transform* parent, const char* name, platform::Vector2 offset, platform::Vector2 size,
                   float fontSize) {
     platform::Label* label = Text(name, parent);

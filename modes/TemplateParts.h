@@ -64,6 +64,9 @@ void PopupBack(platform::GameObject& root, platform::Vector2 panelSize);
 // The text of the key in the middle of the popup, at `offset`.
 platform::Label* PopupText(platform::GameObject& root, const char* name, const char* key, platform::Vector2 offset);
 
+// A caption of the key, centred at `offset` from the middle of the parent.
+platform::Label* Caption(platform::Transform* parent, const char* name, const char* key, platform::Vector2 offset,
+                         platform::Vector2 size, float fontSize = 40.0f);
 // A text the code fills, centred at `offset` from the middle of the parent.
 UI::UIText* Field(platform::Transform* parent, const char* name, platform::Vector2 offset, platform::Vector2 size,
                   float fontSize = 40.0f);
