@@ -14,6 +14,7 @@
 #include "kinds/SceneType.h"
 #include "modes/ProgressionPopupTemplates.h"
 #include "modes/QuestPanelTemplates.h"
+#include "modes/EventInfoTemplates.h"
 #include "modes/EventPopupTemplates.h"
 #include "modes/LaboratoryPopupTemplates.h"
 #include "modes/ManagerPopupTemplates.h"
@@ -545,4 +546,5 @@ void GameScenes::Register() {
     RewardPopupTemplates::Register();
     QuestPanelTemplates::Register();
     ShopTemplates::Register();
+    EventInfoTemplates::Register();
 }

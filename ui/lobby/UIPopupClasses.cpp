@@ -35,6 +35,8 @@
 #include "ui/progression/UIPopOpenRewardResultState.h"
 #include "ui/progression/UIPopRewardPageState.h"
 #include "ui/progression/UIPopStoryState.h"
+#include "rules/EventPass.h"
+#include "ui/events/UIPopEventInfoState.h"
 #include "ui/shop/UIPopPurchaseConfirmState.h"
 #include "ui/shop/UIPopPurchaseDailyManagerState.h"
 
@@ -75,4 +77,7 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopPurchaseConfirmState>("UIPopPurchaseConfirmState");
     UIPopupTable::Register<UIPopPurchaseDailyManagerState>("UIPopPurchaseDailyManagerState");
     UIPopupTable::Register<UIPopPurchaseGoodsState>("UIPopPurchaseGoodsState");
+    UIPopupTable::Register<UIPopEventInfoState>("UIPopEventInfoState");
+    // The end-of-event receive closes the info popup by its state class.
+    Logic::EventPass::InfoPopupType() = platform::Type::Of<UIPopEventInfoState>();
 }
