@@ -15,6 +15,7 @@
 #include "modes/ProgressionPopupTemplates.h"
 #include "modes/QuestPanelTemplates.h"
 #include "modes/EventInfoTemplates.h"
+#include "modes/MilestoneTemplates.h"
 #include "modes/EventPopupTemplates.h"
 #include "modes/LaboratoryPopupTemplates.h"
 #include "modes/ManagerPopupTemplates.h"
@@ -547,4 +548,5 @@ void GameScenes::Register() {
     QuestPanelTemplates::Register();
     ShopTemplates::Register();
     EventInfoTemplates::Register();
+    MilestoneTemplates::Register();
 }
