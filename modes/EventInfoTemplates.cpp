@@ -15,8 +15,17 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/render/ParticleSystem.h"
 #include "ui/events/UIEnhancedTabEventInfoRewardScroller.h"
 #include "ui/events/UIEventTopBar.h"
+#include "ui/events/UIPopEventEndParam.h"
+#include "ui/events/UIPopEventEndView.h"
+#include "ui/events/UIPopEventRankResultParam.h"
+#include "ui/events/UIPopEventRankResultView.h"
+#include "ui/events/UIPopEventResultParam.h"
+#include "ui/events/UIPopEventResultView.h"
+#include "ui/events/UIPopGoMainParam.h"
+#include "ui/events/UIPopGoMainView.h"
 #include "ui/events/UIEventInfoTabView.h"
 #include "ui/events/UIPopEventInfoParam.h"
 #include "ui/events/UIPopEventInfoView.h"
@@ -172,8 +181,91 @@ void BuildEventInfo(GameObject& root) {
     CloseButton(view, {0.0f, -800.0f});
 }
 
+void BuildEventEnd(GameObject& root) {
+    PopupBack(root, {900.0f, 700.0f});
+    auto* view = root.AddComponent<UIPopEventEndView>();
+    (void)PopupText(root, "Notice", "Lo_Event_EndNotice", {0.0f, 90.0f});
+    // The only way out.
+    (void)ButtonFor<UIPopEventEndView, &UIPopEventEndView::OnBtnConfirm>(view, "BtnConfirm", "Lo_UI_Confirm",
+                                                                         {0.0f, -200.0f});
+}
+
+void BuildGoMain(GameObject& root) {
+    PopupBack(root, {900.0f, 700.0f});
+    auto* view = root.AddComponent<UIPopGoMainView>();
+    (void)PopupText(root, "Ask", "Lo_Event_GoMainAsk", {0.0f, 120.0f});
+    (void)ButtonOn<UIPopGoMainView, &UIPopGoMainView::OnBtnYes>(view, root.transform(), "BtnYes", "Lo_UI_Confirm",
+                                                               CENTRE, {-200.0f, -180.0f}, {360.0f, 120.0f});
+    (void)ButtonOn<UIPopGoMainView, &UIPopGoMainView::OnCloseSelf>(view, root.transform(), "BtnNo", "Lo_UI_Cancel",
+                                                                   CENTRE, {200.0f, -180.0f}, {360.0f, 120.0f});
+}
+
+void BuildEventRankResult(GameObject& root) {
+    PopupBack(root, {900.0f, 800.0f});
+    auto* view = root.AddComponent<UIPopEventRankResultView>();
+    (void)PopupText(root, "Title", "Lo_Event_RankResult", {0.0f, 250.0f});
+    view->txtRank = Field(root.transform(), "Rank", {0.0f, 40.0f}, {800.0f, 140.0f}, 96.0f);
+    (void)ButtonFor<UIPopEventRankResultView, &UIPopEventRankResultView::OnBtnReceive>(view, "BtnReceive",
+                                                                                       "Lo_UI_Receive", {0.0f, -250.0f});
+}
+
+// A track's rewards: its caption and a clipped area whose content the slots fill row by row.
+Transform* RewardArea(Transform* t, const char* name, const char* caption, float y) {
+    platform::Label* label = LocalText(std::string(name) + "Caption", t, caption);
+    Place(label->gameObject(), CENTRE, {0.0f, y + 300.0f}, {860.0f, 60.0f});
+    label->fontSize(36.0f);
+    platform::ScrollRect* scroll = nullptr;
+    GameObject* area = ListArea(t, {0.0f, y}, {900.0f, 540.0f}, scroll);
+    platform::RectTransform* content = scroll->content.get();
+    content->anchorMin({0.5f, 1.0f});
+    content->anchorMax({0.5f, 1.0f});
+    content->pivot({0.5f, 1.0f});
+    content->sizeDelta({860.0f, 0.0f});
+    content->anchoredPosition({0.0f, -10.0f});
+    (void)area;
+    return content;
+}
+
+void BuildEventResult(GameObject& root) {
+    PopupBack(root, {1000.0f, 1800.0f});
+    auto* view = root.AddComponent<UIPopEventResultView>();
+    Transform* t = root.transform();
+    GameObject* header = Place(Ui("Header", t), CENTRE, {0.0f, 790.0f}, {940.0f, 160.0f});
+    view->imgs = {platform::WeakRef<platform::Image>(Picture(header, "UI/Nav_Back_GoldMine"))};
+    view->goldmineSprites = {"UI/Nav_Back_GoldMine"};
+    view->galaxySprites = {"UI/Nav_Back_Galaxy"};
+    view->diamineSprites = {"UI/Nav_Back_DiamondMine"};
+    view->txtTitle = Field(header->transform(), "Title", {0.0f, 0.0f}, {900.0f, 100.0f}, 56.0f);
+    for (const bool star : {true, false}) {
+        GameObject* fx = Place(Ui(star ? "StarParticle" : "LightParticle", t), CENTRE, {star ? -380.0f : 380.0f, 790.0f},
+                               {10.0f, 10.0f});
+        auto* particles = fx->AddComponent<platform::ParticleSystem>();
+        particles->main.loop = true;
+        particles->main.duration = star ? 1.2f : 2.0f;
+        particles->Play();
+        (star ? view->starParticle : view->lightParticle) = particles;
+    }
+    view->freeHolder = RewardArea(t, "Free", "Lo_Event_NormalReward", 340.0f);
+    view->passHolder = RewardArea(t, "Pass", "Lo_Shop_EventPass", -320.0f);
+    // The pass offer while it is not owned; the owned mark once it is.
+    GameObject* offer = Stretch(Ui("Offer", t));
+    platform::Button* buy = ButtonOn<UIPopEventResultView, &UIPopEventResultView::OnBtnBuyPass>(
+        view, offer->transform(), "BtnBuyPass", "", CENTRE, {-230.0f, -720.0f}, {420.0f, 120.0f});
+    view->txtPrice = Field(buy->transform(), "Price", {0.0f, 0.0f}, {400.0f, 100.0f}, 40.0f);
+    GameObject* owned = Stretch(Ui("Owned", t));
+    platform::Label* mark = LocalText("OwnedText", owned->transform(), "Lo_UI_Owned");
+    Place(mark->gameObject(), CENTRE, {-230.0f, -720.0f}, {420.0f, 120.0f});
+    view->passToggler = Shows(t, "PassToggler", owned, offer);
+    (void)ButtonOn<UIPopEventResultView, &UIPopEventResultView::OnBtnGetReward>(
+        view, t, "BtnGetReward", "Lo_UI_Receive", CENTRE, {230.0f, -720.0f}, {420.0f, 120.0f});
+}
+
 }  // namespace
 
 void EventInfoTemplates::Register() {
     Popup<UIPopEventInfoParam>(&BuildEventInfo);
+    Popup<UIPopEventEndParam>(&BuildEventEnd);
+    Popup<UIPopGoMainParam>(&BuildGoMain);
+    Popup<UIPopEventRankResultParam>(&BuildEventRankResult);
+    Popup<UIPopEventResultParam>(&BuildEventResult);
 }

@@ -36,7 +36,11 @@
 #include "ui/progression/UIPopRewardPageState.h"
 #include "ui/progression/UIPopStoryState.h"
 #include "rules/EventPass.h"
+#include "ui/events/UIPopEventEndState.h"
 #include "ui/events/UIPopEventInfoState.h"
+#include "ui/events/UIPopEventRankResultState.h"
+#include "ui/events/UIPopEventResultState.h"
+#include "ui/events/UIPopGoMainState.h"
 #include "ui/shop/UIPopPurchaseConfirmState.h"
 #include "ui/shop/UIPopPurchaseDailyManagerState.h"
 
@@ -78,6 +82,10 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopPurchaseDailyManagerState>("UIPopPurchaseDailyManagerState");
     UIPopupTable::Register<UIPopPurchaseGoodsState>("UIPopPurchaseGoodsState");
     UIPopupTable::Register<UIPopEventInfoState>("UIPopEventInfoState");
+    UIPopupTable::Register<UIPopEventEndState>("UIPopEventEndState");
+    UIPopupTable::Register<UIPopEventResultState>("UIPopEventResultState");
+    UIPopupTable::Register<UIPopEventRankResultState>("UIPopEventRankResultState");
+    UIPopupTable::Register<UIPopGoMainState>("UIPopGoMainState");
     // The end-of-event receive closes the info popup by its state class.
     Logic::EventPass::InfoPopupType() = platform::Type::Of<UIPopEventInfoState>();
 }
