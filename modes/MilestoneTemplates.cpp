@@ -62,11 +62,12 @@ UIMilestoneReward* Reward(Transform* t, UIMilestone* bar) {
 }
 
 UIMilestoneBalloon* Balloon(Transform* t) {
-    // The balloon's point follows the current cell (it stands among the cells); its body hangs under them.
-    GameObject* object = Place(Ui("Balloon", t), CENTRE, {0.0f, 0.0f}, {10.0f, 10.0f});
+    // The balloon follows the current cell along the row (it stands among the cells), hanging under it; its
+    // body is centred on it until the row's right end holds it back.
+    GameObject* object = Place(Ui("Balloon", t), CENTRE, {0.0f, -62.0f}, {10.0f, 10.0f});
     auto* balloon = object->AddComponent<UIMilestoneBalloon>();
     balloon->rtBalloon = Rect(object);
-    GameObject* body = Place(Ui("Body", object->transform()), CENTRE, {0.0f, -58.0f}, {300.0f, 66.0f});
+    GameObject* body = Place(Ui("Body", object->transform()), CENTRE, {0.0f, 0.0f}, {300.0f, 66.0f});
     balloon->rtBody = Rect(body);
     (void)Picture(body, "UI/ShortMsg_Panel");
     Transform* bt = body->transform();
@@ -80,7 +81,7 @@ UIMilestoneBalloon* Balloon(Transform* t) {
     slider->value(0.0f);
     balloon->slider = slider;
     balloon->txtExp = Field(bt, "Exp", {20.0f, 10.0f}, {250.0f, 32.0f}, 22.0f);
-    GameObject* pointer = Place(Ui("Pointer", object->transform()), CENTRE, {0.0f, -20.0f}, {16.0f, 16.0f});
+    GameObject* pointer = Place(Ui("Pointer", object->transform()), CENTRE, {0.0f, 42.0f}, {16.0f, 16.0f});
     (void)Picture(pointer, "UI/Noti_Dot");
     auto* animator = object->AddComponent<platform::Animator>();
     animator->runtimeAnimatorController(UIAnimatorLibrary::Get("MilestoneBalloon"));
