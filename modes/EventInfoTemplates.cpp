@@ -48,7 +48,7 @@ const std::vector<std::string> WORLD_BACKS = {"UI/Nav_Back_GoldMine", "UI/Nav_Ba
 constexpr Vector2 PAGE_SIZE = {960.0f, 1180.0f};
 constexpr float LIST_HEIGHT = 900.0f;
 // The pass gauge's colour behind the reached levels.
-const platform::Color GAGE_COLOR = platform::Color(1.0f, 0.72f, 0.2f, 0.85f);
+const platform::Color GAGE_COLOR = platform::Color(1.0f, 0.72f, 0.2f, 1.0f);
 
 UI::ActiveToggler* Shows(Transform* parent, const char* name, GameObject* on, GameObject* off = nullptr) {
     return EventPopupTemplates::Shows(parent, name, on, off);
