@@ -101,6 +101,13 @@ TEST_F(EventEndPopupsTest, WithoutThePassOnlyNormalRewardsArePaidUntilAScriptedP
     EXPECT_FALSE(On(premium->unlockToggler));
     EXPECT_FALSE(On(view->passToggler));
 
+    // No store on the desktop: the purchase fails and nothing changes.
+    view->OnBtnBuyPass();
+    Frames(1.0);
+    EXPECT_FALSE(EventPass::HasPass());
+    EXPECT_EQ(Top<UIPopRewardPageState>(), nullptr);
+    EXPECT_EQ(Top<UIPopEventResultState>()->View(), view);
+
     // The store sells the pass: the premium looks open and the owned mark shows.
     paytest::StartStore();
     Frames(1.0);

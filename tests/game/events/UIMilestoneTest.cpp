@@ -67,7 +67,12 @@ TEST_F(UIMilestoneTest, ThreeLevelsInOneRefreshColourThreeCellsWithOneLevelUp) {
     EXPECT_EQ(milestone->prevLv, 3);
     EXPECT_TRUE(milestone->reward->anim->IsTriggerSet("LvUp"));
     EXPECT_TRUE(Balloon()->anim->IsTriggerSet("LvUp"));
+    // The level-up animation changes the next reward's picture on its authored event, on game time.
+    milestone->reward->imgIcon->sprite(nullptr);
     run.Step();
+    EXPECT_EQ(milestone->reward->imgIcon->sprite(), nullptr);
+    Frames(0.5);
+    EXPECT_NE(milestone->reward->imgIcon->sprite(), nullptr);
     // The same level again: no new level-up.
     milestone->Refresh(BigNum(1), 0);
     EXPECT_FALSE(milestone->reward->anim->IsTriggerSet("LvUp"));
