@@ -36,35 +36,10 @@ using platform::Vector2;
 constexpr Vector2 CENTRE = {0.5f, 0.5f};
 const std::vector<std::string> WORLD_BACKGROUNDS = {"UI/TopBar_GoldMine", "UI/TopBar_Galaxy", "UI/TopBar_DiamondMine"};
 
-// Shows `on` while on; with `off`, that one while off.
 UI::ActiveToggler* Shows(Transform* parent, const char* name, GameObject* on, GameObject* off = nullptr) {
-    auto* toggler = Stretch(Ui(name, parent))->AddComponent<UI::ActiveToggler>();
-    toggler->AddGroup(on);
-    if (off != nullptr) {
-        toggler->AddGroup(off);
-        toggler->exclusive(on);
-    }
-    toggler->Apply();
-    return toggler;
+    return EventPopupTemplates::Shows(parent, name, on, off);
 }
-
-// The event header: name, background, and the time line or the progress line; its info button opens the guide.
-UIEventTopBar* TopBar(Transform* parent, Vector2 offset) {
-    GameObject* object = Place(Ui("UIEventTopBar", parent), CENTRE, offset, {900.0f, 220.0f});
-    auto* bar = object->AddComponent<UIEventTopBar>();
-    bar->bgs = WORLD_BACKGROUNDS;
-    bar->bg = Picture(Stretch(Ui("Bg", object->transform())), WORLD_BACKGROUNDS.front().c_str());
-    Transform* t = object->transform();
-    bar->txtEventName = Field(t, "EventName", {0.0f, 50.0f}, {700.0f, 80.0f}, 52.0f);
-    GameObject* timeLine = Stretch(Ui("TimeLine", t));
-    bar->txtLeftTime = Field(timeLine->transform(), "LeftTime", {0.0f, -50.0f}, {760.0f, 64.0f}, 36.0f);
-    GameObject* progressLine = Stretch(Ui("ProgressLine", t));
-    bar->txtEventProgress = Field(progressLine->transform(), "EventProgress", {0.0f, -50.0f}, {760.0f, 64.0f}, 36.0f);
-    bar->timeToggler = Shows(t, "TimeToggler", timeLine, progressLine);
-    (void)ButtonOn<UIEventTopBar, &UIEventTopBar::OnBtnInfo>(bar, t, "BtnInfo", "", CENTRE, {400.0f, 50.0f},
-                                                             {80.0f, 80.0f});
-    return bar;
-}
+UIEventTopBar* TopBar(Transform* parent, Vector2 offset) { return EventPopupTemplates::TopBar(parent, offset); }
 
 void BuildEntrance(GameObject& root) {
     PopupBack(root, {960.0f, 1400.0f});
@@ -217,6 +192,34 @@ void BuildLvPassRow(GameObject& root) {
 }
 
 }  // namespace
+
+UI::ActiveToggler* EventPopupTemplates::Shows(Transform* parent, const char* name, GameObject* on, GameObject* off) {
+    auto* toggler = Stretch(Ui(name, parent))->AddComponent<UI::ActiveToggler>();
+    toggler->AddGroup(on);
+    if (off != nullptr) {
+        toggler->AddGroup(off);
+        toggler->exclusive(on);
+    }
+    toggler->Apply();
+    return toggler;
+}
+
+UIEventTopBar* EventPopupTemplates::TopBar(Transform* parent, Vector2 offset) {
+    GameObject* object = Place(Ui("UIEventTopBar", parent), CENTRE, offset, {900.0f, 220.0f});
+    auto* bar = object->AddComponent<UIEventTopBar>();
+    bar->bgs = WORLD_BACKGROUNDS;
+    bar->bg = Picture(Stretch(Ui("Bg", object->transform())), WORLD_BACKGROUNDS.front().c_str());
+    Transform* t = object->transform();
+    bar->txtEventName = Field(t, "EventName", {0.0f, 50.0f}, {700.0f, 80.0f}, 52.0f);
+    GameObject* timeLine = Stretch(Ui("TimeLine", t));
+    bar->txtLeftTime = Field(timeLine->transform(), "LeftTime", {0.0f, -50.0f}, {760.0f, 64.0f}, 36.0f);
+    GameObject* progressLine = Stretch(Ui("ProgressLine", t));
+    bar->txtEventProgress = Field(progressLine->transform(), "EventProgress", {0.0f, -50.0f}, {760.0f, 64.0f}, 36.0f);
+    bar->timeToggler = Shows(t, "TimeToggler", timeLine, progressLine);
+    (void)ButtonOn<UIEventTopBar, &UIEventTopBar::OnBtnInfo>(bar, t, "BtnInfo", "", CENTRE, {400.0f, 50.0f},
+                                                             {80.0f, 80.0f});
+    return bar;
+}
 
 void EventPopupTemplates::Register() {
     Popup<UIPopEventEntranceParam>(&BuildEntrance);

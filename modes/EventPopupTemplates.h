@@ -1,8 +1,25 @@
 #pragma once
 
+#include "platform/engine/Vector2.h"
+
+namespace platform {
+class GameObject;
+class Transform;
+}  // namespace platform
+namespace UI {
+class ActiveToggler;
+}
+class UIEventTopBar;
+
 // The templates of the event entrance, event pass purchase and event guide popups ("UI/Popup/") and of the event
 // rows of the row pool (reward, pass level, rank bracket, level pass), built in code.
 class EventPopupTemplates {
 public:
     static void Register();
+
+    // The event header (name, background, time or progress line, info button), centred at `offset`.
+    static UIEventTopBar* TopBar(platform::Transform* parent, platform::Vector2 offset);
+    // Shows `on` while on; with `off`, that one while off.
+    static UI::ActiveToggler* Shows(platform::Transform* parent, const char* name, platform::GameObject* on,
+                                    platform::GameObject* off = nullptr);
 };

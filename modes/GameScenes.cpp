@@ -14,6 +14,8 @@
 #include "kinds/SceneType.h"
 #include "modes/ProgressionPopupTemplates.h"
 #include "modes/QuestPanelTemplates.h"
+#include "modes/EventInfoTemplates.h"
+#include "modes/MilestoneTemplates.h"
 #include "modes/EventPopupTemplates.h"
 #include "modes/LaboratoryPopupTemplates.h"
 #include "modes/EarningPopupTemplates.h"
@@ -547,4 +549,6 @@ void GameScenes::Register() {
     RewardPopupTemplates::Register();
     QuestPanelTemplates::Register();
     ShopTemplates::Register();
+    EventInfoTemplates::Register();
+    MilestoneTemplates::Register();
 }

@@ -54,6 +54,8 @@
 #include "ui/quick/UIQuickTruck.h"
 #include "ui/tabs/ManagerTabSortingHandler.h"
 #include "ui/tabs/UITabEventFactoryTopView.h"
+#include "modes/MilestoneTemplates.h"
+#include "ui/events/UIMilestone.h"
 #include "ui/tabs/UITabEventFactoryView.h"
 #include "ui/tabs/UITabEventManagerView.h"
 #include "ui/tabs/UITabFactoryTopView.h"
@@ -476,7 +478,11 @@ UITabEventFactoryView* BuildEventFactory(Transform* holder) {
     GameObject* topObject = Stretch(Ui("Top", screen));
     auto* top = topObject->AddComponent<UITabEventFactoryTopView>();
     top->questHolder = Ref(QuestHolder(topObject->transform()));
-    top->subQuest = Ref(static_cast<platform::Component*>(QuestPanelTemplates::BuildSubQuests(top->questHolder.get(), false)));
+    top->milestone = Ref(static_cast<platform::Component*>(MilestoneTemplates::BuildMilestone(top->questHolder.get())));
+    UISubQuestHandler* subQuests = QuestPanelTemplates::BuildSubQuests(top->questHolder.get(), false);
+    // Under the milestone.
+    Rect(subQuests->gameObject())->anchoredPosition({0.0f, -MilestoneTemplates::HEIGHT - 70.0f});
+    top->subQuest = Ref(static_cast<platform::Component*>(subQuests));
     view->topView = Ref(top);
     view->statChangeViewer = Ref(StatChanges(screen));
     view->quicks = Ref(BuildQuicks(screen, true));

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/render/Color.h"
 
 namespace platform {
 
-// A particle emitter as far as the game drives it: its main settings (how long one cycle lasts and whether it
-// loops), play, stop and clear. Every playing system enabled on an active object runs at the engine's Animation
+// A particle emitter as far as the game drives it: its main settings (how long one cycle lasts, whether it
+// loops, the colour its particles start with), play, stop and clear. Every playing system enabled on an active object runs at the engine's Animation
 // stage on game time; one that does not loop stops by itself after its duration.
 class ParticleSystem : public Component {
 public:
@@ -14,6 +15,7 @@ public:
     struct MainModule {
         float duration = 1.0f;  // seconds of one cycle
         bool loop = false;
+        Color startColor = Color(1.0f, 0.9f, 0.55f, 0.9f);  // the colour each particle is born with
     };
 
     ParticleSystem() : Component(false) {}

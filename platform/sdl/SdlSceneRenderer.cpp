@@ -40,7 +40,6 @@ namespace {
 
 constexpr int CIRCLE_SEGMENTS = 32;
 constexpr int RADIAL_STEPS = 64;  // per whole turn; a multiple of 8 so the square's corners fall on steps
-constexpr Color PARTICLE = {1.0f, 0.9f, 0.55f, 0.9f};
 constexpr float CHECKER_CELLS = 8.0f;        // a texture's placeholder checker, cells each way
 constexpr float MAX_CHECKER_CELLS = 512.0f;  // beyond this the checker is too fine to see: a plain box
 
@@ -379,7 +378,7 @@ void SdlSceneRenderer::DrawParticles(const Camera& camera) {
             const Vector2 p0 = ToSdl(camera.WorldToScreenPoint(at));
             const Vector2 p1 = ToSdl(camera.WorldToScreenPoint(at + Vector3(DOT, 0.0f, 0.0f)));
             const Vector2 p2 = ToSdl(camera.WorldToScreenPoint(at + Vector3(0.0f, DOT, 0.0f)));
-            DrawLook(static_cast<int>(SpriteLook::Shape::Circle), Quad{p0, p1 - p0, p2 - p0}, PARTICLE);
+            DrawLook(static_cast<int>(SpriteLook::Shape::Circle), Quad{p0, p1 - p0, p2 - p0}, system->main.startColor);
         }
     }
 }

@@ -233,7 +233,21 @@ void RecyclingScrollList::RefreshVisible() {
 
 void RecyclingScrollList::JumpToDataIndex(int dataIndex, float duration, Easing::Func ease,
                                           std::function<void()> onComplete) {
-    const float target = std::min(GetScrollPositionForDataIndex(dataIndex), ScrollSize());
+    StartJump(std::min(GetScrollPositionForDataIndex(dataIndex), ScrollSize()), duration, ease, std::move(onComplete));
+}
+
+void RecyclingScrollList::JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing,
+                                          float duration, Easing::Func ease, std::function<void()> onComplete) {
+    float target = 0.0f;
+    if (!sizes_.empty()) {
+        const auto index = static_cast<size_t>(std::clamp(dataIndex, 0, NumberOfCells() - 1));
+        const float gap = useSpacing && index > 0 ? spacing : 0.0f;
+        target = starts_[index] - gap + cellOffset * (sizes_[index] + gap) - scrollerOffset * ViewSize();
+    }
+    StartJump(std::clamp(target, 0.0f, ScrollSize()), duration, ease, std::move(onComplete));
+}
+
+void RecyclingScrollList::StartJump(float target, float duration, Easing::Func ease, std::function<void()> onComplete) {
     if (duration <= 0.0f) {
         jumping_ = false;
         jumpDone_ = nullptr;

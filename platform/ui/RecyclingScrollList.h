@@ -67,6 +67,11 @@ public:
     // end. A new jump or a reload replaces one under way.
     void JumpToDataIndex(int dataIndex, float duration = 0.0f, Easing::Func ease = &Easing::Linear,
                          std::function<void()> onComplete = nullptr);
+    // The same with offsets: the point `cellOffset` of the way along the cell (0 its start, 1 its end) comes to the
+    // point `scrollerOffset` of the way along the viewport. With `useSpacing` the spacing before the cell (none
+    // before the first) counts as part of its span. The target is held between 0 and the scrollable length.
+    void JumpToDataIndex(int dataIndex, float scrollerOffset, float cellOffset, bool useSpacing, float duration,
+                         Easing::Func ease, std::function<void()> onComplete = nullptr);
     bool IsJumping() const { return jumping_; }
 
     float ScrollPosition() const;
@@ -93,6 +98,7 @@ private:
     void RefreshVisible();
     void Recycle(RecyclingScrollCell& cell);
     void Place(RecyclingScrollCell& cell, int dataIndex);
+    void StartJump(float target, float duration, Easing::Func ease, std::function<void()> onComplete);
 
     std::vector<float> sizes_;
     std::vector<float> starts_;  // each cell's offset from the content's start edge

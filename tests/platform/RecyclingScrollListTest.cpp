@@ -174,6 +174,36 @@ TEST_F(RecyclingScrollListTest, AJumpEasesToTheIndexOverItsDurationAndStopsAtThe
     EXPECT_FLOAT_EQ(list->ScrollPosition(), 0.0f);
 }
 
+TEST_F(RecyclingScrollListTest, AJumpWithOffsetsPlacesTheCellsPointAtTheViewportsPoint) {
+    list->ReloadData();  // cells of 100 at 110 steps, a 300 high viewport
+    struct Case {
+        int index;
+        float scrollerOffset, cellOffset;
+        bool useSpacing;
+        float expected;
+    };
+    const Case cases[] = {
+        {5, 0.0f, 0.0f, false, 550.0f},
+        {5, 0.0f, 0.0f, true, 540.0f},   // the gap before cell 5 shows
+        {0, 0.0f, 0.0f, true, 0.0f},     // no gap before the first
+        {5, 0.5f, 0.5f, false, 450.0f},  // the cell's middle in the viewport's middle: 550 + 50 - 150
+        {5, 0.0f, 1.0f, true, 650.0f},   // past the cell and its gap: 540 + 110
+        {1, 1.0f, 0.0f, false, 0.0f},    // held at the start
+        {99, 0.0f, 0.0f, false, list->ScrollSize()},
+    };
+    for (const Case& c : cases) {
+        list->JumpToDataIndex(c.index, c.scrollerOffset, c.cellOffset, c.useSpacing, 0.0f, &Easing::OutExpo);
+        EXPECT_FLOAT_EQ(list->ScrollPosition(), c.expected) << c.index << " " << c.scrollerOffset << " " << c.cellOffset;
+    }
+    // Eased over a duration like the plain jump.
+    list->JumpToDataIndex(0, 0.0f, 0.0f, false, 0.0f, nullptr);
+    list->JumpToDataIndex(8, 0.0f, 0.0f, true, 1.0f, &Easing::OutExpo);
+    engine.StepFrames(30, 1.0 / 60.0);
+    EXPECT_NEAR(list->ScrollPosition(), Easing::OutExpo(0.0f, 870.0f, 0.5f), 1e-2f);
+    engine.StepFrames(30, 1.0 / 60.0);
+    EXPECT_FLOAT_EQ(list->ScrollPosition(), 870.0f);
+}
+
 TEST_F(RecyclingScrollListTest, CellHooksTellNewReusedAndRecycledCellsApart) {
     int made = 0, reused = 0, recycled = 0;
     list->cellViewInstantiated = [&](RecyclingScrollList&, RecyclingScrollCell&) { ++made; };

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/WeakRef.h"
-#include "ui/widget/UISlot.h"
+#include "platform/ui/RecyclingScrollCell.h"
 
 namespace Tessary::Table {
 class TableEventPassData;
@@ -14,18 +14,17 @@ class UIText;
 }
 class UISlotEventReward;
 
-// One level of the event pass in the reward track: its number, and its normal and premium rewards marked done
-// once the level is reached. Tapping a premium reward without the pass offers the pass.
-class UISlotEventPass : public UI::UISlot {
+// One level of the event pass in the reward track's recycling list: its number, and its normal and premium
+// rewards marked done once the level is reached. Tapping a premium reward without the pass offers the pass.
+class UISlotEventPass : public platform::RecyclingScrollCell {
 public:
     platform::WeakRef<UI::UIText> txtNo;
     platform::WeakRef<UISlotEventReward> normal;
     platform::WeakRef<UISlotEventReward> premium;
 
     // The model must be a reward-track row model (std::invalid_argument otherwise).
-    virtual void OnEnterCellView(const std::any& model);
-    virtual void OnRefreshCellView();
-    virtual void OnExitCellView() { OnExit(); }
+    void OnEnterCellView(const std::any& model) override;
+    void OnRefreshCellView() override;
     void OnBtnPremiumRewardSlot();
 
     const std::string& passKey() const { return _passkey; }

@@ -38,6 +38,12 @@
 #include "ui/progression/UIPopGoldNutFactoryState.h"
 #include "ui/progression/UIPopOfflineRewardState.h"
 #include "ui/progression/UIPopQuestInfoState.h"
+#include "rules/EventPass.h"
+#include "ui/events/UIPopEventEndState.h"
+#include "ui/events/UIPopEventInfoState.h"
+#include "ui/events/UIPopEventRankResultState.h"
+#include "ui/events/UIPopEventResultState.h"
+#include "ui/events/UIPopGoMainState.h"
 #include "ui/shop/UIPopPurchaseConfirmState.h"
 #include "ui/shop/UIPopPurchaseDailyManagerState.h"
 
@@ -81,4 +87,11 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopQuestInfoState>("UIPopQuestInfoState");
     UIPopupTable::Register<UIPopGoldNutFactoryState>("UIPopGoldNutFactoryState");
     UIPopupTable::Register<UIPopOfflineRewardState>("UIPopOfflineRewardState");
+    UIPopupTable::Register<UIPopEventInfoState>("UIPopEventInfoState");
+    UIPopupTable::Register<UIPopEventEndState>("UIPopEventEndState");
+    UIPopupTable::Register<UIPopEventResultState>("UIPopEventResultState");
+    UIPopupTable::Register<UIPopEventRankResultState>("UIPopEventRankResultState");
+    UIPopupTable::Register<UIPopGoMainState>("UIPopGoMainState");
+    // The end-of-event receive closes the info popup by its state class.
+    Logic::EventPass::InfoPopupType() = platform::Type::Of<UIPopEventInfoState>();
 }

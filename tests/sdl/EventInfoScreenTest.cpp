@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "Tessary/Event/EventName.h"
+#include "Tessary/State/UIStateManager.h"
+#include "platform/time/ManualWallClock.h"
+#include "platform/time/WallClock.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RecyclingScrollList.h"
+#include "rules/EventPass.h"
+#include "support/ProgramRun.h"
+#include "support/ScreenPicture.h"
+#include "support/ScreenProbe.h"
+#include "ui/events/UIEnhancedTabEventInfoRewardScroller.h"
+#include "ui/events/UIEventTopBar.h"
+#include "ui/events/UIPopEventInfoParam.h"
+#include "ui/events/UIPopEventInfoState.h"
+#include "ui/events/UITabEventInfoReward.h"
+#include "userdata/EventPass.h"
+#include "userdata/Pass.h"
+#include "userdata/PlayInfo.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
+#include "userdata/World.h"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+// The event info popup of a player at pass level 10, as the window draws it.
+class EventInfoScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        run.Launch();
+        platform::WallClock::InstallManual(platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc),
+                                           platform::TimeSpan());
+        picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
+        ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
+        ASSERT_TRUE(run.ReachRunningWorld());
+        User::data()->playInfo()->unlocks.push_back("Unlock_Event_Pass");
+        ASSERT_EQ(Logic::EventPass::GetState(), PassState::Opened);
+    }
+    void TearDown() override {
+        picture.reset();
+        run.Shutdown();
+        platform::WallClock::Install(nullptr);
+    }
+
+    testsupport::ProgramRun run{FRAME};
+    std::unique_ptr<testsupport::ScreenPicture> picture;
+};
+
+TEST_F(EventInfoScreenTest, AtLevelTenTheGaugeFillsTheTenthRowToItsMiddleAndNotTheEleventh) {
+    User::data()->pass()->eventPass.lv = 10;
+    const WorldType wType = User::data()->world()->GetCurEventWorldType().value_or(WorldType::Main);
+    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopEventInfo,
+                                  UIPopEventInfoParam::Create(wType, EventInfoTabType::Reward));
+    run.engine->StepFrames(90, FRAME);  // past the 1 s jump
+    const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
+    auto* popup = screen != nullptr ? dynamic_cast<UIPopEventInfoState*>(screen->CurPopup) : nullptr;
+    ASSERT_NE(popup, nullptr);
+    auto* tab = dynamic_cast<UITabEventInfoReward*>(popup->View()->tabs[0].get());
+    ASSERT_NE(tab, nullptr);
+    picture->Save("event-info-reward.png");
+
+    platform::RecyclingScrollList* list = tab->scroller->scroller.get();
+    const unsigned gauge = testsupport::ScreenPicture::Rgb(tab->rectGage->gameObject()->GetComponent<platform::Image>()->color());
+    const auto rowCorners = [&](int dataIndex) {
+        platform::RecyclingScrollCell* cell = list->GetCellViewAtDataIndex(dataIndex);
+        EXPECT_NE(cell, nullptr) << dataIndex;
+        cell->gameObject()->name("Row" + std::to_string(dataIndex));
+        return testsupport::ScreenProbe(testsupport::ScreenProbe::Of(*cell->gameObject()).path() + "/Body").Corners();
+    };
+    // Beside the level number, left of the rewards: only the gauge or the list's panel shows there.
+    const auto tenth = rowCorners(9);
+    const int x = static_cast<int>(tenth[0].x) + 40;
+    const auto pixelAt = [&](float screenY) { return picture->Rgb(x, 1920 - static_cast<int>(screenY)); };
+    const float middle = (tenth[0].y + tenth[1].y) / 2.0f;
+    EXPECT_EQ(pixelAt(middle + 20.0f), gauge) << "above the tenth row's middle";
+    EXPECT_NE(pixelAt(middle - 20.0f), gauge) << "below it";
+    const auto eleventh = rowCorners(10);
+    EXPECT_NE(pixelAt((eleventh[0].y + eleventh[1].y) / 2.0f), gauge);
+    EXPECT_TRUE(testsupport::ScreenProbe::Of(*popup->View()->topBar->gameObject()).Shown());
+    EXPECT_EQ(picture->MissingArtPixels(), 0);
+}
+
+}  // namespace
