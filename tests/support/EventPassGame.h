@@ -13,6 +13,8 @@
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 #include "userdata/World.h"
+#include "ui/toggler/Toggler.h"
+#include "platform/engine/WeakRef.h"
 
 namespace testsupport {
 
@@ -38,6 +40,7 @@ protected:
 
     static UserData::UserDataCore& Core() { return *User::data(); }
     static UserData::EventPass& Record() { return Core().pass()->eventPass; }
+    static bool On(const platform::WeakRef<UI::Toggler>& toggler) { return toggler && toggler->_toggle; }
     template <class T>
     static T* Top() {
         const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();

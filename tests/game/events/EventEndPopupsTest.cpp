@@ -32,7 +32,6 @@ using Tessary::BigNum;
 
 namespace {
 
-bool On(const platform::WeakRef<UI::Toggler>& toggler) { return toggler && toggler->_toggle; }
 
 class EventEndPopupsTest : public testsupport::EventPassGame {
 protected:

@@ -14,6 +14,7 @@
 #include "platform/time/WallClock.h"
 #include "rules/EventPass.h"
 #include "rules/RewardInfo.h"
+#include "support/EventPassGame.h"
 #include "support/FakePayments.h"
 #include "support/ProgramRun.h"
 #include "tables/EventPass.h"
@@ -57,42 +58,15 @@ using State = UISlotEventReward::State;
 
 namespace {
 
-constexpr double FRAME = 1.0 / 30.0;
-
-template <class T>
-T* Top() {
-    const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
-    return screen != nullptr ? dynamic_cast<T*>(screen->CurPopup) : nullptr;
-}
-
-bool On(const platform::WeakRef<UI::Toggler>& toggler) { return toggler && toggler->_toggle; }
-
 std::string Lang(const char* key) { return StringEx::ToLang(key); }
 
 // The game in its lobby, on a manual wall clock, with the event pass unlocked for a new player.
-class EventPassScreensTest : public ::testing::Test {
+class EventPassScreensTest : public testsupport::EventPassGame {
 protected:
     void SetUp() override {
-        run.Launch();
-        clock = &platform::WallClock::InstallManual(platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc),
-                                                   platform::TimeSpan());
-        ASSERT_TRUE(run.ReachRunningWorld());
-        Core().playInfo()->unlocks.push_back("Unlock_Event_Pass");
+        EventPassGame::SetUp();
+        if (HasFatalFailure()) return;
         EventWorldEntry::enter([this] { ++entered; });
-        ASSERT_EQ(EventPass::GetState(), PassState::Opened);
-        wType = Core().world()->GetCurEventWorldType().value_or(WorldType::Main);
-        ASSERT_NE(wType, WorldType::Main);
-    }
-    void TearDown() override {
-        run.Shutdown();
-        platform::WallClock::Install(nullptr);
-    }
-    static UserData::UserDataCore& Core() { return *User::data(); }
-    static UserData::EventPass& Record() { return Core().pass()->eventPass; }
-    // Game and wall time together, a frame at a time, so the play timer's second ticks see the new wall time.
-    void Pass(int seconds) {
-        clock->Advance(platform::TimeSpan::FromSeconds(seconds));
-        for (int i = 0; i < 40; ++i) run.Step();
     }
     template <class TState>
     auto* Open(const char* msg, Tessary::IEventParamPtr param = nullptr) {
@@ -117,9 +91,6 @@ protected:
         return UI::UISlot::Generate<T>(holder);
     }
 
-    testsupport::ProgramRun run{FRAME};
-    platform::ManualWallClock* clock = nullptr;
-    WorldType wType = WorldType::Main;
     int entered = 0;
 };
 

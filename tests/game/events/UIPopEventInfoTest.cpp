@@ -33,8 +33,6 @@ using Tessary::BigNum;
 
 namespace {
 
-bool On(const platform::WeakRef<UI::Toggler>& toggler) { return toggler && toggler->_toggle; }
-
 class UIPopEventInfoTest : public testsupport::EventPassGame {
 protected:
     UIPopEventInfoView* OpenInfo(EventInfoTabType tab) {
