@@ -123,7 +123,12 @@ UISlotEventReward* RewardSlot(GameObject& object) {
     (void)Picture(lock, "UI/Screen_Lock");
     GameObject* open = Stretch(Ui("Open", t));
     slot->unlockToggler = Shows(t, "UnlockToggler", open, lock);
-    GameObject* done = Stretch(LocalText("Done", t, "Lo_UI_Owned")->gameObject());
+    // A collected reward is dimmed with its mark across it, so the mark never sits on the bare icon.
+    GameObject* done = Stretch(Ui("Done", t));
+    done->AddComponent<platform::Image>()->color(platform::Color(0.0f, 0.0f, 0.0f, 0.6f));
+    platform::Label* doneMark = LocalText("DoneText", done->transform(), "Lo_UI_Owned");
+    doneMark->fontSize(30.0f);
+    (void)Stretch(doneMark->gameObject());
     slot->doneToggler = Shows(t, "DoneToggler", done);
     GameObject* grey = Stretch(Ui("Grey", t));
     grey->AddComponent<platform::Image>()->color(platform::Color(0.0f, 0.0f, 0.0f, 0.45f));
@@ -216,8 +221,9 @@ UIEventTopBar* EventPopupTemplates::TopBar(Transform* parent, Vector2 offset) {
     GameObject* progressLine = Stretch(Ui("ProgressLine", t));
     bar->txtEventProgress = Field(progressLine->transform(), "EventProgress", {0.0f, -50.0f}, {760.0f, 64.0f}, 36.0f);
     bar->timeToggler = Shows(t, "TimeToggler", timeLine, progressLine);
-    (void)ButtonOn<UIEventTopBar, &UIEventTopBar::OnBtnInfo>(bar, t, "BtnInfo", "", CENTRE, {400.0f, 50.0f},
-                                                             {80.0f, 80.0f});
+    platform::Button* info = ButtonOn<UIEventTopBar, &UIEventTopBar::OnBtnInfo>(bar, t, "BtnInfo", "", CENTRE,
+                                                                                {400.0f, 50.0f}, {80.0f, 80.0f});
+    (void)Picture(Stretch(Ui("Icon", info->transform())), "UI/Icon_Info");
     return bar;
 }
 
