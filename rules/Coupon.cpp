@@ -5,10 +5,10 @@
 
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Text/StringEx.h"
+#include "flow/ToastNotice.h"
 #include "platform/engine/Application.h"
 #include "rules/CouponData.h"
 #include "services/FirebaseManager.h"
-#include "ui/UITool.h"
 #include "userdata/PlayInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
@@ -21,7 +21,7 @@ UserData::UserDataCore& Core() {
     return *core;
 }
 
-void Toast(const char* key) { UITool::Toast(StringEx::ToLang(key)); }
+void Toast(const char* key) { ToastNotice::Send(StringEx::ToLang(key)); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "Tessary/Text/StringEx.h"
 #include "flow/InternetVerifyer.h"
+#include "flow/ToastNotice.h"
 #include "flow/UILoadingEx.h"
 #include "rules/CondiManager.h"
 #include "services/AdsManager.h"
@@ -11,7 +12,6 @@
 #include "services/LogManager.h"
 #include "tables/Currency.h"
 #include "tables/TableCurrencyData.h"
-#include "ui/UITool.h"
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"
 #include "userdata/RewardEtc.h"
@@ -52,7 +52,7 @@ void Logic_Purchase::OnAdsPurchase(const std::string& impression, ResultCallback
     auto answered = [impression, resultCallback = std::move(resultCallback)](bool connected) mutable {
         UILoadingEx::Hide();
         if (!connected) {
-            UITool::Toast(StringEx::ToLang("Lo_Internet_NotConnected"));
+            ToastNotice::Send(StringEx::ToLang("Lo_Internet_NotConnected"));
             return;
         }
         ShowAdvert(impression, std::move(resultCallback));
@@ -158,5 +158,5 @@ void Logic_Purchase::ToastNotEnoughAsset(CurrencyType type) {
         default:
             throw std::out_of_range("category: " + std::to_string(static_cast<int>(row->category())));
     }
-    UITool::Toast(StringEx::ToLang(key));
+    ToastNotice::Send(StringEx::ToLang(key));
 }

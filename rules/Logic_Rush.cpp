@@ -9,11 +9,11 @@
 #include "Tessary/Event/EventStateManager.h"
 #include "Tessary/Text/StringEx.h"
 #include "core/time/TimeMan.h"
+#include "flow/ToastNotice.h"
 #include "kinds/Contents.h"
 #include "rules/Logic_SortigManager.h"
 #include "tables/Define.h"
 #include "tables/GoldRush.h"
-#include "ui/UITool.h"
 #include "userdata/Asset.h"
 #include "kinds/AssetKind.h"
 #include "userdata/MidnightRec.h"
@@ -134,7 +134,7 @@ void Logic_Rush::GoldRush::OnPurchaseSlot(int slotIdx) {
     }
     const int price = GetSlotGemCost(slotIdx);
     if (core.asset()->Get(AssetKind::Gem) < price) {
-        UITool::Toast(StringEx::ToLang("Lo_Toast_GemLack"));
+        ToastNotice::Send(StringEx::ToLang("Lo_Toast_GemLack"));
         return;
     }
     User::SubAsset(AssetKind::Gem, price, Contents::GoldRush);
@@ -163,7 +163,7 @@ void Logic_Rush::GoldRush::_EquipAllManagers() {
     // A copy: the receivers may sort managers again while the keys go out.
     const std::vector<std::string> candidates = Logic_SortigManager::GetGoldRushPlacableMans();
     if (candidates.empty()) {
-        UITool::Toast(StringEx::ToLang("Lo_Toast_NoManager"));
+        ToastNotice::Send(StringEx::ToLang("Lo_Toast_NoManager"));
         return;
     }
     const int slots = OwnedSlotCount();

@@ -10,6 +10,7 @@
 #include "Tessary/SDK/FirebaseManager.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/Text/StringEx.h"
+#include "flow/ToastNotice.h"
 #include "flow/UILoadingEx.h"
 #include "platform/storage/Preferences.h"
 #include "platform/engine/Routine.h"
@@ -17,7 +18,6 @@
 #include "platform/engine/YieldInstruction.h"
 #include "services/AdsMax.h"
 #include "services/LogManager.h"
-#include "ui/UITool.h"
 #include "userdata/PlayInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
@@ -127,7 +127,7 @@ void AdsManager::EndRewardVideoAds(bool success, const std::optional<platform::A
 }
 
 void AdsManager::OnProcessAdIsNotReady() {
-    UITool::Toast(StringEx::ToLang("Lo_AD_NotReady"));
+    ToastNotice::Send(StringEx::ToLang("Lo_AD_NotReady"));
     EndRewardVideoAds(false, NotReadyInfo());
 }
 

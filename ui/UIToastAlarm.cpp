@@ -5,7 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/YieldInstruction.h"
 #include "platform/ui/Label.h"
-#include "ui/ToastParam.h"
+#include "flow/ToastParam.h"
 
 void UIToastAlarm::OnShow(const ToastParam& param) {
     if (TextDescription) {

@@ -9,7 +9,7 @@
 #include "flow/PoolManager.h"
 #include "flow/PoolName.h"
 #include "platform/engine/Transform.h"
-#include "ui/ToastParam.h"
+#include "flow/ToastParam.h"
 #include "ui/UIToastView.h"
 #include "ui/lobby/UIManager.h"
 

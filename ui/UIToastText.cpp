@@ -7,7 +7,7 @@
 #include "platform/tween/TweenRegistry.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/ToastParam.h"
+#include "flow/ToastParam.h"
 
 void UIToastText::Awake() {
     if (!rectTransform) rectTransform = GetComponentInChildren<platform::RectTransform>(true);

@@ -23,7 +23,8 @@
 #include "tables/World.h"
 #include "tables/generated/TablesSpine.h"
 #include "ui/IAlarmBanner.h"
-#include "ui/ToastParam.h"
+#include "flow/ToastNotice.h"
+#include "flow/ToastParam.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/progression/UIPopStoryParam.h"
 
@@ -38,9 +39,7 @@ std::shared_ptr<IAlarmBanner>& Banner() {
 
 }  // namespace
 
-void UITool::Toast(const std::string& text) {
-    Tessary::UIStateManager::Send(EventName::UI::OnToast, ToastParam::Create(text));
-}
+void UITool::Toast(const std::string& text) { ToastNotice::Send(text); }
 
 void UITool::Alarm(const std::string& text, const ISprite* sprite) {
     if (IAlarmBanner* banner = Banner().get()) {

@@ -14,6 +14,7 @@
 #include "flow/PoolName.h"
 #include "flow/RuntimeDataManager.h"
 #include "flow/SoundManager.h"
+#include "flow/ToastNotice.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/YieldInstruction.h"
 #include "rules/CondiManager.h"
@@ -23,7 +24,6 @@
 #include "tables/TableFactoryData.h"
 #include "tables/World.h"
 #include "tables/WorldInfo.h"
-#include "ui/UITool.h"
 #include "userdata/Bigset.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
@@ -199,7 +199,7 @@ bool SaleFactory::IsState(State state) const { return Model() != nullptr && Mode
 void SaleFactory::OnTouch() {
     if (Model() == nullptr) return;
     if (!(Model()->GetPackerValue() > BigNum(0)) && Model()->state() == State::Idle) {
-        UITool::Toast(StringEx::ToLang("Lo_UI_NotEnoughPackerMoney"));
+        ToastNotice::Send(StringEx::ToLang("Lo_UI_NotEnoughPackerMoney"));
     } else if (Model()->state() == State::WaitLoad) {
         Transition(State::LoadUp);
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("Sound_Sfx_Touch_Object");

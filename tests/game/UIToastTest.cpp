@@ -12,7 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "support/FreshEngineTest.h"
-#include "ui/ToastParam.h"
+#include "flow/ToastParam.h"
 #include "ui/ToastTemplates.h"
 #include "ui/UIToastAlarm.h"
 #include "ui/UIToastState.h"

@@ -20,7 +20,7 @@
 #include "tables/Managers.h"
 #include "tables/Pet.h"
 #include "rules/UnlockManager.h"
-#include "ui/ToastParam.h"
+#include "flow/ToastParam.h"
 #include "ui/UITool.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/progression/UIPopStoryParam.h"

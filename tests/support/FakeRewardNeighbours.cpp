@@ -11,7 +11,7 @@
 #include "rules/RewardNeighbours.h"
 #include "tables/TableRewardData.h"
 #include "tables/generated/TablesReward.h"
-#include "ui/ToastParam.h"
+#include "flow/ToastParam.h"
 #include "ui/progression/UIPopOpenRewardBoxParam.h"
 #include "ui/progression/UIPopRewardPageParam.h"
 #include "userdata/GameRecordTables.h"

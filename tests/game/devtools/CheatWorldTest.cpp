@@ -23,7 +23,7 @@
 #include "tables/Pet.h"
 #include "tables/Quest.h"
 #include "tables/World.h"
-#include "ui/ToastParam.h"
+#include "flow/ToastParam.h"
 #include "ui/lobby/UIManager.h"
 #include "userdata/Factory.h"
 #include "userdata/FactoryInfo.h"

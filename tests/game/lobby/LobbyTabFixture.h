@@ -10,7 +10,7 @@
 #include "rules/UnlockManager.h"
 #include "tables/TableUnlockData.h"
 #include "tables/Unlock.h"
-#include "ui/ToastParam.h"
+#include "flow/ToastParam.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/lobby/UINavigationState.h"
 #include "ui/lobby/UINavigationView.h"

@@ -17,7 +17,7 @@
 #include "platform/time/WallClock.h"
 #include "tables/TableRewardData.h"
 #include "tables/generated/TablesReward.h"
-#include "ui/ToastParam.h"
+#include "flow/ToastParam.h"
 #include "userdata/User.h"
 
 namespace earningtest {

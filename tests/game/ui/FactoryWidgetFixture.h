@@ -8,7 +8,7 @@
 #include "Tessary/State/BaseUIState.h"
 #include "Tessary/State/UIStateManager.h"
 #include "support/FakeRecordNeighbours.h"
-#include "ui/ToastParam.h"
+#include "flow/ToastParam.h"
 #include "ui/factory/UIPopConfirmBuyParam.h"
 #include "ui/lobby/UIPopPurchaseGoodsParam.h"
 #include "userdata/Bigset.h"

@@ -21,7 +21,7 @@
 #include "world/UnitManager.h"
 #include "tables/Factory.h"
 #include "tables/ManagerUp.h"
-#include "ui/ToastParam.h"
+#include "flow/ToastParam.h"
 #include "ui/factory/ManagerScrollController.h"
 #include "ui/factory/ManagerSelectScrollController.h"
 #include "ui/factory/ManagerSlotCellView.h"

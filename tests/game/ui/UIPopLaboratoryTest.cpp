@@ -19,7 +19,7 @@
 #include "platform/ui/Slider.h"
 #include "rules/Logic_Research.h"
 #include "rules/UnlockManager.h"
-#include "ui/ToastParam.h"
+#include "flow/ToastParam.h"
 #include "ui/factory/UILaboratoryEmpty.h"
 #include "ui/factory/UILaboratoryResearching.h"
 #include "ui/factory/UIPopLaboratoryState.h"
