@@ -21,7 +21,10 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollSnap.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/RecyclingScrollList.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -45,6 +48,7 @@
 #include "ui/shop/UIShopTabAsset.h"
 #include "ui/shop/UIShopTabHire.h"
 #include "ui/shop/UIShopTabPackage.h"
+#include "ui/shop/UIShopCategoryPackageSpecial.h"
 #include "ui/quick/UIGoldRush.h"
 #include "ui/quick/UIGoldRushPass.h"
 #include "ui/quick/UILevelPass.h"
@@ -697,6 +701,65 @@ UI::UIShopCategoryManagerGacha* GachaPanel(Transform* content) {
     return panel;
 }
 
+// The special packages: one page each in a paged list between two arrows, a dot per page under it, and the
+// sold-out panel when none is left.
+UI::UIShopCategoryPackageSpecial* SpecialPanel(Transform* content) {
+    GameObject* object = Ui("SpecialPackage", content);
+    Rect(object)->sizeDelta({1000.0f, SHOP_PACKAGE.y + 70.0f});
+    auto* panel = object->AddComponent<UI::UIShopCategoryPackageSpecial>();
+    Transform* t = object->transform();
+    GameObject* pages = Place(Ui("Pages", t), {0.5f, 1.0f}, {0.0f, -SHOP_PACKAGE.y / 2}, SHOP_PACKAGE);
+    (void)pages->AddComponent<platform::RectMask2D>();
+    // A clear backing so that a drag anywhere on the page reaches the list.
+    pages->AddComponent<platform::Image>()->color(platform::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    GameObject* slots = Ui("Content", pages->transform());
+    auto* scroll = pages->AddComponent<platform::ScrollRect>();
+    scroll->content = Rect(slots);
+    scroll->vertical = false;
+    scroll->movementType = platform::ScrollRect::MovementType::Clamped;
+    auto* snap = pages->AddComponent<platform::ScrollSnap>();
+    snap->scrollRect = Ref(scroll);
+    panel->snap = Ref(snap);
+    panel->holder = Ref(slots->transform());
+    const struct {
+        const char* name;
+        const char* sprite;
+        float x;
+        bool next;
+    } arrows[] = {{"BtnLeft", "UI/Shop_ArrowLeft", -470.0f, false}, {"BtnRight", "UI/Shop_ArrowRight", 470.0f, true}};
+    for (const auto& a : arrows) {
+        GameObject* arrow = Place(Ui(a.name, t), {0.5f, 1.0f}, {a.x, -SHOP_PACKAGE.y / 2}, {80.0f, 120.0f});
+        auto* button = arrow->AddComponent<platform::Button>();
+        button->targetGraphic(Picture(arrow, a.sprite));
+        (void)button->onClick().AddListener([list = Ref(snap), next = a.next] {
+            if (platform::ScrollSnap* l = list.get()) next ? l->NextPage() : l->PreviousPage();
+        });
+        (a.next ? panel->right : panel->left) = Ref(arrow);
+    }
+    GameObject* dots = Place(Ui("Dots", t), {0.5f, 0.0f}, {0.0f, 30.0f}, {400.0f, 30.0f});
+    auto* row = dots->AddComponent<platform::HorizontalLayoutGroup>();
+    row->spacing = 16.0f;
+    auto* group = dots->AddComponent<platform::ToggleGroup>();
+    snap->pagination = Ref(group);
+    panel->toggleGroup = Ref(group);
+    GameObject* dot = Ui("Dot", dots->transform());
+    Rect(dot)->sizeDelta({28.0f, 28.0f});
+    (void)Picture(dot, "UI/Shop_PageDot");
+    auto* toggle = dot->AddComponent<platform::Toggle>();
+    toggle->interactable = false;
+    toggle->graphic(Picture(Stretch(Ui("On", dot->transform())), "UI/Shop_PageDotOn"));
+    dot->SetActive(false);
+    panel->dot = Ref(dot);
+    GameObject* soldOut = Stretch(Ui("SoldOut", t));
+    (void)Picture(Place(Ui("Panel", soldOut->transform()), {0.5f, 1.0f}, {0.0f, -SHOP_PACKAGE.y / 2}, SHOP_PACKAGE),
+                  "UI/Shop_Slot");
+    platform::Label* caption = LocalText("Text", soldOut->transform(), "Lo_Shop_SoldOut");
+    Place(caption->gameObject(), {0.5f, 1.0f}, {0.0f, -SHOP_PACKAGE.y / 2}, {900.0f, 100.0f});
+    caption->fontSize(56.0f);
+    panel->soldOutToggler = Ref(Shows(object, soldOut));
+    return panel;
+}
+
 struct ShopTabRow {
     const char* name;
     const char* icon;
@@ -713,6 +776,7 @@ UITabShopView* BuildShop(Transform* holder) {
     Transform* screen = view->transform();
 
     auto* package = ShopPage<UI::UIShopTabPackage>(screen, "Package");
+    package->special = Ref(SpecialPanel(PageContent(package)));
     package->package = Ref(ShopPanel<UI::UIShopCategoryPackage>(PageContent(package), "Package", SHOP_PACKAGE, 1));
 
     auto* hire = ShopPage<UI::UIShopTabHire>(screen, "Hire");
