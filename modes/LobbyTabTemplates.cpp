@@ -625,7 +625,9 @@ TTab* ShopPage(Transform* screen, const char* name) {
     scroll->content = Rect(content);
     scroll->horizontal = false;
     scroll->movementType = platform::ScrollRect::MovementType::Clamped;
-    return page->AddComponent<TTab>();
+    auto* tab = page->AddComponent<TTab>();
+    tab->layoutRoot = Ref(Rect(content));
+    return tab;
 }
 
 Transform* PageContent(const platform::Component* tab) { return tab->transform()->Find("Content"); }
@@ -670,8 +672,12 @@ UI::UIShopCategoryManagerDaily* DailyPanel(Transform* content) {
     gray->buttons.emplace_back(button);
     panel->grayToggler = Ref(gray);
     GameObject* slots = Place(Ui("Slots", body), {0.5f, 1.0f}, {0.0f, -340.0f}, {1000.0f, 440.0f});
-    auto* row = slots->AddComponent<platform::HorizontalLayoutGroup>();
-    row->spacing = 20.0f;
+    // Pooled slots have no rectangle of their own: a grid gives each its cell.
+    auto* row = slots->AddComponent<platform::GridLayoutGroup>();
+    row->cellSize = SHOP_SLOT;
+    row->spacing = {20.0f, 20.0f};
+    row->constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
+    row->constraintCount = 3;
     panel->holder = Ref(slots->transform());
     return panel;
 }

@@ -143,7 +143,7 @@ void BuildGem(GameObject& root) {
     auto* slot = root.AddComponent<TSlot>();
     platform::Button* buy = PlainSlot(root, slot);
     Transform* t = root.transform();
-    slot->txtBuyCount = Field(t, "BuyCount", {0.0f, 120.0f}, {300.0f, 70.0f}, 26.0f);
+    slot->txtBuyCount = Field(t, "BuyCount", {0.0f, 135.0f}, {300.0f, 40.0f}, 22.0f);
     slot->txtCoolTime = Field(t, "CoolTime", {0.0f, -105.0f}, {300.0f, 40.0f}, 26.0f);
     auto* gray = root.AddComponent<UI::GrayToggler>();
     gray->Reset();
