@@ -16,6 +16,7 @@
 #include "modes/QuestPanelTemplates.h"
 #include "modes/EventPopupTemplates.h"
 #include "modes/LaboratoryPopupTemplates.h"
+#include "modes/PackagePopupTemplates.h"
 #include "modes/ManagerPopupTemplates.h"
 #include "modes/RewardPopupTemplates.h"
 #include "modes/ServicePopupTemplates.h"
@@ -545,4 +546,5 @@ void GameScenes::Register() {
     RewardPopupTemplates::Register();
     QuestPanelTemplates::Register();
     ShopTemplates::Register();
+    PackagePopupTemplates::Register();
 }

@@ -12,6 +12,8 @@
 #include "ui/factory/UIPopFactoryManagerSelectState.h"
 #include "ui/factory/UIPopLaboratoryState.h"
 #include "ui/lobby/UIPopCloudLoadState.h"
+#include "ui/lobby/UIPopLvPassState.h"
+#include "ui/lobby/UIPopPackageState.h"
 #include "ui/lobby/UIPopEnterCouponState.h"
 #include "ui/lobby/UIPopPurchaseGoodsState.h"
 #include "ui/lobby/UIPopReviewState.h"
@@ -75,4 +77,6 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopPurchaseConfirmState>("UIPopPurchaseConfirmState");
     UIPopupTable::Register<UIPopPurchaseDailyManagerState>("UIPopPurchaseDailyManagerState");
     UIPopupTable::Register<UIPopPurchaseGoodsState>("UIPopPurchaseGoodsState");
+    UIPopupTable::Register<UIPopPackageState>("UIPopPackageState");
+    UIPopupTable::Register<UIPopLvPassState>("UIPopLvPassState");
 }
