@@ -48,6 +48,10 @@
 #include "ui/shop/UIShopTabAsset.h"
 #include "ui/shop/UIShopTabHire.h"
 #include "ui/shop/UIShopTabPackage.h"
+#include "ui/shop/UIShopCategoryPackageEventFree.h"
+#include "ui/shop/UIShopTabEventAsset.h"
+#include "ui/shop/UIShopTabEventHire.h"
+#include "ui/shop/UIShopTabEventPackage.h"
 #include "ui/shop/UIShopCategoryPackageSpecial.h"
 #include "ui/quick/UIGoldRush.h"
 #include "ui/quick/UIGoldRushPass.h"
@@ -63,6 +67,7 @@
 #include "ui/tabs/UITabFactoryTopView.h"
 #include "ui/tabs/UITabFactoryView.h"
 #include "ui/tabs/UITabManagerView.h"
+#include "ui/tabs/UITabEventShopView.h"
 #include "ui/tabs/UITabShopView.h"
 #include "ui/tabs/UITabTownView.h"
 #include "ui/tabs/UITownBuilding.h"
@@ -777,6 +782,33 @@ constexpr ShopTabRow SHOP_TABS[] = {
     {"BtnAsset", "UI/ShopTab_Asset", FocusObjectType::UITabShopAsset},
 };
 
+// The three sub-tab buttons over the pages; one page shows at a time, and its button carries the chosen look.
+void ShopSubTabs(UITabShopView* view, Transform* screen, UI::UIShopTab* const (&tabs)[UITabShopView::TAB_COUNT]) {
+    auto* pages = view->gameObject()->AddComponent<UI::ActiveToggler>();
+    GameObject* buttons = Place(Ui("SubTabs", screen), {0.5f, 1.0f}, {0.0f, -TOP_BAR_HEIGHT - SHOP_TABS_HEIGHT / 2},
+                                {1080.0f, SHOP_TABS_HEIGHT});
+    for (int i = 0; i < UITabShopView::TAB_COUNT; ++i) {
+        const ShopTabRow& row = SHOP_TABS[i];
+        pages->AddGroup(tabs[i]->gameObject());
+        view->tabs[static_cast<size_t>(i)] = Ref(tabs[i]);
+        GameObject* object = Place(Ui(row.name, buttons->transform()), {0.5f, 0.5f},
+                                   {static_cast<float>(i - 1) * 350.0f, 0.0f}, {340.0f, 110.0f});
+        platform::Image* back = Picture(object, "UI/ShopTab_Button");
+        GameObject* selected = Stretch(Ui("Selected", object->transform()));
+        (void)Picture(selected, "UI/ShopTab_Selected");
+        (void)Picture(Place(Ui("Icon", object->transform()), {0.5f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f}), row.icon);
+        pages->_child.emplace_back(Shows(object, selected));
+        auto* button = object->AddComponent<platform::Button>();
+        button->targetGraphic(back);
+        (void)button->onClick().AddListener([self = Ref(view), i] {
+            if (UITabShopView* v = self.get()) v->TapBtnClick(i);
+        });
+        Focus(object, row.focus);
+        view->notis[static_cast<size_t>(i)] = Ref(Dot(object->transform()));
+    }
+    view->toggler = Ref(pages);
+}
+
 UITabShopView* BuildShop(Transform* holder) {
     auto* view = Screen<UITabShopView>(holder, 0, true);
     Transform* screen = view->transform();
@@ -796,31 +828,42 @@ UITabShopView* BuildShop(Transform* holder) {
     asset->hammer = Ref(ShopPanel<UI::UIShopCategoryAsset>(assets, "GoldHammer", SHOP_SLOT, 3));
     asset->money = Ref(ShopPanel<UI::UIShopCategoryAsset>(assets, "Money", SHOP_SLOT, 3));
 
-    // One page shows at a time, and its button carries the chosen look.
-    auto* pages = view->gameObject()->AddComponent<UI::ActiveToggler>();
-    const UI::UIShopTab* tabs[] = {package, hire, asset};
-    GameObject* buttons = Place(Ui("SubTabs", screen), {0.5f, 1.0f}, {0.0f, -TOP_BAR_HEIGHT - SHOP_TABS_HEIGHT / 2},
-                                {1080.0f, SHOP_TABS_HEIGHT});
-    for (int i = 0; i < UITabShopView::TAB_COUNT; ++i) {
-        const ShopTabRow& row = SHOP_TABS[i];
-        pages->AddGroup(tabs[i]->gameObject());
-        view->tabs[static_cast<size_t>(i)] = Ref(const_cast<UI::UIShopTab*>(tabs[i]));
-        GameObject* object = Place(Ui(row.name, buttons->transform()), {0.5f, 0.5f},
-                                   {static_cast<float>(i - 1) * 350.0f, 0.0f}, {340.0f, 110.0f});
-        platform::Image* back = Picture(object, "UI/ShopTab_Button");
-        GameObject* selected = Stretch(Ui("Selected", object->transform()));
-        (void)Picture(selected, "UI/ShopTab_Selected");
-        (void)Picture(Place(Ui("Icon", object->transform()), {0.5f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f}), row.icon);
-        pages->_child.emplace_back(Shows(object, selected));
-        auto* button = object->AddComponent<platform::Button>();
-        button->targetGraphic(back);
-        (void)button->onClick().AddListener([self = Ref(view), i] {
-            if (UITabShopView* v = self.get()) v->TapBtnClick(i);
-        });
-        Focus(object, row.focus);
-        view->notis[static_cast<size_t>(i)] = Ref(Dot(object->transform()));
-    }
-    view->toggler = Ref(pages);
+    UI::UIShopTab* const tabs[] = {package, hire, asset};
+    ShopSubTabs(view, screen, tabs);
+    return view;
+}
+
+// The event currencies' panels; each world shows those within its mask.
+struct EventAssetRow {
+    const char* name;
+    ShopCategory category;
+};
+constexpr EventAssetRow EVENT_ASSETS[] = {
+    {"Gem", ShopCategory::Gem},   {"PickAxe", ShopCategory::PickAxe}, {"Ball", ShopCategory::Ball},
+    {"Gold", ShopCategory::Gold}, {"Cube", ShopCategory::Cube},       {"Star", ShopCategory::Star},
+    {"Drill", ShopCategory::Drill}, {"Diamond", ShopCategory::Diamond},
+};
+
+UITabShopView* BuildEventShop(Transform* holder) {
+    auto* view = Screen<UITabEventShopView>(holder, 0, true);
+    Transform* screen = view->transform();
+
+    auto* package = ShopPage<UI::UIShopTabEventPackage>(screen, "Package");
+    package->eventFree =
+        Ref(ShopPanel<UI::UIShopCategoryPackageEventFree>(PageContent(package), "EventFree", SHOP_PACKAGE, 1));
+    package->package = Ref(ShopPanel<UI::UIShopCategoryPackage>(PageContent(package), "Package", SHOP_PACKAGE, 1));
+
+    auto* hire = ShopPage<UI::UIShopTabEventHire>(screen, "Hire");
+    hire->gacha = Ref(GachaPanel(PageContent(hire)));
+    hire->managerDaily = Ref(DailyPanel(PageContent(hire)));
+
+    auto* asset = ShopPage<UI::UIShopTabEventAsset>(screen, "Asset");
+    for (const EventAssetRow& row : EVENT_ASSETS)
+        asset->categories.emplace_back(
+            row.category, Ref(ShopPanel<UI::UIShopCategoryAsset>(PageContent(asset), row.name, SHOP_SLOT, 3)));
+
+    UI::UIShopTab* const tabs[] = {package, hire, asset};
+    ShopSubTabs(view, screen, tabs);
     return view;
 }
 
@@ -828,7 +871,7 @@ UITabShopView* BuildShop(Transform* holder) {
 
 void BuildTabViews(UIRootLobby& root, Transform* holder, bool isEvent) {
     UITabView* views[UIRootLobby::TAB_COUNT] = {};
-    views[0] = isEvent ? BuildPlain(holder, 0) : BuildShop(holder);
+    views[0] = isEvent ? BuildEventShop(holder) : BuildShop(holder);
     views[1] = isEvent ? static_cast<UITabView*>(BuildEventManager(holder)) : BuildManager(holder);
     views[2] = isEvent ? static_cast<UITabView*>(BuildEventFactory(holder)) : BuildFactory(holder);
     views[3] = isEvent ? BuildPlain(holder, 3) : BuildTown(holder);
