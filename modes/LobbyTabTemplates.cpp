@@ -722,7 +722,7 @@ UI::UIShopCategoryPackageSpecial* SpecialPanel(Transform* content) {
     GameObject* pages = Place(Ui("Pages", t), {0.5f, 1.0f}, {0.0f, -SHOP_PACKAGE.y / 2}, SHOP_PACKAGE);
     (void)pages->AddComponent<platform::RectMask2D>();
     // A clear backing so that a drag anywhere on the page reaches the list.
-    pages->AddComponent<platform::Image>()->color(platform::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    Picture(pages, "UI/Shop_Slot")->color(platform::Color(1.0f, 1.0f, 1.0f, 0.0f));
     GameObject* slots = Ui("Content", pages->transform());
     auto* scroll = pages->AddComponent<platform::ScrollRect>();
     scroll->content = Rect(slots);

@@ -106,7 +106,7 @@ void BuildLvPass(GameObject& root) {
     // The rows scroll inside their own window.
     GameObject* list = Place(Ui("List", t), CENTRE, {0.0f, 20.0f}, {940.0f, 880.0f});
     (void)list->AddComponent<platform::RectMask2D>();
-    list->AddComponent<platform::Image>()->color(platform::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    Picture(list, "UI/Popup_Panel")->color(platform::Color(1.0f, 1.0f, 1.0f, 0.0f));
     GameObject* rows = Place(Ui("Content", list->transform()), {0.5f, 1.0f}, {0.0f, 0.0f}, {900.0f, 0.0f});
     Rect(rows)->pivot({0.5f, 1.0f});
     auto* grid = rows->AddComponent<platform::GridLayoutGroup>();

@@ -17,7 +17,9 @@
 #include "tables/TableShopData.h"
 #include "tables/TableUnlockData.h"
 #include "tables/Unlock.h"
+#include "flow/PopupRequest.h"
 #include "ui/lobby/UIManager.h"
+#include "ui/lobby/UIPopPackageParam.h"
 #include "ui/shop/UIPriceViewer.h"
 #include "ui/shop/UIShopCategoryAsset.h"
 #include "ui/shop/UIShopTabAsset.h"
@@ -103,6 +105,31 @@ TEST_F(ShopScreenTest, TheAssetSubTabDrawsEachSlotsNameIconAndPriceWithTheAssetB
         }
     }
     EXPECT_GE(drawn, 3);
+    EXPECT_EQ(picture->MissingArtPixels(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The packages sub-tab with three special packages open, and a package's own offer over it.
+TEST_F(ShopScreenTest, TheSpecialPackagesAndAPackageOfferReadOnTheScreen) {
+    for (const char* key : {"Unlock_SpecialPackage_1", "Unlock_SpecialPackage_2", "Unlock_SpecialPackage_3"})
+        UnlockManager::In()->Unlock(key);
+    auto* view = dynamic_cast<UITabShopView*>(UIManager::Instance()->GetLobbyTabView(0));
+    ASSERT_NE(view, nullptr);
+    view->TapBtnClick(static_cast<int>(ShopTabType::Package));
+    run.engine->StepFrames(30, FRAME);
+    const std::string special = testsupport::ScreenProbe::Of(*view->gameObject()).path() + "/Package/Content/SpecialPackage";
+    picture->Save("shop-packages.png");
+    EXPECT_TRUE(testsupport::ScreenProbe(special + "/BtnRight").Shown());
+    EXPECT_FALSE(testsupport::ScreenProbe(special + "/BtnLeft").Shown());
+    EXPECT_FALSE(testsupport::ScreenProbe(special + "/SoldOut").Shown());
+    EXPECT_EQ(picture->MissingArtPixels(), 0);
+
+    (void)PopupRequest::Open(EventName::UI::OpenUIPopPackage, UIPopPackageParam::Create("Shop_Main_Package_FactoryX2"));
+    run.engine->StepFrames(30, FRAME);
+    picture->Save("shop-package-offer.png");
     EXPECT_EQ(picture->MissingArtPixels(), 0);
 }
 
