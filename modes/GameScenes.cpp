@@ -19,6 +19,7 @@
 #include "modes/EventPopupTemplates.h"
 #include "modes/LaboratoryPopupTemplates.h"
 #include "modes/EarningPopupTemplates.h"
+#include "modes/PackagePopupTemplates.h"
 #include "modes/ManagerPopupTemplates.h"
 #include "modes/RewardPopupTemplates.h"
 #include "modes/ServicePopupTemplates.h"
@@ -551,4 +552,5 @@ void GameScenes::Register() {
     ShopTemplates::Register();
     EventInfoTemplates::Register();
     MilestoneTemplates::Register();
+    PackagePopupTemplates::Register();
 }

@@ -21,7 +21,10 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollSnap.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/RecyclingScrollList.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -45,6 +48,11 @@
 #include "ui/shop/UIShopTabAsset.h"
 #include "ui/shop/UIShopTabHire.h"
 #include "ui/shop/UIShopTabPackage.h"
+#include "ui/shop/UIShopCategoryPackageEventFree.h"
+#include "ui/shop/UIShopTabEventAsset.h"
+#include "ui/shop/UIShopTabEventHire.h"
+#include "ui/shop/UIShopTabEventPackage.h"
+#include "ui/shop/UIShopCategoryPackageSpecial.h"
 #include "ui/quick/UIGoldRush.h"
 #include "ui/quick/UIGoldRushPass.h"
 #include "ui/quick/UILevelPass.h"
@@ -61,6 +69,7 @@
 #include "ui/tabs/UITabFactoryTopView.h"
 #include "ui/tabs/UITabFactoryView.h"
 #include "ui/tabs/UITabManagerView.h"
+#include "ui/tabs/UITabEventShopView.h"
 #include "ui/tabs/UITabShopView.h"
 #include "ui/tabs/UITabTownView.h"
 #include "ui/tabs/UITownBuilding.h"
@@ -627,7 +636,9 @@ TTab* ShopPage(Transform* screen, const char* name) {
     scroll->content = Rect(content);
     scroll->horizontal = false;
     scroll->movementType = platform::ScrollRect::MovementType::Clamped;
-    return page->AddComponent<TTab>();
+    auto* tab = page->AddComponent<TTab>();
+    tab->layoutRoot = Ref(Rect(content));
+    return tab;
 }
 
 Transform* PageContent(const platform::Component* tab) { return tab->transform()->Find("Content"); }
@@ -672,8 +683,12 @@ UI::UIShopCategoryManagerDaily* DailyPanel(Transform* content) {
     gray->buttons.emplace_back(button);
     panel->grayToggler = Ref(gray);
     GameObject* slots = Place(Ui("Slots", body), {0.5f, 1.0f}, {0.0f, -340.0f}, {1000.0f, 440.0f});
-    auto* row = slots->AddComponent<platform::HorizontalLayoutGroup>();
-    row->spacing = 20.0f;
+    // Pooled slots have no rectangle of their own: a grid gives each its cell.
+    auto* row = slots->AddComponent<platform::GridLayoutGroup>();
+    row->cellSize = SHOP_SLOT;
+    row->spacing = {20.0f, 20.0f};
+    row->constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
+    row->constraintCount = 3;
     panel->holder = Ref(slots->transform());
     return panel;
 }
@@ -703,6 +718,65 @@ UI::UIShopCategoryManagerGacha* GachaPanel(Transform* content) {
     return panel;
 }
 
+// The special packages: one page each in a paged list between two arrows, a dot per page under it, and the
+// sold-out panel when none is left.
+UI::UIShopCategoryPackageSpecial* SpecialPanel(Transform* content) {
+    GameObject* object = Ui("SpecialPackage", content);
+    Rect(object)->sizeDelta({1000.0f, SHOP_PACKAGE.y + 70.0f});
+    auto* panel = object->AddComponent<UI::UIShopCategoryPackageSpecial>();
+    Transform* t = object->transform();
+    GameObject* pages = Place(Ui("Pages", t), {0.5f, 1.0f}, {0.0f, -SHOP_PACKAGE.y / 2}, SHOP_PACKAGE);
+    (void)pages->AddComponent<platform::RectMask2D>();
+    // A clear backing so that a drag anywhere on the page reaches the list.
+    Picture(pages, "UI/Shop_Slot")->color(platform::Color(1.0f, 1.0f, 1.0f, 0.0f));
+    GameObject* slots = Ui("Content", pages->transform());
+    auto* scroll = pages->AddComponent<platform::ScrollRect>();
+    scroll->content = Rect(slots);
+    scroll->vertical = false;
+    scroll->movementType = platform::ScrollRect::MovementType::Clamped;
+    auto* snap = pages->AddComponent<platform::ScrollSnap>();
+    snap->scrollRect = Ref(scroll);
+    panel->snap = Ref(snap);
+    panel->holder = Ref(slots->transform());
+    const struct {
+        const char* name;
+        const char* sprite;
+        float x;
+        bool next;
+    } arrows[] = {{"BtnLeft", "UI/Shop_ArrowLeft", -470.0f, false}, {"BtnRight", "UI/Shop_ArrowRight", 470.0f, true}};
+    for (const auto& a : arrows) {
+        GameObject* arrow = Place(Ui(a.name, t), {0.5f, 1.0f}, {a.x, -SHOP_PACKAGE.y / 2}, {80.0f, 120.0f});
+        auto* button = arrow->AddComponent<platform::Button>();
+        button->targetGraphic(Picture(arrow, a.sprite));
+        (void)button->onClick().AddListener([list = Ref(snap), next = a.next] {
+            if (platform::ScrollSnap* l = list.get()) next ? l->NextPage() : l->PreviousPage();
+        });
+        (a.next ? panel->right : panel->left) = Ref(arrow);
+    }
+    GameObject* dots = Place(Ui("Dots", t), {0.5f, 0.0f}, {0.0f, 30.0f}, {400.0f, 30.0f});
+    auto* row = dots->AddComponent<platform::HorizontalLayoutGroup>();
+    row->spacing = 16.0f;
+    auto* group = dots->AddComponent<platform::ToggleGroup>();
+    snap->pagination = Ref(group);
+    panel->toggleGroup = Ref(group);
+    GameObject* dot = Ui("Dot", dots->transform());
+    Rect(dot)->sizeDelta({28.0f, 28.0f});
+    (void)Picture(dot, "UI/Shop_PageDot");
+    auto* toggle = dot->AddComponent<platform::Toggle>();
+    toggle->interactable = false;
+    toggle->graphic(Picture(Stretch(Ui("On", dot->transform())), "UI/Shop_PageDotOn"));
+    dot->SetActive(false);
+    panel->dot = Ref(dot);
+    GameObject* soldOut = Stretch(Ui("SoldOut", t));
+    (void)Picture(Place(Ui("Panel", soldOut->transform()), {0.5f, 1.0f}, {0.0f, -SHOP_PACKAGE.y / 2}, SHOP_PACKAGE),
+                  "UI/Shop_Slot");
+    platform::Label* caption = LocalText("Text", soldOut->transform(), "Lo_Shop_SoldOut");
+    Place(caption->gameObject(), {0.5f, 1.0f}, {0.0f, -SHOP_PACKAGE.y / 2}, {900.0f, 100.0f});
+    caption->fontSize(56.0f);
+    panel->soldOutToggler = Ref(Shows(object, soldOut));
+    return panel;
+}
+
 struct ShopTabRow {
     const char* name;
     const char* icon;
@@ -714,33 +788,15 @@ constexpr ShopTabRow SHOP_TABS[] = {
     {"BtnAsset", "UI/ShopTab_Asset", FocusObjectType::UITabShopAsset},
 };
 
-UITabShopView* BuildShop(Transform* holder) {
-    auto* view = Screen<UITabShopView>(holder, 0, true);
-    Transform* screen = view->transform();
-
-    auto* package = ShopPage<UI::UIShopTabPackage>(screen, "Package");
-    package->package = Ref(ShopPanel<UI::UIShopCategoryPackage>(PageContent(package), "Package", SHOP_PACKAGE, 1));
-
-    auto* hire = ShopPage<UI::UIShopTabHire>(screen, "Hire");
-    hire->gacha = Ref(GachaPanel(PageContent(hire)));
-    hire->managerDaily = Ref(DailyPanel(PageContent(hire)));
-
-    auto* asset = ShopPage<UI::UIShopTabAsset>(screen, "Asset");
-    Transform* assets = PageContent(asset);
-    asset->gem = Ref(ShopPanel<UI::UIShopCategoryAsset>(assets, "Gem", SHOP_SLOT, 3));
-    asset->labPoint = Ref(ShopPanel<UI::UIShopCategoryAsset>(assets, "LabPoint", SHOP_SLOT, 3));
-    asset->hammer = Ref(ShopPanel<UI::UIShopCategoryAsset>(assets, "GoldHammer", SHOP_SLOT, 3));
-    asset->money = Ref(ShopPanel<UI::UIShopCategoryAsset>(assets, "Money", SHOP_SLOT, 3));
-
-    // One page shows at a time, and its button carries the chosen look.
+// The three sub-tab buttons over the pages; one page shows at a time, and its button carries the chosen look.
+void ShopSubTabs(UITabShopView* view, Transform* screen, UI::UIShopTab* const (&tabs)[UITabShopView::TAB_COUNT]) {
     auto* pages = view->gameObject()->AddComponent<UI::ActiveToggler>();
-    const UI::UIShopTab* tabs[] = {package, hire, asset};
     GameObject* buttons = Place(Ui("SubTabs", screen), {0.5f, 1.0f}, {0.0f, -TOP_BAR_HEIGHT - SHOP_TABS_HEIGHT / 2},
                                 {1080.0f, SHOP_TABS_HEIGHT});
     for (int i = 0; i < UITabShopView::TAB_COUNT; ++i) {
         const ShopTabRow& row = SHOP_TABS[i];
         pages->AddGroup(tabs[i]->gameObject());
-        view->tabs[static_cast<size_t>(i)] = Ref(const_cast<UI::UIShopTab*>(tabs[i]));
+        view->tabs[static_cast<size_t>(i)] = Ref(tabs[i]);
         GameObject* object = Place(Ui(row.name, buttons->transform()), {0.5f, 0.5f},
                                    {static_cast<float>(i - 1) * 350.0f, 0.0f}, {340.0f, 110.0f});
         platform::Image* back = Picture(object, "UI/ShopTab_Button");
@@ -757,6 +813,63 @@ UITabShopView* BuildShop(Transform* holder) {
         view->notis[static_cast<size_t>(i)] = Ref(Dot(object->transform()));
     }
     view->toggler = Ref(pages);
+}
+
+UITabShopView* BuildShop(Transform* holder) {
+    auto* view = Screen<UITabShopView>(holder, 0, true);
+    Transform* screen = view->transform();
+
+    auto* package = ShopPage<UI::UIShopTabPackage>(screen, "Package");
+    package->special = Ref(SpecialPanel(PageContent(package)));
+    package->package = Ref(ShopPanel<UI::UIShopCategoryPackage>(PageContent(package), "Package", SHOP_PACKAGE, 1));
+
+    auto* hire = ShopPage<UI::UIShopTabHire>(screen, "Hire");
+    hire->gacha = Ref(GachaPanel(PageContent(hire)));
+    hire->managerDaily = Ref(DailyPanel(PageContent(hire)));
+
+    auto* asset = ShopPage<UI::UIShopTabAsset>(screen, "Asset");
+    Transform* assets = PageContent(asset);
+    asset->gem = Ref(ShopPanel<UI::UIShopCategoryAsset>(assets, "Gem", SHOP_SLOT, 3));
+    asset->labPoint = Ref(ShopPanel<UI::UIShopCategoryAsset>(assets, "LabPoint", SHOP_SLOT, 3));
+    asset->hammer = Ref(ShopPanel<UI::UIShopCategoryAsset>(assets, "GoldHammer", SHOP_SLOT, 3));
+    asset->money = Ref(ShopPanel<UI::UIShopCategoryAsset>(assets, "Money", SHOP_SLOT, 3));
+
+    UI::UIShopTab* const tabs[] = {package, hire, asset};
+    ShopSubTabs(view, screen, tabs);
+    return view;
+}
+
+// The event currencies' panels; each world shows those within its mask.
+struct EventAssetRow {
+    const char* name;
+    ShopCategory category;
+};
+constexpr EventAssetRow EVENT_ASSETS[] = {
+    {"Gem", ShopCategory::Gem},   {"PickAxe", ShopCategory::PickAxe}, {"Ball", ShopCategory::Ball},
+    {"Gold", ShopCategory::Gold}, {"Cube", ShopCategory::Cube},       {"Star", ShopCategory::Star},
+    {"Drill", ShopCategory::Drill}, {"Diamond", ShopCategory::Diamond},
+};
+
+UITabShopView* BuildEventShop(Transform* holder) {
+    auto* view = Screen<UITabEventShopView>(holder, 0, true);
+    Transform* screen = view->transform();
+
+    auto* package = ShopPage<UI::UIShopTabEventPackage>(screen, "Package");
+    package->eventFree =
+        Ref(ShopPanel<UI::UIShopCategoryPackageEventFree>(PageContent(package), "EventFree", SHOP_PACKAGE, 1));
+    package->package = Ref(ShopPanel<UI::UIShopCategoryPackage>(PageContent(package), "Package", SHOP_PACKAGE, 1));
+
+    auto* hire = ShopPage<UI::UIShopTabEventHire>(screen, "Hire");
+    hire->gacha = Ref(GachaPanel(PageContent(hire)));
+    hire->managerDaily = Ref(DailyPanel(PageContent(hire)));
+
+    auto* asset = ShopPage<UI::UIShopTabEventAsset>(screen, "Asset");
+    for (const EventAssetRow& row : EVENT_ASSETS)
+        asset->categories.emplace_back(
+            row.category, Ref(ShopPanel<UI::UIShopCategoryAsset>(PageContent(asset), row.name, SHOP_SLOT, 3)));
+
+    UI::UIShopTab* const tabs[] = {package, hire, asset};
+    ShopSubTabs(view, screen, tabs);
     return view;
 }
 
@@ -764,7 +877,7 @@ UITabShopView* BuildShop(Transform* holder) {
 
 void BuildTabViews(UIRootLobby& root, Transform* holder, bool isEvent) {
     UITabView* views[UIRootLobby::TAB_COUNT] = {};
-    views[0] = isEvent ? BuildPlain(holder, 0) : BuildShop(holder);
+    views[0] = isEvent ? BuildEventShop(holder) : BuildShop(holder);
     views[1] = isEvent ? static_cast<UITabView*>(BuildEventManager(holder)) : BuildManager(holder);
     views[2] = isEvent ? static_cast<UITabView*>(BuildEventFactory(holder)) : BuildFactory(holder);
     views[3] = isEvent ? BuildPlain(holder, 3) : BuildTown(holder);

@@ -6,6 +6,7 @@
 #include "modes/TemplateParts.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "rules/FocusObject.h"
@@ -139,7 +140,7 @@ void BuildGem(GameObject& root) {
     auto* slot = root.AddComponent<TSlot>();
     platform::Button* buy = PlainSlot(root, slot);
     Transform* t = root.transform();
-    slot->txtBuyCount = Field(t, "BuyCount", {0.0f, 120.0f}, {300.0f, 70.0f}, 26.0f);
+    slot->txtBuyCount = Field(t, "BuyCount", {0.0f, 135.0f}, {300.0f, 40.0f}, 22.0f);
     slot->txtCoolTime = Field(t, "CoolTime", {0.0f, -105.0f}, {300.0f, 40.0f}, 26.0f);
     auto* gray = root.AddComponent<UI::GrayToggler>();
     gray->Reset();
@@ -238,6 +239,12 @@ TSlot* PackageSlot(GameObject& root) {
     });
     slot->txtName = Field(t, "Name", {0.0f, 210.0f}, {900.0f, 70.0f}, 44.0f);
     GameObject* holder = Place(Ui("RewardHolder", t), CENTRE, {-120.0f, 20.0f}, {640.0f, 240.0f});
+    // The entries come from a template and have no rectangle of their own: a row of cells places them.
+    auto* row = holder->AddComponent<platform::GridLayoutGroup>();
+    row->cellSize = {150.0f, 220.0f};
+    row->spacing = {10.0f, 10.0f};
+    row->constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
+    row->constraintCount = 4;
     slot->rewardHolder = holder->transform();
     GameObject* entry = Ui("RewardSlot", holder->transform());
     BuildRewardEntry(*entry);

@@ -18,7 +18,7 @@ import re
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 DATA = ROOT / "data"
 SPRITE_COLUMNS = {"spriteName", "iconName", "bgSpriteName", "mainSpriteName", "spriteGoldMine", "spriteGalaxy",
-                  "spriteDiamondMine", "packageSprite", "spriteTypeIcon"}
+                  "spriteDiamondMine", "packageSprite", "spriteTypeIcon", "productIcon"}
 
 # Colours a picture is recoloured to (its light and shade kept).
 TINTS = {"blue": "#3A78E0", "red": "#D83A30", "green": "#3FAF4A", "yellow": "#F2C230", "orange": "#F08A24",

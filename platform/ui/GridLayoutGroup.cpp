@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Rect.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -36,12 +39,26 @@ Vector2 GridLayoutGroup::preferredSize() const {
 
 void GridLayoutGroup::Arrange() {
     const int columns = ColumnCount();
-    for (size_t i = 0; RectTransform* child = ActiveChild(i); ++i) {
-        const int column = static_cast<int>(i) % columns;
-        const int row = static_cast<int>(i) / columns;
-        child->sizeDelta(cellSize);
-        PlaceAt(*child, Vector2(padding.left + column * (cellSize.x + spacing.x),
-                                padding.top + row * (cellSize.y + spacing.y)));
+    const RectTransform* own = rect();
+    const Rect area = own != nullptr ? own->rect() : Rect();
+    const Transform* holder = transform();
+    int index = 0;
+    for (size_t i = 0; i < holder->childCount(); ++i) {
+        Transform* child = holder->GetChild(i);
+        if (!child->gameObject()->activeSelf()) continue;
+        const int column = index % columns;
+        const int row = index / columns;
+        ++index;
+        const Vector2 topLeft(padding.left + column * (cellSize.x + spacing.x),
+                              padding.top + row * (cellSize.y + spacing.y));
+        if (auto* cell = dynamic_cast<RectTransform*>(child)) {
+            cell->sizeDelta(cellSize);
+            PlaceAt(*cell, topLeft);
+            continue;
+        }
+        const Vector3 at = child->localPosition();
+        child->localPosition(Vector3(area.x + topLeft.x + cellSize.x * 0.5f,
+                                     area.y + area.height - topLeft.y - cellSize.y * 0.5f, at.z));
     }
 }
 

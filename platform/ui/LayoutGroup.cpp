@@ -13,7 +13,8 @@ size_t LayoutGroup::ActiveChildCount() const {
     const Transform* own = transform();
     for (size_t i = 0; i < own->childCount(); ++i) {
         const Transform* child = own->GetChild(i);
-        if (child->gameObject()->activeSelf() && dynamic_cast<const RectTransform*>(child) != nullptr) ++count;
+        if (!child->gameObject()->activeSelf()) continue;
+        if (placesPlainChildren_ || dynamic_cast<const RectTransform*>(child) != nullptr) ++count;
     }
     return count;
 }

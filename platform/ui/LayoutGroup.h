@@ -40,11 +40,15 @@ protected:
     virtual void Arrange() = 0;
 
     RectTransform* rect() const;
+    // The active children it places: rect-transform ones, and plain ones too when the kind places them.
     size_t ActiveChildCount() const;
     // The index-th active rect-transform child, or null.
     RectTransform* ActiveChild(size_t index) const;
     // Anchors the child at the top-left corner and puts its own top-left corner at that offset.
     static void PlaceAt(RectTransform& child, Vector2 topLeftOffset);
+
+    // Whether the kind also places active children without a rectangle (by their origin).
+    bool placesPlainChildren_ = false;
 
 private:
     size_t lastCount_ = SIZE_MAX;

@@ -94,4 +94,25 @@ TEST_F(LayoutGroupTest, AGridSizesItsCellsAndWrapsByItsColumnCount) {
     ExpectNear(TopLeft(cells[2]), {0, 42});
 }
 
+TEST_F(LayoutGroupTest, AGridPutsTheOriginOfAChildWithoutARectangleOnItsCellsMiddle) {
+    RectTransform* grid = MakeRect("Grid", nullptr, {400, 200});
+    auto* layout = grid->gameObject()->AddComponent<platform::GridLayoutGroup>();
+    layout->constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 2;
+    layout->cellSize = {80, 40};
+    layout->spacing = {10, 4};
+    layout->padding = {6, 0, 8, 0};
+    RectTransform* first = MakeRect("Cell", grid, {10, 10});
+    platform::Transform* plain = platform::GameObject::Create("Plain", grid)->transform();
+    platform::Transform* below = platform::GameObject::Create("Below", grid)->transform();
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
+    ExpectNear(TopLeft(first), {6, 8});
+    // The grid's rectangle runs from (-200, -100) to (200, 100) around its pivot.
+    const auto local = [](const platform::Transform* t) { return Vector2{t->localPosition().x, t->localPosition().y}; };
+    ExpectNear(local(plain), {-200 + 6 + 90 + 40, 100 - 8 - 20});
+    ExpectNear(local(below), {-200 + 6 + 40, 100 - 8 - 44 - 20});
+    // They count towards the size it asks for.
+    ExpectNear(layout->preferredSize(), {6 + 170, 8 + 84});
+}
+
 }  // namespace

@@ -12,6 +12,8 @@
 #include "ui/factory/UIPopFactoryManagerSelectState.h"
 #include "ui/factory/UIPopLaboratoryState.h"
 #include "ui/lobby/UIPopCloudLoadState.h"
+#include "ui/lobby/UIPopLvPassState.h"
+#include "ui/lobby/UIPopPackageState.h"
 #include "ui/lobby/UIPopEnterCouponState.h"
 #include "ui/lobby/UIPopPurchaseGoodsState.h"
 #include "ui/lobby/UIPopReviewState.h"
@@ -94,4 +96,6 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopGoMainState>("UIPopGoMainState");
     // The end-of-event receive closes the info popup by its state class.
     Logic::EventPass::InfoPopupType() = platform::Type::Of<UIPopEventInfoState>();
+    UIPopupTable::Register<UIPopPackageState>("UIPopPackageState");
+    UIPopupTable::Register<UIPopLvPassState>("UIPopLvPassState");
 }

@@ -45,12 +45,12 @@ void UIShopCategory::Announce(const std::string& key, const std::string& impress
 }
 
 UISlotShopBase* UIShopCategory::GenerateShopSlot(const std::string& key, platform::Transform* under,
-                                                 const std::string& subKey) {
+                                                 const std::string& subKey, const std::string& templateName) {
     const Tessary::Table::TableShopData* row = Tables::Shop::Get(key);
     if (row == nullptr) return nullptr;
     if (under == nullptr) under = holder.get();
     if (under == nullptr) return nullptr;
-    UISlotShopBase* slot = UISlot::Generate<UISlotShopBase>(row->prefabName(), under);
+    UISlotShopBase* slot = UISlot::Generate<UISlotShopBase>(templateName.empty() ? row->prefabName() : templateName, under);
     if (slot == nullptr) return nullptr;
     slot->SetImpressionHost([self = platform::WeakRef<UIShopCategory>(this), key](const std::string& impression) {
         if (UIShopCategory* panel = self.get()) panel->Announce(key, impression);

@@ -36,10 +36,10 @@ public:
     virtual void RecycleSlots();
 
 protected:
-    // A slot of the row's template under `under` (the holder by default), entered with the key and drawn; none for a
-    // key without a row or a template without a pooled slot.
+    // A slot of the row's template (or of `templateName` when given) under `under` (the holder by default), entered
+    // with the key and drawn; none for a key without a row or a template without a pooled slot.
     UISlotShopBase* GenerateShopSlot(const std::string& key, platform::Transform* under = nullptr,
-                                     const std::string& subKey = {});
+                                     const std::string& subKey = {}, const std::string& templateName = {});
     // Brackets a build: a rebuild after the entry's first build holds back the advert impressions its slots
     // already sent since the entry, so that a burst of refresh messages does not count them again.
     void BeginBuild();

@@ -1,5 +1,7 @@
 #include "ui/shop/UIShopTab.h"
 
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/shop/UIShopCategory.h"
 
 namespace UI {
@@ -12,6 +14,10 @@ void UIShopTab::OnEnter(ShopTabType type, WorldType wType) {
 
 void UIShopTab::OnExit() {
     for (const auto& entry : Categories()) entry.first->OnExit();
+}
+
+void UIShopTab::Relayout() {
+    if (platform::RectTransform* root = layoutRoot.get()) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(root);
 }
 
 void UIShopTab::RefreshCategories() {

@@ -6,7 +6,12 @@
 #include "kinds/ShopTabType.h"
 #include "kinds/WorldType.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/WeakRef.h"
 #include "tables/ShopCategory.h"
+
+namespace platform {
+class RectTransform;
+}
 
 namespace UI {
 
@@ -23,6 +28,10 @@ public:
     virtual void OnEnter(ShopTabType type, WorldType wType);
     virtual void OnExit();
     virtual void OnRefresh() = 0;
+
+    // The page's column of panels, laid out again after a build (the panels' heights follow their slots).
+    platform::WeakRef<platform::RectTransform> layoutRoot;
+    void Relayout();
 
 protected:
     // The sub-tab's panels with the category each is entered with, in order; missing panels are left out.

@@ -25,7 +25,10 @@ void UITabShopView::OnExit() {
 }
 
 void UITabShopView::OnRefresh() {
-    if (UI::UIShopTab* tab = _curTab.get()) tab->OnRefresh();
+    if (UI::UIShopTab* tab = _curTab.get()) {
+        tab->OnRefresh();
+        tab->Relayout();
+    }
     OnNotiRefresh();
 }
 
@@ -57,6 +60,8 @@ void UITabShopView::Transition(ShopTabType state, bool force) {
     if (tab == nullptr) return;
     tab->OnEnter(state, Model != nullptr ? Model->worldType : WorldType::Main);
     tab->OnRefresh();
+    tab->Relayout();
     _curTab = tab;
+    if (!RemembersSubTab()) return;
     if (RuntimeDataManager* runtime = RuntimeDataManager::In()) runtime->shopTabType(state);
 }

@@ -34,6 +34,10 @@ public:
 
     UI::UIShopTab* CurrentTab() const { return _curTab.get(); }
 
+protected:
+    // Whether a sub-tab switch is kept for the shop's next opening.
+    virtual bool RemembersSubTab() const { return true; }
+
 private:
     platform::WeakRef<UI::UIShopTab> _curTab;
 };

@@ -101,16 +101,16 @@ TEST_F(UIPopupTableTest, TheLobbyScreenOpensARowOnTheBusAndASecondRequestForTheP
 }
 
 TEST_F(UIPopupTableTest, ARowWhosePopupIsNotInTheProgramLogsOnceAndItsRequesterHearsItClosedOnce) {
-    ASSERT_FALSE(UIPopupTable::Find("UIPopLvPassState").IsValid());
+    ASSERT_FALSE(UIPopupTable::Find("UIPopGoldRushResultState").IsValid());
     int closed = 0;
     for (int i = 0; i < 3; ++i) {
         auto* param = UI::UIPopConfirmYesOrNoParam::Create("any");
         param->OnCloseCallback(Tessary::UI::PopupCallback::Handler([&] { ++closed; }));
-        EXPECT_FALSE(PopupRequest::Open("OpenUIPopLvPass", param));
+        EXPECT_FALSE(PopupRequest::Open("OpenPopGoldRushResult", param));
     }
     EXPECT_EQ(closed, 3);
     EXPECT_TRUE(Popups().empty());
-    EXPECT_EQ(Count("UIPopLvPassState"), 1) << Said();
+    EXPECT_EQ(Count("UIPopGoldRushResultState"), 1) << Said();
 }
 
 TEST_F(UIPopupTableTest, TheLandedDialogsAreRegisteredUnderTheirRows) {

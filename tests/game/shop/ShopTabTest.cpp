@@ -23,6 +23,12 @@
 #include "ui/shop/UIShopCategoryAsset.h"
 #include "ui/shop/UIShopCategoryManagerGacha.h"
 #include "ui/shop/UIShopCategoryPackage.h"
+#include "ui/shop/UIShopCategoryPackageSpecial.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/ScrollSnap.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
+#include "ui/toggler/ActiveToggler.h"
 #include "ui/shop/UIShopTabPackage.h"
 #include "ui/shop/UIShopTabAsset.h"
 #include "ui/shop/UIShopTabHire.h"
@@ -191,6 +197,94 @@ TEST_F(ShopTabTest, AnAdvertProductAnnouncesItselfOnEntryAndNotAgainOnEachRefres
     Tap(*View(), "SubTabs/BtnHire");
     Tap(*View(), "SubTabs/BtnAsset");
     EXPECT_EQ(Impressions("SHOP_GEM_MAIN"), 1);
+}
+
+TEST_F(ShopTabTest, SpecialPackagesPageWithDotsAndArrowsAndShowTheSoldOutPanelWhenNoneIsLeft) {
+    Open(UnlockType::Shop);
+    ToTab(0);
+    auto* tab = dynamic_cast<UI::UIShopTabPackage*>(View()->CurrentTab());
+    ASSERT_NE(tab, nullptr);
+    UI::UIShopCategoryPackageSpecial* special = tab->special.get();
+    ASSERT_NE(special, nullptr);
+    // Before the first special package opens the panel is not shown at all.
+    EXPECT_FALSE(special->gameObject()->activeSelf());
+
+    const auto refresh = [&] {
+        Tessary::UIStateManager::Send(EventName::UI::RefreshAsset);
+        Frames(1);
+    };
+    const auto litDot = [&] {
+        const std::vector<platform::Toggle*> dots = special->toggleGroup->toggles();
+        for (size_t i = 0; i < dots.size(); ++i)
+            if (dots[i]->isOn()) return static_cast<int>(i);
+        return -1;
+    };
+    struct Look {
+        bool left, right, soldOut;
+    };
+    const auto look = [&] {
+        return Look{special->left->activeSelf(), special->right->activeSelf(), special->soldOutToggler->_toggle};
+    };
+
+    UnlockManager::In()->Unlock("Unlock_SpecialPackage_1");
+    refresh();
+    EXPECT_TRUE(special->gameObject()->activeSelf());
+    EXPECT_EQ(Shown(special), (std::vector<std::string>{"Shop_Main_Package_Special_1"}));
+    EXPECT_EQ(special->dots.size(), 1u);
+    EXPECT_EQ(special->snap->pageCount(), 1);
+    Look one = look();
+    EXPECT_FALSE(one.left || one.right || one.soldOut);  // a single page needs no arrows
+
+    UnlockManager::In()->Unlock("Unlock_SpecialPackage_2");
+    UnlockManager::In()->Unlock("Unlock_SpecialPackage_3");
+    refresh();
+    ASSERT_EQ(Shown(special), (std::vector<std::string>{"Shop_Main_Package_Special_1", "Shop_Main_Package_Special_2",
+                                                        "Shop_Main_Package_Special_3"}));
+    ASSERT_EQ(special->toggleGroup->toggleCount(), 3u);  // the dots of the build before are gone
+    EXPECT_EQ(special->snap->currentPage(), 0);
+    EXPECT_EQ(litDot(), 0);
+    Look first = look();
+    EXPECT_FALSE(first.left);
+    EXPECT_TRUE(first.right);
+
+    // The arrows page through; the last page hides the right one.
+    Tap(*special, "BtnRight");
+    Seconds(0.5);
+    EXPECT_EQ(special->snap->currentPage(), 1);
+    EXPECT_EQ(litDot(), 1);
+    Look middle = look();
+    EXPECT_TRUE(middle.left && middle.right);
+    Tap(*special, "BtnRight");
+    Seconds(0.5);
+    Look last = look();
+    EXPECT_TRUE(last.left);
+    EXPECT_FALSE(last.right);
+
+    // A rebuild starts again on the first page; a package sold out (they all disappear) leaves with its dot.
+    for (int i = 0; i < 10 && ShopRecord().IsBuyable("Shop_Main_Package_Special_2"); ++i)
+        ShopRecord().Buy("Shop_Main_Package_Special_2");
+    Tessary::UIStateManager::Send(EventName::UI::OnShopPurchase);
+    Frames(1);
+    EXPECT_EQ(Shown(special), (std::vector<std::string>{"Shop_Main_Package_Special_1", "Shop_Main_Package_Special_3"}));
+    EXPECT_EQ(special->toggleGroup->toggleCount(), 2u);
+    EXPECT_EQ(special->snap->currentPage(), 0);
+
+    for (const char* key : {"Shop_Main_Package_Special_1", "Shop_Main_Package_Special_3"})
+        for (int i = 0; i < 10 && ShopRecord().IsBuyable(key); ++i) ShopRecord().Buy(key);
+    refresh();
+    EXPECT_TRUE(Shown(special).empty());
+    EXPECT_EQ(special->toggleGroup->toggleCount(), 0u);
+    Look none = look();
+    EXPECT_FALSE(none.left || none.right);
+    EXPECT_TRUE(none.soldOut);
+    EXPECT_TRUE(ShownAt(*special, "SoldOut"));
+
+    // A row without an unlock key never shows: the event worlds' special rows name none.
+    special->OnEnter(WorldType::GoldMine, ShopCategory::SpecialPackage);
+    special->OnRefresh();
+    EXPECT_FALSE(Tables::Shop::GetProducts(WorldType::GoldMine, ShopCategory::SpecialPackage).empty());
+    EXPECT_TRUE(Shown(special).empty());
+    special->OnExit();
 }
 
 }  // namespace
