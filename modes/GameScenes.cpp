@@ -15,6 +15,7 @@
 #include "modes/ProgressionPopupTemplates.h"
 #include "modes/QuestPanelTemplates.h"
 #include "modes/EventPopupTemplates.h"
+#include "modes/InfoPopupTemplates.h"
 #include "modes/LaboratoryPopupTemplates.h"
 #include "modes/ManagerPopupTemplates.h"
 #include "modes/RewardPopupTemplates.h"
@@ -542,6 +543,7 @@ void GameScenes::Register() {
     EventPopupTemplates::Register();
     ManagerPopupTemplates::Register();
     LaboratoryPopupTemplates::Register();
+    InfoPopupTemplates::Register();
     RewardPopupTemplates::Register();
     QuestPanelTemplates::Register();
     ShopTemplates::Register();
