@@ -14,6 +14,8 @@
 #include "ui/factory/UIPopManagerInfoState.h"
 #include "ui/factory/UIPopPetInfoState.h"
 #include "ui/factory/UIPopBoosterState.h"
+#include "ui/factory/UIPopFactory.h"
+#include "ui/factory/UIPopManagerSelect.h"
 #include "ui/lobby/UIPopADDroneState.h"
 #include "ui/lobby/UIPopATTGuide.h"
 #include "ui/lobby/UIPopCloudLoadState.h"
@@ -77,6 +79,8 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopADDroneState>("UIPopADDroneState");
     UIPopupTable::Register<UIPopBoosterState>("UIPopBoosterState");
     UIPopupTable::Register<UIPopATTGuideState>("UIPopATTGuideState");
+    UIPopupTable::Register<UIPopFactoryState>("UIPopFactoryState");
+    UIPopupTable::Register<UIPopManagerSelectState>("UIPopManagerSelectState");
     UIPopupTable::Register<UIPopRewardPageState>("UIPopRewardPageState");
     UIPopupTable::Register<UIPopOpenRewardResultState>("UIPopOpenRewardResultState");
     UIPopupTable::Register<UIPopGachaInfoState>("UIPopGachaInfoState");
