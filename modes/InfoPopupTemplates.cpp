@@ -120,21 +120,21 @@ platform::Slider* Gauge(Transform* parent, const char* name, Vector2 offset, Vec
 // --- the manager info popup ---
 
 void BuildManagerInfo(GameObject& root) {
-    PopupBack(root, {1000.0f, 1800.0f});
+    PopupBack(root, {1000.0f, 1700.0f});
     auto* view = root.AddComponent<UIPopManagerInfoView>();
     Transform* t = root.transform();
-    view->bgImage = Icon(t, "Background", {0.0f, 420.0f}, {940.0f, 700.0f});
-    view->Effect = GradeEffect(t, {0.0f, 420.0f}, {900.0f, 660.0f});
-    view->spineMan = Portrait(t, "SpineManager", {-120.0f, 380.0f}, {520.0f, 600.0f});
-    GameObject* petPortrait = Place(Ui("Pet", t), CENTRE, {300.0f, 250.0f}, {300.0f, 340.0f});
-    view->spinePet = Portrait(petPortrait->transform(), "SpinePet", {0.0f, 0.0f}, {300.0f, 340.0f});
+    view->bgImage = Icon(t, "Background", {0.0f, 380.0f}, {940.0f, 620.0f});
+    view->Effect = GradeEffect(t, {0.0f, 380.0f}, {900.0f, 600.0f});
+    view->spineMan = Portrait(t, "SpineManager", {-120.0f, 340.0f}, {500.0f, 540.0f});
+    GameObject* petPortrait = Place(Ui("Pet", t), CENTRE, {300.0f, 230.0f}, {280.0f, 300.0f});
+    view->spinePet = Portrait(petPortrait->transform(), "SpinePet", {0.0f, 0.0f}, {280.0f, 300.0f});
     view->petSpineToggler = Shows(t, "PetSpineToggler", petPortrait);
 
-    // The grade-tinted header strip, with the name and job over it.
-    GameObject* header = Place(Ui("Header", t), CENTRE, {0.0f, 820.0f}, {1000.0f, 150.0f});
+    // The grade-tinted header strip, with the name and job over it, below the top bar's counters.
+    GameObject* header = Place(Ui("Header", t), CENTRE, {0.0f, 770.0f}, {1000.0f, 140.0f});
     view->menuImage.emplace_back(Picture(header, "UI/Button"));
-    view->textName = Field(t, "Name", {0.0f, 845.0f}, {700.0f, 70.0f}, 50.0f);
-    view->textJop = Field(t, "Job", {0.0f, 785.0f}, {700.0f, 50.0f}, 34.0f);
+    view->textName = Field(t, "Name", {0.0f, 795.0f}, {700.0f, 70.0f}, 50.0f);
+    view->textJop = Field(t, "Job", {0.0f, 735.0f}, {700.0f, 50.0f}, 34.0f);
 
     // What only an owned manager shows: its level, its card bar with the marker, and the price.
     GameObject* owned = Stretch(Ui("Owned", t));
@@ -144,8 +144,11 @@ void BuildManagerInfo(GameObject& root) {
     owned->SetActive(false);
     view->toggler = ownedToggler;
     Transform* o = owned->transform();
-    view->textLv = Field(o, "Lv", {-400.0f, 690.0f}, {160.0f, 60.0f}, 44.0f);
-    platform::Slider* bar = Gauge(o, "ExpBar", {0.0f, 40.0f}, {700.0f, 56.0f});
+    platform::Label* lvCaption = Text("LvCaption", o, "Lv.");
+    Place(lvCaption->gameObject(), CENTRE, {-410.0f, 640.0f}, {80.0f, 60.0f});
+    lvCaption->fontSize(40.0f);
+    view->textLv = Field(o, "Lv", {-330.0f, 640.0f}, {100.0f, 60.0f}, 44.0f);
+    platform::Slider* bar = Gauge(o, "ExpBar", {0.0f, 20.0f}, {700.0f, 56.0f});
     view->expSlider = bar;
     view->textExp = Field(bar->gameObject()->transform(), "Exp", {0.0f, 0.0f}, {700.0f, 56.0f}, 34.0f);
     GameObject* arrow = Place(Ui("Arrow", bar->gameObject()->transform()), CENTRE, {380.0f, 0.0f}, {48.0f, 48.0f});
@@ -184,7 +187,7 @@ void BuildManagerInfo(GameObject& root) {
     view->graytoggler = gray;
 
     (void)ButtonOn<UIPopManagerInfoView, &UIPopManagerInfoView::OnClickNo>(view, t, "BtnClose", "Lo_UI_Close", CENTRE,
-                                                                         {0.0f, -800.0f}, {400.0f, 110.0f});
+                                                                         {0.0f, -770.0f}, {400.0f, 110.0f});
 }
 
 // --- the pet info popup ---
@@ -208,7 +211,10 @@ void BuildPetInfo(GameObject& root) {
     ownedToggler->_toggle = false;
     owned->SetActive(false);
     view->toggler = ownedToggler;
-    view->textLv = Field(owned->transform(), "Lv", {-400.0f, 590.0f}, {160.0f, 60.0f}, 44.0f);
+    platform::Label* lvCaption = Text("LvCaption", owned->transform(), "Lv.");
+    Place(lvCaption->gameObject(), CENTRE, {-410.0f, 590.0f}, {80.0f, 60.0f});
+    lvCaption->fontSize(40.0f);
+    view->textLv = Field(owned->transform(), "Lv", {-330.0f, 590.0f}, {100.0f, 60.0f}, 44.0f);
 
     GameObject* statRow = Place(Ui("PetStat", t), CENTRE, {0.0f, -60.0f}, {760.0f, 60.0f});
     auto* stat = statRow->AddComponent<UI::UIPetStat>();
