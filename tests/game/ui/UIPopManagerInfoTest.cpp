@@ -26,6 +26,8 @@
 #include "ui/factory/UIPopManagerInfoState.h"
 #include "ui/factory/UISlotManagerSkill.h"
 #include "ui/lobby/UIPopPurchaseGoodsParam.h"
+#include "ui/shop/UIPopPurchaseConfirmParam.h"
+#include "ui/shop/UIPopPurchaseConfirmState.h"
 #include "ui/text/UIText.h"
 #include "ui/toggler/ActiveToggler.h"
 #include "ui/toggler/GrayToggler.h"
@@ -233,8 +235,17 @@ TEST_F(UIPopManagerInfoTest, ThePortraitPlaysItsActionAgainAfterTheTermAndTheAct
     EXPECT_FALSE(portrait->IsLooping());
 }
 
-TEST_F(UIPopManagerInfoTest, AManagerNotOwnedShowsNoLevelAndTheCardsOpenThePopup) {
-    Open(MANAGER);
+TEST_F(UIPopManagerInfoTest, AManagerNotOwnedShowsNoLevelNorPriceAndThePurchaseConfirmsCardOpensIt) {
+    Tessary::UIStateManager::Send("OpenUIPopPurchaseConfirm",
+                                  UIPopPurchaseConfirmParam::Create(PurchaseConfirmType::Shop, MANAGER,
+                                                                    Tessary::BigNum(1)));
+    Frames(1);
+    UIPopPurchaseConfirmView* confirm = nullptr;
+    for (Tessary::BaseUISubState* popup : Popups())
+        if (auto* state = dynamic_cast<UIPopPurchaseConfirmState*>(popup)) confirm = state->View();
+    ASSERT_NE(confirm, nullptr) << Said();
+    confirm->OnBtnManagerCard();
+    Frames(1);
     ASSERT_NE(View(), nullptr) << Said();
     EXPECT_FALSE(View()->toggler->_toggle);
     EXPECT_EQ(View()->textLv->text(), "");
