@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "Tessary/Event/IEventParamExtensions.h"
+#include "Tessary/Event/EventParam.h"
+#include "ui/text/UIText.h"
+#include "ui/toggler/ActiveToggler.h"
 #include "game/lobby/LobbyRunFixture.h"
 #include "game/rules/RuleBusLog.h"
 #include "platform/engine/GameObject.h"
@@ -167,6 +170,30 @@ TEST_F(UIPopFactoryPanelTest, ASingleSlotPlacementSpawnsTheManagerAndShowsTheSta
     EXPECT_EQ(view->curManKey(), "");
     EXPECT_EQ(Heard(game->names, "RemoveManager"), 1);
     EXPECT_EQ(Heard(ui->names, "ShowFactoryStatChange"), 1);
+}
+
+TEST_F(UIPopFactoryPanelTest, BothPopupsOpenFromTheirTemplatesUnderTheirStates) {
+    Tessary::BaseUISubState* panel = Screen()->AddPopup(
+        Tessary::StateClass::Of<UIPopFactoryState>(),
+        Tessary::EventParam<>::Share(Tessary::EventParam<>::Create(UIPopFactoryParam::Create(ModelOf(DISMANTLE)))));
+    Frames(1);
+    auto* factory = dynamic_cast<UIPopFactoryState*>(panel);
+    ASSERT_NE(factory, nullptr);
+    ASSERT_NE(factory->View(), nullptr) << Said();
+    EXPECT_FALSE(factory->View()->txtFactoryName->text().empty());
+    EXPECT_EQ(factory->View()->txtFactoryLv->text(), "Lv." + std::to_string(Facs()->GetLv(DISMANTLE)));
+    factory->View()->OnCloseSelf();
+    Frames(1);
+
+    Tessary::BaseUISubState* choice = Screen()->AddPopup(
+        Tessary::StateClass::Of<UIPopManagerSelectState>(),
+        Tessary::EventParam<>::Share(Tessary::EventParam<>::Create(UIPopManagerSelectParam::Create("", DISMANTLE, 0))));
+    Frames(1);
+    auto* select = dynamic_cast<UIPopManagerSelectState*>(choice);
+    ASSERT_NE(select, nullptr);
+    ASSERT_NE(select->View(), nullptr) << Said();
+    EXPECT_FALSE(select->View()->textTitle->text().empty());
+    EXPECT_FALSE(select->View()->manInfoToggler->_toggle) << "the slot is empty";
 }
 
 }  // namespace
