@@ -17,6 +17,7 @@
 #include "platform/ui/Slider.h"
 #include "rules/UnlockManager.h"
 #include "tables/Define.h"
+#include "tables/generated/TablesSpine.h"
 #include "tables/ManagerUp.h"
 #include "ui/ToastParam.h"
 #include "ui/UISpineRenderer.h"
@@ -250,6 +251,28 @@ TEST_F(UIPopManagerInfoTest, AManagerNotOwnedShowsNoLevelNorPriceAndThePurchaseC
     EXPECT_FALSE(View()->toggler->_toggle);
     EXPECT_EQ(View()->textLv->text(), "");
     EXPECT_EQ(View()->paymentLvUp->txtCost->text(), "");
+}
+
+TEST_F(UIPopManagerInfoTest, ASkeletonRowWithoutActionStopsOnlyItsOwnLoop) {
+    UnlockManager::In()->UnlockAll();
+    User::data()->petInfo()->AddPet("Pet_1");
+    Own(MANAGER, 1, 0);
+    auto* row = Tables::Spine::Get("Spine_Pet_1");
+    ASSERT_NE(row, nullptr);
+    const std::vector<std::string> shipped{row->Key(),  row->skeletonAssetDataName(), row->path(), "default",
+                                           row->idle(), row->attack(), row->attack_critical(), row->move(),
+                                           row->ready(), row->action(), row->hit()};
+    std::vector<std::string> broken = shipped;
+    broken[9] = "";
+    row->SetData(broken);
+    ASSERT_TRUE(row->action().empty());
+
+    Open(MANAGER);
+    ASSERT_NE(View(), nullptr) << Said();
+    EXPECT_TRUE(View()->spineMan->IsLooping());
+    EXPECT_FALSE(View()->spinePet->IsLooping());
+    EXPECT_EQ(Count("skeleton row Spine_Pet_1 has no action"), 1);
+    row->SetData(shipped);
 }
 
 }  // namespace
