@@ -239,13 +239,18 @@ void UIPopFactoryView::Scroll(int step) {
     const UnitManager* units = UnitManager::In();
     const int highest = units->GetHighestFacFloorIndex();
     const int floor = model->GetFloorIndex();
-    int target = floor + step;
-    if (target < 0) target = highest;
-    if (target > highest) target = 0;
+    const auto wrap = [highest](int f) { return f < 0 ? highest : (f > highest ? 0 : f); };
+    const auto modelAt = [units](int f) -> FactoryModel* {
+        const auto it = units->floorFactories().find(f);
+        return it != units->floorFactories().end() && it->second ? it->second->GetModel() : nullptr;
+    };
+    // Past either end it wraps; a floor without a factory is passed over in the same direction.
+    int target = wrap(floor + step);
+    for (int tries = 0; modelAt(target) == nullptr && tries <= highest; ++tries) target = wrap(target + step);
+    FactoryModel* next = modelAt(target);
+    if (next == nullptr) return;
     if (CameraManager::HasInstance()) CameraManager::In()->FocusFactory(target);
-    const auto it = units->floorFactories().find(target);
-    if (it == units->floorFactories().end() || !it->second || it->second->GetModel() == nullptr) return;
-    SwapData(*it->second->GetModel());
+    SwapData(*next);
 }
 
 void UIPopFactoryView::OnBtnScrollUp() { Scroll(-1); }
