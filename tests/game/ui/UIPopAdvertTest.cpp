@@ -15,6 +15,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 #include "rules/StatResearch.h"
+#include "tables/ADS.h"
 #include "tables/Define.h"
 #include "tables/Reward.h"
 #include "ui/UITool.h"
@@ -144,21 +145,37 @@ TEST_F(UIPopAdvertTest, ABoosterForAnUnknownWorldTypeLogsAndCloses) {
     EXPECT_GE(Count("booster popup for world type 7"), 1);
 }
 
-TEST_F(UIPopAdvertTest, AWatchedDroneAdvertClosesTheOfferGrantsItsRewardAndShowsThePage) {
+TEST_F(UIPopAdvertTest, AWatchedDroneAdvertClosesTheOfferGrantsItsRewardAndShowsItAsItsRowSays) {
     OwnNoAds();
     const std::string key = "ADS_Main_Drone_1";  // 20 gems on the reward page
-    const int gems = User::data()->asset()->Get(AssetKind::Gem);
-    Tessary::UIStateManager::Send("OpenUIPopDrone", UIPopADDroneParam::Create(key, nullptr));
-    Frames(1);
-    UIPopADDroneState* offer = Open<UIPopADDroneState>();
-    ASSERT_NE(offer, nullptr) << Said();
-    EXPECT_EQ(offer->View()->txtAmount->text(), Open<UIPopADDroneState>()->Model()->tblAd()->rInfo.ToAmount());
-    EXPECT_FALSE(offer->View()->txtReward->text().empty());
-    offer->View()->OnClickBtn();
-    Frames(1);
-    EXPECT_EQ(Open<UIPopADDroneState>(), nullptr);
-    EXPECT_EQ(User::data()->asset()->Get(AssetKind::Gem), gems + 20);
-    EXPECT_EQ(Heard("OpenUIRewardPage"), 1);
+    auto* row = Tables::ADS::Get(key);
+    ASSERT_NE(row, nullptr);
+    struct Case {
+        const char* display;
+        int pages;
+    };
+    for (const Case& c : {Case{"Page", 1}, Case{"None", 0}}) {
+        SCOPED_TRACE(c.display);
+        // The shipped row, shown as the case says; its reward stays as it loaded.
+        row->SetData({key, "", "Main", "Drone", "30", "Drone", "ADS", "0", "Reward_Asset_Gem", "20", "", "0", "", "0",
+                      "", "0", c.display});
+        const int gems = User::data()->asset()->Get(AssetKind::Gem);
+        ui->names.clear();
+        ui->params.clear();
+        Tessary::UIStateManager::Send("OpenUIPopDrone", UIPopADDroneParam::Create(key, nullptr));
+        Frames(1);
+        UIPopADDroneState* offer = Open<UIPopADDroneState>();
+        ASSERT_NE(offer, nullptr) << Said();
+        EXPECT_EQ(offer->View()->txtAmount->text(), row->rInfo.ToAmount());
+        EXPECT_FALSE(offer->View()->txtReward->text().empty());
+        offer->View()->OnClickBtn();
+        Frames(1);
+        EXPECT_EQ(Open<UIPopADDroneState>(), nullptr);
+        EXPECT_EQ(User::data()->asset()->Get(AssetKind::Gem), gems + 20);
+        EXPECT_EQ(Heard("OpenUIRewardPage"), c.pages);
+        Tessary::UIStateManager::Send("ClearPopup");
+        Frames(1);
+    }
 }
 
 TEST_F(UIPopAdvertTest, ALateDroneAnswerGrantsItsRowOnceWithoutTheClosedPopupOrAGoneDrone) {
