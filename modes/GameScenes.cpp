@@ -17,6 +17,7 @@
 #include "modes/EventInfoTemplates.h"
 #include "modes/MilestoneTemplates.h"
 #include "modes/EventPopupTemplates.h"
+#include "modes/InfoPopupTemplates.h"
 #include "modes/LaboratoryPopupTemplates.h"
 #include "modes/EarningPopupTemplates.h"
 #include "modes/PackagePopupTemplates.h"
@@ -547,6 +548,7 @@ void GameScenes::Register() {
     ManagerPopupTemplates::Register();
     LaboratoryPopupTemplates::Register();
     EarningPopupTemplates::Register();
+    InfoPopupTemplates::Register();
     RewardPopupTemplates::Register();
     QuestPanelTemplates::Register();
     ShopTemplates::Register();

@@ -29,6 +29,11 @@
 #include "ui/factory/UIPopConfirmPlaceManagerView.h"
 #include "ui/factory/UIPopFactoryManagerSelectParam.h"
 #include "ui/factory/UIPopFactoryManagerSelectView.h"
+#include "ui/factory/UIPopFactory.h"
+#include "ui/factory/UIPopManagerSelect.h"
+#include "ui/button/ButtonRepeater.h"
+#include "ui/factory/UIBuyFactoryButton.h"
+#include "ui/factory/UIFactoryStat.h"
 #include "ui/factory/UISlotManager.h"
 #include "ui/factory/UISlotManagerCard.h"
 #include "ui/factory/UISlotManagerCountBar.h"
@@ -392,12 +397,150 @@ void BuildConfirmBuy(GameObject& root) {
                                                                           {220.0f, -240.0f}, {400.0f, 110.0f});
 }
 
+// --- the factory panel and the single-slot manager choice (nothing opens them) ---
+
+UI::UIButtonPayment* Price(Transform* parent, const char* name, Vector2 offset, Vector2 size) {
+    GameObject* object = Place(Ui(name, parent), CENTRE, offset, size);
+    auto* payment = object->AddComponent<UI::UIButtonPayment>();
+    Tap<UI::UIButtonPayment, &UI::UIButtonPayment::OnClick>(payment, object);
+    payment->icon = Icon(object->transform(), "CurrencyIcon", {-size.x / 2.0f + 50.0f, 0.0f}, {56.0f, 56.0f});
+    payment->txtCost = Field(object->transform(), "Cost", {30.0f, 0.0f}, {size.x - 120.0f, size.y - 20.0f});
+    return payment;
+}
+
+UI::UIFactoryStat* FactoryStatLine(Transform* parent, const char* name, Vector2 offset) {
+    GameObject* object = Place(Ui(name, parent), CENTRE, offset, {420.0f, 56.0f});
+    auto* stat = object->AddComponent<UI::UIFactoryStat>();
+    stat->statIcon = Icon(object->transform(), "Icon", {-180.0f, 0.0f}, {50.0f, 50.0f});
+    stat->txtStatValue = Field(object->transform(), "Value", {40.0f, 0.0f}, {320.0f, 50.0f});
+    return stat;
+}
+
+void BuildFactoryPanel(GameObject& root) {
+    PopupBack(root, {1040.0f, 1300.0f});
+    auto* view = root.AddComponent<UIPopFactoryView>();
+    Transform* t = root.transform();
+    view->factoryTypeIcon = Icon(t, "TypeIcon", {-420.0f, 570.0f}, {80.0f, 80.0f});
+    view->txtFactoryName = Field(t, "Name", {0.0f, 570.0f}, {700.0f, 70.0f}, 46.0f);
+    (void)ButtonOn<UIPopFactoryView, &UIPopFactoryView::OnBtnScrollUp>(view, t, "BtnScrollUp", "Lo_UI_Prev", CENTRE,
+                                                                        {-400.0f, 470.0f}, {160.0f, 70.0f});
+    (void)ButtonOn<UIPopFactoryView, &UIPopFactoryView::OnBtnScrollDown>(view, t, "BtnScrollDown", "Lo_UI_Next",
+                                                                          CENTRE, {400.0f, 470.0f}, {160.0f, 70.0f});
+
+    // What an activated factory shows; the buy button stands in for it otherwise.
+    GameObject* active = Stretch(Ui("Active", t));
+    view->unlockStateToggler = Toggle(t, "UnlockStateToggler", active);
+    Transform* a = active->transform();
+    view->txtFactoryLv = Field(a, "Lv", {0.0f, 470.0f}, {300.0f, 60.0f}, 40.0f);
+    GameObject* bars = Place(Ui("Evolution", a), CENTRE, {0.0f, 380.0f}, {800.0f, 40.0f});
+    (void)Picture(bars, "UI/Booster_Gauge");
+    const auto gauge = [bars](const char* name, const char* fill) {
+        GameObject* bar = Stretch(Ui(name, bars->transform()));
+        auto* slider = bar->AddComponent<platform::Slider>();
+        GameObject* fillObject = Stretch(Ui("Fill", bar->transform()));
+        (void)Picture(fillObject, fill);
+        slider->fillRect(Rect(fillObject));
+        slider->value(0.0f);
+        return slider;
+    };
+    view->sliderEvolutionBarPrev = gauge("Prev", "UI/Booster_Charge");
+    view->sliderEvolutionBar = gauge("Now", "UI/Booster_Fill");
+    view->txtEvolutionRate = Field(a, "EvolutionRate", {0.0f, 320.0f}, {500.0f, 50.0f}, 32.0f);
+    view->mainStat = FactoryStatLine(a, "MainStat", {-230.0f, 240.0f});
+    view->subStat = FactoryStatLine(a, "SubStat", {230.0f, 240.0f});
+    view->iconMainStat = Icon(a, "NextStatIcon", {-150.0f, 170.0f}, {50.0f, 50.0f});
+    view->txtNextMainStat = Field(a, "NextMainStat", {60.0f, 170.0f}, {360.0f, 50.0f}, 32.0f);
+    view->txtAutoState = Field(a, "AutoState", {-260.0f, 100.0f}, {300.0f, 50.0f});
+    view->toggleAuto = Toggle(a, "AutoToggler", view->txtAutoState->gameObject());
+    view->txtReqManagerLv = Field(a, "ReqManagerLv", {200.0f, 100.0f}, {560.0f, 50.0f}, 30.0f);
+    GameObject* slots = Place(Ui("Slots", a), CENTRE, {0.0f, -100.0f}, {1000.0f, 240.0f});
+    auto* slotCon = slots->AddComponent<UI::UIMainFactoryManagerSlotController>();
+    slotCon->managerSlotHolder = slots->transform();
+    view->slotCon = slotCon;
+
+    UI::UIButtonPayment* price = Price(a, "BtnLvUp", {120.0f, -360.0f}, {460.0f, 120.0f});
+    view->uiButtonPayment = price;
+    view->repeater = price->gameObject()->AddComponent<ButtonRepeater>();
+    GameObject* possible = Place(Ui("LvUpPossible", price->gameObject()->transform()), CENTRE, {0.0f, 80.0f},
+                                 {300.0f, 50.0f});
+    view->txtLvUpPossibleCount = Field(possible->transform(), "Count", {0.0f, 0.0f}, {300.0f, 50.0f}, 32.0f);
+    view->lvUpBtnToggler = Toggle(a, "LvUpBtnToggler", possible);
+    GameObject* xMax = Place(Ui("LvUpType", a), CENTRE, {-300.0f, -360.0f}, {260.0f, 100.0f});
+    (void)ButtonOn<UIPopFactoryView, &UIPopFactoryView::OnBtnLvUpType>(view, xMax->transform(), "BtnLvUpType",
+                                                                        "Lo_UI_Max", CENTRE, {0.0f, 0.0f},
+                                                                        {260.0f, 100.0f});
+    GameObject* on = Place(Ui("On", xMax->transform()), CENTRE, {110.0f, 40.0f}, {30.0f, 30.0f});
+    (void)Picture(on, "UI/Noti_Dot");
+    view->lvUpTypeToggler = Toggle(xMax->transform(), "LvUpTypeToggler", on);
+
+    GameObject* buy = Place(Ui("BuyFactory", t), CENTRE, {0.0f, 0.0f}, {460.0f, 120.0f});
+    auto* buyButton = buy->AddComponent<UI::UIBuyFactoryButton>();
+    buyButton->paymentBuyFactory = Price(buy->transform(), "BtnBuy", {0.0f, 0.0f}, {460.0f, 120.0f});
+    view->buyFactory = buyButton;
+    (void)ButtonOn<UIPopFactoryView, &UIPopFactoryView::OnCloseSelf>(view, t, "BtnClose", "Lo_UI_Close", CENTRE,
+                                                                      {0.0f, -560.0f}, {400.0f, 100.0f});
+}
+
+void BuildSingleSlotSelect(GameObject& root) {
+    PopupBack(root, {1040.0f, 1800.0f});
+    auto* view = root.AddComponent<UIPopManagerSelectView>();
+    Transform* t = root.transform();
+    view->textTitle = Field(t, "Title", {0.0f, 820.0f}, {700.0f, 80.0f}, 48.0f);
+    view->imgTypeIcon = Icon(t, "TypeIcon", {-420.0f, 820.0f}, {80.0f, 80.0f});
+    GameObject* typeIcons = Place(Ui("TypeGroupIcons", t), CENTRE, {420.0f, 820.0f}, {80.0f, 80.0f});
+    auto* typeToggler = typeIcons->AddComponent<UI::ActiveToggler>();
+    for (const char* name : {"Dismantle", "Manufacture", "Sale", "Pachinko"})
+        typeToggler->AddGroup(Stretch(Ui(name, typeIcons->transform())));
+    view->toggleTypeGroupIcons = typeToggler;
+    GameObject* eventIcons = Place(Ui("EventGroupIcons", t), CENTRE, {420.0f, 740.0f}, {80.0f, 40.0f});
+    view->toggleEventGroupIcons = Toggle(t, "EventGroupToggler", eventIcons);
+
+    // The slot's manager, when there is one.
+    GameObject* info = Stretch(Ui("ManInfo", t));
+    view->manInfoToggler = Toggle(t, "ManInfoToggler", info);
+    Transform* i = info->transform();
+    view->slotManager = ManagerCard(i, "SlotManager", {-340.0f, 520.0f});
+    GameObject* stats = Place(Ui("Stat", i), CENTRE, {120.0f, 560.0f}, {600.0f, 200.0f});
+    auto* block = stats->AddComponent<UI::UIStatModuler>();
+    block->mainStat = StatLine(stats->transform(), "MainStat", ManagerStatType::Main, {0.0f, 50.0f});
+    block->subStat = StatLine(stats->transform(), "SubStat", ManagerStatType::Sub, {0.0f, 0.0f});
+    block->autoText = Field(stats->transform(), "Auto", {0.0f, -50.0f}, {360.0f, 40.0f}, 26.0f);
+    block->autoToggler = Toggle(stats->transform(), "AutoToggler", block->autoText->gameObject());
+    view->stat = block;
+    GameObject* skills = Place(Ui("Skills", i), CENTRE, {0.0f, 420.0f}, {0.0f, 72.0f});
+    auto* container = skills->AddComponent<UI::UIManagerSkillContainer>();
+    container->slotHolder = skills->transform();
+    view->skillContainer = container;
+    (void)ButtonOn<UIPopManagerSelectView, &UIPopManagerSelectView::OnBtnUnPlacementManager>(
+        view, i, "BtnUnPlacement", "Lo_UI_UnPlacement", CENTRE, {340.0f, 420.0f}, {260.0f, 80.0f});
+
+    view->imgConformiySprite = Icon(t, "ConformitySprite", {-460.0f, 310.0f}, {60.0f, 60.0f});
+    (void)ButtonOn<UIPopManagerSelectView, &UIPopManagerSelectView::OnBtnConformity>(
+        view, t, "BtnConformity", "Lo_UI_Conformity", CENTRE, {-220.0f, 310.0f}, {380.0f, 90.0f});
+    (void)ButtonOn<UIPopManagerSelectView, &UIPopManagerSelectView::OnNonBtnConformity>(
+        view, t, "BtnNonConformity", "Lo_UI_NonConformity", CENTRE, {220.0f, 310.0f}, {380.0f, 90.0f});
+    GameObject* on = Place(Ui("ConformityOn", t), CENTRE, {-220.0f, 255.0f}, {380.0f, 12.0f});
+    (void)Picture(on, "UI/Button");
+    view->toggler = Toggle(t, "ConformityToggler", on);
+
+    GameObject* listHolder = Stretch(Ui("List", t));
+    auto* controller = listHolder->AddComponent<UI::ManagerSelectScrollController>();
+    controller->scroller = List(listHolder->transform(), "Scroller", {0.0f, -320.0f}, {980.0f, 1100.0f});
+    controller->slotHeight = 320.0f;
+    view->scrollController = controller;
+    view->anim = root.AddComponent<platform::Animator>();
+    (void)ButtonOn<UIPopManagerSelectView, &UIPopManagerSelectView::OnCloseSelf>(
+        view, t, "BtnClose", "Lo_UI_Close", CENTRE, {0.0f, -950.0f + 80.0f}, {400.0f, 100.0f});
+}
+
 }  // namespace
 
 void ManagerPopupTemplates::Register() {
     Popup<UIPopFactoryManagerSelectParam>(&BuildManagerSelect);
     Popup<UIPopConfirmPlaceManagerParam>(&BuildConfirmPlaceManager);
     Popup<UIPopConfirmBuyParam>(&BuildConfirmBuy);
+    Popup<UIPopFactoryParam>(&BuildFactoryPanel);
+    Popup<UIPopManagerSelectParam>(&BuildSingleSlotSelect);
     Row("UISlotManagerFactory", &BuildFactorySlot);
     Row("UISlotManagerSkill", &BuildSkillSlot);
     Row("UISlotManagerSelect", &BuildSelectRow);

@@ -5,6 +5,7 @@
 #include "Tessary/Event/EventName.h"
 #include "Tessary/State/UIStateManager.h"
 #include "ui/factory/UISlotManager.h"
+#include "ui/factory/UIPopManagerInfoParam.h"
 
 namespace {
 
@@ -38,5 +39,5 @@ void UIPopConfirmPlaceManagerView::OnBtnClickYes() {
 
 void UIPopConfirmPlaceManagerView::OnClickManagerSlot() {
     const std::string key = KeyOf(Model);
-    if (!key.empty()) Tessary::UIStateManager::Send(EventName::UI::OpenUIPopManager, key);
+    if (!key.empty()) Tessary::UIStateManager::Send(EventName::UI::OpenUIPopManager, UIPopManagerInfoParam::Create(key));
 }

@@ -10,6 +10,7 @@
 #include "ui/factory/UISlotManagerCountBar.h"
 #include "ui/text/UIText.h"
 #include "ui/toggler/GrayToggler.h"
+#include "ui/factory/UIPopManagerInfoParam.h"
 
 namespace UI {
 
@@ -47,7 +48,7 @@ void UISlotManagerCard::Refresh() {
 
 void UISlotManagerCard::OnClickSlot() {
     if (_data.key.empty()) return;
-    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopManager, _data.key);
+    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopManager, UIPopManagerInfoParam::Create(_data.key));
 }
 
 }  // namespace UI

@@ -13,6 +13,7 @@
 #include "ui/factory/UISlotManager.h"
 #include "ui/factory/UIStatModuler.h"
 #include "ui/toggler/ActiveToggler.h"
+#include "ui/factory/UIPopManagerInfoParam.h"
 
 namespace UI {
 
@@ -42,7 +43,7 @@ void UISlotManagerSelect::OnBtnPlacementManager() {
 }
 
 void UISlotManagerSelect::OnClickManagerSlot() {
-    if (!_manKey.empty()) Tessary::UIStateManager::Send(EventName::UI::OpenUIPopManager, _manKey);
+    if (!_manKey.empty()) Tessary::UIStateManager::Send(EventName::UI::OpenUIPopManager, UIPopManagerInfoParam::Create(_manKey));
 }
 
 void UISlotManagerSelect::OnExitCellView() {

@@ -11,6 +11,7 @@
 #include "ui/factory/UISlotManager.h"
 #include "ui/factory/UIStatRushModuler.h"
 #include "ui/toggler/ActiveToggler.h"
+#include "ui/factory/UIPopManagerInfoParam.h"
 
 namespace UI {
 
@@ -39,7 +40,7 @@ void UISlotManagerSelectRush::OnBtnPlacementManager() {
 }
 
 void UISlotManagerSelectRush::OnClickManagerSlot() {
-    if (!_manKey.empty()) Tessary::UIStateManager::Send(EventName::UI::OpenUIPopManager, _manKey);
+    if (!_manKey.empty()) Tessary::UIStateManager::Send(EventName::UI::OpenUIPopManager, UIPopManagerInfoParam::Create(_manKey));
 }
 
 void UISlotManagerSelectRush::OnExitCellView() {

@@ -8,6 +8,7 @@
 #include "tables/Managers.h"
 #include "ui/UISprite.h"
 #include "ui/text/UIText.h"
+#include "ui/factory/UIPopManagerInfoParam.h"
 
 namespace UI {
 
@@ -23,7 +24,7 @@ void UISlotManagerSet::Refresh() {
 
 void UISlotManagerSet::OnBtnSlot() {
     if (_data.manData.manKey.empty()) return;
-    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopManager, _data.manData.manKey);
+    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopManager, UIPopManagerInfoParam::Create(_data.manData.manKey));
 }
 
 void UISlotManagerSet::OnBtnUnPlacement() {

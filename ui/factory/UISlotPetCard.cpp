@@ -11,6 +11,7 @@
 #include "userdata/PetInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
+#include "ui/factory/UIPopPetInfoParam.h"
 
 namespace UI {
 
@@ -41,7 +42,7 @@ void UISlotPetCard::Refresh() {
 
 void UISlotPetCard::OnClickSlot() {
     if (_key.empty()) return;
-    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopPetInfo, _key);
+    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopPetInfo, UIPopPetInfoParam::Create(_key));
 }
 
 }  // namespace UI

@@ -11,6 +11,13 @@
 #include "ui/factory/UIPopConfirmPlaceManagerState.h"
 #include "ui/factory/UIPopFactoryManagerSelectState.h"
 #include "ui/factory/UIPopLaboratoryState.h"
+#include "ui/factory/UIPopManagerInfoState.h"
+#include "ui/factory/UIPopPetInfoState.h"
+#include "ui/factory/UIPopBoosterState.h"
+#include "ui/factory/UIPopFactory.h"
+#include "ui/factory/UIPopManagerSelect.h"
+#include "ui/lobby/UIPopADDroneState.h"
+#include "ui/lobby/UIPopATTGuide.h"
 #include "ui/lobby/UIPopCloudLoadState.h"
 #include "ui/lobby/UIPopLvPassState.h"
 #include "ui/lobby/UIPopPackageState.h"
@@ -78,6 +85,13 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopConfirmPlaceManagerState>("UIPopConfirmPlaceManagerState");
     UIPopupTable::Register<UIPopFactoryManagerSelectState>("UIPopFactoryManagerSelectState");
     UIPopupTable::Register<UIPopLaboratoryState>("UIPopLaboratoryState");
+    UIPopupTable::Register<UIPopManagerInfoState>("UIPopManagerInfoState");
+    UIPopupTable::Register<UIPopPetInfoState>("UIPopPetInfoState");
+    UIPopupTable::Register<UIPopADDroneState>("UIPopADDroneState");
+    UIPopupTable::Register<UIPopBoosterState>("UIPopBoosterState");
+    UIPopupTable::Register<UIPopATTGuideState>("UIPopATTGuideState");
+    UIPopupTable::Register<UIPopFactoryState>("UIPopFactoryState");
+    UIPopupTable::Register<UIPopManagerSelectState>("UIPopManagerSelectState");
     UIPopupTable::Register<UIPopRewardPageState>("UIPopRewardPageState");
     UIPopupTable::Register<UIPopOpenRewardResultState>("UIPopOpenRewardResultState");
     UIPopupTable::Register<UIPopGachaInfoState>("UIPopGachaInfoState");

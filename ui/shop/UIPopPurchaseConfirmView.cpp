@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Tessary/BigNum/BigNumEx.h"
+#include "Tessary/Event/EventName.h"
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Text/StringEx.h"
 #include "platform/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "ui/shop/UIPriceViewer.h"
 #include "ui/text/UIText.h"
 #include "ui/toggler/ActiveToggler.h"
+#include "ui/factory/UIPopManagerInfoParam.h"
 
 namespace {
 
@@ -132,4 +134,10 @@ void UIPopPurchaseConfirmView::ShowPriceViewer(bool isOn) const {
         toggler->_toggle = isOn;
         toggler->Apply();
     }
+}
+
+void UIPopPurchaseConfirmView::OnBtnManagerCard() {
+    const UIPopPurchaseConfirmParam* param = Model != nullptr ? Model->Param() : nullptr;
+    if (param == nullptr) return;
+    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopManager, UIPopManagerInfoParam::Create(param->typeKey));
 }

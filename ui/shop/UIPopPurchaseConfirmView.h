@@ -34,6 +34,8 @@ public:
     void RefreshGacha();
     void RefreshManagerSlot();
     void OnBtnPurchase();
+    // The manager info popup of the product's key.
+    void OnBtnManagerCard();
 
     CurrencyType currencyType() const { return _currencyType; }
 

@@ -15,6 +15,7 @@
 #include "ui/lobby/UIADDrone.h"
 #include "ui/lobby/UIDroneSubStateView.h"
 #include "ui/lobby/UIPopADDroneParam.h"
+#include "ui/lobby/UIPopADDroneState.h"
 #include "ui/lobby/UIPopupTable.h"
 
 using namespace lobbytest;
@@ -111,11 +112,18 @@ TEST_F(UIDroneSubStateTest, ATappedDroneWaitsWhileItsOfferIsOpenAndFliesOnWhenIt
     ASSERT_NE(drone, nullptr);
     Wait(1.0);
 
-    // Without the offer in the program the tap lets it fly on at once.
+    // The program's own offer holds the drone until its close button.
     testsupport::ScreenProbe::Of(*drone->_rect->gameObject()).Tap(*run.engine);
-    const float before = drone->transform()->position().x;
+    ASSERT_EQ(Popups().size(), 1u);
+    auto* shown = dynamic_cast<UIPopADDroneState*>(Popups()[0]);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->View(), nullptr);
+    const float held = drone->transform()->position().x;
     Wait(1.0);
-    EXPECT_GT(drone->transform()->position().x, before);
+    EXPECT_EQ(drone->transform()->position().x, held);
+    shown->View()->OnCloseSelf();
+    Wait(1.0);
+    EXPECT_GT(drone->transform()->position().x, held);
     EXPECT_TRUE(Popups().empty());
 
     UIPopupTable::Register<DronePopup>("UIPopADDroneState");
