@@ -34,7 +34,7 @@ using namespace lobbytest;
 
 namespace {
 
-constexpr const char* DISMANTLE = "Factory_1_1_1";
+constexpr const char* PANEL_DISMANTLE = "Factory_1_1_1";
 
 // Neither popup is opened by any message: each view is made on its own object and entered with its model, as its
 // state would enter it, in the running main world.
@@ -87,63 +87,63 @@ protected:
 };
 
 TEST_F(UIPopFactoryPanelTest, ThePriceButtonBuysALevelWhenTheWalletCoversIt) {
-    const int lv = Facs()->GetLv(DISMANTLE);
-    const Tessary::BigNum cost = Logic_Factory::GetLvUpCost(DISMANTLE, lv, 1);
+    const int lv = Facs()->GetLv(PANEL_DISMANTLE);
+    const Tessary::BigNum cost = Logic_Factory::GetLvUpCost(PANEL_DISMANTLE, lv, 1);
     SetMoney(cost);
-    UIPopFactoryView* view = OpenPanel(DISMANTLE);
+    UIPopFactoryView* view = OpenPanel(PANEL_DISMANTLE);
     EXPECT_EQ(view->LvUpCount(), 1);
     view->OnBtnLvUp();
-    EXPECT_EQ(Facs()->GetLv(DISMANTLE), lv + 1);
+    EXPECT_EQ(Facs()->GetLv(PANEL_DISMANTLE), lv + 1);
     EXPECT_EQ(Money(), Tessary::BigNum(0));
     EXPECT_EQ(Heard(ui->names, "FactoryLvUp"), 1);
     EXPECT_EQ(Heard(game->names, "FactoryLvUp"), 1);
 
     // An empty wallet buys nothing.
     view->OnBtnLvUp();
-    EXPECT_EQ(Facs()->GetLv(DISMANTLE), lv + 1);
+    EXPECT_EQ(Facs()->GetLv(PANEL_DISMANTLE), lv + 1);
 }
 
 TEST_F(UIPopFactoryPanelTest, TheLevelUpStopsBeforeAnEvolutionThatWouldLoseTheAutomation) {
-    const auto evType = Tables::Factory::Get(DISMANTLE)->evLvUpType();
-    const int next = Tables::FactoryEvolution::GetNextRequireLv(evType, Facs()->GetLv(DISMANTLE));
-    Facs()->LvUp(DISMANTLE, next - 1 - Facs()->GetLv(DISMANTLE));
+    const auto evType = Tables::Factory::Get(PANEL_DISMANTLE)->evLvUpType();
+    const int next = Tables::FactoryEvolution::GetNextRequireLv(evType, Facs()->GetLv(PANEL_DISMANTLE));
+    Facs()->LvUp(PANEL_DISMANTLE, next - 1 - Facs()->GetLv(PANEL_DISMANTLE));
     User::data()->manInfo()->AddManager("Managers_1", 0);
-    Facs()->PlaceManager(DISMANTLE, 0, "Managers_1");
-    ASSERT_FALSE(Logic_Factory::IsEnoughNextAutoLv(DISMANTLE, 1)) << "a level-1 manager runs no evolved factory";
-    const Tessary::BigNum money = Logic_Factory::GetLvUpCost(DISMANTLE, next - 1, 1);
+    Facs()->PlaceManager(PANEL_DISMANTLE, 0, "Managers_1");
+    ASSERT_FALSE(Logic_Factory::IsEnoughNextAutoLv(PANEL_DISMANTLE, 1)) << "a level-1 manager runs no evolved factory";
+    const Tessary::BigNum money = Logic_Factory::GetLvUpCost(PANEL_DISMANTLE, next - 1, 1);
     SetMoney(money);
-    UIPopFactoryView* view = OpenPanel(DISMANTLE);
+    UIPopFactoryView* view = OpenPanel(PANEL_DISMANTLE);
     view->repeater->isPressing(true);
     view->OnBtnLvUp();
     EXPECT_FALSE(view->repeater->isPressing());
-    EXPECT_EQ(Facs()->GetLv(DISMANTLE), next - 1);
+    EXPECT_EQ(Facs()->GetLv(PANEL_DISMANTLE), next - 1);
     EXPECT_EQ(Money(), money);
     EXPECT_EQ(Heard(game->names, "OnFactoryEvLvUp"), 0);
 }
 
 TEST_F(UIPopFactoryPanelTest, ScrollingPagesToTheNeighbouringFloorAndWrapsAtTheEnds) {
-    UIPopFactoryView* view = OpenPanel(DISMANTLE);
+    UIPopFactoryView* view = OpenPanel(PANEL_DISMANTLE);
     const int highest = UnitManager::In()->GetHighestFacFloorIndex();
     ASSERT_GE(highest, 1);
-    ASSERT_EQ(ModelOf(DISMANTLE)->GetFloorIndex(), 0);
+    ASSERT_EQ(ModelOf(PANEL_DISMANTLE)->GetFloorIndex(), 0);
     view->OnBtnScrollUp();
     EXPECT_EQ(ModelOf(view->facKey())->GetFloorIndex(), highest);
     view->OnBtnScrollDown();
-    EXPECT_EQ(view->facKey(), DISMANTLE);
+    EXPECT_EQ(view->facKey(), PANEL_DISMANTLE);
     view->OnBtnScrollDown();
     EXPECT_EQ(ModelOf(view->facKey())->GetFloorIndex(), 1);
 }
 
 TEST_F(UIPopFactoryPanelTest, ASingleSlotPlacementSpawnsTheManagerAndShowsTheStatChange) {
     User::data()->manInfo()->AddManager("Managers_1", 0);
-    UIPopManagerSelectView* view = OpenSelect("", DISMANTLE, 0);
+    UIPopManagerSelectView* view = OpenSelect("", PANEL_DISMANTLE, 0);
     ASSERT_EQ(view->curManKey(), "");
 
     // A free slot and a manager sitting nowhere: placed at once.
     ui->names.clear();
     ui->params.clear();
     view->OnPlacementManagerWithAsk("Managers_1");
-    EXPECT_EQ(Facs()->GetManager(DISMANTLE, 0), std::optional<std::string>("Managers_1"));
+    EXPECT_EQ(Facs()->GetManager(PANEL_DISMANTLE, 0), std::optional<std::string>("Managers_1"));
     EXPECT_EQ(view->curManKey(), "Managers_1");
     EXPECT_EQ(Heard(game->names, "SpawnManager"), 1);
     EXPECT_EQ(Heard(ui->names, "SpawnManagerSlot"), 1);
@@ -154,7 +154,7 @@ TEST_F(UIPopFactoryPanelTest, ASingleSlotPlacementSpawnsTheManagerAndShowsTheSta
         if (ui->names[i] == "ShowFactoryStatChange") {
             ASSERT_TRUE(Tessary::TryCast(ui->params[i], fac, before, after));
         }
-    EXPECT_EQ(fac, DISMANTLE);
+    EXPECT_EQ(fac, PANEL_DISMANTLE);
 
     // The slot taken: asking again goes through the question.
     ui->names.clear();
@@ -166,7 +166,7 @@ TEST_F(UIPopFactoryPanelTest, ASingleSlotPlacementSpawnsTheManagerAndShowsTheSta
     ui->params.clear();
     game->names.clear();
     view->OnBtnUnPlacementManager();
-    EXPECT_FALSE(Facs()->GetManager(DISMANTLE, 0).has_value());
+    EXPECT_FALSE(Facs()->GetManager(PANEL_DISMANTLE, 0).has_value());
     EXPECT_EQ(view->curManKey(), "");
     EXPECT_EQ(Heard(game->names, "RemoveManager"), 1);
     EXPECT_EQ(Heard(ui->names, "ShowFactoryStatChange"), 1);
@@ -175,19 +175,19 @@ TEST_F(UIPopFactoryPanelTest, ASingleSlotPlacementSpawnsTheManagerAndShowsTheSta
 TEST_F(UIPopFactoryPanelTest, BothPopupsOpenFromTheirTemplatesUnderTheirStates) {
     Tessary::BaseUISubState* panel = Screen()->AddPopup(
         Tessary::StateClass::Of<UIPopFactoryState>(),
-        Tessary::EventParam<>::Share(Tessary::EventParam<>::Create(UIPopFactoryParam::Create(ModelOf(DISMANTLE)))));
+        Tessary::EventParam<>::Share(Tessary::EventParam<>::Create(UIPopFactoryParam::Create(ModelOf(PANEL_DISMANTLE)))));
     Frames(1);
     auto* factory = dynamic_cast<UIPopFactoryState*>(panel);
     ASSERT_NE(factory, nullptr);
     ASSERT_NE(factory->View(), nullptr) << Said();
     EXPECT_FALSE(factory->View()->txtFactoryName->text().empty());
-    EXPECT_EQ(factory->View()->txtFactoryLv->text(), "Lv." + std::to_string(Facs()->GetLv(DISMANTLE)));
+    EXPECT_EQ(factory->View()->txtFactoryLv->text(), "Lv." + std::to_string(Facs()->GetLv(PANEL_DISMANTLE)));
     factory->View()->OnCloseSelf();
     Frames(1);
 
     Tessary::BaseUISubState* choice = Screen()->AddPopup(
         Tessary::StateClass::Of<UIPopManagerSelectState>(),
-        Tessary::EventParam<>::Share(Tessary::EventParam<>::Create(UIPopManagerSelectParam::Create("", DISMANTLE, 0))));
+        Tessary::EventParam<>::Share(Tessary::EventParam<>::Create(UIPopManagerSelectParam::Create("", PANEL_DISMANTLE, 0))));
     Frames(1);
     auto* select = dynamic_cast<UIPopManagerSelectState*>(choice);
     ASSERT_NE(select, nullptr);

@@ -19,7 +19,7 @@
 #include "tables/Define.h"
 #include "tables/generated/TablesSpine.h"
 #include "tables/ManagerUp.h"
-#include "ui/ToastParam.h"
+#include "flow/ToastParam.h"
 #include "ui/UISpineRenderer.h"
 #include "ui/factory/UIManagerSkillContainer.h"
 #include "ui/factory/UIPopActorSpine.h"

@@ -17,7 +17,7 @@
 #include "platform/ui/Image.h"
 #include "tables/PetUp.h"
 #include "ui/ColorConfig.h"
-#include "ui/ToastParam.h"
+#include "flow/ToastParam.h"
 #include "ui/factory/UIPopManagerInfoParam.h"
 #include "ui/factory/UIPopPetInfoParam.h"
 #include "ui/factory/UIPopPetInfoState.h"
@@ -41,7 +41,7 @@ namespace {
 
 constexpr const char* PET = "Pet_1";           // grade 1, Managers_1's pet
 constexpr const char* TOP_PET = "Pet_7";       // grade 2
-constexpr const char* MANAGER = "Managers_1";
+constexpr const char* PET_MANAGER = "Managers_1";
 constexpr const char* DISMANTLE = "Factory_1_1_1";
 
 class UIPopPetInfoTest : public LobbyRunFixture {
@@ -89,13 +89,13 @@ protected:
 
 TEST_F(UIPopPetInfoTest, BuyingAPetGrantsItAtLevelOneShowsTheRewardPageAndItsManagerUnitSpawnsIt) {
     // The pet's manager works in the first factory, so its unit stands in the world.
-    User::data()->manInfo()->AddManager(MANAGER, 0);
-    User::data()->facInfo()->PlaceManager(DISMANTLE, 0, MANAGER);
-    Tessary::GameStateManager::Send("SpawnManager", std::string(DISMANTLE), std::string(MANAGER), 0);
+    User::data()->manInfo()->AddManager(PET_MANAGER, 0);
+    User::data()->facInfo()->PlaceManager(DISMANTLE, 0, PET_MANAGER);
+    Tessary::GameStateManager::Send("SpawnManager", std::string(DISMANTLE), std::string(PET_MANAGER), 0);
     Frames(2);
     Manager* unit = nullptr;
     for (const auto& ref : UnitManager::In()->managers())
-        if (ref && ref->key() == MANAGER) unit = ref.get();
+        if (ref && ref->key() == PET_MANAGER) unit = ref.get();
     ASSERT_NE(unit, nullptr) << Said();
     ASSERT_EQ(unit->GetComponentInChildren<Pet>(), nullptr);
 
