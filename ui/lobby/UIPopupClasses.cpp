@@ -11,6 +11,12 @@
 #include "ui/factory/UIPopConfirmPlaceManagerState.h"
 #include "ui/factory/UIPopFactoryManagerSelectState.h"
 #include "ui/factory/UIPopLaboratoryState.h"
+#include "ui/factory/UIPopConfirmPlaceManagerLabState.h"
+#include "ui/factory/UIPopConfirmResearchState.h"
+#include "ui/factory/UIPopExperimentLabState.h"
+#include "ui/factory/UIPopManagerSelectLabState.h"
+#include "ui/factory/UIPopResearchAlarmState.h"
+#include "ui/factory/UIPopResearchListState.h"
 #include "ui/lobby/UIPopCloudLoadState.h"
 #include "ui/lobby/UIPopEnterCouponState.h"
 #include "ui/lobby/UIPopPurchaseGoodsState.h"
@@ -67,6 +73,12 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopConfirmPlaceManagerState>("UIPopConfirmPlaceManagerState");
     UIPopupTable::Register<UIPopFactoryManagerSelectState>("UIPopFactoryManagerSelectState");
     UIPopupTable::Register<UIPopLaboratoryState>("UIPopLaboratoryState");
+    UIPopupTable::Register<UIPopResearchListState>("UIPopResearchListState");
+    UIPopupTable::Register<UIPopConfirmResearchState>("UIPopConfirmResearchState");
+    UIPopupTable::Register<UIPopResearchAlarmState>("UIPopResearchAlarmState");
+    UIPopupTable::Register<UIPopManagerSelectLabState>("UIPopManagerSelectLabState");
+    UIPopupTable::Register<UIPopConfirmPlaceManagerLabState>("UIPopConfirmPlaceManagerLabState");
+    UIPopupTable::Register<UIPopExperimentLabState>("UIPopExperimentLabState");
     UIPopupTable::Register<UIPopRewardPageState>("UIPopRewardPageState");
     UIPopupTable::Register<UIPopOpenRewardResultState>("UIPopOpenRewardResultState");
     UIPopupTable::Register<UIPopGachaInfoState>("UIPopGachaInfoState");
