@@ -96,7 +96,8 @@ platform::Image* Icon(Transform* parent, const char* name, Vector2 offset, Vecto
 }
 
 // A caption of the key at `offset`.
-void Caption(Transform* parent, const char* name, const char* key, Vector2 offset, Vector2 size, float fontSize = 30.0f) {
+void Caption(Transform* parent, const char* name, const char* key, Vector2 offset, Vector2 size,
+             float fontSize = 30.0f) {
     platform::Label* label = LocalText(name, parent, key);
     Place(label->gameObject(), CENTRE, offset, size);
     label->fontSize(fontSize);
@@ -145,6 +146,8 @@ UILaboratoryEmpty* EmptyView(GameObject* panel, FocusObject*& focus) {
     platform::Button* buy = Tap<UILaboratoryEmpty, &UILaboratoryEmpty::OnBtnClickPurchase>(
         view, t, "BtnPurchase", "Lo_UI_Purchase", {0.0f, -20.0f}, {420.0f, 110.0f});
     auto* gray = buy->gameObject()->AddComponent<UI::GrayToggler>();
+    gray->Reset();
+    gray->_toggle = true;  // the first refresh greys it when the gems fall short
     if (auto* picture = buy->gameObject()->GetComponent<platform::Image>()) gray->images.emplace_back(picture);
     view->grayToggler = gray;
     focus = Focus(buy->gameObject(), FocusObjectType::UIButtonPurchaseLabo);
@@ -197,7 +200,7 @@ UILaboratoryResearching* ResearchingView(GameObject* panel, FocusObject*& focus)
     view->manSpine = figure->AddComponent<UISpineRenderer>();
     GameObject* placed = Place(Ui("Placed", m), CENTRE, {0.0f, 62.0f}, {160.0f, 36.0f});
     (void)Picture(placed, "UI/Popup_Panel");
-    (void)LocalText("PlacedText", placed->transform(), "Lo_UI_Placement");
+    Caption(placed->transform(), "PlacedText", "Lo_Laboratory_Placed", {0.0f, 0.0f}, {160.0f, 36.0f}, 26.0f);
     view->manToggler = Shows(m, "ManToggler", placed);
     focus = Focus(manager->gameObject(), FocusObjectType::UIButtonResearchEquipSlot);
     return view;
@@ -230,17 +233,17 @@ void BuildLaboratory(GameObject& root) {
         view->slotHolders.emplace_back(anchor->transform());
     }
     platform::Button* experiment = ButtonOn<UIPopLaboratoryView, &UIPopLaboratoryView::OnBtnOpenExperimentLab>(
-        view, t, "BtnExperiment", "Lo_Experiment", CENTRE, {-250.0f, -880.0f}, {400.0f, 110.0f});
+        view, t, "BtnExperiment", "Lo_Experiment", CENTRE, {-250.0f, -770.0f}, {400.0f, 110.0f});
     view->notiExperimentPointRcvable = Dot(experiment->gameObject()->transform(), {180.0f, 40.0f});
     (void)Focus(experiment->gameObject(), FocusObjectType::UIExperimentEnter);
     platform::Button* autoButton = ButtonOn<UIPopLaboratoryView, &UIPopLaboratoryView::OnClickBtnAuto>(
-        view, t, "BtnAuto", "Lo_UI_AutoPlacement", CENTRE, {250.0f, -880.0f}, {400.0f, 110.0f});
+        view, t, "BtnAuto", "Lo_UI_AutoPlacement", CENTRE, {250.0f, -770.0f}, {400.0f, 110.0f});
     GameObject* on = Place(Ui("AutoOn", autoButton->gameObject()->transform()), CENTRE, {170.0f, 0.0f}, {40.0f, 40.0f});
     (void)Picture(on, "UI/Noti_Dot");
     view->autoToggler = Shows(autoButton->gameObject()->transform(), "AutoToggler", on);
-    view->txtTime = Line(t, "ReductionTime", {0.0f, -800.0f}, {800.0f, 44.0f});
+    view->txtTime = Line(t, "ReductionTime", {0.0f, -660.0f}, {800.0f, 44.0f});
     view->anim = root.AddComponent<platform::Animator>();
-    CloseButton(view, {0.0f, -1000.0f});
+    CloseButton(view, {0.0f, -890.0f});
 }
 
 // --- the research list, its question and its notice ---
@@ -251,7 +254,7 @@ constexpr const char* RESEARCH_TABS[] = {"Lo_UI_Dismantle", "Lo_UI_Manufacture",
 void BuildResearchSlot(GameObject& root) {
     auto* slot = root.AddComponent<UISlotResearch>();
     GameObject* body = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, RESEARCH_ROW);
-    (void)Picture(body, "UI/Popup_Panel");
+    (void)Picture(body, "UI/Shop_Slot");
     slot->focusObjectSlot = Focus(body, FocusObjectType::UIResearchSlot);
     Transform* t = body->transform();
 
@@ -282,7 +285,8 @@ void BuildResearchSlot(GameObject& root) {
     Caption(start->gameObject()->transform(), "StartCaption", "Lo_Laboratory_StartResearch", {0.0f, 25.0f},
             {220.0f, 40.0f}, 28.0f);
     slot->txtCost = Field(start->gameObject()->transform(), "Cost", {0.0f, -25.0f}, {220.0f, 44.0f}, 34.0f);
-    GameObject* running = Place(Ui("Researching", start->gameObject()->transform()), CENTRE, {0.0f, 0.0f}, {240.0f, 130.0f});
+    GameObject* running =
+        Place(Ui("Researching", start->gameObject()->transform()), CENTRE, {0.0f, 0.0f}, {240.0f, 130.0f});
     (void)Picture(running, "UI/Popup_Panel");
     Caption(running->transform(), "RunningCaption", "Lo_Laboratory_Researching", {0.0f, 0.0f}, {220.0f, 50.0f}, 30.0f);
     slot->resToggler = Shows(start->gameObject()->transform(), "ResToggler", running);
@@ -314,14 +318,15 @@ void BuildResearchList(GameObject& root) {
     auto* tabs = marks->AddComponent<UI::ActiveToggler>();
     for (int i = 0; i < 4; ++i) {
         const float x = -360.0f + 240.0f * static_cast<float>(i);
-        platform::Button* tab =
-            CaptionButton(t, std::string("Tab") + std::to_string(i), RESEARCH_TABS[i], CENTRE, {x, 700.0f}, {230.0f, 100.0f});
+        platform::Button* tab = CaptionButton(t, std::string("Tab") + std::to_string(i), RESEARCH_TABS[i], CENTRE,
+                                              {x, 700.0f}, {230.0f, 100.0f});
         (void)tab->onClick().AddListener([self = platform::WeakRef<UIPopResearchListView>(view), i] {
             if (UIPopResearchListView* v = self.get()) v->OnBtnClickBottom(i);
         });
+        if (auto* caption = tab->gameObject()->GetComponentInChildren<platform::Label>()) caption->fontSize(30.0f);
         view->noti.emplace_back(Dot(tab->gameObject()->transform(), {100.0f, 40.0f}));
-        GameObject* mark = Place(Ui(std::string("Mark") + std::to_string(i), marks->transform()), CENTRE,
-                                 {x, 640.0f}, {230.0f, 12.0f});
+        GameObject* mark = Place(Ui(std::string("Mark") + std::to_string(i), marks->transform()), CENTRE, {x, 640.0f},
+                                 {230.0f, 12.0f});
         (void)Picture(mark, "UI/Booster_Fill");
         tabs->AddGroup(mark);
     }
@@ -368,8 +373,8 @@ void BuildConfirmResearch(GameObject& root) {
     view->txtTime = Field(t, "Time", {0.0f, -110.0f}, {600.0f, 50.0f}, 34.0f);
     platform::Button* yes = ButtonOn<UIPopConfirmResearchView, &UIPopConfirmResearchView::OnClickYes>(
         view, t, "BtnYes", "", CENTRE, {220.0f, -400.0f}, {400.0f, 130.0f});
-    Caption(yes->gameObject()->transform(), "YesCaption", "Lo_Laboratory_StartResearch", {0.0f, 28.0f},
-            {380.0f, 44.0f}, 32.0f);
+    Caption(yes->gameObject()->transform(), "YesCaption", "Lo_Laboratory_StartResearch", {0.0f, 28.0f}, {380.0f, 44.0f},
+            32.0f);
     view->txtCost = Field(yes->gameObject()->transform(), "Cost", {0.0f, -26.0f}, {380.0f, 50.0f}, 38.0f);
     (void)Focus(yes->gameObject(), FocusObjectType::UIEquipResearchConfirmButton);
     CloseButton(view, {-220.0f, -400.0f});
@@ -406,8 +411,9 @@ UI::UISlotManagerLab* LabManagerCard(Transform* parent, const char* name, Vector
     card->imgType = Icon(t, "Type", {-90.0f, 110.0f}, {48.0f, 48.0f});
     card->txtLv = Field(t, "Lv", {80.0f, 110.0f}, {70.0f, 40.0f}, 28.0f);
     card->txtName = Field(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
-    GameObject* placed = Place(Ui("Placed", t), CENTRE, {0.0f, 60.0f}, {200.0f, 40.0f});
-    Caption(placed->transform(), "PlacedMark", "Lo_UI_Placement", {0.0f, 0.0f}, {200.0f, 40.0f});
+    GameObject* placed = Place(Ui("Placed", t), CENTRE, {0.0f, -65.0f}, {200.0f, 40.0f});
+    (void)Picture(placed, "UI/Popup_Panel");
+    Caption(placed->transform(), "PlacedMark", "Lo_Laboratory_Placed", {0.0f, 0.0f}, {200.0f, 40.0f});
     card->placement = Shows(t, "PlacementToggler", placed);
     return card;
 }
@@ -464,8 +470,8 @@ void BuildManagerSelectLab(GameObject& root) {
     auto* icons = typeIcons->AddComponent<UI::ActiveToggler>();
     const char* const sprites[] = {"research_type_dismantle", "research_type_manufacture", "research_type_sale"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* icon = Place(Ui(sprites[i], typeIcons->transform()), CENTRE, {-30.0f + 30.0f * static_cast<float>(i), 0.0f},
-                                 {44.0f, 44.0f});
+        GameObject* icon = Place(Ui(sprites[i], typeIcons->transform()), CENTRE,
+                                 {-30.0f + 30.0f * static_cast<float>(i), 0.0f}, {44.0f, 44.0f});
         (void)Picture(icon, (std::string("Sprites/") + sprites[i]).c_str());
         icons->AddGroup(icon);
     }
@@ -500,7 +506,7 @@ void BuildConfirmPlaceManagerLab(GameObject& root) {
     PopupBack(root, {900.0f, 820.0f});
     auto* view = root.AddComponent<UIPopConfirmPlaceManagerLabView>();
     Transform* t = root.transform();
-    PopupText(root, "Ask", "Lo_UI_AskMoveManager", {0.0f, 300.0f});
+    PopupText(root, "Ask", "Lo_Laboratory_AskMoveManager", {0.0f, 300.0f});
     view->slotManager = LabManagerCard(t, "SlotManager", {0.0f, 40.0f});
     (void)ButtonOn<UIPopConfirmPlaceManagerLabView, &UIPopConfirmPlaceManagerLabView::OnBtnClickYes>(
         view, t, "BtnYes", "Lo_UI_Confirm", CENTRE, {220.0f, -300.0f}, {400.0f, 110.0f});
@@ -535,8 +541,10 @@ void BuildExperimentLab(GameObject& root) {
     platform::Button* take = ButtonOn<UIPopExperimentLabView, &UIPopExperimentLabView::OnBtnReceivePoint>(
         view, t, "BtnTake", "Lo_UI_Receive", CENTRE, {0.0f, -190.0f}, {500.0f, 120.0f});
     auto* gray = take->gameObject()->AddComponent<UI::GrayToggler>();
+    gray->Reset();
     if (auto* picture = take->gameObject()->GetComponent<platform::Image>()) gray->images.emplace_back(picture);
     gray->buttons.emplace_back(take);
+    gray->_toggle = true;  // the first refresh greys it when there is nothing to take
     view->toggleTakeButton = gray;
     (void)Focus(take->gameObject(), FocusObjectType::UIExperimentReceive);
 

@@ -75,8 +75,8 @@ TEST_F(LaboratoryScreenTest, TheSlotsTheRunningResearchItsBarTheManagerAndTheExp
 
     for (size_t i : {0u, 1u}) EXPECT_TRUE(picture->ShowsColour(inSlot(i, ""), 0.3)) << "slot panel " << i;
     const unsigned floor = testsupport::ScreenPicture::ManifestColour(inSlot(0, ""));
-    for (const char* part : {"Researching/Name", "Researching/CurLv", "Researching/NextLv",
-                             "Researching/Progress/LeftTime"}) {
+    for (const char* part :
+         {"Researching/Name", "Researching/CurLv", "Researching/NextLv", "Researching/Progress/LeftTime"}) {
         EXPECT_TRUE(inSlot(0, part).Shown()) << part;
         EXPECT_FALSE(inSlot(0, part).Text().empty()) << part;
     }

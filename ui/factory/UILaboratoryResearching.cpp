@@ -104,7 +104,8 @@ void UILaboratoryResearching::OnRefresh() {
         StopAnimation();
     } else if (figure != nullptr && !spinCo.IsRunning()) {
         const auto* manager = Tables::Managers::Get(lab->GetManager());
-        if (manager != nullptr && gameObject()->activeInHierarchy()) spinCo = StartCoroutine(AnimationLoopCo(manager->spineKey()));
+        if (manager != nullptr && gameObject()->activeInHierarchy())
+            spinCo = StartCoroutine(AnimationLoopCo(manager->spineKey()));
     }
 }
 
@@ -121,7 +122,8 @@ platform::Routine UILaboratoryResearching::AnimationLoopCo(std::string spineKey)
     if (figure == nullptr || row == nullptr) co_return;  // a missing row is logged by the table
     std::string path = row->path();
     if (!path.empty() && path.back() != '/') path.push_back('/');
-    const platform::SkeletonData* skeleton = platform::SkeletonManifest::LoadSkeleton(path + row->skeletonAssetDataName());
+    const platform::SkeletonData* skeleton =
+        platform::SkeletonManifest::LoadSkeleton(path + row->skeletonAssetDataName());
     if (skeleton == nullptr) LogEx::E(Log::UI, "ResourceLoad Fail! " + row->skeletonAssetDataName());
     figure->SetSkeletonData(skeleton);
     const std::string action = row->action();
@@ -133,8 +135,10 @@ platform::Routine UILaboratoryResearching::AnimationLoopCo(std::string spineKey)
     const platform::WaitForSeconds pause(Tables::Define::GetNumber("MANAGERINFO_ACTION_TERM") +
                                          figure->GetAnimationDuration(action));
     for (;;) {
-        figure->PlayAnimation(action, false);
-        figure->AddAnimation(idle, true);
+        UISpineRenderer* shown = manSpine.get();
+        if (shown == nullptr) co_return;
+        shown->PlayAnimation(action, false);
+        shown->AddAnimation(idle, true);
         co_yield pause;
     }
 }

@@ -4,6 +4,7 @@
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Text/StringEx.h"
+#include "Tessary/Text/StringFormat.h"
 #include "flow/PopupRequest.h"
 #include "kinds/AssetKind.h"
 #include "kinds/Contents.h"
@@ -90,7 +91,10 @@ void UIPopConfirmResearchView::OnRefresh() {
     const int lv = data->resInfo()->GetLv(resKey);
     UI::UISprite::Set(imgIcon.get(), Tables::Research::GetSprite(resKey));
     Write(txtName, StringEx::ToLang(row->nameKey()));
-    Write(txtDesc, StringEx::ToLang(row->descKey()));
+    // The description names the effect the research brings next (the top level's own at the top).
+    const int shownLv = row->IsMaxLv(lv) ? lv : lv + 1;
+    Write(txtDesc, Tessary::StringFormat::Format(StringEx::ToLang(row->descKey()),
+                                                 Logic_Research::ConvertEffectValueToString(resKey, shownLv)));
     Write(txtLv, Logic_Research::GetCurLvToMaxLv(resKey));
     Write(txtMaxStat, Logic_Research::ConvertEffectValueToString(resKey, lv));
     Write(txtCurStat, Logic_Research::ConvertEffectValueToString(resKey, lv));

@@ -46,7 +46,8 @@ void UIPopExperimentLabView::OnExit() {
 void UIPopExperimentLabView::OnRefresh() {
     UserData::UserDataCore* data = User::data();
     if (data == nullptr) return;
-    if (UI::ActiveToggler* package = togglePackageButton.get()) package->SetToggle(!data->shop()->IsBought(PACKAGE_KEY));
+    if (UI::ActiveToggler* package = togglePackageButton.get())
+        package->SetToggle(!data->shop()->IsBought(PACKAGE_KEY));
     UserData::Experiment& experiment = data->labInfo()->experiment;
     const int64_t now = TimeMan::NowJs();
     const int delay = experiment.GetDelay();
@@ -63,7 +64,9 @@ void UIPopExperimentLabView::OnRefresh() {
     Write(txtProduceAmount, std::to_string(output));
     Write(txtProduceDelay, UITool::SecToMin(delay));
     Write(txtCapacity, std::to_string(capacity));
-    Write(txtLeftTime, full ? std::string() : TimeTools::MakeTimeText(0, 0, experiment.GetLeftSec(now)));
+    // A generator that has not started yet has no next output to count down to.
+    const bool counting = !full && experiment.startTs != 0;
+    Write(txtLeftTime, counting ? TimeTools::MakeTimeText(0, 0, experiment.GetLeftSec(now)) : std::string());
     if (UI::UINoti* dot = notiFull.get()) dot->Toggle(full);
 }
 

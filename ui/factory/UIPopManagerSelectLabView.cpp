@@ -58,14 +58,21 @@ void UIPopManagerSelectLabView::OnRefresh() {
     const bool manned = record->HasManager();
     if (UI::ActiveToggler* shown = curMantoggler.get()) shown->SetToggle(manned);
     if (UI::UISlotManagerSelectLab* current = curMan.get()) {
-        if (manned) current->OnEnter(record->GetManager(), lab);
-        else current->Leave();
+        if (manned)
+            current->OnEnter(record->GetManager(), lab);
+        else
+            current->Leave();
     }
     std::vector<std::string> candidates;
     switch (state) {
-        case State::Conformity: candidates = Logic_SortigManager::GetConformityTypeManagerKeys(lab); break;
-        case State::NonConformity: candidates = Logic_SortigManager::GetNonConformityTypeManagerKeys(lab); break;
-        default: throw std::out_of_range("state");
+        case State::Conformity:
+            candidates = Logic_SortigManager::GetConformityTypeManagerKeys(lab);
+            break;
+        case State::NonConformity:
+            candidates = Logic_SortigManager::GetNonConformityTypeManagerKeys(lab);
+            break;
+        default:
+            throw std::out_of_range("state");
     }
     manKeys = Logic_SortigManager::SortingLabManager(candidates);
     if (UI::ManagerSelectLabScrollController* list = scrollController.get()) list->OnEnter(manKeys, lab);

@@ -45,7 +45,8 @@ void UIPopResearchListView::OnEnter(UIPopResearchListModel* model) {
 
 void UIPopResearchListView::OnRefresh() {
     if (UI::UIText* text = txtTotalLv.get()) {
-        text->text(Tessary::StringFormat::Format("{0} {1}", StringEx::ToLang("Lo_Laboratory_TotalResearchLv"), TotalLv()));
+        text->text(
+            Tessary::StringFormat::Format("{0} {1}", StringEx::ToLang("Lo_Laboratory_TotalResearchLv"), TotalLv()));
     }
     if (UI::ActiveToggler* tabs = toggler.get()) {
         tabs->SetToggleEx(static_cast<int>(researchType), true);

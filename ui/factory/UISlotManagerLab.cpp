@@ -20,7 +20,8 @@ void UISlotManagerLab::OnEnter(const std::string& key, std::function<void()> onC
 void UISlotManagerLab::Refresh() {
     const std::string& key = _data.key;
     const UserData::UserDataCore* data = User::data();
-    if (ActiveToggler* mark = placement.get()) mark->SetToggle(data != nullptr && data->labInfo()->IsManagerPlaced(key));
+    if (ActiveToggler* mark = placement.get())
+        mark->SetToggle(data != nullptr && data->labInfo()->IsManagerPlaced(key));
     if (UIText* name = txtName.get()) name->SetText(Tables::Managers::GetManagerName(key));
     UISprite::Set(frame.get(), Tables::Managers::GetFrameSprite(key));
     UISprite::Set(innerFrameSprite.get(), Tables::Managers::GetInnerFrameSprite(key));

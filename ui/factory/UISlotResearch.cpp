@@ -59,9 +59,13 @@ void UISlotResearch::OnRefresh() {
         case State::Unlock:
             if (const auto* row = Tables::Research::Get(key)) Write(txtReqUnlockLv, std::to_string(row->unlockLv()));
             break;
-        case State::NewResearch: break;
-        case State::Discover: DiscoverRefresh(); break;
-        default: throw std::out_of_range("state");
+        case State::NewResearch:
+            break;
+        case State::Discover:
+            DiscoverRefresh();
+            break;
+        default:
+            throw std::out_of_range("state");
     }
     if (UI::UINoti* dot = noti.get()) dot->Toggle(state == State::NewResearch);
 }

@@ -70,8 +70,10 @@ protected:
     }
     template <class TState, class TParam = std::nullptr_t>
     auto* Open(const char* msg, TParam* param = nullptr) {
-        if (param != nullptr) Tessary::UIStateManager::Send(msg, param);
-        else Tessary::UIStateManager::Send(msg);
+        if (param != nullptr)
+            Tessary::UIStateManager::Send(msg, param);
+        else
+            Tessary::UIStateManager::Send(msg);
         Frames(1);
         return Find<TState>();
     }

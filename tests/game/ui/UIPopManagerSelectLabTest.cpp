@@ -42,9 +42,7 @@ protected:
     }
     static UIPopManagerSelectLabView* Selection() { return Find<UIPopManagerSelectLabState>(); }
     static UIPopConfirmPlaceManagerLabView* Question() { return Find<UIPopConfirmPlaceManagerLabState>(); }
-    static bool IconShown(int index) {
-        return Selection()->toggleTypeGroupIcons->GetElement(index)->activeSelf();
-    }
+    static bool IconShown(int index) { return Selection()->toggleTypeGroupIcons->GetElement(index)->activeSelf(); }
 };
 
 TEST_F(UIPopManagerSelectLabTest, ListsTheSuitingManagersByReductionAndTheOthersWithTheirKindsIcons) {
@@ -69,7 +67,8 @@ TEST_F(UIPopManagerSelectLabTest, ListsTheSuitingManagersByReductionAndTheOthers
     Frames(1);
     ASSERT_NE(OpenFor(OTHER), nullptr);
     EXPECT_EQ(Selection()->manKeys.size(), 5u);
-    for (const std::string& key : Selection()->manKeys) EXPECT_TRUE(UI::UISlotManagerSelectLab::IsConformity(key, OTHER));
+    for (const std::string& key : Selection()->manKeys)
+        EXPECT_TRUE(UI::UISlotManagerSelectLab::IsConformity(key, OTHER));
     Selection()->OnNonBtnConformity();
     EXPECT_TRUE(Selection()->manKeys.empty());
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(IconShown(i)) << i;
