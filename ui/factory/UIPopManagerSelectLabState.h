@@ -17,4 +17,9 @@ public:
         Model()->OnEnter<UIPopManagerSelectLabState>(param);
     }
     void OnEvent(Tessary::EventMessage* msg) override;
+    // The list's cells go back to their pool before the view's object goes, so they survive it.
+    void OnExit() override {
+        if (UIPopManagerSelectLabView* view = View()) view->Leave();
+        UIPopupState::OnExit();
+    }
 };

@@ -101,10 +101,14 @@ void UIPopManagerSelectLabView::RefreshTypeIcons() {
     icons->Apply();
 }
 
-void UIPopManagerSelectLabView::OnExit() {
+void UIPopManagerSelectLabView::Leave() {
     manKeys.clear();
     if (UI::ManagerSelectLabScrollController* list = scrollController.get()) list->OnExit();
     if (UI::UISlotManagerSelectLab* current = curMan.get()) current->Leave();
+}
+
+void UIPopManagerSelectLabView::OnExit() {
+    Leave();
     UIPopupViewT::OnExit();
 }
 

@@ -40,6 +40,8 @@ public:
     void OnEnter(UIPopManagerSelectLabModel* model) override;
     void OnRefresh() override;
     void OnExit() override;
+    // The keys emptied and every cell handed back; the state calls it before the view's object goes.
+    void Leave();
 
     void OnBtnConformity();
     void OnNonBtnConformity();

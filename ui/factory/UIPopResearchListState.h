@@ -13,6 +13,11 @@ public:
         if (param == nullptr) param = UIPopResearchListParam::Create(std::string());
         Model()->OnEnter<UIPopResearchListState>(param);
     }
+    // The rows go back to their pool before the view's object goes, so they survive it.
+    void OnExit() override {
+        if (UIPopResearchListView* view = View()) view->RemoveSlots();
+        UIPopupState::OnExit();
+    }
     void OnEvent(Tessary::EventMessage* msg) override {
         UIPopupState::OnEvent(msg);
         UIPopResearchListView* view = View();

@@ -15,6 +15,7 @@
 #include "ui/factory/UIPopManagerSelectLabState.h"
 #include "ui/factory/UISlotManagerSelectLab.h"
 #include "ui/toggler/ActiveToggler.h"
+#include "userdata/FactoryInfo.h"
 #include "userdata/ManagerInfo.h"
 
 using namespace labtest;
@@ -23,6 +24,7 @@ namespace {
 
 constexpr const char* LAB = "Laboratory_1";
 constexpr const char* OTHER = "Laboratory_2";
+constexpr const char* DISMANTLE = "Factory_1_1_1";
 
 // Two laboratories running researches, and main-world managers of the three kinds: two Rare dismantlers of equal
 // reduction (the fourth hired before the first), an Epic dismantler, a manufacturer and a seller.
@@ -75,6 +77,10 @@ TEST_F(UIPopManagerSelectLabTest, ListsTheSuitingManagersByReductionAndTheOthers
 }
 
 TEST_F(UIPopManagerSelectLabTest, PlacingMovingReplacingAndTakingOffFollowTheTimeAndTheAlarms) {
+    // Working on a factory slot does not keep a manager out of a laboratory, nor does the laboratory take it off.
+    auto facs = User::data()->facInfo();
+    while (facs->GetManagerSlotCount(DISMANTLE) < 1) facs->ExpendManagerSlot(DISMANTLE);
+    facs->PlaceManager(DISMANTLE, 0, "Managers_9");
     const int bare = Labs()->GetLeftCoolTime(LAB);
     ASSERT_NE(OpenFor(LAB), nullptr) << Said();
     Selection()->OnSelectManagerLab("Managers_9");
@@ -83,6 +89,7 @@ TEST_F(UIPopManagerSelectLabTest, PlacingMovingReplacingAndTakingOffFollowTheTim
     EXPECT_LT(Labs()->GetLeftCoolTime(LAB), bare);
     EXPECT_EQ(Keys("OnSetLabManager"), (std::vector<std::string>{"Managers_9"}));
     EXPECT_EQ(Selection(), nullptr);
+    EXPECT_TRUE(facs->IsPlacedManager("Managers_9"));
 
     // The laboratory's own manager again: the question, and its yes leaves it where it was.
     ASSERT_NE(OpenFor(LAB), nullptr);

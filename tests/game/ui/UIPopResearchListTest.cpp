@@ -80,6 +80,13 @@ TEST_F(UIPopResearchListTest, EachTabShowsItsRootAndADiscoveryRevealsWhatItUnloc
     List()->OnBtnClickBottom(3);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Research_Utility_1:NewResearch"}));
     EXPECT_EQ(Dots(), (std::vector<bool>{false, true, true, false}));
+
+    // Closing hands the rows back to their pool whole.
+    const platform::WeakRef<UISlotResearch> row(Row("Research_Utility_1"));
+    List()->OnCloseSelf();
+    Frames(2);
+    EXPECT_EQ(List(), nullptr);
+    EXPECT_TRUE(row) << "a row of the pool outlives the list";
 }
 
 TEST_F(UIPopResearchListTest, ChangingResearchWithPointsAndRefundExactlyThePriceEndsAtZero) {
