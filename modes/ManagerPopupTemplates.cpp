@@ -304,21 +304,6 @@ void BuildPetGridRow(GameObject& root) {
 
 // --- the popups ---
 
-// A vertical recycling list filling the rectangle, its content clipped to it.
-platform::RecyclingScrollList* List(Transform* parent, const char* name, Vector2 offset, Vector2 size) {
-    GameObject* view = Place(Ui(name, parent), CENTRE, offset, size);
-    view->AddComponent<platform::RectMask2D>();
-    GameObject* content = Ui("Content", view->transform());
-    auto* scroll = view->AddComponent<platform::ScrollRect>();
-    scroll->content = Rect(content);
-    scroll->horizontal = false;
-    scroll->movementType = platform::ScrollRect::MovementType::Clamped;
-    auto* list = view->AddComponent<platform::RecyclingScrollList>();
-    list->scrollRect = scroll;
-    list->spacing = 10.0f;
-    return list;
-}
-
 void BuildManagerSelect(GameObject& root) {
     PopupBack(root, {1040.0f, 1800.0f});
     auto* view = root.AddComponent<UIPopFactoryManagerSelectView>();
@@ -353,7 +338,7 @@ void BuildManagerSelect(GameObject& root) {
 
     GameObject* listHolder = Stretch(Ui("List", t));
     auto* controller = listHolder->AddComponent<UI::ManagerSelectScrollController>();
-    controller->scroller = List(listHolder->transform(), "Scroller", {0.0f, -320.0f}, {980.0f, 1100.0f});
+    controller->scroller = VerticalList(listHolder->transform(), "Scroller", {0.0f, -320.0f}, {980.0f, 1100.0f});
     controller->slotHeight = 320.0f;
     view->scrollController = controller;
 

@@ -6,7 +6,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RecyclingScrollList.h"
+#include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "flow/PoolTemplates.h"
 #include "ui/text/TMPText.h"
 #include "ui/text/TMPTextLocal.h"
@@ -110,3 +113,18 @@ void Row(const char* name, void (*build)(GameObject&)) {
 }
 
 }  // namespace TemplateParts
+
+platform::RecyclingScrollList* TemplateParts::VerticalList(platform::Transform* parent, const char* name,
+                                                           platform::Vector2 offset, platform::Vector2 size) {
+    platform::GameObject* view = Place(Ui(name, parent), {0.5f, 0.5f}, offset, size);
+    view->AddComponent<platform::RectMask2D>();
+    platform::GameObject* content = Ui("Content", view->transform());
+    auto* scroll = view->AddComponent<platform::ScrollRect>();
+    scroll->content = Rect(content);
+    scroll->horizontal = false;
+    scroll->movementType = platform::ScrollRect::MovementType::Clamped;
+    auto* list = view->AddComponent<platform::RecyclingScrollList>();
+    list->scrollRect = scroll;
+    list->spacing = 10.0f;
+    return list;
+}

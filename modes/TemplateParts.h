@@ -14,6 +14,7 @@ class UIText;
 namespace platform {
 class Image;
 class Label;
+class RecyclingScrollList;
 class RectTransform;
 class Transform;
 }  // namespace platform
@@ -70,6 +71,11 @@ platform::Label* Caption(platform::Transform* parent, const char* name, const ch
 // A text the code fills, centred at `offset` from the middle of the parent.
 UI::UIText* Field(platform::Transform* parent, const char* name, platform::Vector2 offset, platform::Vector2 size,
                   float fontSize = 40.0f);
+
+// A vertical recycling list over the rectangle at `offset` from the middle of the parent, its content clipped to
+// it.
+platform::RecyclingScrollList* VerticalList(platform::Transform* parent, const char* name, platform::Vector2 offset,
+                                            platform::Vector2 size);
 
 // The close button of a popup view, at `offset` from the middle of its screen.
 template <class TView>

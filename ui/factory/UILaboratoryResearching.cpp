@@ -14,7 +14,10 @@
 #include "flow/SoundManager.h"
 #include "kinds/AssetKind.h"
 #include "kinds/Contents.h"
+#include "Tessary/Log/LogEx.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/YieldInstruction.h"
+#include "platform/skeleton/SkeletonManifest.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "rules/CondiInfo.h"
@@ -22,10 +25,14 @@
 #include "rules/Logic_Research.h"
 #include "rules/StatResearch.h"
 #include "services/LogManager.h"
+#include "tables/Define.h"
 #include "tables/Managers.h"
+#include "tables/generated/TablesManagers.h"
+#include "tables/generated/TablesSpine.h"
 #include "tables/Research.h"
 #include "tables/TableResearchData.h"
 #include "ui/UIPopConfirmYesOrNoParam.h"
+#include "ui/UISpineRenderer.h"
 #include "ui/UISprite.h"
 #include "ui/UITool.h"
 #include "ui/factory/UIPopManagerSelectLabParam.h"
@@ -91,9 +98,48 @@ void UILaboratoryResearching::OnRefresh() {
     const bool manned = lab->HasManager();
     Show(manToggler, manned);
     if (platform::GameObject* frame = imgManagerSlot.get()) frame->SetActive(!manned);
-    if (platform::Image* figure = imgManager.get()) {
-        figure->gameObject()->SetActive(manned);
-        if (manned) UI::UISprite::Set(figure, Tables::Managers::GetManagerSprite(lab->GetManager()));
+    UISpineRenderer* figure = manSpine.get();
+    if (figure != nullptr) figure->gameObject()->SetActive(manned);
+    if (!manned) {
+        StopAnimation();
+    } else if (figure != nullptr && !spinCo.IsRunning()) {
+        const auto* manager = Tables::Managers::Get(lab->GetManager());
+        if (manager != nullptr && gameObject()->activeInHierarchy())
+            spinCo = StartCoroutine(AnimationLoopCo(manager->spineKey()));
+    }
+}
+
+void UILaboratoryResearching::OnExit() { StopAnimation(); }
+
+void UILaboratoryResearching::StopAnimation() {
+    if (spinCo.IsRunning()) StopCoroutine(spinCo);
+    spinCo = {};
+}
+
+platform::Routine UILaboratoryResearching::AnimationLoopCo(std::string spineKey) {
+    UISpineRenderer* figure = manSpine.get();
+    const Tessary::Table::TableSpineData* row = Tables::Spine::Get(spineKey);
+    if (figure == nullptr || row == nullptr) co_return;  // a missing row is logged by the table
+    std::string path = row->path();
+    if (!path.empty() && path.back() != '/') path.push_back('/');
+    const platform::SkeletonData* skeleton =
+        platform::SkeletonManifest::LoadSkeleton(path + row->skeletonAssetDataName());
+    if (skeleton == nullptr) LogEx::E(Log::UI, "ResourceLoad Fail! " + row->skeletonAssetDataName());
+    figure->SetSkeletonData(skeleton);
+    const std::string action = row->action();
+    const std::string idle = row->idle();
+    if (action.empty()) {
+        LogEx::E(Log::UI, "no action animation for " + spineKey);
+        co_return;
+    }
+    const platform::WaitForSeconds pause(Tables::Define::GetNumber("MANAGERINFO_ACTION_TERM") +
+                                         figure->GetAnimationDuration(action));
+    for (;;) {
+        UISpineRenderer* shown = manSpine.get();
+        if (shown == nullptr) co_return;
+        shown->PlayAnimation(action, false);
+        shown->AddAnimation(idle, true);
+        co_yield pause;
     }
 }
 

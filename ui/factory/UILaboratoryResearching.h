@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/WeakRef.h"
 #include "ui/factory/UILaboratoryState.h"
 
@@ -13,6 +17,7 @@ class Toggler;
 class UINoti;
 class UIText;
 }  // namespace UI
+class UISpineRenderer;
 
 // A laboratory running a research: its levels and effects, the time left and its bar, the manager shortening it,
 // and the ways to collect it, finish it at once for gems or change it.
@@ -29,11 +34,14 @@ public:
     platform::WeakRef<platform::Slider> slider;
     platform::WeakRef<UI::Toggler> toggler;  // shown while the research runs
     platform::WeakRef<platform::GameObject> imgManagerSlot;
-    platform::WeakRef<platform::Image> imgManager;  // the placed manager's figure
+    platform::WeakRef<UISpineRenderer> manSpine;  // the placed manager's animated figure
     platform::WeakRef<UI::Toggler> manToggler;
     platform::WeakRef<UI::UINoti> noti;
+    // The running loop of the manager's animation; empty when none runs.
+    platform::Coroutine spinCo;
 
     void OnRefresh() override;
+    void OnExit() override;
 
     void OnClickBtnCompleteResearch();
     void OnClickBtnImmediatelyComplete();
@@ -43,6 +51,10 @@ public:
     void _OnBtnClickConfirmYes();
     void CompleteResearch(int gemCost);
     void SetAlarm() const;
+
+    // Plays the skeleton row's action once, then its idle, again every action term plus the action's length.
+    platform::Routine AnimationLoopCo(std::string spineKey);
+    void StopAnimation();
 
     // The bar's fill for t seconds left of d: full when the duration is unknown or zero.
     static float Progress(int leftSeconds, int durationSeconds);

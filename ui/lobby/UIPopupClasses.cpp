@@ -18,6 +18,12 @@
 #include "ui/factory/UIPopManagerSelect.h"
 #include "ui/lobby/UIPopADDroneState.h"
 #include "ui/lobby/UIPopATTGuide.h"
+#include "ui/factory/UIPopConfirmPlaceManagerLabState.h"
+#include "ui/factory/UIPopConfirmResearchState.h"
+#include "ui/factory/UIPopExperimentLabState.h"
+#include "ui/factory/UIPopManagerSelectLabState.h"
+#include "ui/factory/UIPopResearchAlarmState.h"
+#include "ui/factory/UIPopResearchListState.h"
 #include "ui/lobby/UIPopCloudLoadState.h"
 #include "ui/lobby/UIPopLvPassState.h"
 #include "ui/lobby/UIPopPackageState.h"
@@ -92,6 +98,12 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopATTGuideState>("UIPopATTGuideState");
     UIPopupTable::Register<UIPopFactoryState>("UIPopFactoryState");
     UIPopupTable::Register<UIPopManagerSelectState>("UIPopManagerSelectState");
+    UIPopupTable::Register<UIPopResearchListState>("UIPopResearchListState");
+    UIPopupTable::Register<UIPopConfirmResearchState>("UIPopConfirmResearchState");
+    UIPopupTable::Register<UIPopResearchAlarmState>("UIPopResearchAlarmState");
+    UIPopupTable::Register<UIPopManagerSelectLabState>("UIPopManagerSelectLabState");
+    UIPopupTable::Register<UIPopConfirmPlaceManagerLabState>("UIPopConfirmPlaceManagerLabState");
+    UIPopupTable::Register<UIPopExperimentLabState>("UIPopExperimentLabState");
     UIPopupTable::Register<UIPopRewardPageState>("UIPopRewardPageState");
     UIPopupTable::Register<UIPopOpenRewardResultState>("UIPopOpenRewardResultState");
     UIPopupTable::Register<UIPopGachaInfoState>("UIPopGachaInfoState");

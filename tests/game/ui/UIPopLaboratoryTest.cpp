@@ -24,6 +24,8 @@
 #include "ui/factory/UILaboratoryResearching.h"
 #include "ui/factory/UIPopLaboratoryState.h"
 #include "ui/factory/UISlotLaboratory.h"
+#include "platform/skeleton/SkeletonAnimationState.h"
+#include "ui/UISpineRenderer.h"
 #include "ui/text/UIText.h"
 #include "ui/toggler/Toggler.h"
 #include "ui/widget/UINoti.h"
@@ -243,6 +245,34 @@ TEST_F(UIPopLaboratoryTest, TheSecondRefreshTouchesOnlyRunningResearchesAndAlarm
 
     EXPECT_FLOAT_EQ(UILaboratoryResearching::Progress(0, 0), 1.0f);
     EXPECT_FLOAT_EQ(UILaboratoryResearching::Progress(30, 60), 0.5f);
+}
+
+TEST_F(UIPopLaboratoryTest, APlacedManagersFigurePlaysItsActionAgainAfterTheTermAndStopsWhenItLeaves) {
+    Labs()->AllRemoveLabs();
+    Research("Laboratory_1", 600);
+    Labs()->SetManager("Laboratory_1", "Managers_1");
+    Open();
+    auto* running = ViewOf<UILaboratoryResearching>("Laboratory_1", UISlotLaboratory::State::Researching);
+    ASSERT_NE(running, nullptr);
+    ASSERT_TRUE(running->spinCo.IsRunning());
+    const auto playing = [&] {
+        const auto* track = running->manSpine->GetAnimationState()->GetCurrent(0);
+        return track != nullptr && track->animation != nullptr ? track->animation->name : std::string();
+    };
+    // The action (1 s), then the idle, and the action again the term (1.5 s) plus the action's length later.
+    EXPECT_EQ(playing(), "action");
+    Seconds(1.5);
+    EXPECT_EQ(playing(), "idle");
+    Seconds(1.2);
+    EXPECT_EQ(playing(), "action");
+
+    Labs()->RemoveManager("Managers_1");
+    Tessary::UIStateManager::Send("OnRefreshLab");
+    Frames(1);
+    running = ViewOf<UILaboratoryResearching>("Laboratory_1", UISlotLaboratory::State::Researching);
+    ASSERT_NE(running, nullptr);
+    EXPECT_FALSE(running->spinCo.IsRunning());
+    EXPECT_FALSE(running->manSpine->gameObject()->activeSelf());
 }
 
 }  // namespace
