@@ -510,7 +510,7 @@ void BuildSingleSlotSelect(GameObject& root) {
 
     GameObject* listHolder = Stretch(Ui("List", t));
     auto* controller = listHolder->AddComponent<UI::ManagerSelectScrollController>();
-    controller->scroller = List(listHolder->transform(), "Scroller", {0.0f, -320.0f}, {980.0f, 1100.0f});
+    controller->scroller = VerticalList(listHolder->transform(), "Scroller", {0.0f, -320.0f}, {980.0f, 1100.0f});
     controller->slotHeight = 320.0f;
     view->scrollController = controller;
     view->anim = root.AddComponent<platform::Animator>();

@@ -16,7 +16,7 @@
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/WallClock.h"
 #include "rules/Logic_Research.h"
-#include "ui/ToastParam.h"
+#include "flow/ToastParam.h"
 #include "userdata/Asset.h"
 #include "userdata/Laboratory.h"
 #include "userdata/LaboratoryInfo.h"

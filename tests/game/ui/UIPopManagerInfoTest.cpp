@@ -44,7 +44,7 @@ using namespace lobbytest;
 
 namespace {
 
-constexpr const char* MANAGER = "Managers_1";  // a rare main-world dismantle manager with Pet_1
+constexpr const char* INFO_MANAGER = "Managers_1";  // a rare main-world dismantle manager with Pet_1
 constexpr const char* EVENT_MANAGER = "Managers_E_1";
 
 // The shipped game in its running main world; the popup opens by its message and both buses are written down.
@@ -95,9 +95,9 @@ protected:
 
 TEST_F(UIPopManagerInfoTest, ExactCardsAndCurrencyBuyOneLevel) {
     // Level 4 to 5 also reaches the next level of the manager's first skill.
-    Own(MANAGER, 4, NeedCards(4));
+    Own(INFO_MANAGER, 4, NeedCards(4));
     SetHammers(NeedHammers(4));
-    Open(MANAGER);
+    Open(INFO_MANAGER);
     UIPopManagerInfoView* view = View();
     ASSERT_NE(view, nullptr) << Said();
     EXPECT_EQ(view->textLv->text(), "4");
@@ -113,8 +113,8 @@ TEST_F(UIPopManagerInfoTest, ExactCardsAndCurrencyBuyOneLevel) {
     ui->params.clear();
     view->paymentLvUp->OnClick();
     Frames(1);
-    EXPECT_EQ(Mans()->GetLv(MANAGER), 5);
-    EXPECT_EQ(Mans()->GetCount(MANAGER), 0);
+    EXPECT_EQ(Mans()->GetLv(INFO_MANAGER), 5);
+    EXPECT_EQ(Mans()->GetCount(INFO_MANAGER), 0);
     EXPECT_EQ(Hammers(), 0);
     EXPECT_EQ(Heard(ui->names, "ManagerLvUp"), 1);
     EXPECT_EQ(Heard(game->names, "ManagerLvUp"), 1);
@@ -131,9 +131,9 @@ TEST_F(UIPopManagerInfoTest, ExactCardsAndCurrencyBuyOneLevel) {
 }
 
 TEST_F(UIPopManagerInfoTest, OneUnitShortOpensTheEasyBuyWhoseLateAnswerBuysNothingOnceTheCardsMoved) {
-    Own(MANAGER, 1, NeedCards(1));
+    Own(INFO_MANAGER, 1, NeedCards(1));
     SetHammers(NeedHammers(1) - 1);
-    Open(MANAGER);
+    Open(INFO_MANAGER);
     ASSERT_NE(View(), nullptr) << Said();
     View()->paymentLvUp->OnClick();
     Frames(1);
@@ -144,22 +144,22 @@ TEST_F(UIPopManagerInfoTest, OneUnitShortOpensTheEasyBuyWhoseLateAnswerBuysNothi
     EXPECT_EQ(easyBuy->lackPrice, Tessary::BigNum(1));
     EXPECT_EQ(easyBuy->curType, CurrencyType::GoldHammer);
     EXPECT_EQ(easyBuy->contents, Contents::ManagerLvUp);
-    EXPECT_EQ(Mans()->GetLv(MANAGER), 1);
+    EXPECT_EQ(Mans()->GetLv(INFO_MANAGER), 1);
     EXPECT_EQ(Hammers(), NeedHammers(1) - 1);
 
     // The gap covered, but the cards spent elsewhere before the answer: nothing is taken.
     SetHammers(NeedHammers(1));
-    Mans()->Get(MANAGER)->SubCardCount(Mans()->GetCount(MANAGER));
+    Mans()->Get(INFO_MANAGER)->SubCardCount(Mans()->GetCount(INFO_MANAGER));
     ASSERT_TRUE(easyBuy->onClickYes);
     easyBuy->onClickYes();
-    EXPECT_EQ(Mans()->GetLv(MANAGER), 1);
+    EXPECT_EQ(Mans()->GetLv(INFO_MANAGER), 1);
     EXPECT_EQ(Hammers(), NeedHammers(1));
     EXPECT_EQ(Heard(ui->names, "ManagerLvUp"), 0);
 
     // With the cards back the same answer buys the level.
-    Mans()->Get(MANAGER)->AddCount(NeedCards(1));
+    Mans()->Get(INFO_MANAGER)->AddCount(NeedCards(1));
     easyBuy->onClickYes();
-    EXPECT_EQ(Mans()->GetLv(MANAGER), 2);
+    EXPECT_EQ(Mans()->GetLv(INFO_MANAGER), 2);
     EXPECT_EQ(Hammers(), 0);
 }
 
@@ -172,9 +172,9 @@ TEST_F(UIPopManagerInfoTest, RefusalsToastAndSpendNothing) {
     };
     for (const Case& c : {Case{top, 50, "Lo_Toast_ReachMaxLv"}, Case{1, 0, "Lo_Toast_WealthLack"}}) {
         SCOPED_TRACE(c.toast);
-        Own(MANAGER, c.level, c.cards);
+        Own(INFO_MANAGER, c.level, c.cards);
         SetHammers(1000000);
-        Open(MANAGER);
+        Open(INFO_MANAGER);
         UIPopManagerInfoView* view = View();
         ASSERT_NE(view, nullptr) << Said();
         ui->names.clear();
@@ -182,7 +182,7 @@ TEST_F(UIPopManagerInfoTest, RefusalsToastAndSpendNothing) {
         view->paymentLvUp->OnClick();
         Frames(1);
         EXPECT_EQ(Toasts(), (std::vector<std::string>{StringEx::ToLang(c.toast)}));
-        EXPECT_EQ(Mans()->GetLv(MANAGER), c.level);
+        EXPECT_EQ(Mans()->GetLv(INFO_MANAGER), c.level);
         EXPECT_EQ(Hammers(), 1000000);
         if (c.level == top) {
             EXPECT_FLOAT_EQ(view->expSlider->value(), 1.0f);
@@ -197,9 +197,9 @@ TEST_F(UIPopManagerInfoTest, RefusalsToastAndSpendNothing) {
 TEST_F(UIPopManagerInfoTest, ThePetShowsOnlyForAMainWorldManagerOnceUnlocked) {
     UnlockManager::In()->UnlockAll();
     User::data()->petInfo()->AddPet("Pet_1");
-    Own(MANAGER, 1, 0);
+    Own(INFO_MANAGER, 1, 0);
     Own(EVENT_MANAGER, 1, 0);
-    Open(MANAGER);
+    Open(INFO_MANAGER);
     ASSERT_NE(View(), nullptr) << Said();
     EXPECT_TRUE(View()->petSpineToggler->_toggle);
     EXPECT_TRUE(View()->petButtonToggler->_toggle);
@@ -221,8 +221,8 @@ TEST_F(UIPopManagerInfoTest, ThePetShowsOnlyForAMainWorldManagerOnceUnlocked) {
 }
 
 TEST_F(UIPopManagerInfoTest, ThePortraitPlaysItsActionAgainAfterTheTermAndTheActionsLength) {
-    Own(MANAGER, 1, 0);
-    Open(MANAGER);
+    Own(INFO_MANAGER, 1, 0);
+    Open(INFO_MANAGER);
     UIPopManagerInfoView* view = View();
     ASSERT_NE(view, nullptr) << Said();
     UIPopActorSpine* portrait = view->spineMan.get();
@@ -238,7 +238,7 @@ TEST_F(UIPopManagerInfoTest, ThePortraitPlaysItsActionAgainAfterTheTermAndTheAct
 
 TEST_F(UIPopManagerInfoTest, AManagerNotOwnedShowsNoLevelNorPriceAndThePurchaseConfirmsCardOpensIt) {
     Tessary::UIStateManager::Send("OpenUIPopPurchaseConfirm",
-                                  UIPopPurchaseConfirmParam::Create(PurchaseConfirmType::Shop, MANAGER,
+                                  UIPopPurchaseConfirmParam::Create(PurchaseConfirmType::Shop, INFO_MANAGER,
                                                                     Tessary::BigNum(1)));
     Frames(1);
     UIPopPurchaseConfirmView* confirm = nullptr;
@@ -256,7 +256,7 @@ TEST_F(UIPopManagerInfoTest, AManagerNotOwnedShowsNoLevelNorPriceAndThePurchaseC
 TEST_F(UIPopManagerInfoTest, ASkeletonRowWithoutActionStopsOnlyItsOwnLoop) {
     UnlockManager::In()->UnlockAll();
     User::data()->petInfo()->AddPet("Pet_1");
-    Own(MANAGER, 1, 0);
+    Own(INFO_MANAGER, 1, 0);
     auto* row = Tables::Spine::Get("Spine_Pet_1");
     ASSERT_NE(row, nullptr);
     const std::vector<std::string> shipped{row->Key(),  row->skeletonAssetDataName(), row->path(), "default",
@@ -267,7 +267,7 @@ TEST_F(UIPopManagerInfoTest, ASkeletonRowWithoutActionStopsOnlyItsOwnLoop) {
     row->SetData(broken);
     ASSERT_TRUE(row->action().empty());
 
-    Open(MANAGER);
+    Open(INFO_MANAGER);
     ASSERT_NE(View(), nullptr) << Said();
     EXPECT_TRUE(View()->spineMan->IsLooping());
     EXPECT_FALSE(View()->spinePet->IsLooping());

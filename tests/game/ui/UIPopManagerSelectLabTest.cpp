@@ -24,7 +24,7 @@ namespace {
 
 constexpr const char* LAB = "Laboratory_1";
 constexpr const char* OTHER = "Laboratory_2";
-constexpr const char* DISMANTLE = "Factory_1_1_1";
+constexpr const char* LAB_DISMANTLE = "Factory_1_1_1";
 
 // Two laboratories running researches, and main-world managers of the three kinds: two Rare dismantlers of equal
 // reduction (the fourth hired before the first), an Epic dismantler, a manufacturer and a seller.
@@ -79,8 +79,8 @@ TEST_F(UIPopManagerSelectLabTest, ListsTheSuitingManagersByReductionAndTheOthers
 TEST_F(UIPopManagerSelectLabTest, PlacingMovingReplacingAndTakingOffFollowTheTimeAndTheAlarms) {
     // Working on a factory slot does not keep a manager out of a laboratory, nor does the laboratory take it off.
     auto facs = User::data()->facInfo();
-    while (facs->GetManagerSlotCount(DISMANTLE) < 1) facs->ExpendManagerSlot(DISMANTLE);
-    facs->PlaceManager(DISMANTLE, 0, "Managers_9");
+    while (facs->GetManagerSlotCount(LAB_DISMANTLE) < 1) facs->ExpendManagerSlot(LAB_DISMANTLE);
+    facs->PlaceManager(LAB_DISMANTLE, 0, "Managers_9");
     const int bare = Labs()->GetLeftCoolTime(LAB);
     ASSERT_NE(OpenFor(LAB), nullptr) << Said();
     Selection()->OnSelectManagerLab("Managers_9");

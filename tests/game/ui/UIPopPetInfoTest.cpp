@@ -42,7 +42,7 @@ namespace {
 constexpr const char* PET = "Pet_1";           // grade 1, Managers_1's pet
 constexpr const char* TOP_PET = "Pet_7";       // grade 2
 constexpr const char* PET_MANAGER = "Managers_1";
-constexpr const char* DISMANTLE = "Factory_1_1_1";
+constexpr const char* PET_DISMANTLE = "Factory_1_1_1";
 
 class UIPopPetInfoTest : public LobbyRunFixture {
 protected:
@@ -90,8 +90,8 @@ protected:
 TEST_F(UIPopPetInfoTest, BuyingAPetGrantsItAtLevelOneShowsTheRewardPageAndItsManagerUnitSpawnsIt) {
     // The pet's manager works in the first factory, so its unit stands in the world.
     User::data()->manInfo()->AddManager(PET_MANAGER, 0);
-    User::data()->facInfo()->PlaceManager(DISMANTLE, 0, PET_MANAGER);
-    Tessary::GameStateManager::Send("SpawnManager", std::string(DISMANTLE), std::string(PET_MANAGER), 0);
+    User::data()->facInfo()->PlaceManager(PET_DISMANTLE, 0, PET_MANAGER);
+    Tessary::GameStateManager::Send("SpawnManager", std::string(PET_DISMANTLE), std::string(PET_MANAGER), 0);
     Frames(2);
     Manager* unit = nullptr;
     for (const auto& ref : UnitManager::In()->managers())
