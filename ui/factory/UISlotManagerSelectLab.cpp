@@ -9,6 +9,7 @@
 #include "tables/Managers.h"
 #include "tables/Research.h"
 #include "tables/TableResearchData.h"
+#include "ui/factory/UIPopManagerInfoParam.h"
 #include "ui/factory/UISlotManagerLab.h"
 #include "ui/text/UIText.h"
 #include "ui/toggler/ActiveToggler.h"
@@ -64,7 +65,7 @@ void UISlotManagerSelectLab::OnBtnClickRemoveManager() {
 }
 
 void UISlotManagerSelectLab::OnClickManagerSlot() {
-    if (!_manKey.empty()) Tessary::UIStateManager::Send(EventName::UI::OpenUIPopManager, _manKey);
+    if (!_manKey.empty()) Tessary::UIStateManager::Send(EventName::UI::OpenUIPopManager, UIPopManagerInfoParam::Create(_manKey));
 }
 
 void UISlotManagerSelectLab::Leave() {

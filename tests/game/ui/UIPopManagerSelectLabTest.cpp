@@ -11,6 +11,7 @@
 #include "rules/Logic_SortigManager.h"
 #include "ui/factory/ManagerSelectLabScrollController.h"
 #include "ui/factory/UIPopConfirmPlaceManagerLabState.h"
+#include "ui/factory/UIPopManagerInfoState.h"
 #include "ui/factory/UIPopManagerSelectLabParam.h"
 #include "ui/factory/UIPopManagerSelectLabState.h"
 #include "ui/factory/UISlotManagerSelectLab.h"
@@ -74,6 +75,19 @@ TEST_F(UIPopManagerSelectLabTest, ListsTheSuitingManagersByReductionAndTheOthers
     Selection()->OnNonBtnConformity();
     EXPECT_TRUE(Selection()->manKeys.empty());
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(IconShown(i)) << i;
+}
+
+// A tapped card opens the manager's info, as the other manager lists' cards do.
+TEST_F(UIPopManagerSelectLabTest, ATappedCardOpensItsManagersInfo) {
+    Labs()->SetManager(LAB, "Managers_9");
+    ASSERT_NE(OpenFor(LAB), nullptr) << Said();
+    ASSERT_TRUE(Selection()->curMan);
+    ASSERT_EQ(Selection()->curMan->manKey(), "Managers_9");
+    Selection()->curMan->OnClickManagerSlot();
+    Frames(1);
+    UIPopManagerInfoView* info = Find<UIPopManagerInfoState>();
+    ASSERT_NE(info, nullptr) << Said();
+    EXPECT_EQ(info->key(), "Managers_9");
 }
 
 TEST_F(UIPopManagerSelectLabTest, PlacingMovingReplacingAndTakingOffFollowTheTimeAndTheAlarms) {
