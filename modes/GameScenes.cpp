@@ -16,6 +16,7 @@
 #include "modes/QuestPanelTemplates.h"
 #include "modes/EventPopupTemplates.h"
 #include "modes/LaboratoryPopupTemplates.h"
+#include "modes/LibraryPopupTemplates.h"
 #include "modes/ManagerPopupTemplates.h"
 #include "modes/RewardPopupTemplates.h"
 #include "modes/ServicePopupTemplates.h"
@@ -542,6 +543,7 @@ void GameScenes::Register() {
     EventPopupTemplates::Register();
     ManagerPopupTemplates::Register();
     LaboratoryPopupTemplates::Register();
+    LibraryPopupTemplates::Register();
     RewardPopupTemplates::Register();
     QuestPanelTemplates::Register();
     ShopTemplates::Register();

@@ -11,6 +11,7 @@
 #include "ui/factory/UIPopConfirmPlaceManagerState.h"
 #include "ui/factory/UIPopFactoryManagerSelectState.h"
 #include "ui/factory/UIPopLaboratoryState.h"
+#include "ui/library/UIPopLibraryState.h"
 #include "ui/lobby/UIPopCloudLoadState.h"
 #include "ui/lobby/UIPopEnterCouponState.h"
 #include "ui/lobby/UIPopPurchaseGoodsState.h"
@@ -67,6 +68,7 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopConfirmPlaceManagerState>("UIPopConfirmPlaceManagerState");
     UIPopupTable::Register<UIPopFactoryManagerSelectState>("UIPopFactoryManagerSelectState");
     UIPopupTable::Register<UIPopLaboratoryState>("UIPopLaboratoryState");
+    UIPopupTable::Register<UIPopLibraryState>("UIPopLibraryState");
     UIPopupTable::Register<UIPopRewardPageState>("UIPopRewardPageState");
     UIPopupTable::Register<UIPopOpenRewardResultState>("UIPopOpenRewardResultState");
     UIPopupTable::Register<UIPopGachaInfoState>("UIPopGachaInfoState");
