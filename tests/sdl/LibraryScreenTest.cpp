@@ -91,6 +91,24 @@ TEST_F(LibraryScreenTest, TheProductTabShowsItsTypesProductsAndRewardButtons) {
     EXPECT_TRUE(Probe("BtnClose").Shown());
     EXPECT_TRUE(picture->ShowsColour(Probe("BtnClose"), 0.3));
     EXPECT_EQ(picture->MissingArtPixels(), 0);
+
+    // Tapped on the screen: the story tab's button turns the page, the product tab's turns it back, and a found
+    // product's reward button pays.
+    Probe("BtnTab1").Tap(*run.engine, FRAME);
+    run.engine->StepFrames(5, FRAME);
+    EXPECT_TRUE(Probe("Story").Shown());
+    EXPECT_FALSE(Probe("Product").Shown());
+    Probe("BtnTab0").Tap(*run.engine, FRAME);
+    run.engine->StepFrames(90, FRAME);
+    EXPECT_TRUE(Probe("Product").Shown());
+    fans = dynamic_cast<UISlotLibraryProductGroup*>(tab->scroller->scroller->GetCellViewAtDataIndex(0));
+    ASSERT_NE(fans, nullptr);
+    fans->gameObject()->name("Fans");
+    Tag(fans->slots, "Fan");
+    ASSERT_FALSE(User::data()->playInfo()->IsReceivedNewProductReward("Product_Fan_2"));
+    testsupport::ScreenProbe(Of(fans->slots[1].get()).path() + "/Body/Found/BtnReceive").Tap(*run.engine, FRAME);
+    run.engine->StepFrames(5, FRAME);
+    EXPECT_TRUE(User::data()->playInfo()->IsReceivedNewProductReward("Product_Fan_2"));
 }
 
 TEST_F(LibraryScreenTest, TheStoryTabShowsPassedWorldsAndLocksTheRest) {
