@@ -33,7 +33,7 @@ constexpr Vector2 PANEL = {1000.0f, 1800.0f};
 constexpr Vector2 PAGE = {960.0f, 1340.0f};
 constexpr float PAGE_Y = -40.0f;
 constexpr Vector2 PRODUCT_SLOT = {235.0f, 430.0f};
-constexpr Vector2 STORY_SLOT = {175.0f, 135.0f};
+constexpr Vector2 STORY_SLOT = {175.0f, 150.0f};
 constexpr platform::Color SILHOUETTE = {0.1f, 0.1f, 0.12f, 1.0f};
 
 // A toggler on its own holder showing `shown` while on; it starts off.
@@ -112,9 +112,9 @@ void BuildStorySlot(GameObject& root) {
     platform::Button* button = ButtonOn<UISlotLibraryStory, &UISlotLibraryStory::OnBtnShowStory>(
         slot, root.transform(), "Body", "", CENTRE, {0.0f, 0.0f}, STORY_SLOT);
     Transform* t = button->gameObject()->transform();
-    slot->txtWorldNo = Field(t, "WorldNo", {0.0f, 22.0f}, {160.0f, 60.0f}, 44.0f);
-    slot->txtWorldName = Field(t, "WorldName", {0.0f, -38.0f}, {165.0f, 50.0f}, 24.0f);
-    GameObject* lock = Place(Ui("Lock", t), CENTRE, {55.0f, -35.0f}, {48.0f, 48.0f});
+    slot->txtWorldNo = Field(t, "WorldNo", {0.0f, 34.0f}, {160.0f, 60.0f}, 44.0f);
+    slot->txtWorldName = Field(t, "WorldName", {0.0f, -34.0f}, {165.0f, 64.0f}, 22.0f);
+    GameObject* lock = Place(Ui("Lock", t), CENTRE, {55.0f, -42.0f}, {48.0f, 48.0f});
     (void)Picture(lock, "UI/Tab_Lock");
     slot->lockToggler = Shows(t, "LockToggler", lock);
     slot->anim = root.AddComponent<platform::Animator>();

@@ -49,7 +49,7 @@ public:
     // The rows' grid under the holder, and the height of the chapter's title above it.
     int columns = 5;
     float stepX = 190.0f;
-    float stepY = 150.0f;
+    float stepY = 165.0f;
     float titleHeight = 80.0f;
 
     // The height the group takes in its tab: its title and its lines of rows.
