@@ -21,6 +21,7 @@
 #include "modes/LaboratoryPopupTemplates.h"
 #include "modes/EarningPopupTemplates.h"
 #include "modes/PackagePopupTemplates.h"
+#include "modes/LibraryPopupTemplates.h"
 #include "modes/ManagerPopupTemplates.h"
 #include "modes/RewardPopupTemplates.h"
 #include "modes/ServicePopupTemplates.h"
@@ -549,6 +550,7 @@ void GameScenes::Register() {
     LaboratoryPopupTemplates::Register();
     EarningPopupTemplates::Register();
     InfoPopupTemplates::Register();
+    LibraryPopupTemplates::Register();
     RewardPopupTemplates::Register();
     QuestPanelTemplates::Register();
     ShopTemplates::Register();

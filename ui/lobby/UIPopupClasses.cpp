@@ -24,6 +24,7 @@
 #include "ui/factory/UIPopManagerSelectLabState.h"
 #include "ui/factory/UIPopResearchAlarmState.h"
 #include "ui/factory/UIPopResearchListState.h"
+#include "ui/library/UIPopLibraryState.h"
 #include "ui/lobby/UIPopCloudLoadState.h"
 #include "ui/lobby/UIPopLvPassState.h"
 #include "ui/lobby/UIPopPackageState.h"
@@ -104,6 +105,7 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopManagerSelectLabState>("UIPopManagerSelectLabState");
     UIPopupTable::Register<UIPopConfirmPlaceManagerLabState>("UIPopConfirmPlaceManagerLabState");
     UIPopupTable::Register<UIPopExperimentLabState>("UIPopExperimentLabState");
+    UIPopupTable::Register<UIPopLibraryState>("UIPopLibraryState");
     UIPopupTable::Register<UIPopRewardPageState>("UIPopRewardPageState");
     UIPopupTable::Register<UIPopOpenRewardResultState>("UIPopOpenRewardResultState");
     UIPopupTable::Register<UIPopGachaInfoState>("UIPopGachaInfoState");
