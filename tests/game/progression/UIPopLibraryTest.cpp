@@ -22,7 +22,7 @@
 #include "platform/ui/RecyclingScrollList.h"
 #include "tables/Product.h"
 #include "tables/TableProductData.h"
-#include "ui/ToastParam.h"
+#include "flow/ToastParam.h"
 #include "ui/library/UIPopLibraryState.h"
 #include "ui/library/UISlotLibraryProduct.h"
 #include "ui/library/UISlotLibraryStory.h"
