@@ -24,9 +24,19 @@ void Staff::RegisterMessages() {
 
 void Staff::OnEnter(std::unique_ptr<UnitModel> model) {
     Unit::OnEnter(std::move(model));
+    if (StaffView* view = View()) {
+        platform::WeakRef<Staff> self(this);
+        view->onTouch = [self] {
+            if (Staff* staff = self.get()) staff->OnTouch();
+        };
+        view->onUpgradeAnimComplete = [self] {
+            if (Staff* staff = self.get()) staff->OnUpgradeAnimComplete();
+        };
+    }
     if (!focusObj) focusObj = GetComponent<FocusObject>();
     if (FocusObject* focus = focusObj.get()) focus->SetTarget(key());
     if (!burner) burner = GetComponent<Burner>();
+    if (StaffModel* m = Model()) m->burner = burner;
     if (Burner* b = burner.get()) {
         platform::WeakRef<Staff> self(this);
         b->OnEnter([self](bool isOn) {

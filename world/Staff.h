@@ -4,6 +4,7 @@
 
 #include "Tessary/Util/EnumNames.h"
 #include "platform/engine/WeakRef.h"
+#include "world/StaffState.h"
 #include "world/Unit.h"
 
 namespace platform {
@@ -19,8 +20,7 @@ class StaffView;
 // then takes the next product of its floor's grade that comes within reach and upgrades it at its strike.
 class Staff : public Unit {
 public:
-    enum class State : int32_t { None = 0, Idle = 1, WaitTouch = 2, WaitDelay = 3, WaitDelayAuto = 4, WaitProduct = 5, Upgrade = 6 };
-    TESSARY_ENUM_IN_CLASS(State, None, Idle, WaitTouch, WaitDelay, WaitDelayAuto, WaitProduct, Upgrade);
+    using State = StaffState;
     enum class AnimState : int32_t { Idle = 0, Appear = 1 };
     TESSARY_ENUM_IN_CLASS(AnimState, Idle, Appear);
 

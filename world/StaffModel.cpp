@@ -15,7 +15,6 @@ StaffModel::StaffModel(Unit* owner, std::string staffKey, std::string world, std
 
 const Tessary::Table::TableStaffData* StaffModel::tblData() const { return Tables::Staff::Get(key); }
 
-Staff* StaffModel::staff() const { return dynamic_cast<Staff*>(unit.get()); }
 
 void StaffModel::SetFactory(IStaffFloor* floor) { factory = floor; }
 
@@ -29,49 +28,49 @@ float StaffModel::GetActionTerm() const {
     const IStaffFloor* floor = factory.get();
     const FactoryModel* model = floor != nullptr ? floor->factoryModel() : nullptr;
     if (model == nullptr) return 0.0f;
-    const Staff* self = staff();
-    const bool burning = self != nullptr && self->IsBurning();
+    const Burner* b = burner.get();
+    const bool burning = b != nullptr && b->IsBurning();
     return model->GetSubStat() * (burning ? 1.0f - Burning::GetAtkSpdRate() : 1.0f);
 }
 
 void StaffModel::Process() {
     switch (state) {
-        case Staff::State::None:
-        case Staff::State::Idle:
-        case Staff::State::WaitTouch:
-        case Staff::State::WaitProduct:
-        case Staff::State::Upgrade: return;
-        case Staff::State::WaitDelay:
-        case Staff::State::WaitDelayAuto: actionTick += platform::Time::deltaTime(); return;
+        case StaffState::None:
+        case StaffState::Idle:
+        case StaffState::WaitTouch:
+        case StaffState::WaitProduct:
+        case StaffState::Upgrade: return;
+        case StaffState::WaitDelay:
+        case StaffState::WaitDelayAuto: actionTick += platform::Time::deltaTime(); return;
     }
     throw std::out_of_range("state");
 }
 
-std::optional<Staff::State> StaffModel::NextState(bool floorAuto) const {
+std::optional<StaffState> StaffModel::NextState(bool floorAuto) const {
     switch (state) {
-        case Staff::State::Idle: return floorAuto ? Staff::State::WaitDelayAuto : Staff::State::WaitTouch;
-        case Staff::State::WaitDelay:
-        case Staff::State::WaitDelayAuto:
-            if (actionTick >= GetActionTerm()) return Staff::State::WaitProduct;
+        case StaffState::Idle: return floorAuto ? StaffState::WaitDelayAuto : StaffState::WaitTouch;
+        case StaffState::WaitDelay:
+        case StaffState::WaitDelayAuto:
+            if (actionTick >= GetActionTerm()) return StaffState::WaitProduct;
             return std::nullopt;
         default: return std::nullopt;
     }
 }
 
-void StaffModel::OnTransition(Staff::State next) {
+void StaffModel::OnTransition(StaffState next) {
     switch (next) {
-        case Staff::State::Idle: actionTick = 0.0f; break;
-        case Staff::State::WaitProduct: {
+        case StaffState::Idle: actionTick = 0.0f; break;
+        case StaffState::WaitProduct: {
             // The gauge stays full while waiting, also when burning made the term shorter than the tick.
             const IStaffFloor* floor = factory.get();
             const FactoryModel* model = floor != nullptr ? floor->factoryModel() : nullptr;
             actionTick = model != nullptr ? model->GetSubStat() : 0.0f;
             break;
         }
-        case Staff::State::WaitTouch:
-        case Staff::State::WaitDelay:
-        case Staff::State::WaitDelayAuto:
-        case Staff::State::Upgrade: break;
+        case StaffState::WaitTouch:
+        case StaffState::WaitDelay:
+        case StaffState::WaitDelayAuto:
+        case StaffState::Upgrade: break;
         default: throw std::out_of_range("state");
     }
     state = next;

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "platform/engine/WeakRef.h"
-#include "world/Staff.h"
+#include "world/StaffState.h"
 #include "world/UnitSpineModel.h"
+
+class Burner;
 
 namespace Tessary::Table {
 class TableStaffData;
@@ -18,14 +20,15 @@ class StaffModel : public UnitSpineModel {
 public:
     StaffModel(Unit* unit, std::string key, std::string worldKey, std::string spineKey);
 
-    Staff::State state = Staff::State::None;
+    StaffState state = StaffState::None;
     platform::WeakRef<IStaffFloor> factory;  // none outside a manufacture floor
     float actionTick = 0.0f;
     bool isRight = false;  // facing the other way (effects mirrored)
     int slotIdx = 0;
 
     const Tessary::Table::TableStaffData* tblData() const;
-    Staff* staff() const;
+    // The staff member's burner, set by the staff member: burning shortens the term.
+    platform::WeakRef<Burner> burner;
     float actionTerm() const { return GetActionTerm(); }
     // The floor's upgrade delay, shortened while the staff member burns; read anew on every use.
     float GetActionTerm() const;
@@ -35,12 +38,12 @@ public:
     void SetSlotIdx(int index) { slotIdx = index; }
     // The first skin of its skeleton row, or none.
     std::string GetCurSkinName(bool isFirst) const override;
-    void Activate() override { state = Staff::State::None; }
+    void Activate() override { state = StaffState::None; }
     // Runs the term's clock while waiting for it; the staff member asks NextState what the cycle reached.
     void Process() override;
     // The state the cycle moves to now, if any: from Idle to waiting for the timer (on an automatic floor) or for
     // a tap, and from a finished wait to waiting for a product.
-    std::optional<Staff::State> NextState(bool floorAuto) const;
+    std::optional<StaffState> NextState(bool floorAuto) const;
     // std::out_of_range ("state") for a value outside the states.
-    void OnTransition(Staff::State next);
+    void OnTransition(StaffState next);
 };

@@ -20,7 +20,6 @@
 #include "world/UnitNeighbours.h"
 
 StaffModel* StaffView::Model() const { return dynamic_cast<StaffModel*>(unitModel.get()); }
-Staff* StaffView::owner() const { return dynamic_cast<Staff*>(unit.get()); }
 
 void StaffView::OnEnter(Unit* owner, UnitModel* model) {
     UnitSpineView::OnEnter(owner, model);
@@ -45,7 +44,7 @@ void StaffView::Process() {
     UnitSpineView::Process();
     const StaffModel* model = Model();
     if (model == nullptr || !hudActionGage) return;
-    using S = Staff::State;
+    using S = StaffState;
     if (model->state == S::WaitDelay || model->state == S::WaitDelayAuto || model->state == S::WaitProduct) {
         const float term = model->GetActionTerm();
         const IStaffFloor* floor = model->factory.get();
@@ -73,11 +72,11 @@ void StaffView::ShowActionGage(bool isOn) {
 
 void StaffView::OnTouchEnter(const platform::Vector3& hitPoint) {
     (void)hitPoint;
-    if (Staff* staff = owner()) staff->OnTouch();
+    if (onTouch) onTouch();
 }
 
-void StaffView::OnTransition(Staff::State state) {
-    using S = Staff::State;
+void StaffView::OnTransition(StaffState state) {
+    using S = StaffState;
     switch (state) {
         case S::Idle:
             ShowActionGage(false);
@@ -102,8 +101,8 @@ void StaffView::OnTransition(Staff::State state) {
             ShowActionGage(false);
             platform::WeakRef<StaffView> self(this);
             PlayAnim(AnimKind::attack, false, [self] {
-                if (StaffView* view = self.get()) {
-                    if (Staff* staff = view->owner()) staff->OnUpgradeAnimComplete();
+                if (StaffView* view = self.get(); view != nullptr && view->onUpgradeAnimComplete) {
+                    view->onUpgradeAnimComplete();
                 }
             });
             return;

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/WeakRef.h"
-#include "world/Staff.h"
+#include "world/StaffState.h"
 #include "world/UnitSpineView.h"
 
 namespace platform {
@@ -38,7 +39,10 @@ public:
     platform::WeakRef<Tessary::SoundObject> _sfxUpgrade;
 
     StaffModel* Model() const;
-    Staff* owner() const;
+    // What the view reports to the staff member that owns it, set by that staff member on entering: a tap, and
+    // the end of the upgrade swing.
+    std::function<void()> onTouch;
+    std::function<void()> onUpgradeAnimComplete;
 
     void OnEnter(Unit* unit, UnitModel* model) override;
     void OnExit() override;
@@ -51,7 +55,7 @@ public:
     void OnSpineEventSfxOff(const std::string& eventName) override;
 
     // std::out_of_range ("state") for a value outside the states.
-    void OnTransition(Staff::State state);
+    void OnTransition(StaffState state);
     // On: spawned when missing and hung at its holder; off: let go.
     void ToggleTouchArrow(bool isOn);
     void ToggleActionGage(bool isOn);

@@ -215,7 +215,7 @@ TEST_F(ProductTest, ATapCountsOnlyWhileWaitingForOneAndTheManagerLevelUpTouchesO
     Frame();
     Staff* staff = StaffAt(0);
     ASSERT_EQ(StateOf(staff), Staff::State::WaitTouch);
-    staff->OnTouch();
+    staff->View()->OnTouchEnter(platform::Vector3());  // the tap on the figure reaches its staff member
     EXPECT_EQ(StateOf(staff), Staff::State::WaitDelay);
     staff->OnTouch();  // ignored mid-term
     EXPECT_EQ(StateOf(staff), Staff::State::WaitDelay);
