@@ -13,6 +13,7 @@
 #include "game/rules/RuleBusLog.h"
 #include "kinds/AssetKind.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/WeakRef.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Slider.h"
 #include "rules/UnlockManager.h"
@@ -231,9 +232,11 @@ TEST_F(UIPopManagerInfoTest, ThePortraitPlaysItsActionAgainAfterTheTermAndTheAct
     EXPECT_GT(action, 0.0f);
     EXPECT_FLOAT_EQ(portrait->wait(), Tables::Define::GetNumber("MANAGERINFO_ACTION_TERM") + action);
 
+    // The popup's close may destroy the portrait with its view: held weakly, it is either gone or stopped.
+    const platform::WeakRef<UIPopActorSpine> held(portrait);
     view->OnClickNo();
     Frames(1);
-    EXPECT_FALSE(portrait->IsLooping());
+    EXPECT_TRUE(!held || !held->IsLooping());
 }
 
 TEST_F(UIPopManagerInfoTest, AManagerNotOwnedShowsNoLevelNorPriceAndThePurchaseConfirmsCardOpensIt) {
