@@ -63,7 +63,7 @@ private:
         // The records stamp the wall clock; it starts at the same instant in every run and walks with the frames.
         clock = &platform::WallClock::InstallManual(
             platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc), platform::TimeSpan());
-        run.afterFrame = [this](double seconds) { clock->Advance(platform::TimeSpan::FromSeconds(seconds)); };
+        run.afterFrame = [this](double seconds) { clock->Advance(platform::TimeSpan::FromSecondsDouble(seconds)); };
     }
     void Shutdown() {
         run.Shutdown();

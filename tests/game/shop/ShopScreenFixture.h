@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         clock = &platform::WallClock::InstallManual(
             platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc), platform::TimeSpan());
-        run.afterFrame = [this](double seconds) { clock->Advance(platform::TimeSpan::FromSeconds(seconds)); };
+        run.afterFrame = [this](double seconds) { clock->Advance(platform::TimeSpan::FromSecondsDouble(seconds)); };
         run.Launch();
         GameConfig::Instance()->SkipTutorial = true;
         BeforeStart();
