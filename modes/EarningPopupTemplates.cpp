@@ -51,30 +51,6 @@ platform::Slider* Bar(Transform* parent, Vector2 offset, Vector2 size, platform:
     if (fillImage != nullptr) *fillImage = image;
     return slider;
 }
-
-// A toggler on its own holder showing `shown` while on (and `other` while off, when given); it starts off.
-UI::ActiveToggler* Shows(Transform* parent, const char* name, GameObject* shown, GameObject* other = nullptr) {
-    auto* toggler = Stretch(Ui(name, parent))->AddComponent<UI::ActiveToggler>();
-    toggler->AddGroup(shown);
-    shown->SetActive(false);
-    if (other != nullptr) {
-        toggler->AddGroup(other);
-        toggler->exclusive(shown);
-        other->SetActive(true);
-    }
-    toggler->_toggle = false;
-    return toggler;
-}
-
-UI::UINoti* Dot(Transform* parent, Vector2 offset) {
-    GameObject* object = Place(Ui("Noti", parent), CENTRE, offset, {40.0f, 40.0f});
-    GameObject* dot = Stretch(Ui("Dot", object->transform()));
-    (void)Picture(dot, "UI/Noti_Dot");
-    auto* noti = object->AddComponent<UI::UINoti>();
-    noti->toggler = Shows(object->transform(), "Toggler", dot);
-    return noti;
-}
-
 template <class T, auto Click>
 platform::Button* Tap(T* target, Transform* parent, const char* name, const char* caption, Vector2 offset,
                       Vector2 size) {

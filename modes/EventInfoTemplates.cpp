@@ -50,9 +50,6 @@ constexpr float LIST_HEIGHT = 900.0f;
 // The pass gauge's colour behind the reached levels.
 const platform::Color GAGE_COLOR = platform::Color(1.0f, 0.72f, 0.2f, 1.0f);
 
-UI::ActiveToggler* Shows(Transform* parent, const char* name, GameObject* on, GameObject* off = nullptr) {
-    return EventPopupTemplates::Shows(parent, name, on, off);
-}
 
 // A vertical list area clipped to its rectangle, scrolling its content.
 GameObject* ListArea(Transform* parent, Vector2 offset, Vector2 size, platform::ScrollRect*& scroll) {

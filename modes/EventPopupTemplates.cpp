@@ -36,9 +36,6 @@ using platform::Vector2;
 constexpr Vector2 CENTRE = {0.5f, 0.5f};
 const std::vector<std::string> WORLD_BACKGROUNDS = {"UI/TopBar_GoldMine", "UI/TopBar_Galaxy", "UI/TopBar_DiamondMine"};
 
-UI::ActiveToggler* Shows(Transform* parent, const char* name, GameObject* on, GameObject* off = nullptr) {
-    return EventPopupTemplates::Shows(parent, name, on, off);
-}
 UIEventTopBar* TopBar(Transform* parent, Vector2 offset) { return EventPopupTemplates::TopBar(parent, offset); }
 
 void BuildEntrance(GameObject& root) {
@@ -197,17 +194,6 @@ void BuildLvPassRow(GameObject& root) {
 }
 
 }  // namespace
-
-UI::ActiveToggler* EventPopupTemplates::Shows(Transform* parent, const char* name, GameObject* on, GameObject* off) {
-    auto* toggler = Stretch(Ui(name, parent))->AddComponent<UI::ActiveToggler>();
-    toggler->AddGroup(on);
-    if (off != nullptr) {
-        toggler->AddGroup(off);
-        toggler->exclusive(on);
-    }
-    toggler->Apply();
-    return toggler;
-}
 
 UIEventTopBar* EventPopupTemplates::TopBar(Transform* parent, Vector2 offset) {
     GameObject* object = Place(Ui("UIEventTopBar", parent), CENTRE, offset, {900.0f, 220.0f});

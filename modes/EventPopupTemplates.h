@@ -6,9 +6,6 @@ namespace platform {
 class GameObject;
 class Transform;
 }  // namespace platform
-namespace UI {
-class ActiveToggler;
-}
 class UIEventTopBar;
 
 // The templates of the event entrance, event pass purchase and event guide popups ("UI/Popup/") and of the event
@@ -19,7 +16,4 @@ public:
 
     // The event header (name, background, time or progress line, info button), centred at `offset`.
     static UIEventTopBar* TopBar(platform::Transform* parent, platform::Vector2 offset);
-    // Shows `on` while on; with `off`, that one while off.
-    static UI::ActiveToggler* Shows(platform::Transform* parent, const char* name, platform::GameObject* on,
-                                    platform::GameObject* off = nullptr);
 };

@@ -45,15 +45,6 @@ platform::Image* Icon(Transform* parent, const char* name, Vector2 offset, Vecto
     return Place(Ui(name, parent), CENTRE, offset, size)->AddComponent<platform::Image>();
 }
 
-// A toggler on its own holder showing `shown` while on; it starts off.
-UI::ActiveToggler* Shows(Transform* parent, const char* name, GameObject* shown) {
-    auto* toggler = Stretch(Ui(name, parent))->AddComponent<UI::ActiveToggler>();
-    toggler->AddGroup(shown);
-    toggler->_toggle = false;
-    shown->SetActive(false);
-    return toggler;
-}
-
 // A skeleton portrait with its looping routine.
 UIPopActorSpine* Portrait(Transform* parent, const char* name, Vector2 offset, Vector2 size) {
     GameObject* object = Place(Ui(name, parent), CENTRE, offset, size);

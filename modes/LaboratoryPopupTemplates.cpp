@@ -61,25 +61,6 @@ UI::UIText* Line(Transform* parent, const char* name, Vector2 offset, Vector2 si
     label->fontSize(fontSize);
     return label->gameObject()->AddComponent<UI::TMPText>();
 }
-
-// A toggler on its own holder showing `shown` while on; it starts off.
-UI::ActiveToggler* Shows(Transform* parent, const char* name, GameObject* shown) {
-    auto* toggler = Stretch(Ui(name, parent))->AddComponent<UI::ActiveToggler>();
-    toggler->AddGroup(shown);
-    toggler->_toggle = false;
-    shown->SetActive(false);
-    return toggler;
-}
-
-UI::UINoti* Dot(Transform* parent, Vector2 offset) {
-    GameObject* object = Place(Ui("Noti", parent), CENTRE, offset, {34.0f, 34.0f});
-    GameObject* dot = Stretch(Ui("Dot", object->transform()));
-    (void)Picture(dot, "UI/Noti_Dot");
-    auto* noti = object->AddComponent<UI::UINoti>();
-    noti->toggler = Shows(object->transform(), "Toggler", dot);
-    return noti;
-}
-
 // A bar over the whole of its object whose fill follows its value.
 platform::Slider* Bar(GameObject* object) {
     (void)Picture(object, "UI/Booster_Gauge");
@@ -121,7 +102,7 @@ UILaboratoryOpen* OpenView(GameObject* panel) {
     Transform* t = panel->transform();
     platform::Button* research = Tap<UILaboratoryOpen, &UILaboratoryOpen::OnBtnClickResearch>(
         view, t, "BtnResearch", "Lo_Laboratory_StartResearch", {0.0f, 0.0f}, {420.0f, 110.0f});
-    view->noti = Dot(research->gameObject()->transform(), {190.0f, 40.0f});
+    view->noti = Dot(research->gameObject()->transform(), {190.0f, 40.0f}, 34.0f);
     return view;
 }
 
@@ -187,7 +168,7 @@ UILaboratoryResearching* ResearchingView(GameObject* panel, FocusObject*& focus)
         view, running->transform(), "BtnChange", "Lo_Laboratory_StartResearch", {140.0f, -110.0f}, {240.0f, 80.0f});
     platform::Button* collect = Tap<UILaboratoryResearching, &UILaboratoryResearching::OnClickBtnCompleteResearch>(
         view, finished->transform(), "BtnComplete", "Lo_UI_Receive", {0.0f, -110.0f}, {400.0f, 80.0f});
-    view->noti = Dot(collect->gameObject()->transform(), {130.0f, 30.0f});
+    view->noti = Dot(collect->gameObject()->transform(), {130.0f, 30.0f}, 34.0f);
 
     platform::Button* manager = Tap<UILaboratoryResearching, &UILaboratoryResearching::OnClickBtnSelectManager>(
         view, t, "BtnManager", "", {360.0f, 40.0f}, {160.0f, 160.0f});
@@ -234,7 +215,7 @@ void BuildLaboratory(GameObject& root) {
     }
     platform::Button* experiment = ButtonOn<UIPopLaboratoryView, &UIPopLaboratoryView::OnBtnOpenExperimentLab>(
         view, t, "BtnExperiment", "Lo_Experiment", CENTRE, {-250.0f, -770.0f}, {400.0f, 110.0f});
-    view->notiExperimentPointRcvable = Dot(experiment->gameObject()->transform(), {180.0f, 40.0f});
+    view->notiExperimentPointRcvable = Dot(experiment->gameObject()->transform(), {180.0f, 40.0f}, 34.0f);
     (void)Focus(experiment->gameObject(), FocusObjectType::UIExperimentEnter);
     platform::Button* autoButton = ButtonOn<UIPopLaboratoryView, &UIPopLaboratoryView::OnClickBtnAuto>(
         view, t, "BtnAuto", "Lo_UI_AutoPlacement", CENTRE, {250.0f, -770.0f}, {400.0f, 110.0f});
@@ -267,7 +248,7 @@ void BuildResearchSlot(GameObject& root) {
     platform::Button* discover = Tap<UISlotResearch, &UISlotResearch::OnBtnClickDiscoverRes>(
         slot, fresh->transform(), "BtnDiscover", "Lo_Laboratory_Discover", {270.0f, 0.0f}, {320.0f, 110.0f});
     slot->focusObjectNewResearchButton = Focus(discover->gameObject(), FocusObjectType::UINewResearchFindButton);
-    slot->noti = Dot(discover->gameObject()->transform(), {140.0f, 40.0f});
+    slot->noti = Dot(discover->gameObject()->transform(), {140.0f, 40.0f}, 34.0f);
 
     GameObject* known = Stretch(Ui("Discover", t));
     Transform* k = known->transform();
@@ -324,7 +305,7 @@ void BuildResearchList(GameObject& root) {
             if (UIPopResearchListView* v = self.get()) v->OnBtnClickBottom(i);
         });
         if (auto* caption = tab->gameObject()->GetComponentInChildren<platform::Label>()) caption->fontSize(30.0f);
-        view->noti.emplace_back(Dot(tab->gameObject()->transform(), {100.0f, 40.0f}));
+        view->noti.emplace_back(Dot(tab->gameObject()->transform(), {100.0f, 40.0f}, 34.0f));
         GameObject* mark = Place(Ui(std::string("Mark") + std::to_string(i), marks->transform()), CENTRE, {x, 640.0f},
                                  {230.0f, 12.0f});
         (void)Picture(mark, "UI/Booster_Fill");
@@ -523,7 +504,7 @@ void BuildExperimentLab(GameObject& root) {
     GameObject* barObject = Place(Ui("PointBar", t), CENTRE, {0.0f, 360.0f}, {760.0f, 60.0f});
     view->pointAmountBar = Bar(barObject);
     view->txtCurPoint = Field(barObject->transform(), "CurPoint", {0.0f, 0.0f}, {760.0f, 60.0f}, 38.0f);
-    view->notiFull = Dot(barObject->transform(), {380.0f, 30.0f});
+    view->notiFull = Dot(barObject->transform(), {380.0f, 30.0f}, 34.0f);
 
     GameObject* waiting = Place(Ui("StateText", t), CENTRE, {0.0f, 260.0f}, {760.0f, 50.0f});
     Caption(waiting->transform(), "NextCaption", "Lo_Experiment_Next", {-120.0f, 0.0f}, {400.0f, 50.0f}, 32.0f);

@@ -35,25 +35,6 @@ constexpr float PAGE_Y = -40.0f;
 constexpr Vector2 PRODUCT_SLOT = {235.0f, 430.0f};
 constexpr Vector2 STORY_SLOT = {175.0f, 150.0f};
 constexpr platform::Color SILHOUETTE = {0.1f, 0.1f, 0.12f, 1.0f};
-
-// A toggler on its own holder showing `shown` while on; it starts off.
-UI::ActiveToggler* Shows(Transform* parent, const char* name, GameObject* shown) {
-    auto* toggler = Stretch(Ui(name, parent))->AddComponent<UI::ActiveToggler>();
-    toggler->AddGroup(shown);
-    toggler->_toggle = false;
-    shown->SetActive(false);
-    return toggler;
-}
-
-UI::UINoti* Dot(Transform* parent, Vector2 offset) {
-    GameObject* object = Place(Ui("Noti", parent), CENTRE, offset, {40.0f, 40.0f});
-    GameObject* dot = Stretch(Ui("Dot", object->transform()));
-    (void)Picture(dot, "UI/Noti_Dot");
-    auto* noti = object->AddComponent<UI::UINoti>();
-    noti->toggler = Shows(object->transform(), "Toggler", dot);
-    return noti;
-}
-
 // --- the product rows ---
 
 void BuildProductSlot(GameObject& root) {

@@ -112,7 +112,7 @@ UIMilestone* MilestoneTemplates::BuildMilestone(Transform* parent) {
     GameObject* marble = Place(Ui("Marble", t), CENTRE, {-450.0f, 30.0f}, {80.0f, 50.0f});
     (void)Picture(marble, "UI/Noti_Dot");
     bar->txtMarbleCount = Field(marble->transform(), "Count", {0.0f, 0.0f}, {80.0f, 44.0f}, 24.0f);
-    bar->marbleToggler = EventPopupTemplates::Shows(t, "MarbleToggler", marble);
+    bar->marbleToggler = TemplateParts::Shows(t, "MarbleToggler", marble);
     bar->reward = Reward(t, bar);
     bar->balloon = Balloon(cells->transform());
     return bar;

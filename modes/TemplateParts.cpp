@@ -13,6 +13,8 @@
 #include "flow/PoolTemplates.h"
 #include "ui/text/TMPText.h"
 #include "ui/text/TMPTextLocal.h"
+#include "ui/toggler/ActiveToggler.h"
+#include "ui/widget/UINoti.h"
 
 namespace TemplateParts {
 
@@ -87,6 +89,27 @@ platform::Label* PopupText(GameObject& root, const char* name, const char* key, 
     Place(label->gameObject(), {0.5f, 0.5f}, offset, {820.0f, 120.0f});
     label->fontSize(44.0f);
     return label;
+}
+
+UI::ActiveToggler* Shows(Transform* parent, const char* name, GameObject* on, GameObject* off) {
+    auto* toggler = Stretch(Ui(name, parent))->AddComponent<UI::ActiveToggler>();
+    toggler->AddGroup(on);
+    if (off != nullptr) {
+        toggler->AddGroup(off);
+        toggler->exclusive(on);
+    }
+    toggler->_toggle = false;
+    toggler->Apply();
+    return toggler;
+}
+
+UI::UINoti* Dot(Transform* parent, platform::Vector2 offset, float size) {
+    GameObject* object = Place(Ui("Noti", parent), {0.5f, 0.5f}, offset, {size, size});
+    GameObject* dot = Stretch(Ui("Dot", object->transform()));
+    (void)Picture(dot, "UI/Noti_Dot");
+    auto* noti = object->AddComponent<UI::UINoti>();
+    noti->toggler = Shows(object->transform(), "Toggler", dot);
+    return noti;
 }
 
 platform::Label* Caption(Transform* parent, const char* name, const char* key, platform::Vector2 offset,

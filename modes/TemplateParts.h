@@ -9,6 +9,8 @@
 #include "platform/ui/Button.h"
 
 namespace UI {
+class ActiveToggler;
+class UINoti;
 class UIText;
 }
 namespace platform {
@@ -65,6 +67,12 @@ void PopupBack(platform::GameObject& root, platform::Vector2 panelSize);
 // The text of the key in the middle of the popup, at `offset`.
 platform::Label* PopupText(platform::GameObject& root, const char* name, const char* key, platform::Vector2 offset);
 
+// A toggler on its own holder (so several can share a parent) showing `on` while on and, when given, `off` while
+// off; it starts off.
+UI::ActiveToggler* Shows(platform::Transform* parent, const char* name, platform::GameObject* on,
+                         platform::GameObject* off = nullptr);
+// A red dot of `size` centred at `offset` from the middle of its parent, shown while its notice is on.
+UI::UINoti* Dot(platform::Transform* parent, platform::Vector2 offset, float size = 40.0f);
 // A caption of the key, centred at `offset` from the middle of the parent.
 platform::Label* Caption(platform::Transform* parent, const char* name, const char* key, platform::Vector2 offset,
                          platform::Vector2 size, float fontSize = 40.0f);
