@@ -14,9 +14,9 @@
 #include "platform/render/SpriteLook.h"
 #include "platform/ui/Image.h"
 #include "rules/Offline.h"
-#include "support/ProgramRun.h"
 #include "support/ScreenPicture.h"
 #include "support/ScreenProbe.h"
+#include "support/WorldScreenTest.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/progression/UIPopGoldNutFactoryState.h"
 #include "ui/progression/UIPopOfflineRewardState.h"
@@ -35,8 +35,6 @@
 #include "userdata/World.h"
 
 namespace {
-
-constexpr double FRAME = 1.0 / 60.0;
 
 using testsupport::ScreenProbe;
 
@@ -57,19 +55,12 @@ bool Drawn(const testsupport::ScreenPicture& picture, const ScreenProbe& probe, 
 
 // A new player's lobby and the quest panel's, gold nut factory's and offline reward's popups as the window draws
 // them.
-class EarningScreenTest : public ::testing::Test {
+class EarningScreenTest : public testsupport::WorldScreenTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        run.Launch();
-        picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
-        ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
-        ASSERT_TRUE(run.ReachRunningWorld());
+        WorldScreenTest::SetUp();
+        if (HasFatalFailure()) return;
         run.engine->StepFrames(60, FRAME);
-    }
-    void TearDown() override {
-        picture.reset();
-        run.Shutdown();
     }
     template <class TState>
     static std::string PopupPath() {
@@ -97,9 +88,6 @@ protected:
         EXPECT_TRUE(picture->ShowsColour(ScreenProbe(root + "/Panel"), 0.3));
         EXPECT_EQ(picture->MissingArtPixels(), 0);
     }
-
-    testsupport::ProgramRun run{FRAME};
-    std::unique_ptr<testsupport::ScreenPicture> picture;
 };
 
 TEST_F(EarningScreenTest, ANewPlayersQuestPanelShowsItsWorldAndSlotsWithTextsClearOfTheBars) {

@@ -9,9 +9,9 @@
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/WallClock.h"
 #include "rules/EventPass.h"
+#include "support/EventPassScreenTest.h"
 #include "support/ScreenPicture.h"
 #include "support/ScreenProbe.h"
-#include "support/WorldScreenTest.h"
 #include "ui/events/UIEventTopBar.h"
 #include "ui/events/UIPopEventEntranceState.h"
 #include "ui/events/UISlotEventReward.h"
@@ -22,23 +22,7 @@
 namespace {
 
 // The lobby of a player whose event pass is open, with the entrance popup over it, as the window draws it.
-class EventEntranceScreenTest : public testsupport::WorldScreenTest {
-protected:
-    void BeforeWorld() override {
-        platform::WallClock::InstallManual(platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc),
-                                           platform::TimeSpan());
-    }
-    void SetUp() override {
-        WorldScreenTest::SetUp();
-        if (HasFatalFailure()) return;
-        User::data()->playInfo()->unlocks.push_back("Unlock_Event_Pass");
-        ASSERT_EQ(Logic::EventPass::GetState(), PassState::Opened);
-    }
-    void TearDown() override {
-        WorldScreenTest::TearDown();
-        platform::WallClock::Install(nullptr);
-    }
-};
+class EventEntranceScreenTest : public testsupport::EventPassScreenTest {};
 
 TEST_F(EventEntranceScreenTest, TheEntranceShowsFourRewardSlotsInARowOverTheLobby) {
     Tessary::UIStateManager::Send(EventName::UI::OpenUIPopEventEntrance);

@@ -11,7 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RecyclingScrollList.h"
 #include "rules/EventPass.h"
-#include "support/ProgramRun.h"
+#include "support/EventPassScreenTest.h"
 #include "support/ScreenPicture.h"
 #include "support/ScreenProbe.h"
 #include "ui/events/UIEnhancedTabEventInfoRewardScroller.h"
@@ -28,31 +28,8 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-
 // The event info popup of a player at pass level 10, as the window draws it.
-class EventInfoScreenTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        run.Launch();
-        platform::WallClock::InstallManual(platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc),
-                                           platform::TimeSpan());
-        picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
-        ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
-        ASSERT_TRUE(run.ReachRunningWorld());
-        User::data()->playInfo()->unlocks.push_back("Unlock_Event_Pass");
-        ASSERT_EQ(Logic::EventPass::GetState(), PassState::Opened);
-    }
-    void TearDown() override {
-        picture.reset();
-        run.Shutdown();
-        platform::WallClock::Install(nullptr);
-    }
-
-    testsupport::ProgramRun run{FRAME};
-    std::unique_ptr<testsupport::ScreenPicture> picture;
-};
+class EventInfoScreenTest : public testsupport::EventPassScreenTest {};
 
 TEST_F(EventInfoScreenTest, AtLevelTenTheGaugeFillsTheTenthRowToItsMiddleAndNotTheEleventh) {
     User::data()->pass()->eventPass.lv = 10;

@@ -7,9 +7,9 @@
 #include "Tessary/State/UIStateManager.h"
 #include "core/time/TimeMan.h"
 #include "rules/Logic_Research.h"
-#include "support/ProgramRun.h"
 #include "support/ScreenPicture.h"
 #include "support/ScreenProbe.h"
+#include "support/WorldScreenTest.h"
 #include "ui/factory/UIPopLaboratoryState.h"
 #include "ui/factory/UISlotLaboratory.h"
 #include "userdata/Laboratory.h"
@@ -21,27 +21,11 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
 constexpr const char* RESEARCH = "Research_Dismantle_1";
 
 // The shipped laboratory popup of a player with two laboratories, the first researching with a manager, as the
 // window draws it.
-class LaboratoryScreenTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        run.Launch();
-        picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
-        ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
-        ASSERT_TRUE(run.ReachRunningWorld());
-    }
-    void TearDown() override {
-        picture.reset();
-        run.Shutdown();
-    }
-
-    testsupport::ProgramRun run{FRAME};
-    std::unique_ptr<testsupport::ScreenPicture> picture;
+class LaboratoryScreenTest : public testsupport::WorldScreenTest {
 };
 
 TEST_F(LaboratoryScreenTest, TheSlotsTheRunningResearchItsBarTheManagerAndTheExperimentButtonAreDrawn) {

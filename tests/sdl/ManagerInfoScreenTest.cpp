@@ -7,9 +7,9 @@
 
 #include "Tessary/State/UIStateManager.h"
 #include "rules/UnlockManager.h"
-#include "support/ProgramRun.h"
 #include "support/ScreenPicture.h"
 #include "support/ScreenProbe.h"
+#include "support/WorldScreenTest.h"
 #include "ui/factory/UIManagerSkillContainer.h"
 #include "ui/factory/UIPopBoosterParam.h"
 #include "ui/factory/UIPopPetInfoParam.h"
@@ -25,26 +25,10 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
 constexpr const char* MANAGER = "Managers_1";
 
 // A shipped main-world manager the player owns, with its pet, in its info popup as the window draws it.
-class ManagerInfoScreenTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        run.Launch();
-        picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
-        ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
-        ASSERT_TRUE(run.ReachRunningWorld());
-    }
-    void TearDown() override {
-        picture.reset();
-        run.Shutdown();
-    }
-
-    testsupport::ProgramRun run{FRAME};
-    std::unique_ptr<testsupport::ScreenPicture> picture;
+class ManagerInfoScreenTest : public testsupport::WorldScreenTest {
 };
 
 TEST_F(ManagerInfoScreenTest, ThePortraitNameLevelCardBarStatsSkillsAndPriceAreDrawnUncovered) {

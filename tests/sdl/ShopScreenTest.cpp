@@ -10,9 +10,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "rules/UnlockManager.h"
-#include "support/ProgramRun.h"
 #include "support/ScreenPicture.h"
 #include "support/ScreenProbe.h"
+#include "support/WorldScreenTest.h"
 #include "tables/Shop.h"
 #include "tables/TableShopData.h"
 #include "tables/TableUnlockData.h"
@@ -28,17 +28,12 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-
 // A new player's shop, opened on its currencies, as the window draws it.
-class ShopScreenTest : public ::testing::Test {
+class ShopScreenTest : public testsupport::WorldScreenTest {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        run.Launch();
-        picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
-        ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
-        ASSERT_TRUE(run.ReachRunningWorld());
+        WorldScreenTest::SetUp();
+        if (HasFatalFailure()) return;
         const auto* shop = Tables::Unlock::Get(UnlockType::Shop);
         ASSERT_NE(shop, nullptr);
         UnlockManager::In()->Unlock(shop->Key());
@@ -47,13 +42,6 @@ protected:
         Tessary::UIStateManager::Send(EventName::UI::OnChangeMenuTab, 0);
         run.engine->StepFrames(60, FRAME);
     }
-    void TearDown() override {
-        picture.reset();
-        run.Shutdown();
-    }
-
-    testsupport::ProgramRun run{FRAME};
-    std::unique_ptr<testsupport::ScreenPicture> picture;
 };
 
 TEST_F(ShopScreenTest, TheAssetSubTabDrawsEachSlotsNameIconAndPriceWithTheAssetButtonChosen) {
