@@ -4,9 +4,9 @@
 
 #include "Tessary/BigNum/BigNum.h"
 #include "core/SingletonMono.h"
-#include "rules/CondiInfo.h"
 #include "kinds/AssetKind.h"
 #include "kinds/BigsetKind.h"
+#include "kinds/CondiInfo.h"
 #include "kinds/WorldType.h"
 
 // The one entry of progression: every action the game counts becomes a condition here. An Add condition first

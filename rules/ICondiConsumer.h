@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/CondiInfo.h"
+#include "kinds/CondiInfo.h"
 
 // A listener of the condition hub: quests, unlocks and the tutorial, each told of every condition in that order.
 // A listener may raise conditions of its own from inside the call; those run to their end before the hub goes on.

@@ -14,10 +14,11 @@
 #include "Tessary/Util/EnumTraits.h"
 #include "core/time/TimeMan.h"
 #include "flow/SoundManager.h"
-#include "rules/CondiInfo.h"
-#include "rules/CondiManager.h"
+#include "kinds/CondiInfo.h"
 #include "kinds/Contents.h"
+#include "rules/CondiManager.h"
 #include "rules/Logic_SortigManager.h"
+#include "rules/StatResearch.h"
 #include "tables/Define.h"
 #include "tables/Research.h"
 #include "tables/TableResearchData.h"
@@ -29,7 +30,6 @@
 #include "userdata/User.h"
 #include "userdata/UserConfig.h"
 #include "userdata/UserDataCore.h"
-#include "rules/StatResearch.h"
 
 std::vector<std::string> Logic_Research::findResearchs;
 

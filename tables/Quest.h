@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/CondiInfo.h"
-#include "tables/generated/TablesQuest.h"
+#include "kinds/CondiInfo.h"
 #include "kinds/WorldType.h"
+#include "tables/generated/TablesQuest.h"
 
 class ISprite;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Tessary/BigNum/BigNum.h"
-#include "rules/CondiInfo.h"
+#include "kinds/CondiInfo.h"
 #include "tables/generated/BaseTableTutorialData.h"
 
 namespace Tessary::Table {

@@ -5,7 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "Tessary/BigNum/BigNum.h"
-#include "rules/CondiInfo.h"
+#include "kinds/CondiInfo.h"
 #include "userdata/DicT.h"
 #include "userdata/IUserData.h"
 #include "userdata/RecordFields.h"

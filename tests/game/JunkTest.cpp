@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/CondiInfo.h"
+#include "kinds/CondiInfo.h"
 #include "rules/ICondiConsumer.h"
 #include "rules/ProgressionNeighbours.h"
 #include "support/DismantleWorld.h"
