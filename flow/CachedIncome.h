@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/IRewardIncome.h"
+#include "flow/IRewardIncome.h"
 
 // The reward rules' view of the world's income: the cached estimates of the world on screen, 0 while no world is up.
 class CachedIncome : public IRewardIncome {

@@ -6,7 +6,7 @@
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Text/StringEx.h"
 #include "Tessary/Text/StringFormat.h"
-#include "rules/IRewardIncome.h"
+#include "flow/IRewardIncome.h"
 #include "rules/RewardInfo.h"
 #include "rules/RewardNeighbours.h"
 #include "tables/Currency.h"

@@ -9,9 +9,10 @@
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Text/StringEx.h"
 #include "Tessary/Text/StringFormat.h"
-#include "rules/IRewardIncome.h"
+#include "flow/IRewardIncome.h"
 #include "rules/Logic_Gacha.h"
 #include "rules/RewardNeighbours.h"
+#include "rules/StatResearch.h"
 #include "tables/Define.h"
 #include "tables/Reward.h"
 #include "tables/TableGachaData.h"
@@ -20,7 +21,6 @@
 #include "userdata/RewardEtc.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
-#include "rules/StatResearch.h"
 
 using Tessary::BigNum;
 using Tessary::Table::TableRewardData;

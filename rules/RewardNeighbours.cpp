@@ -1,10 +1,10 @@
 #include "rules/RewardNeighbours.h"
 
 #include "core/Locator.h"
+#include "flow/IRewardIncome.h"
 #include "rules/IQuestBallBonus.h"
 #include "rules/IQuestCompleteLog.h"
 #include "rules/IRewardFlyIn.h"
-#include "rules/IRewardIncome.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include <memory>
 
+#include "flow/IRewardIncome.h"
 #include "flow/RuntimeDataManager.h"
-#include "rules/IRewardIncome.h"
+#include "kinds/BigsetKind.h"
 #include "rules/Offline.h"
 #include "rules/RewardNeighbours.h"
 #include "support/ProgressionTest.h"
 #include "ui/RewardObjectManager.h"
-#include "kinds/BigsetKind.h"
 #include "userdata/World.h"
 
 using Tessary::BigNum;
