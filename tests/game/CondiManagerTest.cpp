@@ -35,7 +35,7 @@ TEST_F(CondiManagerTest, AddConditionsCountUnderTheirKeyCurrentOnesNever) {
         std::string key;
         double counted;
     };
-    const Case cases[] = {
+    static const Case cases[] = {
         {{CondiCategory::Factory, "Dismantle", CondiAction::LvUp, CondiCheckType::Add, 3}, "Factory_LvUp_Dismantle", 3},
         {{CondiCategory::Junk, "", CondiAction::Destroy, CondiCheckType::Add, 1}, "Junk_Destroy_", 1},
         {{CondiCategory::World, "World_1_2", CondiAction::Enter, CondiCheckType::Add, 1}, "World_Enter_World_1_2", 1},
