@@ -1,6 +1,7 @@
 #include "devtools/DevScenes.h"
 
 #include "devtools/MaxLvTest.h"
+#include "devtools/SmallProbes.h"
 #include "devtools/TouchTest.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -65,14 +66,53 @@ void BuildTouchTest(platform::Scene&) {
     });
 }
 
+platform::Button* ButtonAt(platform::Transform* parent, const char* name, const char* caption, platform::Vector2 at) {
+    platform::GameObject* object = Placed(name, parent, at, {600.0f, 140.0f});
+    auto* image = object->AddComponent<platform::Image>();
+    image->sprite(platform::SpriteManifest::LoadSprite("UI/Button"));
+    auto* button = object->AddComponent<platform::Button>();
+    button->targetGraphic(image);
+    (void)Text(Placed("Text", object->transform(), {0.0f, 0.0f}, {600.0f, 140.0f}), caption);
+    return button;
+}
+
+void BuildUserDataTest(platform::Scene&) {
+    platform::GameObject* root = Canvas("UserDataTest");
+    auto* probe = root->AddComponent<UserDataTest>();
+    probe->txtMoney = Text(Placed("Money", root->transform(), {0.0f, 600.0f}, {900.0f, 100.0f}), "");
+    probe->txtDiamond = Text(Placed("Gem", root->transform(), {0.0f, 480.0f}, {900.0f, 100.0f}), "");
+    probe->txtUserLv = Text(Placed("Lv", root->transform(), {0.0f, 360.0f}, {900.0f, 100.0f}), "");
+    const platform::WeakRef<UserDataTest> self(probe);
+    (void)ButtonAt(root->transform(), "BtnSave", "Save", {0.0f, 0.0f})->onClick().AddListener([self] {
+        if (UserDataTest* p = self.get()) p->OnBtnSave();
+    });
+    (void)ButtonAt(root->transform(), "BtnLoad", "Load", {0.0f, -200.0f})->onClick().AddListener([self] {
+        if (UserDataTest* p = self.get()) p->OnBtnLoad();
+    });
+    (void)ButtonAt(root->transform(), "BtnChange", "Change", {0.0f, -400.0f})->onClick().AddListener([self] {
+        if (UserDataTest* p = self.get()) p->OnBtnChangeData();
+    });
+}
+
+void BuildTextAnimatorTest(platform::Scene&) {
+    platform::GameObject* root = Canvas("TextAnimatorTest");
+    auto* probe = root->AddComponent<TextAnimatorTest>();
+    platform::GameObject* text = Placed("Text", root->transform(), {0.0f, 0.0f}, {1000.0f, 300.0f});
+    probe->uiText = Text(text, "");
+    probe->typewriter = text->AddComponent<platform::TextTypewriter>();
+    (void)Text(Placed("Hint", root->transform(), {0.0f, -600.0f}, {1000.0f, 100.0f}), "A: type  S: skip  D: set again");
+}
+
 }  // namespace
 
 const std::vector<std::string>& DevScenes::Names() {
-    static const std::vector<std::string> names = {"MaxLvTest", "TouchTest"};
+    static const std::vector<std::string> names = {"MaxLvTest", "TouchTest", "UserDataTest", "TextAnimatorTest"};
     return names;
 }
 
 void DevScenes::Register() {
     platform::SceneManager::Register("MaxLvTest", FIRST_INDEX, &BuildMaxLvTest);
     platform::SceneManager::Register("TouchTest", FIRST_INDEX + 1, &BuildTouchTest);
+    platform::SceneManager::Register("UserDataTest", FIRST_INDEX + 2, &BuildUserDataTest);
+    platform::SceneManager::Register("TextAnimatorTest", FIRST_INDEX + 3, &BuildTextAnimatorTest);
 }

@@ -3,6 +3,11 @@
 #include <cmath>
 
 #include "devtools/MaxLvTest.h"
+#include "devtools/ProductTestFactory.h"
+#include "devtools/SmallProbes.h"
+#include "platform/engine/Application.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "devtools/TouchTest.h"
 #include "devtools/TouchTestText.h"
 #include "platform/engine/GameObject.h"
@@ -59,6 +64,51 @@ TEST_F(ProbesTest, TheOneAtATimeModeTakesOneTouchPerTwentiethOfTheWindow) {
     EXPECT_FALSE(probe->Touch());
     engine->StepFrame(0.06);
     EXPECT_TRUE(probe->Touch());
+}
+
+// A group of `factories` factories of two renders each, under one parent.
+ProductTestFactoryGroup* Group(int factories) {
+    auto* root = platform::GameObject::Create("Group");
+    for (int f = 0; f < factories; ++f) {
+        auto* fac = platform::GameObject::Create("Factory");
+        fac->transform()->SetParent(root->transform(), false);
+        for (int r = 0; r < 2; ++r) {
+            auto* render = platform::GameObject::Create("Render");
+            render->transform()->SetParent(fac->transform(), false);
+            render->AddComponent<platform::SpriteRenderer>();
+            render->AddComponent<ProductTestFactoryRender>();
+        }
+        fac->AddComponent<ProductTestFactory>();
+    }
+    return root->AddComponent<ProductTestFactoryGroup>();
+}
+
+TEST_F(ProbesTest, TheProductPreviewGivesEachFactoryItsSpriteOnlyWhenTheCountsAgree) {
+    platform::Sprite a("A", nullptr, {0, 0, 1, 1}), b("B", nullptr, {0, 0, 1, 1}), c("C", nullptr, {0, 0, 1, 1});
+    ProductTestFactoryGroup* four = Group(4);
+    four->sprites = {&a, &b, &c};
+    platform::LogCapture log;
+    four->Redraw();
+    EXPECT_TRUE(log.Contains("공장개수와 가공품개수가 안맞습니다 공장개수 : 4 가공품개수:3"));
+    for (auto* render : four->gameObject()->GetComponentsInChildren<platform::SpriteRenderer>())
+        EXPECT_EQ(render->sprite(), nullptr);
+
+    ProductTestFactoryGroup* three = Group(3);
+    three->sprites = {&a, &b, &c};
+    three->Redraw();
+    ASSERT_EQ(three->facs.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        for (auto* render : three->facs[i]->gameObject()->GetComponentsInChildren<platform::SpriteRenderer>())
+            EXPECT_EQ(render->sprite(), three->sprites[i]) << i;
+}
+
+TEST_F(ProbesTest, TheMouseFollowerHidesThePointerOnlyWhileItIsActive) {
+    ASSERT_TRUE(platform::Application::cursorVisible());
+    auto* follower = platform::GameObject::Create("FollowMouse");
+    follower->AddComponent<FollowMouse>();
+    EXPECT_FALSE(platform::Application::cursorVisible());
+    follower->SetActive(false);
+    EXPECT_TRUE(platform::Application::cursorVisible());
 }
 
 }  // namespace
