@@ -1,6 +1,7 @@
 #include "devtools/DevScenes.h"
 
 #include "devtools/MaxLvTest.h"
+#include "devtools/SequenceDemos.h"
 #include "devtools/SmallProbes.h"
 #include "devtools/TouchTest.h"
 #include "platform/engine/GameObject.h"
@@ -103,10 +104,35 @@ void BuildTextAnimatorTest(platform::Scene&) {
     (void)Text(Placed("Hint", root->transform(), {0.0f, -600.0f}, {1000.0f, 100.0f}), "A: type  S: skip  D: set again");
 }
 
+void BuildSequenceObjectDemo(platform::Scene&) {
+    Tessary::SequenceObjectDemo::RegisterTemplates();
+    platform::GameObject* root = Canvas("SequenceObjectDemo");
+    platform::GameObject* target = Placed("Target", root->transform(), {0.0f, 700.0f}, {160.0f, 160.0f});
+    target->AddComponent<platform::Image>()->sprite(platform::SpriteManifest::LoadSprite("Sprites/Icon_Currency_Gem"));
+    // Disabled while it is wired, so the destination and the click handlers are taken when it is enabled.
+    platform::GameObject* holder = platform::GameObject::CreateWith<platform::RectTransform>("Demo", root->transform());
+    holder->SetActive(false);
+    auto* demo = holder->AddComponent<Tessary::SequenceObjectDemo>();
+    demo->targetImage = target->transform();
+    for (size_t i = 0; i < demo->entries.size(); ++i) {
+        const float x = (static_cast<float>(i % 3) - 1.0f) * 340.0f;
+        const float y = 300.0f - static_cast<float>(i / 3) * 150.0f;
+        platform::GameObject* object = Placed(demo->entries[i].button, root->transform(), {x, y}, {320.0f, 120.0f});
+        auto* image = object->AddComponent<platform::Image>();
+        image->sprite(platform::SpriteManifest::LoadSprite("UI/Button"));
+        auto* button = object->AddComponent<platform::Button>();
+        button->targetGraphic(image);
+        Text(Placed("Text", object->transform(), {0.0f, 0.0f}, {320.0f, 120.0f}), demo->entries[i].button + 3)
+            ->fontSize(28.0f);
+        demo->entries[i].bound = button;
+    }
+    holder->SetActive(true);
+}
+
 }  // namespace
 
 const std::vector<std::string>& DevScenes::Names() {
-    static const std::vector<std::string> names = {"MaxLvTest", "TouchTest", "UserDataTest", "TextAnimatorTest"};
+    static const std::vector<std::string> names = {"MaxLvTest", "TouchTest", "UserDataTest", "TextAnimatorTest", "SequenceObjectDemo"};
     return names;
 }
 
@@ -115,4 +141,5 @@ void DevScenes::Register() {
     platform::SceneManager::Register("TouchTest", FIRST_INDEX + 1, &BuildTouchTest);
     platform::SceneManager::Register("UserDataTest", FIRST_INDEX + 2, &BuildUserDataTest);
     platform::SceneManager::Register("TextAnimatorTest", FIRST_INDEX + 3, &BuildTextAnimatorTest);
+    platform::SceneManager::Register("SequenceObjectDemo", FIRST_INDEX + 4, &BuildSequenceObjectDemo);
 }

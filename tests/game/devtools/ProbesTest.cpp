@@ -4,6 +4,10 @@
 
 #include "devtools/MaxLvTest.h"
 #include "devtools/ProductTestFactory.h"
+#include "devtools/SequenceDemos.h"
+#include "platform/ui/Button.h"
+#include "platform/engine/Transform.h"
+#include <string>
 #include "devtools/SmallProbes.h"
 #include "platform/engine/Application.h"
 #include "platform/render/Sprite.h"
@@ -109,6 +113,68 @@ TEST_F(ProbesTest, TheMouseFollowerHidesThePointerOnlyWhileItIsActive) {
     EXPECT_FALSE(platform::Application::cursorVisible());
     follower->SetActive(false);
     EXPECT_TRUE(platform::Application::cursorVisible());
+}
+
+class SequenceDemoTest : public testsupport::FreshEngineTest {
+protected:
+    void SetUp() override {
+        FreshEngineTest::SetUp();
+        Tessary::SequenceObjectDemo::RegisterTemplates();
+        target = platform::GameObject::Create("Target")->transform();
+        target->position({0.0f, 500.0f, 0.0f});
+        auto* holder = platform::GameObject::Create("Demo");
+        holder->SetActive(false);
+        demo = holder->AddComponent<Tessary::SequenceObjectDemo>();
+        demo->targetImage = target;
+        for (auto& entry : demo->entries) {
+            auto* button = platform::GameObject::CreateWith<platform::RectTransform>(entry.button);
+            entry.bound = button->AddComponent<platform::Button>();
+        }
+        holder->SetActive(true);
+    }
+    size_t Named(const std::string& prefix) {
+        size_t n = 0;
+        for (const auto& o : demo->objects)
+            if (o.get() != nullptr && o.get()->name().rfind(prefix, 0) == 0) ++n;
+        return n;
+    }
+    platform::Button* ButtonOf(size_t i) { return demo->entries[i].bound.get(); }
+
+    platform::Transform* target = nullptr;
+    Tessary::SequenceObjectDemo* demo = nullptr;
+};
+
+TEST_F(SequenceDemoTest, ASecondClickStopsTheFirstSpawnsWhileTheirObjectsStillArriveAtTheFixedDestination) {
+    ASSERT_EQ(demo->entries.size(), 13u);
+    target->position({300.0f, 0.0f, 0.0f});  // moved after the demo was enabled: the destination stays
+    EXPECT_EQ(demo->destination(), platform::Vector3(0.0f, 500.0f, 0.0f));
+
+    ASSERT_TRUE(ButtonOf(0)->Click());  // straight: ten, 0.1 s apart
+    engine->StepFrames(3, 0.1);
+    const size_t firstSpawned = demo->objects.size();
+    EXPECT_GE(firstSpawned, 2u);
+    EXPECT_LT(firstSpawned, 10u);
+
+    ASSERT_TRUE(ButtonOf(10)->Click());  // burst: ten, one a frame
+    engine->StepFrames(12, 0.01);
+    // No straight one came after the second click; the burst's ten did.
+    EXPECT_EQ(Named("Straight"), firstSpawned);
+    EXPECT_EQ(Named("BurstSpread"), 10u);
+    // Everything in flight arrives, each arrival punching the target's scale.
+    bool punched = false;
+    for (int i = 0; i < 200 && !demo->objects.empty(); ++i) {
+        engine->StepFrames(1, 0.02);
+        punched = punched || target->localScale() != platform::Vector3::one();
+    }
+    EXPECT_TRUE(demo->objects.empty());
+    EXPECT_TRUE(punched);
+    EXPECT_FALSE(demo->co.running);
+}
+
+TEST_F(SequenceDemoTest, ADisabledDemoNoLongerListensToItsButtons) {
+    demo->gameObject()->SetActive(false);
+    ButtonOf(0)->onClick().Invoke();
+    EXPECT_FALSE(demo->co.running);
 }
 
 }  // namespace
