@@ -1,10 +1,13 @@
 #include "devtools/DevScenes.h"
 
 #include "devtools/MaxLvTest.h"
+#include "devtools/SkeletonBench.h"
 #include "devtools/SequenceDemos.h"
 #include "devtools/SmallProbes.h"
 #include "devtools/TouchTest.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/render/SpriteManifest.h"
@@ -129,10 +132,38 @@ void BuildSequenceObjectDemo(platform::Scene&) {
     holder->SetActive(true);
 }
 
+void BuildSkeletonBench(platform::Scene&) {
+    // The skeleton is a world object, drawn by a camera of its own.
+    platform::GameObject* camera = platform::GameObject::Create("Main Camera");
+    camera->tag("MainCamera");
+    camera->transform()->position({0.0f, 0.0f, -10.0f});
+    camera->AddComponent<platform::Camera>()->orthographicSize(9.6f);
+    platform::GameObject* root = Canvas("SkeletonBench");
+    platform::GameObject* actor = platform::GameObject::Create("Skeleton");
+    actor->transform()->position({0.0f, -1.0f, 0.0f});
+    auto* anim = actor->AddComponent<platform::SkeletonAnimation>();
+    auto* extractor = root->AddComponent<SpineDataExtractor>();
+    auto* maker = root->AddComponent<SpineAnimDropDownMaker>();
+    maker->holder = Placed("DropDownHolder", root->transform(), {0.0f, 800.0f}, {500.0f, 80.0f})->transform();
+    auto* player = root->AddComponent<SpineAnimHotKeyPlayer>();
+    player->skeletonNameText = Text(Placed("Name", root->transform(), {0.0f, 650.0f}, {900.0f, 80.0f}), "");
+    platform::Label* keys = Text(Placed("Keys", root->transform(), {0.0f, -450.0f}, {900.0f, 600.0f}), "");
+    keys->fontSize(32.0f);
+    player->boundAnimationsText = keys;
+    using K = platform::KeyCode;
+    player->keyLists = {K::Alpha1, K::Alpha2, K::Alpha3, K::Alpha4, K::Alpha5, K::Alpha6, K::Alpha7, K::Alpha8};
+    auto* tester = root->AddComponent<SpineAnimTester>();
+    tester->skeletonAnimation = anim;
+    tester->dropMaker = maker;
+    tester->hotKeyPlayer = player;
+    tester->dataExtractor = extractor;
+    tester->skeletonData = "Spine/UI/RewardBox";
+}
+
 }  // namespace
 
 const std::vector<std::string>& DevScenes::Names() {
-    static const std::vector<std::string> names = {"MaxLvTest", "TouchTest", "UserDataTest", "TextAnimatorTest", "SequenceObjectDemo"};
+    static const std::vector<std::string> names = {"MaxLvTest", "TouchTest", "UserDataTest", "TextAnimatorTest", "SequenceObjectDemo", "SkeletonBench"};
     return names;
 }
 
@@ -142,4 +173,5 @@ void DevScenes::Register() {
     platform::SceneManager::Register("UserDataTest", FIRST_INDEX + 2, &BuildUserDataTest);
     platform::SceneManager::Register("TextAnimatorTest", FIRST_INDEX + 3, &BuildTextAnimatorTest);
     platform::SceneManager::Register("SequenceObjectDemo", FIRST_INDEX + 4, &BuildSequenceObjectDemo);
+    platform::SceneManager::Register("SkeletonBench", FIRST_INDEX + 5, &BuildSkeletonBench);
 }

@@ -5,6 +5,12 @@
 #include "devtools/MaxLvTest.h"
 #include "devtools/ProductTestFactory.h"
 #include "devtools/SequenceDemos.h"
+#include "devtools/SkeletonBench.h"
+#include "platform/skeleton/SkeletonAnimationState.h"
+#include "platform/skeleton/TrackEntry.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Label.h"
+#include <vector>
 #include "platform/ui/Button.h"
 #include "platform/engine/Transform.h"
 #include <string>
@@ -175,6 +181,75 @@ TEST_F(SequenceDemoTest, ADisabledDemoNoLongerListensToItsButtons) {
     demo->gameObject()->SetActive(false);
     ButtonOf(0)->onClick().Invoke();
     EXPECT_FALSE(demo->co.running);
+}
+
+TEST_F(ProbesTest, TheSkeletonBenchBindsAKeyPerAnimationListsEventsAndRebuildsOnReload) {
+    using K = platform::KeyCode;
+    auto* root = platform::GameObject::CreateWith<platform::RectTransform>("Bench");
+    auto* anim = platform::GameObject::Create("Skeleton")->AddComponent<platform::SkeletonAnimation>();
+    auto* extractor = root->AddComponent<SpineDataExtractor>();
+    auto* maker = root->AddComponent<SpineAnimDropDownMaker>();
+    maker->holder = root->transform();
+    auto* player = root->AddComponent<SpineAnimHotKeyPlayer>();
+    player->keyLists = {K::Alpha1, K::Alpha2, K::Alpha3, K::Alpha4, K::Alpha5};
+    player->boundAnimationsText = platform::GameObject::Create("Keys")->AddComponent<platform::Label>();
+    auto* tester = root->AddComponent<SpineAnimTester>();
+    tester->skeletonAnimation = anim;
+    tester->dropMaker = maker;
+    tester->hotKeyPlayer = player;
+    tester->dataExtractor = extractor;
+    tester->skeletonData = "Spine/Junk/Junk_Car_Blue";  // idle, die, hit
+    tester->Reload();
+
+    ASSERT_EQ(player->trackControls.size(), 1u);
+    ASSERT_EQ(player->trackControls[0].controls.size(), 3u);
+    EXPECT_EQ(player->trackControls[0].controls[2].key, K::Alpha3);
+    EXPECT_EQ(player->boundAnimationsText->text(),
+              "- Hot Key -\n[Alpha1]  idle\n[Alpha2]  die\n[Alpha3]  hit\n[R] : reload");
+
+    // The drop-down lists the animations; choosing one plays it on track 0.
+    platform::Dropdown* first = maker->dropDown.get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->options(), (std::vector<std::string>{"idle", "die", "hit"}));
+    first->value(2);
+    ASSERT_NE(anim->AnimationState()->GetCurrent(0), nullptr);
+    EXPECT_EQ(anim->AnimationState()->GetCurrent(0)->animation->name, "hit");
+
+    // A hot key plays its animation; R loads the skeleton again and makes a new drop-down.
+    platform::Input::FeedKey(K::Alpha2, true);
+    engine->StepFrames(1, 0.02);
+    platform::Input::FeedKey(K::Alpha2, false);
+    EXPECT_EQ(anim->AnimationState()->GetCurrent(0)->animation->name, "die");
+    tester->skeletonData = "Spine/UI/RewardBox";
+    platform::Input::FeedKey(K::R, true);
+    engine->StepFrames(1, 0.02);
+    platform::Input::FeedKey(K::R, false);
+    ASSERT_NE(maker->dropDown.get(), nullptr);
+    EXPECT_EQ(maker->dropDown->options().size(), 4u);
+    EXPECT_EQ(extractor->aniNames.size(), 4u);
+    // Events of every animation, in order and with repeats.
+    EXPECT_EQ(extractor->eventNames, (std::vector<std::string>{"PopOut", "PopOut"}));
+}
+
+TEST_F(ProbesTest, ADropDownClampsItsValueAndTellsOnlyChanges) {
+    platform::Dropdown* dropdown = platform::Dropdown::Create("DropDown", nullptr, 300.0f, 60.0f);
+    dropdown->AddOptions({"a", "b", "c"});
+    std::vector<int> heard;
+    (void)dropdown->AddListener([&](int v) { heard.push_back(v); });
+    dropdown->value(9);
+    dropdown->value(2);
+    dropdown->value(-1);
+    EXPECT_EQ(heard, (std::vector<int>{2, 0}));
+    EXPECT_EQ(dropdown->captionText->text(), "a");
+    dropdown->Show();
+    EXPECT_TRUE(dropdown->expanded());
+    platform::Transform* item = dropdown->transform()->Find("List");
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->childCount(), 3u);
+    ASSERT_TRUE(item->GetChild(1)->gameObject()->GetComponent<platform::Button>()->Click());
+    EXPECT_FALSE(dropdown->expanded());
+    EXPECT_EQ(dropdown->value(), 1);
+    EXPECT_EQ(dropdown->captionText->text(), "b");
 }
 
 }  // namespace
