@@ -1,5 +1,6 @@
 #include "devtools/DevScenes.h"
 
+#include "devtools/FrameTest.h"
 #include "devtools/MaxLvTest.h"
 #include "devtools/SkeletonBench.h"
 #include "devtools/SequenceDemos.h"
@@ -160,10 +161,16 @@ void BuildSkeletonBench(platform::Scene&) {
     tester->skeletonData = "Spine/UI/RewardBox";
 }
 
+void BuildFrameTest(platform::Scene&) {
+    platform::GameObject* root = Canvas("FrameTest");
+    (void)root->AddComponent<FrameTest>();
+    (void)Text(Placed("Hint", root->transform(), {0.0f, 0.0f}, {1000.0f, 120.0f}), "Frame timing: see the log");
+}
+
 }  // namespace
 
 const std::vector<std::string>& DevScenes::Names() {
-    static const std::vector<std::string> names = {"MaxLvTest", "TouchTest", "UserDataTest", "TextAnimatorTest", "SequenceObjectDemo", "SkeletonBench"};
+    static const std::vector<std::string> names = {"MaxLvTest", "TouchTest", "UserDataTest", "TextAnimatorTest", "SequenceObjectDemo", "SkeletonBench", "FrameTest"};
     return names;
 }
 
@@ -174,4 +181,5 @@ void DevScenes::Register() {
     platform::SceneManager::Register("TextAnimatorTest", FIRST_INDEX + 3, &BuildTextAnimatorTest);
     platform::SceneManager::Register("SequenceObjectDemo", FIRST_INDEX + 4, &BuildSequenceObjectDemo);
     platform::SceneManager::Register("SkeletonBench", FIRST_INDEX + 5, &BuildSkeletonBench);
+    platform::SceneManager::Register("FrameTest", FIRST_INDEX + 6, &BuildFrameTest);
 }

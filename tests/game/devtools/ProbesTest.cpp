@@ -5,6 +5,10 @@
 #include "devtools/MaxLvTest.h"
 #include "devtools/ProductTestFactory.h"
 #include "devtools/SequenceDemos.h"
+#include "devtools/FrameTest.h"
+#include "devtools/ClickPositionCheckTest.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Time.h"
 #include "devtools/SkeletonBench.h"
 #include "platform/skeleton/SkeletonAnimationState.h"
 #include "platform/skeleton/TrackEntry.h"
@@ -250,6 +254,36 @@ TEST_F(ProbesTest, ADropDownClampsItsValueAndTellsOnlyChanges) {
     EXPECT_FALSE(dropdown->expanded());
     EXPECT_EQ(dropdown->value(), 1);
     EXPECT_EQ(dropdown->captionText->text(), "b");
+}
+
+TEST_F(ProbesTest, TheFrameProbeAlternatesTheTargetRateAndReportsEachSecondOfWaiting) {
+    platform::LogCapture log;
+    platform::GameObject::Create("FrameTest")->AddComponent<FrameTest>();
+    engine->StepFrames(1, 0.05);
+    EXPECT_EQ(platform::Time::targetFrameRate(), 60);
+    engine->StepFrames(110, 0.05);  // 5.5 s
+    EXPECT_EQ(platform::Time::targetFrameRate(), 10);
+    EXPECT_TRUE(log.Contains(" TargetFrame :  10"));
+    EXPECT_TRUE(log.Contains("WaitForSeconds"));
+    EXPECT_TRUE(log.Contains("WaitForEndOfFrame"));
+    EXPECT_TRUE(log.Contains("WaitForFixedUpdate"));
+    platform::Time::targetFrameRate(-1);
+}
+
+TEST_F(ProbesTest, TheClickProbeAnswersEveryTouchAndDropsItsMarkerTenSecondsLater) {
+    platform::Prefab::Register("Dev/ClickMarker", [](platform::GameObject&) {});
+    auto* holder = platform::GameObject::Create("Holder");
+    auto* probe = platform::GameObject::Create("Target")->AddComponent<ClickPositionCheckTest>();
+    probe->hudHolder = holder->transform();
+    EXPECT_TRUE(probe->OnTouchEnter({}));  // no template: nothing made
+    EXPECT_EQ(holder->transform()->childCount(), 0u);
+    probe->damage = platform::Prefab::Find("Dev/ClickMarker");
+    EXPECT_TRUE(probe->OnTouchEnter({}));
+    EXPECT_TRUE(probe->OnClick({}) && probe->OnExit() && probe->OnDrag());
+    EXPECT_EQ(holder->transform()->childCount(), 1u);
+    engine->StepFrames(110, 0.1);
+    EXPECT_EQ(holder->transform()->childCount(), 0u);
+    platform::Prefab::Unregister("Dev/ClickMarker");
 }
 
 }  // namespace
