@@ -3,6 +3,8 @@
 #include "devtools/FrameTest.h"
 #include "devtools/MaxLvTest.h"
 #include "devtools/SkeletonBench.h"
+#include "devtools/SpineTest.h"
+#include "world/SpineRenderer.h"
 #include "devtools/SequenceDemos.h"
 #include "devtools/SmallProbes.h"
 #include "devtools/TouchTest.h"
@@ -167,10 +169,31 @@ void BuildFrameTest(platform::Scene&) {
     (void)Text(Placed("Hint", root->transform(), {0.0f, 0.0f}, {1000.0f, 120.0f}), "Frame timing: see the log");
 }
 
+void BuildSpineTest(platform::Scene&) {
+    platform::GameObject* camera = platform::GameObject::Create("Main Camera");
+    camera->tag("MainCamera");
+    camera->transform()->position({0.0f, 0.0f, -10.0f});
+    camera->AddComponent<platform::Camera>()->orthographicSize(9.6f);
+    platform::GameObject* actorObject = platform::GameObject::Create("SpineTestActor");
+    platform::GameObject* view = platform::GameObject::Create("View");
+    view->transform()->SetParent(actorObject->transform(), false);
+    platform::GameObject* skeleton = platform::GameObject::Create("Skeleton");
+    skeleton->transform()->SetParent(view->transform(), false);
+    skeleton->AddComponent<platform::SkeletonAnimation>();
+    view->AddComponent<SpineRenderer>();
+    view->AddComponent<SpineTestView>();
+    auto* actor = actorObject->AddComponent<SpineTestActor>();
+    actor->kind = Unit::Kind::Staff;
+    platform::GameObject* root = Canvas("SpineTest");
+    root->AddComponent<SpineTestTruck>()->actor = actor;
+    (void)Text(Placed("Hint", root->transform(), {0.0f, -700.0f}, {1000.0f, 200.0f}),
+               "1-8: tint, outline, fill\nQ: money off  W: money on");
+}
+
 }  // namespace
 
 const std::vector<std::string>& DevScenes::Names() {
-    static const std::vector<std::string> names = {"MaxLvTest", "TouchTest", "UserDataTest", "TextAnimatorTest", "SequenceObjectDemo", "SkeletonBench", "FrameTest"};
+    static const std::vector<std::string> names = {"MaxLvTest", "TouchTest", "UserDataTest", "TextAnimatorTest", "SequenceObjectDemo", "SkeletonBench", "FrameTest", "SpineTest"};
     return names;
 }
 
@@ -182,4 +205,5 @@ void DevScenes::Register() {
     platform::SceneManager::Register("SequenceObjectDemo", FIRST_INDEX + 4, &BuildSequenceObjectDemo);
     platform::SceneManager::Register("SkeletonBench", FIRST_INDEX + 5, &BuildSkeletonBench);
     platform::SceneManager::Register("FrameTest", FIRST_INDEX + 6, &BuildFrameTest);
+    platform::SceneManager::Register("SpineTest", FIRST_INDEX + 7, &BuildSpineTest);
 }

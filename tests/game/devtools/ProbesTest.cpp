@@ -5,6 +5,8 @@
 #include "devtools/MaxLvTest.h"
 #include "devtools/ProductTestFactory.h"
 #include "devtools/SequenceDemos.h"
+#include "devtools/SpineTest.h"
+#include "world/SpineRenderer.h"
 #include "devtools/FrameTest.h"
 #include "devtools/ClickPositionCheckTest.h"
 #include "platform/engine/Prefab.h"
@@ -284,6 +286,28 @@ TEST_F(ProbesTest, TheClickProbeAnswersEveryTouchAndDropsItsMarkerTenSecondsLate
     engine->StepFrames(110, 0.1);
     EXPECT_EQ(holder->transform()->childCount(), 0u);
     platform::Prefab::Unregister("Dev/ClickMarker");
+}
+
+TEST_F(ProbesTest, TheSkeletonActorsNumberKeysTintItsSkeleton) {
+    auto* actorObject = platform::GameObject::Create("SpineTestActor");
+    auto* view = platform::GameObject::Create("View");
+    view->transform()->SetParent(actorObject->transform(), false);
+    auto* skeleton = platform::GameObject::Create("Skeleton");
+    skeleton->transform()->SetParent(view->transform(), false);
+    auto* anim = skeleton->AddComponent<platform::SkeletonAnimation>();
+    view->AddComponent<SpineRenderer>();
+    view->AddComponent<SpineTestView>();
+    actorObject->AddComponent<SpineTestActor>();
+    auto press = [&](platform::KeyCode key) {
+        platform::Input::FeedKey(key, true);
+        engine->StepFrames(1, 0.02);
+        platform::Input::FeedKey(key, false);
+        engine->StepFrames(1, 0.02);
+    };
+    press(platform::KeyCode::Alpha1);
+    EXPECT_EQ(anim->color(), platform::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    press(platform::KeyCode::Alpha2);
+    EXPECT_EQ(anim->color(), platform::Color::white());
 }
 
 }  // namespace
