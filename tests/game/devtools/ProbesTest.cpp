@@ -5,6 +5,8 @@
 #include "devtools/MaxLvTest.h"
 #include "devtools/ProductTestFactory.h"
 #include "devtools/SequenceDemos.h"
+#include "support/FakeRecordNeighbours.h"
+#include "userdata/User.h"
 #include "devtools/SpineTest.h"
 #include "world/SpineRenderer.h"
 #include "devtools/FrameTest.h"
@@ -308,6 +310,22 @@ TEST_F(ProbesTest, TheSkeletonActorsNumberKeysTintItsSkeleton) {
     EXPECT_EQ(anim->color(), platform::Color(1.0f, 0.0f, 0.0f, 1.0f));
     press(platform::KeyCode::Alpha2);
     EXPECT_EQ(anim->color(), platform::Color::white());
+}
+
+class UserDataProbeTest : public testsupport::RecordTest {};
+
+// A fresh container has no records until the save is opened; the probe opens it, so its texts read the records.
+TEST_F(UserDataProbeTest, ThePlayerDataProbeShowsTheOpenedRecordsAndChangesThem) {
+    auto* probe = platform::GameObject::Create("UserDataTest")->AddComponent<UserDataTest>();
+    probe->txtDiamond = platform::GameObject::Create("Gem")->AddComponent<platform::Label>();
+    probe->txtUserLv = platform::GameObject::Create("Lv")->AddComponent<platform::Label>();
+    engine->StepFrames(1, 0.02);
+    ASSERT_NE(User::data(), nullptr);
+    EXPECT_EQ(probe->txtDiamond->text(), "Gem : 0");
+    EXPECT_EQ(probe->txtUserLv->text(), "Lv : 1");
+    probe->OnBtnChangeData();
+    EXPECT_EQ(probe->txtDiamond->text(), "Gem : 1");
+    EXPECT_EQ(probe->txtUserLv->text(), "Lv : 2");
 }
 
 }  // namespace
