@@ -204,6 +204,7 @@ int main(int argc, char** argv) {
         if (window) {
             if (!window->PumpEvents()) break;
             window->KeepScreenOn(platform::Application::keepScreenOn());
+            window->ShowCursor(platform::Application::cursorVisible());
             if (window->minimised() && !platform::Application::runInBackground()) {
                 // A minimised game neither steps nor draws; the clock's jump on return is capped by the engine.
                 // Reminders still come due on the wall clock.

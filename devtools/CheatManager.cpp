@@ -15,6 +15,7 @@
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Util/EnumTraits.h"
 #include "core/Rands.h"
+#include "core/time/TimeMan.h"
 #include "flow/CachedDataManager.h"
 #include "flow/RuntimeDataManager.h"
 #include "flow/AppManager.h"
@@ -32,6 +33,7 @@
 #include "tables/Managers.h"
 #include "tables/Pet.h"
 #include "tables/Quest.h"
+#include "tables/RankReward.h"
 #include "tables/Research.h"
 #include "tables/World.h"
 #include "tables/WorldInfo.h"
@@ -256,6 +258,90 @@ void CheatManager::SetEventMode(int mode) {
     User::ClearEventMode(Data()->pass()->eventPass.passTime._nowTs());
     world.eventNo = mode;
     UITool::Toast(fmt::format("이벤트 모드 변경. {0}", name));
+}
+
+namespace {
+
+UserData::PassTime& EventClock() { return Data()->pass()->eventPass.passTime; }
+
+// The event world's slot of the world record, or none (with its toast) while no event world is kept.
+UserData::World::Data* EventWorldData() {
+    UserData::World::Data& data = *Data()->world()->eventData;
+    if (data.wKey && !data.wKey->empty()) return &data;
+    UITool::Toast("이벤트 모드 데이터 없음.");
+    return nullptr;
+}
+
+}  // namespace
+
+void CheatManager::OpenEventPass() {
+    if (!Allow("OpenEventPass") || !HasData("OpenEventPass")) return;
+    EventClock().OnCheatOpenEvent();
+    UITool::Toast("이벤트 열기 1초전으로");
+}
+
+void CheatManager::CloseEventPass() {
+    if (!Allow("CloseEventPass") || !HasData("CloseEventPass")) return;
+    EventClock().OnCheatCloseEvent();
+    UITool::Toast("이벤트 종료 1초전으로");
+}
+
+void CheatManager::EventMilestoneLvUp(int cheatValue) {
+    if (!Allow("EventMilestoneLvUp") || !HasData("EventMilestoneLvUp")) return;
+    Data()->pass()->eventPass.lv += cheatValue;
+    Tessary::UIStateManager::Send(EventName::Event::PURCHASE_EVENT_PASS);
+    UITool::Toast(fmt::format("이벤트 마일스톤 레벨 + {0}", cheatValue));
+}
+
+void CheatManager::EventModeTimeSpand(int hour) {
+    if (!Allow("EventModeTimeSpand") || !HasData("EventModeTimeSpand")) return;
+    EventClock().OnCheatSpendEventTime(hour);
+    UserData::World::Data* data = EventWorldData();
+    if (data == nullptr) return;
+    data->offTime->offTs(data->offTime->offTs() - int64_t{hour} * 3'600'000);
+    UITool::Toast(fmt::format("이벤트 시간 {0}시간 지남", hour));
+}
+
+void CheatManager::EventOffTimeSetNow() {
+    if (!Allow("EventOffTimeSetNow") || !HasData("EventOffTimeSetNow")) return;
+    UserData::World::Data* data = EventWorldData();
+    if (data == nullptr) return;
+    data->offTime->SaveTimeOff(TimeMan::NowJs());
+    UITool::Toast("이벤트 오프라인 시간 지금으로");
+}
+
+void CheatManager::EventRewardReset() {
+    if (!Allow("EventRewardReset") || !HasData("EventRewardReset")) return;
+    Data()->pass()->eventPass.dPet.Clear();
+    UITool::Toast("이벤트 보상 리셋");
+}
+
+void CheatManager::PrintEventRank() {
+    if (!Allow("PrintEventRank") || !HasData("PrintEventRank")) return;
+    const std::optional<WorldType> eventWorld = Data()->world()->GetCurEventWorldType();
+    if (!eventWorld) {
+        LogEx::W(Log::Cheat, "PrintEventRank: no event world is running");
+        return;
+    }
+    const std::vector<BigNum>& scores = Tables::RankReward::GetCurScores(*eventWorld);
+    const int rank = Tables::RankReward::GetMyRank(*eventWorld, Data()->pass()->eventPass.exp);
+    LogEx::L(Log::Cheat, "PrintEventRank: rank {0} of {1} rivals", rank, scores.size());
+}
+
+void CheatManager::EventCheatTimeClear() {
+    if (!Allow("EventCheatTimeClear") || !HasData("EventCheatTimeClear")) return;
+    EventClock().ClearCheatTime();
+    UITool::Toast("시간치트 초기화 공식 사이클로 갑니다");
+}
+
+void CheatManager::StartNewPackageDiscount() {
+    if (!Allow("StartNewPackageDiscount") || !HasData("StartNewPackageDiscount")) return;
+    UITool::Toast(Data()->shop()->OnCheatStartDiscount());
+}
+
+void CheatManager::StopPackageDiscount() {
+    if (!Allow("StopPackageDiscount") || !HasData("StopPackageDiscount")) return;
+    UITool::Toast(Data()->shop()->OnCheatStopDiscount());
 }
 
 void CheatManager::SetGameSpeed(float scale) {

@@ -60,8 +60,20 @@ public:
     static void MoveWorldToLv(int worldLv);
     static void PlayStory();
 
-    // Event world
+    // Event pass and event world
+    static void OpenEventPass();
+    static void CloseEventPass();
+    static void EventMilestoneLvUp(int cheatValue);
+    static void EventModeTimeSpand(int hour);
+    static void EventOffTimeSetNow();
+    static void EventRewardReset();
+    // A number naming no event world is refused.
     static void SetEventMode(int mode);
+    // The rival scores and the player's rank of the running event, computed and shown nowhere.
+    static void PrintEventRank();
+    static void EventCheatTimeClear();
+    static void StartNewPackageDiscount();
+    static void StopPackageDiscount();
 
     // The game clock's scale; below 0 is refused, 0 freezes the game.
     static void SetGameSpeed(float scale);

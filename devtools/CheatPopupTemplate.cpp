@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Tessary/Util/EnumTraits.h"
+#include "devtools/MovieCommands.h"
 #include "devtools/UISlotCheat.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
@@ -59,13 +60,14 @@ void Build(GameObject& root) {
     shade->AddComponent<platform::Image>()->sprite(platform::SpriteManifest::LoadSprite("UI/Popup_Shade"));
     const auto& slots = CheatPopupTemplate::Slots();
     const int rows = (static_cast<int>(slots.size()) + COLUMNS - 1) / COLUMNS;
-    const float height = rows * CELL_H + 200.0f;
+    // One more row below the slots: the video-recording commands.
+    const float height = (rows + 1) * CELL_H + 220.0f;
     Placed("Panel", root.transform(), {0.0f, 0.0f}, {COLUMNS * CELL_W + 40.0f, height})
         ->AddComponent<platform::Image>()
         ->sprite(platform::SpriteManifest::LoadSprite("UI/Popup_Panel"));
 
     auto* view = root.AddComponent<UI::UIPopCheatView>();
-    GameObject* list = Placed("Slots", root.transform(), {0.0f, 40.0f}, {COLUMNS * CELL_W, rows * CELL_H});
+    GameObject* list = Placed("Slots", root.transform(), {0.0f, 40.0f + CELL_H / 2.0f}, {COLUMNS * CELL_W, rows * CELL_H});
     for (size_t i = 0; i < slots.size(); ++i) {
         const auto [kind, value] = slots[i];
         const int column = static_cast<int>(i) % COLUMNS;
@@ -79,6 +81,18 @@ void Build(GameObject& root) {
         (void)button->onClick().AddListener([self = platform::WeakRef<UI::UISlotCheat>(slot)] {
             if (UI::UISlotCheat* s = self.get()) s->OnBtnCheat();
         });
+    }
+    const std::pair<const char*, void (*)()> movie[COLUMNS] = {
+        {"Movie: UI camera", &MovieCommands::OnToggleUICamera},
+        {"Movie: open factory", &MovieCommands::OpenAllFactory},
+        {"Movie: next language", &MovieCommands::NextLang},
+        {"Movie: next background", &MovieCommands::NextBg},
+    };
+    GameObject* movieRow = Placed("Movie", root.transform(), {0.0f, 40.0f - rows * CELL_H / 2.0f}, {COLUMNS * CELL_W, CELL_H});
+    for (int column = 0; column < COLUMNS; ++column) {
+        const platform::Vector2 at{(column - (COLUMNS - 1) / 2.0f) * CELL_W, 0.0f};
+        GameObject* object = Placed("BtnMovie", movieRow->transform(), at, {CELL_W - 10.0f, CELL_H - 10.0f});
+        (void)Button(object, movie[column].first)->onClick().AddListener(movie[column].second);
     }
     platform::Button* close =
         Button(Placed("BtnClose", root.transform(), {0.0f, -height / 2.0f + 70.0f}, {300.0f, 90.0f}), "X");
@@ -109,6 +123,10 @@ const std::vector<std::pair<CheatKind, int>>& CheatPopupTemplate::Slots() {
         {K::AllQuestClear, 0},       {K::UnlockAllContents, 0},  {K::MovePrevWorld, 0},
         {K::MoveNextWorld, 0},       {K::MoveWorld, 1},          {K::MoveWorld, 2},
         {K::MoveWorld, 3},           {K::PlayStory, 0},
+        {K::EventPassOpen, 0},       {K::EventPassEnd, 0},       {K::EventLvUp, 1},
+        {K::EventModeTimeSpand, 1},  {K::EventOffTimeSetNow, 0}, {K::EventRewardReset, 0},
+        {K::EventModeNPCRankPrint, 0}, {K::EventModeTimeCheatClear, 0},
+        {K::PackageDiscountStart, 0}, {K::PackageDiscountEnd, 0},
     };
     return slots;
 }

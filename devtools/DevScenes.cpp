@@ -1,8 +1,16 @@
 #include "devtools/DevScenes.h"
 
+#include "devtools/FrameTest.h"
 #include "devtools/MaxLvTest.h"
+#include "devtools/SkeletonBench.h"
+#include "devtools/SpineTest.h"
+#include "world/SpineRenderer.h"
+#include "devtools/SequenceDemos.h"
+#include "devtools/SmallProbes.h"
 #include "devtools/TouchTest.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/render/SpriteManifest.h"
@@ -65,14 +73,137 @@ void BuildTouchTest(platform::Scene&) {
     });
 }
 
+platform::Button* ButtonAt(platform::Transform* parent, const char* name, const char* caption, platform::Vector2 at) {
+    platform::GameObject* object = Placed(name, parent, at, {600.0f, 140.0f});
+    auto* image = object->AddComponent<platform::Image>();
+    image->sprite(platform::SpriteManifest::LoadSprite("UI/Button"));
+    auto* button = object->AddComponent<platform::Button>();
+    button->targetGraphic(image);
+    (void)Text(Placed("Text", object->transform(), {0.0f, 0.0f}, {600.0f, 140.0f}), caption);
+    return button;
+}
+
+void BuildUserDataTest(platform::Scene&) {
+    platform::GameObject* root = Canvas("UserDataTest");
+    auto* probe = root->AddComponent<UserDataTest>();
+    probe->txtMoney = Text(Placed("Money", root->transform(), {0.0f, 600.0f}, {900.0f, 100.0f}), "");
+    probe->txtDiamond = Text(Placed("Gem", root->transform(), {0.0f, 480.0f}, {900.0f, 100.0f}), "");
+    probe->txtUserLv = Text(Placed("Lv", root->transform(), {0.0f, 360.0f}, {900.0f, 100.0f}), "");
+    const platform::WeakRef<UserDataTest> self(probe);
+    (void)ButtonAt(root->transform(), "BtnSave", "Save", {0.0f, 0.0f})->onClick().AddListener([self] {
+        if (UserDataTest* p = self.get()) p->OnBtnSave();
+    });
+    (void)ButtonAt(root->transform(), "BtnLoad", "Load", {0.0f, -200.0f})->onClick().AddListener([self] {
+        if (UserDataTest* p = self.get()) p->OnBtnLoad();
+    });
+    (void)ButtonAt(root->transform(), "BtnChange", "Change", {0.0f, -400.0f})->onClick().AddListener([self] {
+        if (UserDataTest* p = self.get()) p->OnBtnChangeData();
+    });
+}
+
+void BuildTextAnimatorTest(platform::Scene&) {
+    platform::GameObject* root = Canvas("TextAnimatorTest");
+    auto* probe = root->AddComponent<TextAnimatorTest>();
+    platform::GameObject* text = Placed("Text", root->transform(), {0.0f, 0.0f}, {1000.0f, 300.0f});
+    probe->uiText = Text(text, "");
+    probe->typewriter = text->AddComponent<platform::TextTypewriter>();
+    (void)Text(Placed("Hint", root->transform(), {0.0f, -600.0f}, {1000.0f, 100.0f}), "A: type  S: skip  D: set again");
+}
+
+void BuildSequenceObjectDemo(platform::Scene&) {
+    Tessary::SequenceObjectDemo::RegisterTemplates();
+    platform::GameObject* root = Canvas("SequenceObjectDemo");
+    platform::GameObject* target = Placed("Target", root->transform(), {0.0f, 700.0f}, {160.0f, 160.0f});
+    target->AddComponent<platform::Image>()->sprite(platform::SpriteManifest::LoadSprite("Sprites/Icon_Currency_Gem"));
+    // Disabled while it is wired, so the destination and the click handlers are taken when it is enabled.
+    platform::GameObject* holder = platform::GameObject::CreateWith<platform::RectTransform>("Demo", root->transform());
+    holder->SetActive(false);
+    auto* demo = holder->AddComponent<Tessary::SequenceObjectDemo>();
+    demo->targetImage = target->transform();
+    for (size_t i = 0; i < demo->entries.size(); ++i) {
+        const float x = (static_cast<float>(i % 3) - 1.0f) * 340.0f;
+        const float y = 300.0f - static_cast<float>(i / 3) * 150.0f;
+        platform::GameObject* object = Placed(demo->entries[i].button, root->transform(), {x, y}, {320.0f, 120.0f});
+        auto* image = object->AddComponent<platform::Image>();
+        image->sprite(platform::SpriteManifest::LoadSprite("UI/Button"));
+        auto* button = object->AddComponent<platform::Button>();
+        button->targetGraphic(image);
+        Text(Placed("Text", object->transform(), {0.0f, 0.0f}, {320.0f, 120.0f}), demo->entries[i].button + 3)
+            ->fontSize(28.0f);
+        demo->entries[i].bound = button;
+    }
+    holder->SetActive(true);
+}
+
+void BuildSkeletonBench(platform::Scene&) {
+    // The skeleton is a world object, drawn by a camera of its own.
+    platform::GameObject* camera = platform::GameObject::Create("Main Camera");
+    camera->tag("MainCamera");
+    camera->transform()->position({0.0f, 0.0f, -10.0f});
+    camera->AddComponent<platform::Camera>()->orthographicSize(9.6f);
+    platform::GameObject* root = Canvas("SkeletonBench");
+    platform::GameObject* actor = platform::GameObject::Create("Skeleton");
+    actor->transform()->position({0.0f, -1.0f, 0.0f});
+    auto* anim = actor->AddComponent<platform::SkeletonAnimation>();
+    auto* extractor = root->AddComponent<SpineDataExtractor>();
+    auto* maker = root->AddComponent<SpineAnimDropDownMaker>();
+    maker->holder = Placed("DropDownHolder", root->transform(), {0.0f, 800.0f}, {500.0f, 80.0f})->transform();
+    auto* player = root->AddComponent<SpineAnimHotKeyPlayer>();
+    player->skeletonNameText = Text(Placed("Name", root->transform(), {0.0f, 650.0f}, {900.0f, 80.0f}), "");
+    platform::Label* keys = Text(Placed("Keys", root->transform(), {0.0f, -450.0f}, {900.0f, 600.0f}), "");
+    keys->fontSize(32.0f);
+    player->boundAnimationsText = keys;
+    using K = platform::KeyCode;
+    player->keyLists = {K::Alpha1, K::Alpha2, K::Alpha3, K::Alpha4, K::Alpha5, K::Alpha6, K::Alpha7, K::Alpha8};
+    auto* tester = root->AddComponent<SpineAnimTester>();
+    tester->skeletonAnimation = anim;
+    tester->dropMaker = maker;
+    tester->hotKeyPlayer = player;
+    tester->dataExtractor = extractor;
+    tester->skeletonData = "Spine/UI/RewardBox";
+}
+
+void BuildFrameTest(platform::Scene&) {
+    platform::GameObject* root = Canvas("FrameTest");
+    (void)root->AddComponent<FrameTest>();
+    (void)Text(Placed("Hint", root->transform(), {0.0f, 0.0f}, {1000.0f, 120.0f}), "Frame timing: see the log");
+}
+
+void BuildSpineTest(platform::Scene&) {
+    platform::GameObject* camera = platform::GameObject::Create("Main Camera");
+    camera->tag("MainCamera");
+    camera->transform()->position({0.0f, 0.0f, -10.0f});
+    camera->AddComponent<platform::Camera>()->orthographicSize(9.6f);
+    platform::GameObject* actorObject = platform::GameObject::Create("SpineTestActor");
+    platform::GameObject* view = platform::GameObject::Create("View");
+    view->transform()->SetParent(actorObject->transform(), false);
+    platform::GameObject* skeleton = platform::GameObject::Create("Skeleton");
+    skeleton->transform()->SetParent(view->transform(), false);
+    skeleton->AddComponent<platform::SkeletonAnimation>();
+    view->AddComponent<SpineRenderer>();
+    view->AddComponent<SpineTestView>();
+    auto* actor = actorObject->AddComponent<SpineTestActor>();
+    actor->kind = Unit::Kind::Staff;
+    platform::GameObject* root = Canvas("SpineTest");
+    root->AddComponent<SpineTestTruck>()->actor = actor;
+    (void)Text(Placed("Hint", root->transform(), {0.0f, -700.0f}, {1000.0f, 200.0f}),
+               "1-8: tint, outline, fill\nQ: money off  W: money on");
+}
+
 }  // namespace
 
 const std::vector<std::string>& DevScenes::Names() {
-    static const std::vector<std::string> names = {"MaxLvTest", "TouchTest"};
+    static const std::vector<std::string> names = {"MaxLvTest", "TouchTest", "UserDataTest", "TextAnimatorTest", "SequenceObjectDemo", "SkeletonBench", "FrameTest", "SpineTest"};
     return names;
 }
 
 void DevScenes::Register() {
     platform::SceneManager::Register("MaxLvTest", FIRST_INDEX, &BuildMaxLvTest);
     platform::SceneManager::Register("TouchTest", FIRST_INDEX + 1, &BuildTouchTest);
+    platform::SceneManager::Register("UserDataTest", FIRST_INDEX + 2, &BuildUserDataTest);
+    platform::SceneManager::Register("TextAnimatorTest", FIRST_INDEX + 3, &BuildTextAnimatorTest);
+    platform::SceneManager::Register("SequenceObjectDemo", FIRST_INDEX + 4, &BuildSequenceObjectDemo);
+    platform::SceneManager::Register("SkeletonBench", FIRST_INDEX + 5, &BuildSkeletonBench);
+    platform::SceneManager::Register("FrameTest", FIRST_INDEX + 6, &BuildFrameTest);
+    platform::SceneManager::Register("SpineTest", FIRST_INDEX + 7, &BuildSpineTest);
 }

@@ -33,6 +33,16 @@ void UISlotCheat::Run(CheatKind kind, int value) {
         case K::AddPetCoin: CheatManager::AddAsset(AssetKind::PetCoin, value); return;
         case K::AddAllGachaTicket: CheatManager::AddAllGachaTickets(value); return;
         case K::EventModeChange: CheatManager::SetEventMode(value); return;
+        case K::EventPassOpen: CheatManager::OpenEventPass(); return;
+        case K::EventPassEnd: CheatManager::CloseEventPass(); return;
+        case K::EventLvUp: CheatManager::EventMilestoneLvUp(value); return;
+        case K::EventModeTimeSpand: CheatManager::EventModeTimeSpand(value); return;
+        case K::EventOffTimeSetNow: CheatManager::EventOffTimeSetNow(); return;
+        case K::EventRewardReset: CheatManager::EventRewardReset(); return;
+        case K::EventModeNPCRankPrint: CheatManager::PrintEventRank(); return;
+        case K::EventModeTimeCheatClear: CheatManager::EventCheatTimeClear(); return;
+        case K::PackageDiscountStart: CheatManager::StartNewPackageDiscount(); return;
+        case K::PackageDiscountEnd: CheatManager::StopPackageDiscount(); return;
         case K::ClearAssets: CheatManager::ClearAssets(); return;
         case K::ShopClear: CheatManager::ClearShopData(); return;
         case K::GameSpeed: CheatManager::SetGameSpeed(static_cast<float>(value)); return;

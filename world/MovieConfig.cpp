@@ -10,6 +10,7 @@ void MovieConfig::FromJson(const nlohmann::ordered_json& json) {
     UseMovieConfig = json.value("UseMovieConfig", UseMovieConfig);
     UseUpgradeWithoutCondition = json.value("UseUpgradeWithoutCondition", UseUpgradeWithoutCondition);
     dismantleBG = json.value("dismantleBG", dismantleBG);
+    lang = json.value("lang", lang);
     if (const auto it = json.find("productType"); it != json.end() && it->is_string()) {
         const std::string name = it->get<std::string>();
         if (const auto type = Tessary::EnumTraits<ProductType>::FromName(name)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Tessary/Singleton/ScriptableObjectSingleton.h"
 #include "kinds/ProductType.h"
@@ -17,6 +18,15 @@ public:
     std::string dismantleBG;
     // The language last chosen by the cheats, for the recording; not read from the file.
     platform::SystemLanguage CurLang = platform::SystemLanguage::English;
+    // The recording's language, by name (English, Korean, Japanese, ChineseTraditional, German, French,
+    // Portuguese, Spanish); applied by the recording command.
+    std::string lang = "English";
+    // The background sprites offered for preview, and the one chosen for the editor view.
+    std::vector<std::string> dismantleSprites = {"Dismantle_Bg_01", "Dismantle_Bg_02", "Dismantle_Bg_03",
+                                                 "Dismantle_Bg_04", "Dismantle_Bg_05", "Dismantle_Bg_06",
+                                                 "Dismantle_Bg_Event_01", "Dismantle_Bg_Event_02",
+                                                 "Dismantle_Bg_Event_03"};
+    std::string bgPreview;
 
     void FromJson(const nlohmann::ordered_json& json) override;
 

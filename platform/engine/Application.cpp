@@ -21,6 +21,7 @@ namespace {
 struct State {
     std::filesystem::path home;
     bool keepScreenOn = false;
+    bool cursorVisible = true;
     bool multiTouchEnabled = true;
     bool runInBackground = false;
     bool quitRequested = false;
@@ -151,6 +152,8 @@ std::string Application::operatingSystem() {
 
 bool Application::keepScreenOn() { return S().keepScreenOn; }
 void Application::keepScreenOn(bool on) { S().keepScreenOn = on; }
+bool Application::cursorVisible() { return S().cursorVisible; }
+void Application::cursorVisible(bool visible) { S().cursorVisible = visible; }
 bool Application::multiTouchEnabled() { return S().multiTouchEnabled; }
 void Application::multiTouchEnabled(bool enabled) { S().multiTouchEnabled = enabled; }
 bool Application::runInBackground() { return S().runInBackground; }
@@ -203,7 +206,7 @@ void Application::SetOpener(Opener opener) { S().opener = std::move(opener); }
 bool Application::IsAsStarted() {
     const State& s = S();
     const State start;
-    return s.home == start.home && s.keepScreenOn == start.keepScreenOn &&
+    return s.home == start.home && s.keepScreenOn == start.keepScreenOn && s.cursorVisible == start.cursorVisible &&
            s.multiTouchEnabled == start.multiTouchEnabled && s.runInBackground == start.runInBackground &&
            s.quitRequested == start.quitRequested && !s.opener;
 }

@@ -50,6 +50,9 @@ public:
     // The screen saver stays off while this is set (the backend reads it every frame).
     static bool keepScreenOn();
     static void keepScreenOn(bool on);
+    // The system pointer shows while this is set (the default); the backend reads it every frame.
+    static bool cursorVisible();
+    static void cursorVisible(bool visible);
     // With multi-touch off only the first touch is delivered.
     static bool multiTouchEnabled();
     static void multiTouchEnabled(bool enabled);

@@ -234,6 +234,12 @@ void SdlBackend::BeginFrame() {
 
 void SdlBackend::Present() { SDL_RenderPresent(renderer_); }
 
+void SdlBackend::ShowCursor(bool visible) {
+    if (visible == cursorShown_) return;
+    cursorShown_ = visible;
+    (void)SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
 void SdlBackend::KeepScreenOn(bool keepOn) {
     if (keepOn == screenSaverDisabled_) return;
     screenSaverDisabled_ = keepOn;

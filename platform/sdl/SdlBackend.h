@@ -35,6 +35,7 @@ public:
     void Present();
     // Keeps the screen saver off while `keepOn` is set; called every frame, acts on changes.
     void KeepScreenOn(bool keepOn);
+    void ShowCursor(bool visible);
 
     SDL_Renderer* renderer() const { return renderer_; }
     // The open window, for the drawing code that runs at the render stage; null when headless.
@@ -49,6 +50,7 @@ private:
     bool minimised_ = false;
     bool focused_ = true;
     bool screenSaverDisabled_ = false;
+    bool cursorShown_ = true;
 };
 
 }  // namespace platform

@@ -62,6 +62,11 @@ const TrackEntry* SkeletonAnimationState::GetCurrent(int trackIndex) const {
 
 void SkeletonAnimationState::ClearTracks() { tracks_.clear(); }
 
+void SkeletonAnimationState::SetEmptyAnimation(int trackIndex, float /*mixDuration*/) {
+    if (trackIndex < 0 || static_cast<size_t>(trackIndex) >= tracks_.size()) return;
+    tracks_[static_cast<size_t>(trackIndex)] = Track{};
+}
+
 void SkeletonAnimationState::Update(float deltaTime) {
     const float step = deltaTime * timeScale_;
     if (!(step > 0.0f)) return;

@@ -35,6 +35,9 @@ public:
     // What the track plays, or null.
     const TrackEntry* GetCurrent(int trackIndex) const;
     void ClearTracks();
+    // The track plays nothing from now on; what was queued on it is dropped. The placeholder runtime does not
+    // blend, so the mix duration only documents the caller's intent.
+    void SetEmptyAnimation(int trackIndex, float mixDuration);
 
     float timeScale() const { return timeScale_; }
     void timeScale(float value) { timeScale_ = value; }

@@ -9,6 +9,7 @@
 #include "Tessary/Config/GameConfig.h"
 #include "Tessary/Util/EnumTraits.h"
 #include "devtools/CheatKind.h"
+#include "devtools/MovieCommands.h"
 #include "devtools/UISlotCheat.h"
 #include "flow/AppSettings.h"
 #include "platform/engine/GameObject.h"
@@ -24,6 +25,8 @@
 #include "tables/TableResearchData.h"
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"
+#include "userdata/Pass.h"
+#include "core/time/TimeMan.h"
 #include "userdata/Manager.h"
 #include "userdata/ManagerInfo.h"
 #include "userdata/Research.h"
@@ -105,6 +108,16 @@ std::vector<std::pair<std::string, std::function<void()>>> EveryCommand() {
         {"MovePrevWorld", [] { CheatManager::MovePrevWorld(); }},
         {"MoveWorldToLv", [] { CheatManager::MoveWorldToLv(2); }},
         {"PlayStory", [] { CheatManager::PlayStory(); }},
+        {"OpenEventPass", [] { CheatManager::OpenEventPass(); }},
+        {"CloseEventPass", [] { CheatManager::CloseEventPass(); }},
+        {"EventMilestoneLvUp", [] { CheatManager::EventMilestoneLvUp(2); }},
+        {"EventModeTimeSpand", [] { CheatManager::EventModeTimeSpand(2); }},
+        {"EventOffTimeSetNow", [] { CheatManager::EventOffTimeSetNow(); }},
+        {"EventRewardReset", [] { CheatManager::EventRewardReset(); }},
+        {"PrintEventRank", [] { CheatManager::PrintEventRank(); }},
+        {"EventCheatTimeClear", [] { CheatManager::EventCheatTimeClear(); }},
+        {"StartNewPackageDiscount", [] { CheatManager::StartNewPackageDiscount(); }},
+        {"StopPackageDiscount", [] { CheatManager::StopPackageDiscount(); }},
     };
 }
 
@@ -211,6 +224,85 @@ TEST_F(CheatManagerTest, EventModeChangesOnlyToAnotherEventWorld) {
 
     CheatManager::SetEventMode(3);
     EXPECT_EQ(world.eventNo, 3);
+}
+
+TEST_F(CheatManagerTest, EventClockCheatsJumpToTheEdgeOfEachPhaseAndMoveTheEventWorldsLeaveStamp) {
+    Dev();
+    // One event slot of 100 s open and 200 s closed, starting now.
+    progressTables->baseTs = TimeMan::NowJs();
+    progressTables->eventTerms = {{100, 200}};
+    progressTables->eventWorlds = {{1, "World_1000_1"}};
+    progressTables->worlds["World_1000_1"] = WorldType::GoldMine;
+    UserData::EventPass& pass = Data().pass()->eventPass;
+    UserData::PassTime& clock = pass.passTime;
+    ASSERT_EQ(clock.GetState(), PassState::Opened);
+
+    CheatManager::OpenEventPass();  // only from the closed phase
+    EXPECT_EQ(clock.cheatOffset, 0);
+    CheatManager::CloseEventPass();
+    EXPECT_EQ(clock.GetOpenLeftTime(), 1);
+    EXPECT_EQ(clock.GetState(), PassState::Opened);
+    this->clock->Advance(platform::TimeSpan::FromSeconds(2));
+    ASSERT_EQ(clock.GetState(), PassState::Closed);
+    CheatManager::OpenEventPass();
+    EXPECT_EQ(clock.GetCloseLeftTime(), 1);
+
+    // Without an event world kept the clock still moves, and no leave stamp does.
+    UserData::World::Data& eventWorld = *Data().world()->eventData;
+    const int64_t offset = clock.cheatOffset;
+    CheatManager::EventModeTimeSpand(1);
+    EXPECT_EQ(clock.cheatOffset, offset + 3'600'000);
+    EXPECT_EQ(eventWorld.offTime->offTs(), 0);
+
+    eventWorld.wKey = "World_1000_1";
+    eventWorld.offTime->offTs(10'000'000);
+    CheatManager::EventModeTimeSpand(2);
+    EXPECT_EQ(eventWorld.offTime->offTs(), 10'000'000 - 7'200'000);
+    CheatManager::EventOffTimeSetNow();
+    EXPECT_EQ(eventWorld.offTime->offTs(), TimeMan::NowJs());
+
+    CheatManager::EventCheatTimeClear();
+    EXPECT_EQ(clock.cheatOffset, 0);
+
+    pass.lv = 1;
+    pass.dPet.Set("EventPass_1", "Reward_Pet_1", EventRewardType::Normal);
+    CheatManager::EventMilestoneLvUp(3);
+    CheatManager::EventRewardReset();
+    EXPECT_EQ(pass.lv, 4);
+    EXPECT_FALSE(pass.dPet.Contain("EventPass_1", EventRewardType::Normal));
+}
+
+TEST_F(CheatManagerTest, RecordingCommandsSetTheLanguageAndBackgroundTheyName) {
+    MovieConfig& movie = *MovieConfig::Instance();
+    platform::Preferences& prefs = platform::Preferences::Shared();
+    prefs.DeleteKey("Lang");
+    movie.lang = "Korean";
+    MovieCommands::OnChangeLang();  // cheats off: nothing
+    EXPECT_FALSE(prefs.HasKey("Lang"));
+
+    Dev();
+    MovieCommands::OnChangeLang();
+    EXPECT_EQ(prefs.GetInt("Lang"), static_cast<int>(SystemLanguage::Korean));
+    movie.lang = "Russian";  // a language, but not one the recording offers
+    MovieCommands::OnChangeLang();
+    EXPECT_EQ(prefs.GetInt("Lang"), static_cast<int>(SystemLanguage::Korean));
+    movie.lang = "Spanish";
+    MovieCommands::NextLang();  // wraps to the first
+    EXPECT_EQ(movie.lang, "English");
+    EXPECT_EQ(prefs.GetInt("Lang"), static_cast<int>(SystemLanguage::English));
+    prefs.DeleteKey("Lang");
+    prefs.Save();
+
+    movie.bgPreview = "Dismantle_Bg_01";
+    movie.dismantleBG = "Dismantle_Bg_Nowhere";
+    MovieCommands::OnBgChanged();
+    EXPECT_EQ(movie.bgPreview, "Dismantle_Bg_01");
+    movie.dismantleBG = "Dismantle_Bg_Event_03";
+    MovieCommands::NextBg();  // wraps to the first
+    EXPECT_EQ(movie.dismantleBG, "Dismantle_Bg_01");
+    movie.dismantleBG = "Dismantle_Bg_04";
+    MovieCommands::OnBgChanged();
+    EXPECT_EQ(movie.bgPreview, "Dismantle_Bg_04");
 }
 
 TEST_F(CheatManagerTest, GameSpeedFreezesAtZeroAndRefusesNegatives) {

@@ -10,6 +10,7 @@
 #include "Tessary/Event/IEventParamExtensions.h"
 #include "devtools/CheatKind.h"
 #include "devtools/CheatManager.h"
+#include "devtools/MovieCommands.h"
 #include "devtools/UISlotCheat.h"
 #include "flow/RuntimeDataManager.h"
 #include "modes/GameSceneManager.h"
@@ -160,4 +161,20 @@ TEST_F(CheatWorldTest, PlayStoryShowsTheMainWorldsStory) {
     journal.clear();
     UI::UISlotCheat::Run(CheatKind::PlayStory, 0);
     EXPECT_NE(std::find(journal.begin(), journal.end(), std::string("ui:") + EventName::UI::OpenPopStory), journal.end());
+}
+
+TEST_F(CheatWorldTest, TheRecordingsOpenFactoryCommandActivatesOneFactoryPerCall) {
+    RuntimeDataManager::In()->EnterWorld("World_1_1");
+    UserData::FactoryInfo& facs = *core().facInfo();
+    const std::vector<std::string>& manufacture = Tables::World::GetManufactureFactories("World_1_1");
+    auto active = [&] {
+        return std::count_if(manufacture.begin(), manufacture.end(),
+                             [&](const std::string& key) { return facs.IsActivation(key); });
+    };
+    const auto before = active();
+    ASSERT_LT(before, static_cast<long>(manufacture.size()));
+    MovieCommands::OpenAllFactory();
+    EXPECT_EQ(active(), before + 1);
+    for (size_t i = 0; i < manufacture.size(); ++i) MovieCommands::OpenAllFactory();
+    EXPECT_EQ(active(), static_cast<long>(manufacture.size()));
 }

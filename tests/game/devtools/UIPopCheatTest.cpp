@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "tessary/state/BusFixture.h"
 #include "ui/UIPopCheatState.h"
+#include "ui/quick/UICheat.h"
 #include "ui/lobby/UIEventRunState.h"
 #include "ui/lobby/UILobbyRunState.h"
 #include "ui/lobby/UIPopupClasses.h"
@@ -76,6 +77,25 @@ TEST_F(UIPopCheatTest, TheOpenPopupIsDeafToTheBackKeyAndClosesByItsOwnButton) {
         ASSERT_TRUE(close->gameObject()->GetComponent<platform::Button>()->Click());
         EXPECT_EQ(screen->CurPopup, nullptr);
     });
+}
+
+// The lobby's cheat button shows only while cheats are on; pressed, it opens the popup on the screen it is on.
+TEST_F(UIPopCheatTest, TheCheatButtonShowsOnlyWithCheatsOnAndOpensThePopup) {
+    auto* button = platform::GameObject::Create("Cheat")->AddComponent<UICheat>();
+    auto* body = platform::GameObject::Create("Body");
+    body->transform()->SetParent(button->transform(), false);
+    button->body = body;
+    ASSERT_FALSE(GameConfig::Instance()->Cheat);
+    button->OnEnter();
+    EXPECT_FALSE(button->IsShown());
+
+    GameConfig::Instance()->Cheat = true;
+    button->OnEnter();
+    EXPECT_TRUE(button->IsShown());
+    Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->SetNextStateImmediately<UILobbyRunState>();
+    ASSERT_NE(screen, nullptr);
+    button->OnBtnCheat();
+    EXPECT_NE(Top(screen), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "Tessary/Config/GameConfig.h"
+#include "Tessary/Event/EventName.h"
+#include "Tessary/State/UIStateManager.h"
+#include "devtools/UISlotCheat.h"
+#include "support/ProgramRun.h"
+#include "support/ScreenPicture.h"
+#include "support/ScreenProbe.h"
+#include "ui/UIPopCheatState.h"
+
+namespace {
+
+constexpr double FRAME = 1.0 / 60.0;
+
+// The cheat popup over the lobby, with cheats switched on for the run, as the window draws it.
+TEST(CheatPopupScreenTest, TheSlotsAndTheRecordingButtonsAreDrawnOverTheLobbyInsideThePanel) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    testsupport::ProgramRun run{FRAME};
+    run.Launch();
+    GameConfig::Instance()->Cheat = true;
+    auto picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
+    ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
+    ASSERT_TRUE(run.ReachRunningWorld());
+
+    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopCheat);
+    run.engine->StepFrames(30, FRAME);
+    picture->Save("cheat-popup.png");
+
+    auto* popup = dynamic_cast<UI::UIPopCheatState*>(Tessary::UIStateManager::Instance()->GetCurState()->CurPopup);
+    ASSERT_NE(popup, nullptr);
+    const std::string root = testsupport::ScreenProbe::Of(*popup->View()->gameObject()).path();
+    EXPECT_TRUE(picture->ShowsColour(testsupport::ScreenProbe(root + "/Panel"), 0.3));
+    for (UI::UISlotCheat* slot : popup->View()->GetComponentsInChildren<UI::UISlotCheat>()) {
+        const testsupport::ScreenProbe probe = testsupport::ScreenProbe::Of(*slot->gameObject());
+        EXPECT_TRUE(probe.Shown());
+    }
+    const std::string firstText = root + "/Slots/UISlotCheat/Text";
+    EXPECT_TRUE(picture->TextFits(testsupport::ScreenProbe(firstText)));
+    EXPECT_TRUE(picture->TextFits(testsupport::ScreenProbe(root + "/Movie/BtnMovie/Text")));
+    EXPECT_TRUE(testsupport::ScreenProbe(root + "/BtnClose").Shown());
+    picture.reset();
+    run.Shutdown();
+}
+
+}  // namespace
