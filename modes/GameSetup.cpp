@@ -68,6 +68,8 @@
 #include "world/UnitConditionCounts.h"
 #include "world/UnitNeighbours.h"
 #include "world/WorldNeighbours.h"
+#include "world/Rush.h"
+#include "ui/hud/RushSlotMarkers.h"
 #include "world/WorldLayer.h"
 
 namespace {
@@ -84,6 +86,7 @@ void RegisterWorld() {
     UnitNeighbours::hud(std::make_shared<UI::UnitHud>());
     WorldNeighbours::saleHud(std::make_shared<UI::SaleHud>());
     UnitNeighbours::managerPopup(std::make_shared<UI::ManagerSelectPopup>());
+    Rush::markers(std::make_shared<UI::RushSlotMarkers>());
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
     TitleNeighbours::initializer(TitleNeighbours::Manager::CheatManager, [] { CheatManager::Init(); });
     CheatPopupTemplate::Register();
@@ -253,6 +256,7 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
         {"UnitNeighbours::hud", [] { return Held(UnitNeighbours::hud()); }},
         {"UnitNeighbours::productSpawner", [] { return Held(UnitNeighbours::productSpawner()); }},
         {"UnitNeighbours::managerPopup", [] { return Held(UnitNeighbours::managerPopup()); }},
+        {"Rush::markers", [] { return Rush::markers() != nullptr; }},
         {"ProductNeighbours::findHost", [] { return Held(ProductNeighbours::findHost()); }},
         {"CameraNeighbours::column", [] { return Held(CameraNeighbours::column()); }},
     };

@@ -43,6 +43,12 @@ GoldRushView* GoldRush::View() const { return dynamic_cast<GoldRushView*>(unitVi
 int GoldRush::MaxLevel() { return static_cast<int>(Tables::Define::GetNumber("RUSH_GOLD_MAXLV")); }
 
 void GoldRush::OnEnter(std::unique_ptr<UnitModel> model) {
+    // Every seat needs a position for its manager and one for its marker.
+    if (const auto* view = dynamic_cast<const GoldRushView*>(unitView());
+        view == nullptr || view->managerHolders.size() < SLOT_COUNT || view->managerSlotHolders.size() < SLOT_COUNT) {
+        LogEx::E(Log::to, "{0}: the building needs {1} manager and marker positions", TEMPLATE, SLOT_COUNT);
+        return;
+    }
     Rush::OnEnter(std::move(model));
     GenerateJunk();
     GenerateManager();

@@ -3,6 +3,7 @@
 #include "Tessary/Event/EventMessage.h"
 #include "Tessary/Event/EventName.h"
 #include "Tessary/Event/IEventParamExtensions.h"
+#include "core/Locator.h"
 #include "flow/PoolManager.h"
 #include "flow/PoolName.h"
 #include "world/IHUDSlot.h"
@@ -11,14 +12,15 @@
 #include "world/StatRush.h"
 
 namespace {
-std::shared_ptr<IRushSlotMarkers>& Markers() {
-    static std::shared_ptr<IRushSlotMarkers> value;
-    return value;
-}
+struct Held {
+    std::shared_ptr<IRushSlotMarkers> markers;
+};
+Held& H() { return Locator<Rush, Held>::held(); }
 }  // namespace
 
-IRushSlotMarkers* Rush::markers() { return Markers().get(); }
-void Rush::markers(std::shared_ptr<IRushSlotMarkers> value) { Markers() = std::move(value); }
+IRushSlotMarkers* Rush::markers() { return H().markers.get(); }
+void Rush::markers(std::shared_ptr<IRushSlotMarkers> value) { H().markers = std::move(value); }
+void Rush::Reset() { Locator<Rush, Held>::Clear(); }
 
 RushModel* Rush::rushModel() const { return dynamic_cast<RushModel*>(unitModel()); }
 RushView* Rush::rushView() const { return dynamic_cast<RushView*>(unitView()); }

@@ -54,6 +54,7 @@ public:
 
     static IRushSlotMarkers* markers();
     static void markers(std::shared_ptr<IRushSlotMarkers> value);
+    static void Reset();
 
 protected:
     void OnRefreshStat();

@@ -269,6 +269,24 @@ TEST_F(GoldRushTest, ASeatWithoutAPositionIsRefused) {
     EXPECT_GE(log.Count(platform::LogLevel::Error), 1u);
 }
 
+TEST_F(GoldRushTest, ABuildingWithTooFewPositionsIsRefused) {
+    auto* root = platform::GameObject::Create("ShortRush");
+    auto* rush = root->AddComponent<GoldRush>();
+    rush->kind = Unit::Kind::Rush;
+    auto* viewObj = platform::GameObject::Create("View");
+    viewObj->transform()->SetParent(root->transform(), false);
+    auto* view = viewObj->AddComponent<GoldRushView>();
+    rush->unitView(view);
+    for (int i = 0; i < 7; ++i) {
+        view->managerHolders.emplace_back(root->transform());
+        view->managerSlotHolders.emplace_back(root->transform());
+    }
+    platform::LogCapture log;
+    rush->OnEnter(std::make_unique<GoldRushModel>(rush, GoldRush::MODEL_KEY, WORLD));
+    EXPECT_EQ(UnitManager::In()->rush().get(), nullptr);
+    EXPECT_GE(log.Count(platform::LogLevel::Error), 1u);
+}
+
 TEST_F(GoldRushTest, DepthIsScreenHeightLessFifteenTimesTheBottom) {
     EXPECT_EQ(RushManagerView::SortingOrderAt(0.0f) - RushManagerView::SortingOrderAt(2.0f), 30);
     EXPECT_EQ(RushManagerView::SortingOrderAt(0.0f) - RushManagerView::SortingOrderAt(0.1f), 1);  // 1.5 truncates
