@@ -70,6 +70,8 @@
 #include "world/WorldNeighbours.h"
 #include "world/Rush.h"
 #include "ui/hud/RushSlotMarkers.h"
+#include "ui/SeqFlyIn.h"
+#include "world/SequnceRewardObject.h"
 #include "world/WorldLayer.h"
 
 namespace {
@@ -87,6 +89,7 @@ void RegisterWorld() {
     WorldNeighbours::saleHud(std::make_shared<UI::SaleHud>());
     UnitNeighbours::managerPopup(std::make_shared<UI::ManagerSelectPopup>());
     Rush::markers(std::make_shared<UI::RushSlotMarkers>());
+    SequnceRewardObject::flyIn(std::make_shared<SeqFlyIn>());
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
     TitleNeighbours::initializer(TitleNeighbours::Manager::CheatManager, [] { CheatManager::Init(); });
     CheatPopupTemplate::Register();
@@ -257,6 +260,7 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
         {"UnitNeighbours::productSpawner", [] { return Held(UnitNeighbours::productSpawner()); }},
         {"UnitNeighbours::managerPopup", [] { return Held(UnitNeighbours::managerPopup()); }},
         {"Rush::markers", [] { return Rush::markers() != nullptr; }},
+        {"SequnceRewardObject::flyIn", [] { return SequnceRewardObject::flyIn() != nullptr; }},
         {"ProductNeighbours::findHost", [] { return Held(ProductNeighbours::findHost()); }},
         {"CameraNeighbours::column", [] { return Held(CameraNeighbours::column()); }},
     };

@@ -33,6 +33,7 @@
 #include "world/ProductView.h"
 #include "world/Scrap.h"
 #include "world/ScrapView.h"
+#include "world/SequnceRewardObject.h"
 #include "world/Staff.h"
 #include "world/StaffProductFinder.h"
 #include "world/StaffView.h"
@@ -193,6 +194,16 @@ void BuildRushManager(GameObject& root) {
     view->objClickable = TapArea(view->transform(), view, Vector2(1.2f, 1.8f), Vector3(0.0f, 0.8f, 0.0f));
 }
 
+void BuildSequnceRewardObject(GameObject& root) {
+    (void)root.AddComponent<SequnceRewardObject>();
+    Transform* v = Child(root.transform(), "View");
+    v->gameObject()->AddComponent<platform::SpriteRenderer>();
+    v->gameObject()->AddComponent<platform::SortingGroup>();
+    auto* view = v->gameObject()->AddComponent<SequnceRewardObjectView>();
+    view->bottom = Child(v, "Bottom");
+    root.GetComponent<SequnceRewardObject>()->unitView(view);
+}
+
 struct Entry {
     const char* name;
     void (*build)(GameObject&);
@@ -202,7 +213,8 @@ constexpr Entry ENTRIES[] = {{"Junk", &BuildJunk},       {"Scrap", &BuildScrap},
                              {"Manager", &BuildManager}, {"Pet", &BuildPet},
                              {ActorTemplates::PRODUCT, &BuildProduct}, {ActorTemplates::STAFF, &BuildStaff},
                              {GoldRush::TEMPLATE, &BuildGoldRush},   {GoldRush::TEMPLATE_JUNK, &BuildGoldRushJunk},
-                             {GoldRush::TEMPLATE_MANAGER, &BuildRushManager}};
+                             {GoldRush::TEMPLATE_MANAGER, &BuildRushManager},
+                             {SequnceRewardObject::TEMPLATE, &BuildSequnceRewardObject}};
 
 std::string PathOf(std::string_view name) { return std::string(ActorTemplates::FOLDER) + "/" + std::string(name); }
 

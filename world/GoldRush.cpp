@@ -21,6 +21,7 @@
 #include "world/GoldRushJunk.h"
 #include "world/IHUDSlot.h"
 #include "world/RushManager.h"
+#include "world/SequnceRewardObject.h"
 #include "world/Stat.h"
 
 namespace {
@@ -124,10 +125,26 @@ void GoldRush::OnEvent(Tessary::EventMessage* msg) {
         OnStartTimer();
     } else if (name == EventName::Rush::OnRefreshGoldRush) {
         OnRefresh();
+    } else if (name == EventName::Rush::OnDropGoldHammer) {
+        int count = 0;
+        if (Tessary::TryCast(msg->InParams, count)) GenerateGoldHammer(count);
     } else if (name == EventName::UI::ManagerLvUp) {
         if (GoldRushModel* model = Model()) model->SetDirty();
     }
     Rush::OnEvent(msg);
+}
+
+void GoldRush::GenerateGoldHammer(int dropCount) {
+    GoldRushView* view = View();
+    platform::Transform* parent = view != nullptr && view->scrapHolder ? view->scrapHolder.get() : transform();
+    const platform::Vector3 from = view != nullptr && view->junkHolder ? view->junkHolder->position() : position();
+    for (int i = 0; i < dropCount; ++i) {
+        auto* hammer = PoolManager::Spawn<SequnceRewardObject>(SequnceRewardObject::TEMPLATE, PoolName::Actor, parent);
+        if (hammer == nullptr) return;
+        hammer->OnEnter(std::make_unique<UnitModel>(hammer, std::string(), worldKey()));
+        hammer->SetSeqType(SeqType::GoldHammer);
+        hammer->Activate(from);
+    }
 }
 
 void GoldRush::OnStartTimer() {

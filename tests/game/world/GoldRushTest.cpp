@@ -8,6 +8,7 @@
 
 #include "Tessary/Event/EventName.h"
 #include "Tessary/Event/EventStateManager.h"
+#include "Tessary/Event/IEventParamExtensions.h"
 #include "flow/RuntimeDataManager.h"
 #include "platform/engine/LogCapture.h"
 #include "rules/Logic_Rush.h"
@@ -17,7 +18,9 @@
 #include "userdata/RushInfo.h"
 #include "world/GoldRushJunk.h"
 #include "world/IHUDSlot.h"
+#include "rules/FocusObject.h"
 #include "world/RushManager.h"
+#include "world/SequnceRewardObject.h"
 
 using Tessary::BigNum;
 
@@ -47,6 +50,16 @@ struct FakeMarkers : IRushSlotMarkers {
     }
 };
 
+// A fly-in that lands at once, remembering where it was sent.
+struct InstantFlyIn : ISeqFlyIn {
+    std::vector<std::string> flown;  // template names
+    void Fly(const std::string& templateName, const ISprite*, const platform::Vector3&, platform::Transform*,
+             std::function<void()> onArrived) override {
+        flown.push_back(templateName);
+        onArrived();
+    }
+};
+
 // The building of a new player (seat 2 owned, empty) in the main world, the battle not started; every frame 0.1 s.
 class GoldRushTest : public testsupport::DismantleWorldTest {
 protected:
@@ -56,6 +69,7 @@ protected:
             "Junk",
             std::string(JUNK_SHEET) + "Junk_2000_1,Spine_Junk_GoldRush,1.5,1.0,Fx_JunkHit,10,1,0,Scrap_Gold_1\n");
         Rush::markers(markers);
+        SequnceRewardObject::flyIn(flyIn);
         ui = Tessary::UIStateManager::Instance()->AddSubStateImmediately<testsupport::UIBusRecorder>();
         ui->tag = "ui";
         ui->journal = &journal;
@@ -64,6 +78,7 @@ protected:
     void TearDown() override {
         runtime()->startGoldRush = false;
         Rush::markers(nullptr);
+        SequnceRewardObject::flyIn(nullptr);
         DismantleWorldTest::TearDown();
     }
     static RuntimeDataManager* runtime() { return RuntimeDataManager::In(); }
@@ -102,7 +117,20 @@ protected:
         return out;
     }
 
+    // The battle screen's hammer counter.
+    void AddHammerCounter() {
+        FocusObject::Settings focus;
+        focus.type = FocusObjectType::UIRushGoldHammer;
+        (void)platform::GameObject::Create("HammerCounter")->AddComponent<FocusObject>(focus);
+    }
+    int Arrivals() const {
+        int n = 0;
+        for (const auto& line : journal) n += line == "ui:OnArrivedSeqObject" ? 1 : 0;
+        return n;
+    }
+
     std::shared_ptr<FakeMarkers> markers = std::make_shared<FakeMarkers>();
+    std::shared_ptr<InstantFlyIn> flyIn = std::make_shared<InstantFlyIn>();
     testsupport::UIBusRecorder* ui = nullptr;
     testsupport::Journal journal;
     GoldRush* building = nullptr;
@@ -285,6 +313,38 @@ TEST_F(GoldRushTest, ABuildingWithTooFewPositionsIsRefused) {
     rush->OnEnter(std::make_unique<GoldRushModel>(rush, GoldRush::MODEL_KEY, WORLD));
     EXPECT_EQ(UnitManager::In()->rush().get(), nullptr);
     EXPECT_GE(log.Count(platform::LogLevel::Error), 1u);
+}
+
+TEST_F(GoldRushTest, AFullToZeroHitThrowsThreeHammersThatEachReachTheCounter) {
+    AddHammerCounter();
+    Build();
+    runtime()->startGoldRush = true;
+    journal.clear();
+    Tap(1e300);
+    EXPECT_EQ(runtime()->goldRushHammer, 3);
+    EXPECT_EQ(Arrivals(), 0) << "they hop first";
+    Frames(8);  // a hop of 0.5 s and a pause of 0.2 s
+    EXPECT_EQ(Arrivals(), 3);
+    int one = 0;
+    EXPECT_TRUE(Tessary::TryCast(ui->lastParams, one));
+    EXPECT_EQ(one, 1);
+    EXPECT_EQ(flyIn->flown, (std::vector<std::string>(3, "SeqReward_GoldNut")));
+    EXPECT_EQ(runtime()->goldRushHammer, 3) << "the pickups grant nothing";
+}
+
+TEST_F(GoldRushTest, WithoutTheCounterTheHammersLeaveSilently) {
+    Build();
+    runtime()->startGoldRush = true;
+    platform::LogCapture log;
+    Tap(1e300);
+    Frames(8);
+    EXPECT_EQ(Arrivals(), 0);
+    EXPECT_TRUE(flyIn->flown.empty());
+    int live = 0;
+    for (const auto& unit : UnitManager::In()->listUnits()) {
+        live += dynamic_cast<SequnceRewardObject*>(unit.get()) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(live, 0) << "nothing stays on screen";
 }
 
 TEST_F(GoldRushTest, DepthIsScreenHeightLessFifteenTimesTheBottom) {
