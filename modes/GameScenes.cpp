@@ -518,8 +518,15 @@ void GameScenes::Register() {
     SceneManager::Register("MiniGame", static_cast<int>(SceneType::MiniGame), [](platform::Scene&) {
         ModeObject<GM::MiniGame>("MiniGame");
         GameObject* holder = GameObject::Create("MiniGameHolder");
-        holder->AddComponent<MiniGameHolder>()->factoryHolder =
-            platform::WeakRef<Transform>(GameObject::Create("Factory", holder->transform())->transform());
+        auto* anchors = holder->AddComponent<MiniGameHolder>();
+        const auto anchor = [holder](const char* name) {
+            return platform::WeakRef<Transform>(GameObject::Create(name, holder->transform())->transform());
+        };
+        anchors->factoryHolder = anchor("Factory");
+        anchors->fxHolder = anchor("Fx");
+        anchors->junkHolder = anchor("Junk");
+        anchors->scrapHolder = anchor("Scrap");
+        anchors->hudHolder = anchor("Hud");
         (void)GameObject::Create("HUDManager")->AddComponent<HUDManager>();
         (void)BuildRoot<UIRootMiniGame>("UIRootMiniGame");
     });

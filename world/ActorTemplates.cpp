@@ -26,6 +26,8 @@
 #include "world/Manager.h"
 #include "world/ManagerTalkBox.h"
 #include "world/ManagerView.h"
+#include "world/MiniJunk.h"
+#include "world/MiniScrap.h"
 #include "world/Pet.h"
 #include "world/PetView.h"
 #include "world/Product.h"
@@ -38,6 +40,7 @@
 #include "world/StaffProductFinder.h"
 #include "world/StaffView.h"
 #include "world/UnitViewClicker.h"
+#include "world/WorldLayers.h"
 
 namespace {
 
@@ -146,6 +149,7 @@ GameObject* TapArea(Transform* parent, UnitView* view, const Vector2& size, cons
     Transform* area = Child(parent, "Touch", at);
     area->gameObject()->AddComponent<platform::BoxCollider2D>()->size(size);
     area->gameObject()->AddComponent<UnitViewClicker>()->View = view;
+    area->gameObject()->layer(WorldLayers::Clickable);
     return area->gameObject();
 }
 
@@ -195,13 +199,36 @@ void BuildRushManager(GameObject& root) {
 }
 
 void BuildSequnceRewardObject(GameObject& root) {
-    (void)root.AddComponent<SequnceRewardObject>();
+    // Registered with the pieces of scrap, the kind of flying pickups.
+    root.AddComponent<SequnceRewardObject>()->kind = Unit::Kind::Scrap;
     Transform* v = Child(root.transform(), "View");
     v->gameObject()->AddComponent<platform::SpriteRenderer>();
     v->gameObject()->AddComponent<platform::SortingGroup>();
     auto* view = v->gameObject()->AddComponent<SequnceRewardObjectView>();
     view->bottom = Child(v, "Bottom");
     root.GetComponent<SequnceRewardObject>()->unitView(view);
+}
+
+void BuildMiniJunk(GameObject& root) {
+    auto* junk = root.AddComponent<MiniJunk>();
+    Transform* v = Child(root.transform(), "View");
+    Child(v, "Skeleton")->gameObject()->AddComponent<platform::SkeletonAnimation>();
+    auto* view = v->gameObject()->AddComponent<MiniJunkView>();
+    view->render = v->gameObject()->AddComponent<SpineRenderer>();
+    view->sorting = v->gameObject()->AddComponent<platform::SortingGroup>();
+    view->bottom = Child(v, "Bottom");
+    junk->View(view);
+}
+
+void BuildMiniScrap(GameObject& root) {
+    auto* scrap = root.AddComponent<MiniScrap>();
+    scrap->kind = Unit::Kind::Scrap;
+    Transform* v = Child(root.transform(), "View");
+    v->gameObject()->AddComponent<platform::SpriteRenderer>();
+    v->gameObject()->AddComponent<platform::SortingGroup>();
+    auto* view = v->gameObject()->AddComponent<MiniScrapView>();
+    view->bottom = Child(v, "Bottom");
+    scrap->unitView(view);
 }
 
 struct Entry {
@@ -214,7 +241,8 @@ constexpr Entry ENTRIES[] = {{"Junk", &BuildJunk},       {"Scrap", &BuildScrap},
                              {ActorTemplates::PRODUCT, &BuildProduct}, {ActorTemplates::STAFF, &BuildStaff},
                              {GoldRush::TEMPLATE, &BuildGoldRush},   {GoldRush::TEMPLATE_JUNK, &BuildGoldRushJunk},
                              {GoldRush::TEMPLATE_MANAGER, &BuildRushManager},
-                             {SequnceRewardObject::TEMPLATE, &BuildSequnceRewardObject}};
+                             {SequnceRewardObject::TEMPLATE, &BuildSequnceRewardObject},
+                             {MiniJunk::TEMPLATE, &BuildMiniJunk},   {MiniScrap::TEMPLATE, &BuildMiniScrap}};
 
 std::string PathOf(std::string_view name) { return std::string(ActorTemplates::FOLDER) + "/" + std::string(name); }
 
