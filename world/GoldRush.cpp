@@ -20,6 +20,7 @@
 #include "userdata/UserDataCore.h"
 #include "world/GoldRushJunk.h"
 #include "world/IHUDSlot.h"
+#include "world/MiniScrap.h"
 #include "world/RushManager.h"
 #include "world/SequnceRewardObject.h"
 #include "world/Stat.h"
@@ -125,6 +126,9 @@ void GoldRush::OnEvent(Tessary::EventMessage* msg) {
         OnStartTimer();
     } else if (name == EventName::Rush::OnRefreshGoldRush) {
         OnRefresh();
+    } else if (name == EventName::Rush::OnRushScrapSpawn) {
+        std::vector<std::string> scraps;
+        if (Tessary::TryCast(msg->InParams, scraps)) SpawnScrap(scraps);
     } else if (name == EventName::Rush::OnDropGoldHammer) {
         int count = 0;
         if (Tessary::TryCast(msg->InParams, count)) GenerateGoldHammer(count);
@@ -132,6 +136,18 @@ void GoldRush::OnEvent(Tessary::EventMessage* msg) {
         if (GoldRushModel* model = Model()) model->SetDirty();
     }
     Rush::OnEvent(msg);
+}
+
+void GoldRush::SpawnScrap(const std::vector<std::string>& keys) {
+    GoldRushView* view = View();
+    platform::Transform* parent = view != nullptr && view->scrapHolder ? view->scrapHolder.get() : transform();
+    const platform::Vector3 from = view != nullptr && view->junkHolder ? view->junkHolder->position() : position();
+    for (const std::string& key : keys) {
+        auto* chip = PoolManager::Spawn<MiniScrap>(MiniScrap::TEMPLATE, PoolName::Actor, parent);
+        if (chip == nullptr) return;
+        chip->OnEnter(std::make_unique<UnitModel>(chip, key, worldKey()));
+        chip->Activate(from);
+    }
 }
 
 void GoldRush::GenerateGoldHammer(int dropCount) {
@@ -157,7 +173,7 @@ void GoldRush::OnStartTimer() {
 }
 
 void GoldRush::OnDestroyJunk(const std::vector<std::string>& scraps) {
-    (void)scraps;  // the spilled pieces only fly and fade; they grant nothing
+    SpawnScrap(scraps);
     GoldRushModel* model = Model();
     if (model == nullptr) return;
     if (!model->DestroyJunk()) {

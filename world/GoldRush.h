@@ -33,6 +33,8 @@ public:
     void GenerateJunk();
     void OnTouch(const platform::Vector3& hitPoint);
     void OnDestroyJunk(const std::vector<std::string>& scraps);
+    // Spilled pieces that only jump and fade; they grant nothing.
+    void SpawnScrap(const std::vector<std::string>& keys);
     // Hammer pickups that hop out of the junk and fly to the battle's hammer counter; they grant nothing.
     void GenerateGoldHammer(int dropCount);
     void OnRefresh();

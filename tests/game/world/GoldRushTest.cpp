@@ -19,6 +19,7 @@
 #include "world/GoldRushJunk.h"
 #include "world/IHUDSlot.h"
 #include "rules/FocusObject.h"
+#include "world/MiniScrap.h"
 #include "world/RushManager.h"
 #include "world/SequnceRewardObject.h"
 
@@ -330,6 +331,22 @@ TEST_F(GoldRushTest, AFullToZeroHitThrowsThreeHammersThatEachReachTheCounter) {
     EXPECT_EQ(one, 1);
     EXPECT_EQ(flyIn->flown, (std::vector<std::string>(3, "SeqReward_GoldNut")));
     EXPECT_EQ(runtime()->goldRushHammer, 3) << "the pickups grant nothing";
+}
+
+TEST_F(GoldRushTest, SpilledScrapJumpsAndFadesWithoutGrantingAnything) {
+    Build();
+    runtime()->startGoldRush = true;
+    const int scrapBefore = Scrap();
+    Tap(1e300);  // every remaining share at once
+    const auto spilled = [] {
+        int n = 0;
+        for (const auto& unit : UnitManager::In()->listUnits()) n += dynamic_cast<MiniScrap*>(unit.get()) != nullptr;
+        return n;
+    };
+    EXPECT_EQ(spilled(), 10) << "one piece per share of the row";
+    Frames(40);
+    EXPECT_EQ(spilled(), 0);
+    EXPECT_EQ(Scrap(), scrapBefore);
 }
 
 TEST_F(GoldRushTest, WithoutTheCounterTheHammersLeaveSilently) {
