@@ -9,6 +9,7 @@
 #include "modes/GameMode.h"
 #include "modes/LobbyTabTemplates.h"
 #include "flow/InternetVerifyer.h"
+#include "modes/MiniDismantleTemplates.h"
 #include "modes/MiniGameHolder.h"
 #include "modes/Intro.h"
 #include "kinds/SceneType.h"
@@ -517,6 +518,7 @@ void GameScenes::Register() {
     });
     SceneManager::Register("MiniGame", static_cast<int>(SceneType::MiniGame), [](platform::Scene&) {
         ModeObject<GM::MiniGame>("MiniGame");
+        MiniDismantleTemplates::EnsureRegistered();
         GameObject* holder = GameObject::Create("MiniGameHolder");
         auto* anchors = holder->AddComponent<MiniGameHolder>();
         const auto anchor = [holder](const char* name) {

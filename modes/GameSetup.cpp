@@ -71,7 +71,6 @@
 #include "world/Rush.h"
 #include "ui/hud/RushSlotMarkers.h"
 #include "ui/SeqFlyIn.h"
-#include "modes/MiniDismantleTemplates.h"
 #include "world/SequnceRewardObject.h"
 #include "world/WorldLayer.h"
 
@@ -91,7 +90,6 @@ void RegisterWorld() {
     UnitNeighbours::managerPopup(std::make_shared<UI::ManagerSelectPopup>());
     Rush::markers(std::make_shared<UI::RushSlotMarkers>());
     SequnceRewardObject::flyIn(std::make_shared<SeqFlyIn>());
-    MiniDismantleTemplates::EnsureRegistered();
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
     TitleNeighbours::initializer(TitleNeighbours::Manager::CheatManager, [] { CheatManager::Init(); });
     CheatPopupTemplate::Register();
