@@ -530,6 +530,8 @@ void GameScenes::Register() {
         anchors->scrapHolder = anchor("Scrap");
         anchors->hudHolder = anchor("Hud");
         (void)GameObject::Create("HUDManager")->AddComponent<HUDManager>();
+        // The play area is drawn and touched through the world's cameras and input.
+        (void)WorldCameraRig::Build();
         (void)BuildRoot<UIRootMiniGame>("UIRootMiniGame");
     });
     SceneManager::Register("Event", static_cast<int>(SceneType::Event), [](platform::Scene&) {
