@@ -37,6 +37,11 @@
 #include "userdata/User.h"
 #include "userdata/UserConfig.h"
 #include "userdata/UserDataCore.h"
+#include "flow/PoolManager.h"
+#include "flow/PoolName.h"
+#include "flow/RuntimeDataManager.h"
+#include "userdata/RushInfo.h"
+#include "world/GoldRush.h"
 #include "world/UnitNeighbours.h"
 #include "world/WorldNeighbours.h"
 
@@ -161,6 +166,40 @@ void BM_FullWorldFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = allocations.Result();
 }
 BENCHMARK(BM_FullWorldFrame)->Unit(benchmark::kMicrosecond);
+
+// The same world with the gold rush standing beside it in battle: the building, a rush manager on each of the
+// eight seats and the junk they and nothing else strike, level after level.
+void BM_FullWorldGoldRushFrame(benchmark::State& state) {
+    FullWorld world(false);
+    if (!world.Reach()) {
+        state.SkipWithError("the main world did not start");
+        return;
+    }
+    UserData::RushInfo& seats = *User::data()->rushInfo();
+    for (int i = 0; i < Rush::SLOT_COUNT; ++i) {
+        seats.AddSlot(RushType::GoldRush, i);
+        seats.SetManager(RushType::GoldRush, i, "Managers_" + std::to_string(i + 1));
+    }
+    auto* rush = PoolManager::Spawn<GoldRush>(GoldRush::TEMPLATE, PoolName::Actor, nullptr);
+    if (rush == nullptr) {
+        state.SkipWithError("no gold rush template in the actor pool");
+        return;
+    }
+    rush->OnEnter(std::make_unique<GoldRushModel>(rush, GoldRush::MODEL_KEY, "World_1_1"));
+    rush->Activate(platform::Vector3(0.0f, -200.0f, 0.0f));
+    RuntimeDataManager::In()->startGoldRush = true;
+    for (int i = 0; i < 60 * 60; ++i) world.Step(1.0 / 60.0);
+    AllocationsPerFrame allocations;
+    for (auto _ : state) {
+        world.Step(1.0 / 60.0);
+        allocations.Count();
+    }
+    state.counters["rush_managers"] = static_cast<double>(rush->Model()->managers.size());
+    state.counters["junk_level"] = static_cast<double>(rush->Model()->junkIdx);
+    state.counters["allocs_per_frame"] = allocations.Result();
+    RuntimeDataManager::In()->startGoldRush = false;
+}
+BENCHMARK(BM_FullWorldGoldRushFrame)->Unit(benchmark::kMicrosecond);
 
 // The same world with its whole HUD: info panels (level-up mode x1 or xMax by the argument), slots, gauges, bars,
 // the packer money and the truck bar, their followers, the HUD manager's pass and the wallet messages as the sales

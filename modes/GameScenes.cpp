@@ -9,6 +9,7 @@
 #include "modes/GameMode.h"
 #include "modes/LobbyTabTemplates.h"
 #include "flow/InternetVerifyer.h"
+#include "modes/MiniDismantleTemplates.h"
 #include "modes/MiniGameHolder.h"
 #include "modes/Intro.h"
 #include "kinds/SceneType.h"
@@ -517,10 +518,20 @@ void GameScenes::Register() {
     });
     SceneManager::Register("MiniGame", static_cast<int>(SceneType::MiniGame), [](platform::Scene&) {
         ModeObject<GM::MiniGame>("MiniGame");
+        MiniDismantleTemplates::EnsureRegistered();
         GameObject* holder = GameObject::Create("MiniGameHolder");
-        holder->AddComponent<MiniGameHolder>()->factoryHolder =
-            platform::WeakRef<Transform>(GameObject::Create("Factory", holder->transform())->transform());
+        auto* anchors = holder->AddComponent<MiniGameHolder>();
+        const auto anchor = [holder](const char* name) {
+            return platform::WeakRef<Transform>(GameObject::Create(name, holder->transform())->transform());
+        };
+        anchors->factoryHolder = anchor("Factory");
+        anchors->fxHolder = anchor("Fx");
+        anchors->junkHolder = anchor("Junk");
+        anchors->scrapHolder = anchor("Scrap");
+        anchors->hudHolder = anchor("Hud");
         (void)GameObject::Create("HUDManager")->AddComponent<HUDManager>();
+        // The play area is drawn and touched through the world's cameras and input.
+        (void)WorldCameraRig::Build();
         (void)BuildRoot<UIRootMiniGame>("UIRootMiniGame");
     });
     SceneManager::Register("Event", static_cast<int>(SceneType::Event), [](platform::Scene&) {

@@ -68,6 +68,10 @@
 #include "world/UnitConditionCounts.h"
 #include "world/UnitNeighbours.h"
 #include "world/WorldNeighbours.h"
+#include "world/Rush.h"
+#include "ui/hud/RushSlotMarkers.h"
+#include "ui/SeqFlyIn.h"
+#include "world/SequnceRewardObject.h"
 #include "world/WorldLayer.h"
 
 namespace {
@@ -84,6 +88,8 @@ void RegisterWorld() {
     UnitNeighbours::hud(std::make_shared<UI::UnitHud>());
     WorldNeighbours::saleHud(std::make_shared<UI::SaleHud>());
     UnitNeighbours::managerPopup(std::make_shared<UI::ManagerSelectPopup>());
+    Rush::markers(std::make_shared<UI::RushSlotMarkers>());
+    SequnceRewardObject::flyIn(std::make_shared<SeqFlyIn>());
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
     TitleNeighbours::initializer(TitleNeighbours::Manager::CheatManager, [] { CheatManager::Init(); });
     CheatPopupTemplate::Register();
@@ -253,6 +259,8 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
         {"UnitNeighbours::hud", [] { return Held(UnitNeighbours::hud()); }},
         {"UnitNeighbours::productSpawner", [] { return Held(UnitNeighbours::productSpawner()); }},
         {"UnitNeighbours::managerPopup", [] { return Held(UnitNeighbours::managerPopup()); }},
+        {"Rush::markers", [] { return Rush::markers() != nullptr; }},
+        {"SequnceRewardObject::flyIn", [] { return SequnceRewardObject::flyIn() != nullptr; }},
         {"ProductNeighbours::findHost", [] { return Held(ProductNeighbours::findHost()); }},
         {"CameraNeighbours::column", [] { return Held(CameraNeighbours::column()); }},
     };

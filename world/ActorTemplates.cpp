@@ -17,20 +17,30 @@
 #include "rules/FocusObject.h"
 #include "world/SpineRenderer.h"
 #include "rules/Burner.h"
+#include "platform/render/SortingGroup.h"
+#include "world/GoldRush.h"
+#include "world/GoldRushJunk.h"
+#include "world/GoldRushJunkView.h"
 #include "world/Junk.h"
 #include "world/JunkView.h"
 #include "world/Manager.h"
 #include "world/ManagerTalkBox.h"
 #include "world/ManagerView.h"
+#include "world/MiniJunk.h"
+#include "world/MiniScrap.h"
 #include "world/Pet.h"
 #include "world/PetView.h"
 #include "world/Product.h"
+#include "world/RushManager.h"
 #include "world/ProductView.h"
 #include "world/Scrap.h"
 #include "world/ScrapView.h"
+#include "world/SequnceRewardObject.h"
 #include "world/Staff.h"
 #include "world/StaffProductFinder.h"
 #include "world/StaffView.h"
+#include "world/UnitViewClicker.h"
+#include "world/WorldLayers.h"
 
 namespace {
 
@@ -134,6 +144,93 @@ void BuildStaff(GameObject& root) {
     reach->gameObject()->AddComponent<StaffProductFinder>()->staff = staff;
 }
 
+// A tap area of the given size on its own child, passing touches to the view; switched on and off as a whole.
+GameObject* TapArea(Transform* parent, UnitView* view, const Vector2& size, const Vector3& at = Vector3(0, 0, 0)) {
+    Transform* area = Child(parent, "Touch", at);
+    area->gameObject()->AddComponent<platform::BoxCollider2D>()->size(size);
+    area->gameObject()->AddComponent<UnitViewClicker>()->View = view;
+    area->gameObject()->layer(WorldLayers::Clickable);
+    return area->gameObject();
+}
+
+// The gold rush building: the junk in the middle, four seats on each side in two columns, each seat's marker a
+// little above where its manager stands.
+void BuildGoldRush(GameObject& root) {
+    auto* rush = root.AddComponent<GoldRush>();
+    rush->kind = Unit::Kind::Rush;
+    Transform* v = Child(root.transform(), "View");
+    auto* view = v->gameObject()->AddComponent<GoldRushView>();
+    rush->unitView(view);
+    view->junkHolder = Child(v, "JunkHolder", Vector3(0.0f, 0.0f, 0.0f));
+    view->scrapHolder = Child(v, "ScrapHolder");
+    view->objClickable = TapArea(v, view, Vector2(3.0f, 3.0f), Vector3(0.0f, 1.0f, 0.0f));
+    constexpr float XS[] = {-2.0f, 2.0f, -3.3f, 3.3f, -2.0f, 2.0f, -3.3f, 3.3f};
+    constexpr float YS[] = {-1.6f, -1.6f, -0.6f, -0.6f, 1.2f, 1.2f, 2.2f, 2.2f};
+    for (int i = 0; i < Rush::SLOT_COUNT; ++i) {
+        const std::string n = std::to_string(i);
+        view->managerHolders.emplace_back(Child(v, ("Manager_" + n).c_str(), Vector3(XS[i], YS[i], 0.0f)));
+        view->managerSlotHolders.emplace_back(Child(v, ("Slot_" + n).c_str(), Vector3(XS[i], YS[i] + 0.6f, 0.0f)));
+    }
+}
+
+void BuildGoldRushJunk(GameObject& root) {
+    (void)root.AddComponent<GoldRushJunk>();
+    Transform* v = Child(root.transform(), "View");
+    Child(v, "Skeleton")->gameObject()->AddComponent<platform::SkeletonAnimation>();
+    auto* view = v->gameObject()->AddComponent<GoldRushJunkView>();
+    view->render = v->gameObject()->AddComponent<SpineRenderer>();
+    view->sorting = v->gameObject()->AddComponent<platform::SortingGroup>();
+    view->damageHolder = Child(v, "Damage", Vector3(0, 1.5f, 0));
+    view->bottom = Child(v, "Bottom");
+}
+
+void BuildRushManager(GameObject& root) {
+    auto* manager = root.AddComponent<RushManager>();
+    manager->kind = Unit::Kind::RushManager;
+    manager->burner = root.AddComponent<Burner>();
+    auto* view = SpineView<RushManagerView>(root);
+    manager->unitView(view);
+    auto* talk = Child(view->transform(), "TalkBox")->gameObject()->AddComponent<ManagerTalkBox>();
+    talk->talkBoxHolder = Child(talk->transform(), "Holder", platform::Vector3(0, 2.0f, 0));
+    view->talkBox = talk;
+    view->petHolder = Child(view->transform(), "PetHolder", platform::Vector3(0.8f, 0, 0));
+    view->bottom = Child(view->transform(), "Bottom");
+    view->objClickable = TapArea(view->transform(), view, Vector2(1.2f, 1.8f), Vector3(0.0f, 0.8f, 0.0f));
+}
+
+void BuildSequnceRewardObject(GameObject& root) {
+    // Registered with the pieces of scrap, the kind of flying pickups.
+    root.AddComponent<SequnceRewardObject>()->kind = Unit::Kind::Scrap;
+    Transform* v = Child(root.transform(), "View");
+    v->gameObject()->AddComponent<platform::SpriteRenderer>();
+    v->gameObject()->AddComponent<platform::SortingGroup>();
+    auto* view = v->gameObject()->AddComponent<SequnceRewardObjectView>();
+    view->bottom = Child(v, "Bottom");
+    root.GetComponent<SequnceRewardObject>()->unitView(view);
+}
+
+void BuildMiniJunk(GameObject& root) {
+    auto* junk = root.AddComponent<MiniJunk>();
+    Transform* v = Child(root.transform(), "View");
+    Child(v, "Skeleton")->gameObject()->AddComponent<platform::SkeletonAnimation>();
+    auto* view = v->gameObject()->AddComponent<MiniJunkView>();
+    view->render = v->gameObject()->AddComponent<SpineRenderer>();
+    view->sorting = v->gameObject()->AddComponent<platform::SortingGroup>();
+    view->bottom = Child(v, "Bottom");
+    junk->View(view);
+}
+
+void BuildMiniScrap(GameObject& root) {
+    auto* scrap = root.AddComponent<MiniScrap>();
+    scrap->kind = Unit::Kind::Scrap;
+    Transform* v = Child(root.transform(), "View");
+    v->gameObject()->AddComponent<platform::SpriteRenderer>();
+    v->gameObject()->AddComponent<platform::SortingGroup>();
+    auto* view = v->gameObject()->AddComponent<MiniScrapView>();
+    view->bottom = Child(v, "Bottom");
+    scrap->unitView(view);
+}
+
 struct Entry {
     const char* name;
     void (*build)(GameObject&);
@@ -141,7 +238,11 @@ struct Entry {
 
 constexpr Entry ENTRIES[] = {{"Junk", &BuildJunk},       {"Scrap", &BuildScrap},
                              {"Manager", &BuildManager}, {"Pet", &BuildPet},
-                             {ActorTemplates::PRODUCT, &BuildProduct}, {ActorTemplates::STAFF, &BuildStaff}};
+                             {ActorTemplates::PRODUCT, &BuildProduct}, {ActorTemplates::STAFF, &BuildStaff},
+                             {GoldRush::TEMPLATE, &BuildGoldRush},   {GoldRush::TEMPLATE_JUNK, &BuildGoldRushJunk},
+                             {GoldRush::TEMPLATE_MANAGER, &BuildRushManager},
+                             {SequnceRewardObject::TEMPLATE, &BuildSequnceRewardObject},
+                             {MiniJunk::TEMPLATE, &BuildMiniJunk},   {MiniScrap::TEMPLATE, &BuildMiniScrap}};
 
 std::string PathOf(std::string_view name) { return std::string(ActorTemplates::FOLDER) + "/" + std::string(name); }
 

@@ -16,6 +16,8 @@ void GoldRushJunk::OnEnter(GoldRushJunkModel model, const BigNum& hp) {
     model_.OnEnter(hp);
     inWorld_ = true;
     SendHp();
+    if (!view_) view_ = platform::WeakRef<GoldRushJunkView>(gameObject()->GetComponentInChildren<GoldRushJunkView>(true));
+    if (GoldRushJunkView* view = view_.get()) view->OnEnter(model_);
 }
 
 void GoldRushJunk::OnExit() {
@@ -34,7 +36,6 @@ bool GoldRushJunk::IsHitReady() const {
 void GoldRushJunk::OnDamaged(Unit* attacker, const BigNum& damage, const platform::Vector3& hitPoint, DamageType type,
                              float value) {
     (void)attacker;
-    (void)hitPoint;
     (void)value;
     if (type != DamageType::Normal && type != DamageType::Critical && type != DamageType::Click) {
         throw std::out_of_range("type: " + std::to_string(static_cast<int>(type)));
@@ -48,6 +49,7 @@ void GoldRushJunk::OnDamaged(Unit* attacker, const BigNum& damage, const platfor
         if (RuntimeDataManager* runtime = RuntimeDataManager::In()) runtime->goldRushHammer += hit.hammers;
     }
     SendHp();
+    if (GoldRushJunkView* view = view_.get()) view->OnHit(hit.isDie, hitPoint, damage, type);
     if (!hit.isDie) return;
     const std::vector<std::string> scraps = model_.GenerateScrapsWhenDie();
     const int junkIdx = model_.junkIdx;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/engine/WeakRef.h"
 #include "world/GoldRushJunkModel.h"
+#include "world/GoldRushJunkView.h"
 #include "world/IGoldRushDamagable.h"
 #include "world/Unit.h"
 
@@ -10,6 +12,8 @@ class GoldRushJunk : public Unit, public IGoldRushDamagable {
 public:
     GoldRushJunkModel& Model() { return model_; }
     const GoldRushJunkModel& Model() const { return model_; }
+    // Found among the object's children on the first entry.
+    GoldRushJunkView* View() const { return view_.get(); }
 
     // Full hit points for its level (the building reads them from the gold-rush rules).
     void OnEnter(GoldRushJunkModel model, const Tessary::BigNum& hp);
@@ -28,5 +32,6 @@ private:
     void SendHp() const;
 
     GoldRushJunkModel model_;
+    platform::WeakRef<GoldRushJunkView> view_;
     bool inWorld_ = false;
 };

@@ -71,6 +71,10 @@ ManagerModel::ManagerModel(Unit* owner, std::string managerKey, std::string worl
     _statOwner->stat(Stat::Create<StatManager>(static_cast<IManagerStatHandler&>(*_statOwner)));
 }
 
+ManagerModel::ManagerModel(Unit* owner, std::string managerKey, std::string world, std::string spine, OwnStats)
+    : UnitSpineModel(owner, std::move(managerKey), std::move(world), std::move(spine)),
+      _statOwner(std::make_unique<StatOwner>(*this)) {}
+
 ManagerModel::~ManagerModel() = default;
 
 Manager* ManagerModel::manager() const { return dynamic_cast<Manager*>(unit.get()); }

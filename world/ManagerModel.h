@@ -31,7 +31,7 @@ public:
     const Tessary::Table::TableManagersData* tbl() const;
     // The player's level of this manager.
     int lv() const;
-    Stat* stat() const;
+    virtual Stat* stat() const;
     Tessary::BigNum GetStat(STAT kind) const;
     Factory* GetFactory() const { return factory.get(); }
     bool IsBurning() const;
@@ -39,13 +39,13 @@ public:
     void Process() override;
     void ProcessActionTick();
     void TryAction();
-    void OnEnterState(Manager::State next);
+    virtual void OnEnterState(Manager::State next);
     // A float drawn from [0, 100] below M_Crit.
     bool IsCrit() const;
 
-    void LvUp() { SetStatDirty(); }
-    void OnFactoryLvUp() { SetStatDirty(); }
-    void OnManagerChanged() { SetStatDirty(); }
+    virtual void LvUp() { SetStatDirty(); }
+    virtual void OnFactoryLvUp() { SetStatDirty(); }
+    virtual void OnManagerChanged() { SetStatDirty(); }
     void ToggleBurning(bool isOn) {
         (void)isOn;
         SetStatDirty();
@@ -56,8 +56,13 @@ public:
     // No skin name: the skeleton keeps its default skin.
     std::string GetCurSkinName(bool isFirst) const override;
 
-private:
+protected:
+    struct OwnStats {};
+    // For a model that brings its own stat set.
+    ManagerModel(Unit* unit, std::string key, std::string worldKey, std::string spineKey, OwnStats);
     void SetStatDirty() const;
+
+private:
     class StatOwner;
     std::unique_ptr<StatOwner> _statOwner;
 };

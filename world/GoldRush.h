@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tessary/BigNum/BigNum.h"
+#include "platform/engine/WeakRef.h"
+#include "world/Rush.h"
+
+class GoldRushJunk;
+class GoldRushModel;
+class GoldRushView;
+
+// The gold rush building: one gold junk after another under the taps and the rush managers.
+class GoldRush : public Rush {
+public:
+    static constexpr const char* TEMPLATE = "GoldRush";
+    static constexpr const char* TEMPLATE_JUNK = "GoldRushJunk";
+    static constexpr const char* TEMPLATE_MANAGER = "RushManager";
+    static constexpr const char* MODEL_KEY = "RushFactory";
+    static constexpr const char* JUNK_KEY = "Junk_2000_1";
+
+    GoldRushModel* Model() const;
+    GoldRushView* View() const;
+
+    void OnEnter(std::unique_ptr<UnitModel> model) override;
+    using Unit::OnEnter;
+    void OnEvent(Tessary::EventMessage* msg) override;
+    void SpawnManager(const std::string& key, int slotIndex) override;
+    void GenerateManager() override;
+
+    void GenerateJunk();
+    void OnTouch(const platform::Vector3& hitPoint);
+    void OnDestroyJunk(const std::vector<std::string>& scraps);
+    // Spilled pieces that only jump and fade; they grant nothing.
+    void SpawnScrap(const std::vector<std::string>& keys);
+    // Hammer pickups that hop out of the junk and fly to the battle's hammer counter; they grant nothing.
+    void GenerateGoldHammer(int dropCount);
+    void OnRefresh();
+    void OnStartTimer();
+
+    // "RUSH_GOLD_MAXLV" truncated: junk levels run from index 0 to this − 2.
+    static int MaxLevel();
+};
+
+class GoldRushModel : public RushModel {
+public:
+    using RushModel::RushModel;
+
+    platform::WeakRef<GoldRushJunk> junk;
+    int junkIdx = 0;
+
+    void OnExit() override;
+    void SetJunk(GoldRushJunk* value);
+    Tessary::BigNum GetTouchPower() const;
+    int GetJunkIdx() const { return junkIdx; }
+    bool ReachMaxJunkLevel() const;
+    // Next level; true when the last level was just destroyed.
+    bool DestroyJunk();
+    // Back to a fresh battle: level 0, no hammers, managers clickable and cool, no junk.
+    void OnRefresh();
+};
+
+class GoldRushView : public RushView {
+public:
+    platform::WeakRef<GoldRushModel> model;
+    platform::WeakRef<platform::Transform> junkHolder;
+    platform::WeakRef<platform::Transform> scrapHolder;
+    platform::WeakRef<platform::GameObject> objClickable;
+
+    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnTouchEnter(const platform::Vector3& hitPoint) override;
+    void OnClick(const platform::Vector3& hitPoint) override { (void)hitPoint; }
+    void OnRefresh() override;
+    // Every empty owned seat, each package seat and the first seat still to buy.
+    void GenerateManagerSlots() override;
+    void OnStartTimer();
+    void ToggleClickable(bool isOn);
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Tessary/BigNum/BigNum.h"
+#include "platform/engine/Vector3.h"
+#include "platform/engine/WeakRef.h"
+#include "world/Actor.h"
+#include "world/DamageType.h"
+
+namespace platform {
+class SkeletonData;
+class SortingGroup;
+class Transform;
+}  // namespace platform
+class GoldRushJunkModel;
+class SpineRenderer;
+
+// The gold junk on screen: its skeleton, its damage skins, and the numbers, effects and sounds of each hit.
+class GoldRushJunkView : public Actor {
+public:
+    static constexpr const char* SOUND_GROUP_TOUCH = "JunkTouch";
+    static constexpr const char* SOUND_GROUP_HIT = "JunkHit";
+
+    GoldRushJunkView() : Actor(true) {}
+
+    platform::WeakRef<SpineRenderer> render;                 // set on the template
+    platform::WeakRef<platform::SortingGroup> sorting;       // set on the template
+    platform::WeakRef<platform::Transform> damageHolder;     // set on the template
+    platform::WeakRef<platform::Transform> bottom;           // set on the template
+    const GoldRushJunkModel* junkModel = nullptr;            // the junk's own model, while it stands
+
+    void OnEnter(const GoldRushJunkModel& model);
+    void OnExit() {}
+    void OnHit(bool isDie, const platform::Vector3& hitPoint, const Tessary::BigNum& damage, DamageType type);
+    // The skin for the junk's hit points now; nothing without skins.
+    void SetSkin();
+
+    // Lower objects in front: the screen height minus 15 × the bottom's world y, truncated.
+    static int SortingOrderAt(float y);
+
+protected:
+    void Update() override;
+
+private:
+    std::vector<std::string> SkinNames() const;
+    const platform::SkeletonData* LoadSkeleton() const;
+};

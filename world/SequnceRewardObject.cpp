@@ -1,0 +1,113 @@
+#include "world/SequnceRewardObject.h"
+
+#include "Tessary/Event/EventName.h"
+#include "Tessary/Event/EventStateManager.h"
+#include "core/Locator.h"
+#include "core/Rands.h"
+#include "flow/ISpriteAtlas.h"
+#include "flow/SoundManager.h"
+#include "kinds/FocusObjectType.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/SortingGroup.h"
+#include "platform/render/SpriteManifest.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/tween/TweenRegistry.h"
+#include "platform/tween/TweenShortcuts.h"
+#include "rules/FocusObject.h"
+#include "rules/FocusObjectManager.h"
+#include "tables/Reward.h"
+
+namespace {
+struct Held {
+    std::shared_ptr<ISeqFlyIn> flyIn;
+};
+Held& H() { return Locator<SequnceRewardObject, Held>::held(); }
+}  // namespace
+
+ISeqFlyIn* SequnceRewardObject::flyIn() { return H().flyIn.get(); }
+void SequnceRewardObject::flyIn(std::shared_ptr<ISeqFlyIn> value) { H().flyIn = std::move(value); }
+void SequnceRewardObject::Reset() { Locator<SequnceRewardObject, Held>::Clear(); }
+
+SequnceRewardObjectView* SequnceRewardObject::View() const {
+    return dynamic_cast<SequnceRewardObjectView*>(unitView());
+}
+
+void SequnceRewardObject::SetSeqType(SeqType value) {
+    type = value;
+    const char* rewardKey = nullptr;
+    switch (value) {
+        case SeqType::GoldHammer: rewardKey = "Reward_Asset_GoldHammer"; break;
+        case SeqType::GoldenNut: rewardKey = "Reward_Asset_GoldNut"; break;
+        default: return;
+    }
+    _sprite = Tables::Reward::GetSprite(rewardKey);
+    if (SequnceRewardObjectView* view = View()) view->SetSprite(_sprite);
+}
+
+void SequnceRewardObject::Activate(const platform::Vector3& pos) {
+    transform()->localPosition(platform::Vector3(0, 0, 0));
+    const float scale = config.goldenNutScale;
+    transform()->localScale(platform::Vector3(scale, scale, scale));
+    Unit::Activate(pos);
+    if (jumpTween.IsActive()) jumpTween.Kill();
+    const platform::Vector3 to(Rands::Range(-2.0f, 2.0f), Rands::Range(-3.0f, -1.0f), 0.0f);
+    const float height = Rands::Range(3.0f, 6.0f);
+    platform::WeakRef<SequnceRewardObject> self(this);
+    jumpTween = platform::TweenRegistry::NewSequence();
+    jumpTween.Append(platform::TweenShortcuts::LocalJump(transform(), to, height, 1, 0.5f));
+    jumpTween.AppendInterval(config.goldenNutDelayTime);
+    jumpTween.AppendCallback([self] {
+        if (SequnceRewardObject* obj = self.get()) obj->MoveToTarget();
+    });
+}
+
+void SequnceRewardObject::MoveToTarget() {
+    FocusObject* focus = nullptr;
+    switch (type) {
+        case SeqType::GoldHammer: focus = FocusObjectManager::GetFocusObject(FocusObjectType::UIRushGoldHammer); break;
+        case SeqType::GoldenNut: focus = FocusObjectManager::GetFocusObject(FocusObjectType::UIMiniGameNut); break;
+        default: break;
+    }
+    ISeqFlyIn* fly = flyIn();
+    if (focus != nullptr && fly != nullptr) {
+        fly->Fly(pfSeqObj, _sprite, position(), focus->transform(), [] {
+            Tessary::UIStateManager::Send(EventName::World::OnArrivedSeqObject, 1);
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(ARRIVE_SOUND);
+        });
+    }
+    OnExit();
+}
+
+void SequnceRewardObject::OnExit() {
+    // A hop cut short flies nothing: killed without its end, so the item leaves only once.
+    if (jumpTween.IsActive() && !jumpTween.IsComplete()) jumpTween.Kill();
+    Unit::OnExit();
+}
+
+void SequnceRewardObject::OnDestroy() {
+    if (jumpTween.IsActive()) jumpTween.Kill();
+    Unit::OnDestroy();
+}
+
+void SequnceRewardObjectView::OnCreate() {
+    UnitView::OnCreate();
+    if (!render) render = GetComponent<platform::SpriteRenderer>();
+}
+
+void SequnceRewardObjectView::OnEnter(Unit* owner, UnitModel* model) {
+    UnitView::OnEnter(owner, model);
+    if (render) render->flipX(Rands::GetRandBool());
+}
+
+void SequnceRewardObjectView::SetSprite(const ISprite* sprite) {
+    if (!render || sprite == nullptr) return;
+    if (const platform::Sprite* loaded = platform::SpriteManifest::LoadSprite("Sprites/" + sprite->name())) {
+        render->sprite(loaded);
+    }
+}
+
+void SequnceRewardObjectView::ZSort() {
+    if (!bottom || !sorting) return;
+    sorting->sortingOrder(platform::Screen::height() - static_cast<int>(bottom->position().y * 15.0f));
+}
