@@ -16,6 +16,7 @@
 #include "ui/events/UIPachinkoScrollingObjects.h"
 #include "ui/events/UIPopPachinkoParam.h"
 #include "ui/events/UIPopPachinkoView.h"
+#include "ui/tabs/UISubQuestHandler.h"
 #include "ui/toggler/ActiveToggler.h"
 
 namespace {
@@ -89,6 +90,9 @@ void BuildPopup(GameObject& root) {
         scrolling->scrollBoxs.emplace_back(box);
     }
     view->rewardBoxTr.emplace_back(strip);
+
+    // The event world's sub-quests, one pooled slot each, under the banner.
+    view->subQuest = Element(r, "SubQuests", Vector2(1000, 110), Vector2(0, 720))->AddComponent<UISubQuestHandler>();
 
     GameObject* hint = Element(r, "TouchHint", Vector2(700, 90), Vector2(0, 640));
     Picture(hint, platform::Color(0.0f, 0.0f, 0.0f, 0.5f));
