@@ -92,9 +92,9 @@ void BuildPopup(GameObject& root) {
     view->rewardBoxTr.emplace_back(strip);
 
     // The event world's sub-quests, one pooled slot each, under the banner.
-    view->subQuest = Element(r, "SubQuests", Vector2(1000, 110), Vector2(0, 720))->AddComponent<UISubQuestHandler>();
+    view->subQuest = Element(r, "SubQuests", Vector2(1000, 110), Vector2(0, 725))->AddComponent<UISubQuestHandler>();
 
-    GameObject* hint = Element(r, "TouchHint", Vector2(700, 90), Vector2(0, 640));
+    GameObject* hint = Element(r, "TouchHint", Vector2(700, 90), Vector2(0, 605));
     Picture(hint, platform::Color(0.0f, 0.0f, 0.0f, 0.5f));
     view->imgGetTouch = hint;
     view->textGetTouch = Text(hint->transform(), Vector2(700, 90), Vector2(), 44.0f);

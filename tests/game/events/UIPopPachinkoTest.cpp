@@ -14,10 +14,6 @@
 #include "ui/events/UIPachinkoScrollingBox.h"
 #include "ui/events/UIPachinkoScrollingObjects.h"
 #include "ui/events/UIPopPachinkoView.h"
-#include "modes/QuestPanelTemplates.h"
-#include "flow/PoolTemplates.h"
-#include "platform/engine/Prefab.h"
-#include "Tessary/Pool/Pool.h"
 #include "ui/tabs/UISubQuest.h"
 #include "ui/tabs/UISubQuestHandler.h"
 #include "userdata/Quests.h"
@@ -118,21 +114,9 @@ namespace {
 // The event world's quest record holds two of its first three quests; the quest slot is in the UI pool.
 class UIPopPachinkoQuestTest : public UIPopPachinkoTest {
 protected:
-    static constexpr const char* WORLD = "World_1000_1";
     void SetUp() override {
         UIPopPachinkoTest::SetUp();
-        QuestPanelTemplates::Register();
-        Tessary::Pool* pool = PoolManager::Instance()->UIPool();
-        pool->AddSpawner(
-            platform::Prefab::Find(std::string(PoolTemplates::UI_ITEMS_FOLDER) + "/" + UISubQuest::TEMPLATE_NAME));
-        pool->Initialize();
-        progressTables->questSlots[WORLD] = 2;
-        progressTables->questLists[WORLD] = {"Quest_10000101", "Quest_10000102", "Quest_10000103"};
-        for (const std::string& key : progressTables->questLists[WORLD]) {
-            progressTables->questRows[key].worldKey = WORLD;
-            progressTables->questRows[key].require = Tessary::BigNum(10);
-        }
-        User::data()->quests()->RefillQuest(WORLD);
+        GiveQuests();
     }
     std::vector<std::string> Shown() const {
         std::vector<std::string> keys;
@@ -144,10 +128,10 @@ protected:
 }  // namespace
 
 TEST_F(UIPopPachinkoQuestTest, TheSubQuestsFollowTheEventWorldsQuestsAndGoBackToTheirPoolWithTheEffects) {
-    ASSERT_EQ(User::data()->world()->GetCurEventWorldKey(), WORLD);
+    ASSERT_EQ(User::data()->world()->GetCurEventWorldKey(), QUEST_WORLD);
     Open();
     ASSERT_NE(view->subQuest.get(), nullptr);
-    EXPECT_EQ(view->subQuest->worldKey, WORLD);
+    EXPECT_EQ(view->subQuest->worldKey, QUEST_WORLD);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Quest_10000101", "Quest_10000102"}));
 
     // Progress reaches its slot; a collected quest's slot takes the next one in place.
