@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/engine/Time.h"
-#include "platform/engine/YieldInstruction.h"
 #include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -15,28 +14,21 @@ void PachinkoPin::OnEnable() { Show(Pin_1); }
 
 void PachinkoPin::OnDisable() { StopFlash(); }
 
-// A hit during a flash starts it over: the flash now ends 0.2 s after this hit. The running routine is kept
-// and waits on, so a pin hit again and again makes no new routine.
+// A hit during a flash starts it over: the flash now ends 0.2 s after this hit.
 void PachinkoPin::OnCollisionEnter2D(const platform::Collision2D& collision) {
     (void)collision;
     flashEnd_ = platform::Time::time() + FLASH_SEC;
+    flashing_ = true;
     Show(Pin_2);
-    if (!co.IsRunning()) co = StartCoroutine(Flash());
 }
 
-void PachinkoPin::StopFlash() {
-    if (co) StopCoroutine(co);
-    co = {};
-}
-
-platform::Routine PachinkoPin::Flash() {
-    for (float left = FLASH_SEC; left > 0.0f; left = flashEnd_ - platform::Time::time()) {
-        const platform::WaitForSeconds wait(left);
-        co_yield wait;
-    }
+void PachinkoPin::Update() {
+    if (!flashing_ || platform::Time::time() < flashEnd_) return;
+    flashing_ = false;
     Show(Pin_1);
-    co = {};
 }
+
+void PachinkoPin::StopFlash() { flashing_ = false; }
 
 void PachinkoPin::Show(const char* spriteName) {
     if (platform::SpriteRenderer* renderer = spriteRenderer.get()) {

@@ -75,13 +75,15 @@ void UnlockManager::Fin() {
 void UnlockManager::OnConditionChanged(const CondiInfo& info) {
     UserData::PlayInfo* play = Play();
     if (!play) return;
-    const std::string counterKey = Progress::ConvKey(info);
+    // Built for the first row of this condition only: most conditions unlock nothing.
+    std::string counterKey;
     // Rows stay where they are while the walk runs: the table is not reloaded during play.
     for (const auto& [key, row] : Tables::Unlock::datas()) {
         if (row.condiCategory() != info.category || row.condiAction() != info.action) continue;
         if (row.conTarget() != info.target) continue;
         // Read now, not before the walk: a side effect of an earlier row may have raised conditions meanwhile.
         if (play->IsUnlocked(key)) continue;
+        if (counterKey.empty()) counterKey = Progress::ConvKey(info);
         if (play->progress.Get(counterKey) < BigNum(row.require())) continue;
         if (!Unlock(key)) continue;
         curUnlocks.push_back(row.unlockType());

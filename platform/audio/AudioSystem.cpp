@@ -109,14 +109,18 @@ void AudioSystem::Step(double seconds) {
     State& s = state();
     // First the faders, so the gains below are this frame's. Every mixer in a transition moves, heard or not, so a
     // transition ends on time.
-    const std::vector<AudioMixer*> moving = s.transitions;
+    // The frame's lists are kept from one step to the next, so that a warm step allocates nothing.
+    thread_local std::vector<AudioMixer*> moving;
+    thread_local std::vector<AudioBackend::Voice> voices;
+    thread_local std::vector<AudioSource::Voice> collected;
+    thread_local std::vector<AudioSource*> sources;
+    moving.assign(s.transitions.begin(), s.transitions.end());
     for (AudioMixer* mixer : moving) {
         mixer->Step(static_cast<float>(seconds));
         if (!mixer->inTransition()) std::erase(s.transitions, mixer);
     }
-    std::vector<AudioBackend::Voice> voices;
-    std::vector<AudioSource::Voice> collected;
-    const std::vector<AudioSource*> sources = s.sources;  // a source may go while the model is read
+    voices.clear();
+    sources.assign(s.sources.begin(), s.sources.end());  // a source may go while the model is read
     for (AudioSource* source : sources) {
         source->Advance(seconds);
         collected.clear();

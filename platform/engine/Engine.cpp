@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <memory>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -38,6 +40,46 @@ void CollectSubtree(GameObject& top, Pred descend, std::vector<GameObject*>& out
 namespace {
 thread_local const char threadMarker = 0;
 }
+
+namespace {
+// The objects of a subtree being activated or deactivated, kept between calls so that a warm switch allocates
+// nothing. One pair per nesting level: a hook may switch other objects while the walk is running.
+struct SubtreeScratch {
+    std::vector<platform::GameObject*> objects;
+    std::vector<platform::WeakRef<platform::GameObject>> refs;
+};
+class SubtreeLease {
+public:
+    SubtreeLease() {
+        auto& pool = Pool();
+        if (Depth() >= pool.size()) pool.push_back(std::make_unique<SubtreeScratch>());
+        scratch_ = pool[Depth()++].get();
+    }
+    ~SubtreeLease() {
+        scratch_->objects.clear();
+        scratch_->refs.clear();
+        --Depth();
+    }
+    SubtreeLease(const SubtreeLease&) = delete;
+    SubtreeLease& operator=(const SubtreeLease&) = delete;
+    std::vector<platform::GameObject*>& objects() { return scratch_->objects; }
+    std::vector<platform::WeakRef<platform::GameObject>>& refs() {
+        scratch_->refs.assign(scratch_->objects.begin(), scratch_->objects.end());
+        return scratch_->refs;
+    }
+
+private:
+    static std::vector<std::unique_ptr<SubtreeScratch>>& Pool() {
+        thread_local std::vector<std::unique_ptr<SubtreeScratch>> pool;
+        return pool;
+    }
+    static size_t& Depth() {
+        thread_local size_t depth = 0;
+        return depth;
+    }
+    SubtreeScratch* scratch_;
+};
+}  // namespace
 
 Engine::Engine(std::unique_ptr<FrameClock> clock) : serial_(nextSerial++), mainThread_(&threadMarker) {
     if (current_ && current_ == implicit_) {
@@ -484,7 +526,8 @@ void Engine::DisableComponent(Component& c) {
 }
 
 void Engine::Activate(GameObject& object) {
-    std::vector<GameObject*> subtree;
+    SubtreeLease lease;
+    std::vector<GameObject*>& subtree = lease.objects();
     CollectSubtree(
         object, [](GameObject& go) { return go.activeSelf_; }, subtree);
     for (GameObject* go : subtree) go->activeInHierarchy_ = true;
@@ -492,7 +535,7 @@ void Engine::Activate(GameObject& object) {
         for (GameObject* go : subtree) NoteDeferred(*go);
         return;
     }
-    std::vector<WeakRef<GameObject>> refs(subtree.begin(), subtree.end());
+    const std::vector<WeakRef<GameObject>>& refs = lease.refs();
     for (const auto& ref : refs) {
         GameObject* go = ref.get();
         // Index loop: hooks may add components; a hook may also deactivate the object again.
@@ -510,11 +553,12 @@ void Engine::Activate(GameObject& object) {
 }
 
 void Engine::Deactivate(GameObject& object) {
-    std::vector<GameObject*> subtree;
+    SubtreeLease lease;
+    std::vector<GameObject*>& subtree = lease.objects();
     CollectSubtree(
         object, [](GameObject& go) { return go.activeInHierarchy_; }, subtree);
     for (GameObject* go : subtree) go->activeInHierarchy_ = false;
-    std::vector<WeakRef<GameObject>> refs(subtree.begin(), subtree.end());
+    const std::vector<WeakRef<GameObject>>& refs = lease.refs();
     for (const auto& ref : refs) {
         GameObject* go = ref.get();
         for (size_t i = 0; go && i < go->components_.size(); ++i) {

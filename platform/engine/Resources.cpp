@@ -150,7 +150,35 @@ std::vector<const Prefab*> Resources::FindPrefabs(std::string_view folder) {
     return prefabs;
 }
 
+namespace {
+
+// A path that normalising would leave as it is: parts joined by single slashes, none empty, "." or "..".
+bool IsNormalPath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.back() == '/') return false;
+    if (path.find('\\') != std::string_view::npos || path.find("//") != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view part = path.substr(start, end - start);
+        if (part == "." || part == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 void* Resources::LoadErased(Kind& kind, std::string_view path) {
+    // An asset loaded before is found without building its path again.
+    if (IsNormalPath(path)) {
+        if (const auto it = kind.added.find(path); it != kind.added.end()) {
+            return it->second.get();
+        }
+        if (const auto it = kind.loaded.find(path); it != kind.loaded.end()) {
+            return it->second.get();
+        }
+    }
     const auto normal = NormalizePath(path);
     if (!normal || normal->empty()) {
         return nullptr;

@@ -113,8 +113,8 @@ private:
         Lister list;
         std::function<std::shared_ptr<void>(const std::string&)> builtInLoad;
         Lister builtInList;
-        std::map<std::string, std::shared_ptr<void>> loaded;
-        std::map<std::string, std::shared_ptr<void>> added;
+        std::map<std::string, std::shared_ptr<void>, std::less<>> loaded;
+        std::map<std::string, std::shared_ptr<void>, std::less<>> added;
         bool customLoader = false;
     };
 

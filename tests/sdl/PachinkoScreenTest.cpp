@@ -22,6 +22,7 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         PachinkoWorld::SetUp();
+        GiveQuests();
         std::string whyNot;
         picture = platform::SdlOffscreen::Create(1080, 1920, whyNot);
         ASSERT_TRUE(picture) << whyNot;

@@ -43,6 +43,15 @@ void UIPopPachinkoState::OnEvent(Tessary::EventMessage* msg) {
         } else if (name == EventName::UI::OpenUIRewardBox) {
             Tessary::GameStateManager::Send(EventName::Event::OnClickCancelClose);
             if (view != nullptr) view->ShowReservationExit(false);
+        } else if (name == EventName::UI::RefreshQuestProgress || name == EventName::UI::ReceiveQuestReward) {
+            std::string key;
+            if (view != nullptr && Tessary::TryCast(msg->InParams, key)) {
+                if (name == EventName::UI::RefreshQuestProgress) {
+                    view->RefreshQuestProgress(key);
+                } else {
+                    view->OnCompleteQuest(key);
+                }
+            }
         } else if (name == EventName::Event::OnCloseUIPachinkoGame) {
             if (UIPopPachinkoModel* model = Model(); model != nullptr && model->BaseParam != nullptr) {
                 model->BaseParam->IsLockClose(false);

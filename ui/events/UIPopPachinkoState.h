@@ -13,4 +13,10 @@ public:
     void OnEnterModel() override;
     bool IsLockClose() override;
     void OnEvent(Tessary::EventMessage* msg) override;
+    // The sub-quest slots and the reward effects go back to their pool before the view's object goes, so they
+    // survive it.
+    void OnExit() override {
+        if (UIPopPachinkoView* view = View()) view->Leave();
+        Base::OnExit();
+    }
 };

@@ -16,6 +16,7 @@
 #include "ui/events/UIPachinkoScrollingObjects.h"
 #include "ui/events/UIPopPachinkoParam.h"
 #include "ui/events/UIPopPachinkoView.h"
+#include "ui/tabs/UISubQuestHandler.h"
 #include "ui/toggler/ActiveToggler.h"
 
 namespace {
@@ -90,7 +91,10 @@ void BuildPopup(GameObject& root) {
     }
     view->rewardBoxTr.emplace_back(strip);
 
-    GameObject* hint = Element(r, "TouchHint", Vector2(700, 90), Vector2(0, 640));
+    // The event world's sub-quests, one pooled slot each, under the banner.
+    view->subQuest = Element(r, "SubQuests", Vector2(1000, 110), Vector2(0, 725))->AddComponent<UISubQuestHandler>();
+
+    GameObject* hint = Element(r, "TouchHint", Vector2(700, 90), Vector2(0, 605));
     Picture(hint, platform::Color(0.0f, 0.0f, 0.0f, 0.5f));
     view->imgGetTouch = hint;
     view->textGetTouch = Text(hint->transform(), Vector2(700, 90), Vector2(), 44.0f);

@@ -16,6 +16,7 @@
 #include "ui/events/IPachinkoRewardBox.h"
 #include "ui/events/PachinkoSprites.h"
 #include "ui/events/UIPachinkoRewardEffect.h"
+#include "ui/tabs/UISubQuestHandler.h"
 #include "ui/toggler/Toggler.h"
 #include "userdata/Asset.h"
 #include "kinds/AssetKind.h"
@@ -48,6 +49,11 @@ void UIPopPachinkoView::OnEnter(UIPopPachinkoModel* model) {
         }
     }
     OnEnterRewardBox();
+    if (UISubQuestHandler* quests = subQuest.get()) {
+        UserData::UserDataCore* core = User::data();
+        const auto world = core != nullptr ? core->world() : nullptr;
+        quests->OnEnter(world ? world->GetCurEventWorldKey() : std::string());
+    }
     if (SoundManager* sound = SoundManager::Instance()) {
         sound->SetSnapShot("Bgm", SoundManager::SNAPSHOT_PACHINKO);
         sound->SetSnapShot("Sfx", SoundManager::SNAPSHOT_PACHINKO);
@@ -80,11 +86,16 @@ void UIPopPachinkoView::OnEnterRewardBox() {
     if (i < rewardBoxs.size() && rewardBoxs[i] != nullptr) rewardBoxs[i]->OnEnter();
 }
 
-void UIPopPachinkoView::OnExit() {
+void UIPopPachinkoView::Leave() {
+    if (UISubQuestHandler* quests = subQuest.get()) quests->OnExit();
     for (const auto& ref : effects) {
         if (UIPachinkoRewardEffect* effect = ref.get()) effect->OnExit();
     }
     effects.clear();
+}
+
+void UIPopPachinkoView::OnExit() {
+    Leave();
     // The event world puts its own music back when no game plays.
     Tessary::GameStateManager::Send(EventName::Sound::OnClosePachinko);
     UIPopupViewT::OnExit();
@@ -140,4 +151,12 @@ void UIPopPachinkoView::ChangeTouchText() {
 void UIPopPachinkoView::OnActivateTouchText(bool flag) {
     ChangeTouchText();
     if (platform::GameObject* go = imgGetTouch.get()) go->SetActive(flag);
+}
+
+void UIPopPachinkoView::RefreshQuestProgress(const std::string& questKey) {
+    if (UISubQuestHandler* quests = subQuest.get()) quests->RefreshQuestProgress(questKey);
+}
+
+void UIPopPachinkoView::OnCompleteQuest(const std::string& questKey) {
+    if (UISubQuestHandler* quests = subQuest.get()) quests->ChangeSubQuestSlot(questKey);
 }

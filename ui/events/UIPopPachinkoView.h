@@ -12,6 +12,7 @@ namespace UI {
 class Toggler;
 }
 class UIPachinkoRewardEffect;
+class UISubQuestHandler;
 
 namespace platform {
 class GameObject;
@@ -20,7 +21,7 @@ class Label;
 }  // namespace platform
 
 // The pachinko popup's screen: the reward boxes that mirror the board's gift boxes (the strip last), the drop
-// hint, the automatic-drop switch and the drop, close and cancel buttons.
+// hint, the automatic-drop switch, the drop, close and cancel buttons and the event world's sub-quests.
 class UIPopPachinkoView : public UI::UIPopupViewT<UIPopPachinkoModel> {
 public:
     static constexpr const char* SOUND_GOAL = "Sound_Sfx_Pachinko_Goal";
@@ -30,6 +31,7 @@ public:
     std::vector<platform::WeakRef<platform::GameObject>> rewardBoxTr;
     std::vector<IPachinkoRewardBox*> rewardBoxs;
     platform::WeakRef<platform::GameObject> reservationExit;
+    platform::WeakRef<UISubQuestHandler> subQuest;
     platform::WeakRef<platform::GameObject> imgGetTouch;
     platform::WeakRef<platform::Label> textGetTouch;
     std::vector<std::string> bgSprites;  // by event world type - 1
@@ -38,6 +40,8 @@ public:
 
     void OnEnter(UIPopPachinkoModel* model) override;
     void OnExit() override;
+    // The sub-quests' slots and the reward effects back to their pools; a second call finds none.
+    void Leave();
     // Closes every popup from the top down; while the game plays the lock keeps this one open.
     void OnClose() override;
     using UI::UIPopupViewT<UIPopPachinkoModel>::OnClose;
@@ -53,6 +57,8 @@ public:
     void ChangeTouchText();
     void OnActivateTouchText(bool flag);
     void ShowReservationExit(bool on);
+    void RefreshQuestProgress(const std::string& questKey);
+    void OnCompleteQuest(const std::string& questKey);
 
 private:
     void OnEnterRewardBox();

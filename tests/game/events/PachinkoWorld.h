@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Tessary/Event/EventName.h"
+#include "Tessary/Pool/Pool.h"
 #include "Tessary/State/BaseUIState.h"
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
@@ -20,7 +21,9 @@
 #include "flow/PoolManager.h"
 #include "flow/PoolTemplates.h"
 #include "kinds/STAT.h"
+#include "modes/QuestPanelTemplates.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/Rigidbody2D.h"
@@ -29,8 +32,10 @@
 #include "support/FakeRecordNeighbours.h"
 #include "tessary/state/BusFixture.h"
 #include "ui/events/UIPopPachinkoState.h"
+#include "ui/tabs/UISubQuest.h"
 #include "userdata/Asset.h"
 #include "userdata/LocalDataSetting.h"
+#include "userdata/Quests.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 #include "world/PachinkoFactoryModel.h"
@@ -104,6 +109,23 @@ protected:
         model.reset();
         RecordTest::TearDown();
         Journal().clear();
+    }
+
+    static constexpr const char* QUEST_WORLD = "World_1000_1";
+    // The event world's quest record holds two of its first three quests; the quest slot is in the UI pool.
+    void GiveQuests() {
+        QuestPanelTemplates::Register();
+        Tessary::Pool* pool = PoolManager::Instance()->UIPool();
+        pool->AddSpawner(
+            platform::Prefab::Find(std::string(PoolTemplates::UI_ITEMS_FOLDER) + "/" + UISubQuest::TEMPLATE_NAME));
+        pool->Initialize();
+        progressTables->questSlots[QUEST_WORLD] = 2;
+        progressTables->questLists[QUEST_WORLD] = {"Quest_10000101", "Quest_10000102", "Quest_10000103"};
+        for (const std::string& key : progressTables->questLists[QUEST_WORLD]) {
+            progressTables->questRows[key].worldKey = QUEST_WORLD;
+            progressTables->questRows[key].require = Tessary::BigNum(10);
+        }
+        User::data()->quests()->RefillQuest(QUEST_WORLD);
     }
 
     static SubState::PachinkoGame* Game() {

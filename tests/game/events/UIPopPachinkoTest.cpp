@@ -14,6 +14,12 @@
 #include "ui/events/UIPachinkoScrollingBox.h"
 #include "ui/events/UIPachinkoScrollingObjects.h"
 #include "ui/events/UIPopPachinkoView.h"
+#include "ui/tabs/UISubQuest.h"
+#include "ui/tabs/UISubQuestHandler.h"
+#include "userdata/Quests.h"
+#include "userdata/World.h"
+#include "tables/Pachinko.h"
+#include "ui/events/UIPachinkoRewardEffect.h"
 
 using namespace pachinkotest;
 
@@ -101,4 +107,55 @@ TEST_F(UIPopPachinkoTest, TheStripHandsTheBoardsBoxOverAtSixtyPercent) {
         ++frames;
     }
     EXPECT_NEAR(first->rect->anchoredPosition().y - last->rect->anchoredPosition().y, height, 1.0f);
+}
+
+namespace {
+
+// The event world's quest record holds two of its first three quests; the quest slot is in the UI pool.
+class UIPopPachinkoQuestTest : public UIPopPachinkoTest {
+protected:
+    void SetUp() override {
+        UIPopPachinkoTest::SetUp();
+        GiveQuests();
+    }
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> keys;
+        for (const auto& ref : view->subQuest->slots) keys.push_back(ref.get() != nullptr ? ref->key : "<gone>");
+        return keys;
+    }
+};
+
+}  // namespace
+
+TEST_F(UIPopPachinkoQuestTest, TheSubQuestsFollowTheEventWorldsQuestsAndGoBackToTheirPoolWithTheEffects) {
+    ASSERT_EQ(User::data()->world()->GetCurEventWorldKey(), QUEST_WORLD);
+    Open();
+    ASSERT_NE(view->subQuest.get(), nullptr);
+    EXPECT_EQ(view->subQuest->worldKey, QUEST_WORLD);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Quest_10000101", "Quest_10000102"}));
+
+    // Progress reaches its slot; a collected quest's slot takes the next one in place.
+    UISubQuest* first = view->subQuest->slots[0].get();
+    User::data()->quests()->SetProgress("Quest_10000101", Tessary::BigNum(10));
+    Tessary::UIStateManager::Send(EventName::UI::RefreshQuestProgress, std::string("Quest_10000101"));
+    Step(0.5f);
+    EXPECT_EQ(first->state, UISubQuest::State::Complete);
+    User::data()->quests()->ReceiveQuest("Quest_10000101");
+    Tessary::UIStateManager::Send(EventName::UI::ReceiveQuestReward, std::string("Quest_10000101"));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Quest_10000103", "Quest_10000102"}));
+    EXPECT_EQ(view->subQuest->slots[0].get(), first);
+
+    // Closing the game hands the slots and the reward effects back to their pools whole.
+    view->OnPachinkoRewardEffect(0, 1, Tables::Pachinko::GetNormalRewardKeys(WorldType::GoldMine).at(0));
+    ASSERT_EQ(view->effects.size(), 1u);
+    const platform::WeakRef<UIPachinkoRewardEffect> effect = view->effects[0];
+    const platform::WeakRef<UISubQuest> slot(first);
+    SendGame(EventName::Event::OnReservationClose);
+    EXPECT_EQ(screen->CurPopup, nullptr);
+    Step(0.1f);
+    ASSERT_TRUE(slot) << "a slot of the pool outlives the popup";
+    EXPECT_EQ(slot->state, UISubQuest::State::Recycleing);
+    EXPECT_FALSE(slot->gameObject()->activeSelf());
+    ASSERT_TRUE(effect) << "an effect of the pool outlives the popup";
+    EXPECT_FALSE(effect->gameObject()->activeSelf());
 }
