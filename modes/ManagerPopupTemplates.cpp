@@ -304,6 +304,25 @@ void BuildPetGridRow(GameObject& root) {
 
 // --- the popups ---
 
+// The suiting / other managers switch over the manager list, shared by the factory's placement popups.
+template <class TView>
+void ConformityAndList(TView* view, Transform* t) {
+    view->imgConformiySprite = Icon(t, "ConformitySprite", {-460.0f, 310.0f}, {60.0f, 60.0f});
+    (void)ButtonOn<TView, &TView::OnBtnConformity>(view, t, "BtnConformity", "Lo_UI_Conformity", CENTRE,
+                                                   {-220.0f, 310.0f}, {380.0f, 90.0f});
+    (void)ButtonOn<TView, &TView::OnNonBtnConformity>(view, t, "BtnNonConformity", "Lo_UI_NonConformity", CENTRE,
+                                                      {220.0f, 310.0f}, {380.0f, 90.0f});
+    GameObject* on = Place(Ui("ConformityOn", t), CENTRE, {-220.0f, 255.0f}, {380.0f, 12.0f});
+    (void)Picture(on, "UI/Button");
+    view->toggler = Toggle(t, "ConformityToggler", on);
+
+    GameObject* listHolder = Stretch(Ui("List", t));
+    auto* controller = listHolder->AddComponent<UI::ManagerSelectScrollController>();
+    controller->scroller = VerticalList(listHolder->transform(), "Scroller", {0.0f, -320.0f}, {980.0f, 1100.0f});
+    controller->slotHeight = 320.0f;
+    view->scrollController = controller;
+}
+
 void BuildManagerSelect(GameObject& root) {
     PopupBack(root, {1040.0f, 1800.0f});
     auto* view = root.AddComponent<UIPopFactoryManagerSelectView>();
@@ -327,20 +346,7 @@ void BuildManagerSelect(GameObject& root) {
     view->toggleAuto = Toggle(t, "AutoToggler", view->txtAutoState->gameObject());
     view->txtReqManagerLv = Field(t, "ReqManagerLv", {200.0f, 400.0f}, {560.0f, 50.0f}, 30.0f);
 
-    view->imgConformiySprite = Icon(t, "ConformitySprite", {-460.0f, 310.0f}, {60.0f, 60.0f});
-    (void)ButtonOn<UIPopFactoryManagerSelectView, &UIPopFactoryManagerSelectView::OnBtnConformity>(
-        view, t, "BtnConformity", "Lo_UI_Conformity", CENTRE, {-220.0f, 310.0f}, {380.0f, 90.0f});
-    (void)ButtonOn<UIPopFactoryManagerSelectView, &UIPopFactoryManagerSelectView::OnNonBtnConformity>(
-        view, t, "BtnNonConformity", "Lo_UI_NonConformity", CENTRE, {220.0f, 310.0f}, {380.0f, 90.0f});
-    GameObject* on = Place(Ui("ConformityOn", t), CENTRE, {-220.0f, 255.0f}, {380.0f, 12.0f});
-    (void)Picture(on, "UI/Button");
-    view->toggler = Toggle(t, "ConformityToggler", on);
-
-    GameObject* listHolder = Stretch(Ui("List", t));
-    auto* controller = listHolder->AddComponent<UI::ManagerSelectScrollController>();
-    controller->scroller = VerticalList(listHolder->transform(), "Scroller", {0.0f, -320.0f}, {980.0f, 1100.0f});
-    controller->slotHeight = 320.0f;
-    view->scrollController = controller;
+    ConformityAndList(view, t);
 
     GameObject* pages = Stretch(Ui("Pagination", t));
     auto* pagination = pages->AddComponent<UI::UIFactoryPagination>();
@@ -499,20 +505,7 @@ void BuildSingleSlotSelect(GameObject& root) {
     (void)ButtonOn<UIPopManagerSelectView, &UIPopManagerSelectView::OnBtnUnPlacementManager>(
         view, i, "BtnUnPlacement", "Lo_UI_UnPlacement", CENTRE, {340.0f, 420.0f}, {260.0f, 80.0f});
 
-    view->imgConformiySprite = Icon(t, "ConformitySprite", {-460.0f, 310.0f}, {60.0f, 60.0f});
-    (void)ButtonOn<UIPopManagerSelectView, &UIPopManagerSelectView::OnBtnConformity>(
-        view, t, "BtnConformity", "Lo_UI_Conformity", CENTRE, {-220.0f, 310.0f}, {380.0f, 90.0f});
-    (void)ButtonOn<UIPopManagerSelectView, &UIPopManagerSelectView::OnNonBtnConformity>(
-        view, t, "BtnNonConformity", "Lo_UI_NonConformity", CENTRE, {220.0f, 310.0f}, {380.0f, 90.0f});
-    GameObject* on = Place(Ui("ConformityOn", t), CENTRE, {-220.0f, 255.0f}, {380.0f, 12.0f});
-    (void)Picture(on, "UI/Button");
-    view->toggler = Toggle(t, "ConformityToggler", on);
-
-    GameObject* listHolder = Stretch(Ui("List", t));
-    auto* controller = listHolder->AddComponent<UI::ManagerSelectScrollController>();
-    controller->scroller = VerticalList(listHolder->transform(), "Scroller", {0.0f, -320.0f}, {980.0f, 1100.0f});
-    controller->slotHeight = 320.0f;
-    view->scrollController = controller;
+    ConformityAndList(view, t);
     view->anim = root.AddComponent<platform::Animator>();
     (void)ButtonOn<UIPopManagerSelectView, &UIPopManagerSelectView::OnCloseSelf>(
         view, t, "BtnClose", "Lo_UI_Close", CENTRE, {0.0f, -950.0f + 80.0f}, {400.0f, 100.0f});

@@ -8,6 +8,7 @@
 #include "platform/engine/WeakRef.h"
 #include "world/Actor.h"
 #include "world/DamageType.h"
+#include "world/JunkHitEffects.h"
 
 namespace platform {
 class SkeletonData;
@@ -20,8 +21,8 @@ class SpineRenderer;
 // The gold junk on screen: its skeleton, its damage skins, and the numbers, effects and sounds of each hit.
 class GoldRushJunkView : public Actor {
 public:
-    static constexpr const char* SOUND_GROUP_TOUCH = "JunkTouch";
-    static constexpr const char* SOUND_GROUP_HIT = "JunkHit";
+    static constexpr const char* SOUND_GROUP_TOUCH = JunkHitEffects::SOUND_GROUP_TOUCH;
+    static constexpr const char* SOUND_GROUP_HIT = JunkHitEffects::SOUND_GROUP_HIT;
 
     GoldRushJunkView() : Actor(true) {}
 

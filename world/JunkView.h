@@ -4,6 +4,7 @@
 #include "platform/engine/Vector3.h"
 #include "platform/engine/WeakRef.h"
 #include "world/DamageType.h"
+#include "world/JunkHitEffects.h"
 #include "world/UnitSpineView.h"
 
 namespace platform {
@@ -15,8 +16,8 @@ class JunkModel;
 // The junk on screen: its damage skins, hit effects, numbers and sounds.
 class JunkView : public UnitSpineView {
 public:
-    static constexpr const char* SOUND_GROUP_TOUCH = "JunkTouch";
-    static constexpr const char* SOUND_GROUP_HIT = "JunkHit";
+    static constexpr const char* SOUND_GROUP_TOUCH = JunkHitEffects::SOUND_GROUP_TOUCH;
+    static constexpr const char* SOUND_GROUP_HIT = JunkHitEffects::SOUND_GROUP_HIT;
 
     platform::WeakRef<platform::ParticleSystem> fxSmokeOnDropLand;  // set on the template
     platform::WeakRef<platform::Transform> damageHolder;            // set on the template
