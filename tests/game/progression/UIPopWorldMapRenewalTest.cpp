@@ -104,7 +104,7 @@ TEST_F(UIPopWorldMapRenewalTest, TheManWalksFromTheWorldLeftToTheNextAndTheRoadF
 
     ASSERT_TRUE(run.RunUntil([] { return Ear::Count(EventName::WorldMap::OnManMoveToNextPointComplete) > 0; }));
     Step(1.0);
-    // Opening takes a second; the walk's steps keep the Part's timings from there.
+    // Opening takes a second; the walk's steps keep their authored timings from there.
     const float play = Ear::At(EventName::WorldMap::OnManAppear) - 2.5f;
     EXPECT_NEAR(Ear::At(EventName::WorldMap::OnManMoveToNextPoint) - play, 3.25f, 0.05f);
     EXPECT_NEAR(Ear::At(EventName::WorldMap::OnManMoveToNextPointComplete) - play, 5.75f, 0.05f);
