@@ -304,6 +304,20 @@ void BuildPetGridRow(GameObject& root) {
 
 // --- the popups ---
 
+// The title and the factory-type icons at the top of the factory's placement popups.
+template <class TView>
+void SelectionHeader(TView* view, Transform* t) {
+    view->textTitle = Field(t, "Title", {0.0f, 820.0f}, {700.0f, 80.0f}, 48.0f);
+    view->imgTypeIcon = Icon(t, "TypeIcon", {-420.0f, 820.0f}, {80.0f, 80.0f});
+    GameObject* typeIcons = Place(Ui("TypeGroupIcons", t), CENTRE, {420.0f, 820.0f}, {80.0f, 80.0f});
+    auto* typeToggler = typeIcons->AddComponent<UI::ActiveToggler>();
+    for (const char* name : {"Dismantle", "Manufacture", "Sale", "Pachinko"})
+        typeToggler->AddGroup(Stretch(Ui(name, typeIcons->transform())));
+    view->toggleTypeGroupIcons = typeToggler;
+    GameObject* eventIcons = Place(Ui("EventGroupIcons", t), CENTRE, {420.0f, 740.0f}, {80.0f, 40.0f});
+    view->toggleEventGroupIcons = Toggle(t, "EventGroupToggler", eventIcons);
+}
+
 // The suiting / other managers switch over the manager list, shared by the factory's placement popups.
 template <class TView>
 void ConformityAndList(TView* view, Transform* t) {
@@ -327,15 +341,7 @@ void BuildManagerSelect(GameObject& root) {
     PopupBack(root, {1040.0f, 1800.0f});
     auto* view = root.AddComponent<UIPopFactoryManagerSelectView>();
     Transform* t = root.transform();
-    view->textTitle = Field(t, "Title", {0.0f, 820.0f}, {700.0f, 80.0f}, 48.0f);
-    view->imgTypeIcon = Icon(t, "TypeIcon", {-420.0f, 820.0f}, {80.0f, 80.0f});
-    GameObject* typeIcons = Place(Ui("TypeGroupIcons", t), CENTRE, {420.0f, 820.0f}, {80.0f, 80.0f});
-    auto* typeToggler = typeIcons->AddComponent<UI::ActiveToggler>();
-    for (const char* name : {"Dismantle", "Manufacture", "Sale", "Pachinko"})
-        typeToggler->AddGroup(Stretch(Ui(name, typeIcons->transform())));
-    view->toggleTypeGroupIcons = typeToggler;
-    GameObject* eventIcons = Place(Ui("EventGroupIcons", t), CENTRE, {420.0f, 740.0f}, {80.0f, 40.0f});
-    view->toggleEventGroupIcons = Toggle(t, "EventGroupToggler", eventIcons);
+    SelectionHeader(view, t);
 
     GameObject* slots = Place(Ui("Slots", t), CENTRE, {0.0f, 560.0f}, {1000.0f, 240.0f});
     auto* slotCon = slots->AddComponent<UI::UIMainFactoryManagerSlotController>();
@@ -476,15 +482,7 @@ void BuildSingleSlotSelect(GameObject& root) {
     PopupBack(root, {1040.0f, 1800.0f});
     auto* view = root.AddComponent<UIPopManagerSelectView>();
     Transform* t = root.transform();
-    view->textTitle = Field(t, "Title", {0.0f, 820.0f}, {700.0f, 80.0f}, 48.0f);
-    view->imgTypeIcon = Icon(t, "TypeIcon", {-420.0f, 820.0f}, {80.0f, 80.0f});
-    GameObject* typeIcons = Place(Ui("TypeGroupIcons", t), CENTRE, {420.0f, 820.0f}, {80.0f, 80.0f});
-    auto* typeToggler = typeIcons->AddComponent<UI::ActiveToggler>();
-    for (const char* name : {"Dismantle", "Manufacture", "Sale", "Pachinko"})
-        typeToggler->AddGroup(Stretch(Ui(name, typeIcons->transform())));
-    view->toggleTypeGroupIcons = typeToggler;
-    GameObject* eventIcons = Place(Ui("EventGroupIcons", t), CENTRE, {420.0f, 740.0f}, {80.0f, 40.0f});
-    view->toggleEventGroupIcons = Toggle(t, "EventGroupToggler", eventIcons);
+    SelectionHeader(view, t);
 
     // The slot's manager, when there is one.
     GameObject* info = Stretch(Ui("ManInfo", t));

@@ -26,6 +26,8 @@ public:
 
 #include "Tessary/State/BaseUISubState.h"
 #include "Tessary/State/UIStateManager.h"
+#include "Tessary/Event/IEventParamExtensions.h"
+#include "flow/ToastParam.h"
 
 namespace testsupport {
 
@@ -42,6 +44,15 @@ public:
 
     static RuleUIBusLog* Add() {
         return Tessary::UIStateManager::Instance()->AddSubStateImmediately<RuleUIBusLog>();
+    }
+    // The texts of the toasts heard, in order.
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> texts;
+        for (size_t i = 0; i < names.size(); ++i) {
+            ToastParam toast;
+            if (names[i] == "OnToast" && Tessary::TryCast(params[i], toast)) texts.push_back(toast.text);
+        }
+        return texts;
     }
 };
 

@@ -75,14 +75,7 @@ protected:
     int Heard(const std::string& name) const {
         return static_cast<int>(std::count(ui->names.begin(), ui->names.end(), name));
     }
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> texts;
-        for (size_t i = 0; i < ui->names.size(); ++i) {
-            ToastParam toast;
-            if (ui->names[i] == "OnToast" && Tessary::TryCast(ui->params[i], toast)) texts.push_back(toast.text);
-        }
-        return texts;
-    }
+    std::vector<std::string> Toasts() const { return ui->Toasts(); }
 
     platform::ManualWallClock* clock = nullptr;
     testsupport::RuleUIBusLog* ui = nullptr;

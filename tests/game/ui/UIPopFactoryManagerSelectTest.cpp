@@ -144,14 +144,7 @@ protected:
             if (Part(*slot, look) != nullptr && Part(*slot, look)->activeSelf()) return look;
         return "none";
     }
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> texts;
-        for (size_t i = 0; i < ui->names.size(); ++i) {
-            ToastParam toast;
-            if (ui->names[i] == "OnToast" && Tessary::TryCast(ui->params[i], toast)) texts.push_back(toast.text);
-        }
-        return texts;
-    }
+    std::vector<std::string> Toasts() const { return ui->Toasts(); }
     // The game bus's placement messages with their factory, in order.
     std::vector<std::string> Placements() const {
         std::vector<std::string> lines;

@@ -94,14 +94,7 @@ protected:
             if (slot->_key == lab) return dynamic_cast<T*>(slot->labState[static_cast<size_t>(state)].get());
         return nullptr;
     }
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> texts;
-        for (size_t i = 0; i < ui->names.size(); ++i) {
-            ToastParam toast;
-            if (ui->names[i] == "OnToast" && Tessary::TryCast(ui->params[i], toast)) texts.push_back(toast.text);
-        }
-        return texts;
-    }
+    std::vector<std::string> Toasts() const { return ui->Toasts(); }
     int Heard(const testsupport::RuleUIBusLog& log, const std::string& name) const {
         return static_cast<int>(std::count(log.names.begin(), log.names.end(), name));
     }

@@ -78,14 +78,7 @@ protected:
             if (auto* state = dynamic_cast<UIPopManagerInfoState*>(popup)) return state->View();
         return nullptr;
     }
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> texts;
-        for (size_t i = 0; i < ui->names.size(); ++i) {
-            ToastParam toast;
-            if (ui->names[i] == "OnToast" && Tessary::TryCast(ui->params[i], toast)) texts.push_back(toast.text);
-        }
-        return texts;
-    }
+    std::vector<std::string> Toasts() const { return ui->Toasts(); }
     static int Heard(const std::vector<std::string>& names, const std::string& name) {
         return static_cast<int>(std::count(names.begin(), names.end(), name));
     }
