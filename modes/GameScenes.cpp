@@ -24,6 +24,7 @@
 #include "modes/PackagePopupTemplates.h"
 #include "modes/LibraryPopupTemplates.h"
 #include "modes/ManagerPopupTemplates.h"
+#include "modes/RushManagerTemplates.h"
 #include "modes/RewardPopupTemplates.h"
 #include "modes/ServicePopupTemplates.h"
 #include "modes/WorldMapTemplates.h"
@@ -568,4 +569,5 @@ void GameScenes::Register() {
     EventInfoTemplates::Register();
     MilestoneTemplates::Register();
     PackagePopupTemplates::Register();
+    RushManagerTemplates::Register();
 }
