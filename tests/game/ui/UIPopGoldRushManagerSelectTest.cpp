@@ -34,6 +34,10 @@
 #include "ui/toggler/SpriteToggler.h"
 #include "ui/widget/UIButtonPayment.h"
 #include "userdata/Asset.h"
+#include "world/GoldRush.h"
+#include "world/Stat.h"
+#include "kinds/STAT.h"
+#include "flow/PoolManager.h"
 #include "userdata/FactoryInfo.h"
 #include "userdata/ManagerInfo.h"
 #include "userdata/RushInfo.h"
@@ -235,6 +239,24 @@ TEST_F(UIPopGoldRushManagerSelectTest, PlacingFillsTheLowestEmptySeatAndRefusesA
     Place("Managers_13");
     EXPECT_EQ(SeatOf(2), "Managers_13");
     EXPECT_EQ(Spawns().back(), "Managers_13 2");
+}
+
+TEST_F(UIPopGoldRushManagerSelectTest, TheBuildingFollowsTheSeatsAndItsAttackIsShown) {
+    auto* rush = PoolManager::Spawn<GoldRush>(GoldRush::TEMPLATE, PoolName::Actor, nullptr);
+    ASSERT_NE(rush, nullptr);
+    rush->OnEnter(std::make_unique<GoldRushModel>(rush, GoldRush::MODEL_KEY, "World_1_1"));
+    rush->Activate(platform::Vector3(0, 0, 0));
+    Own({"Managers_1"});
+    ASSERT_NE(Open(), nullptr) << Said();
+
+    Place("Managers_1");
+    EXPECT_EQ(rush->Model()->managers.count("Managers_1"), 1u);
+    const std::string atk = rush->Model()->stat()->Get(STAT::F_DismantleATK).ToString();
+    EXPECT_NE(atk, "0");
+    EXPECT_EQ(View()->txtRushDmg->text(), StringEx::ToLang("Lo_Stat_Atk") + " : " + atk);
+    Look<UI::UISlotManagerRushSet>(2, SeatState::Set)->OnBtnUnPlacement();
+    EXPECT_EQ(rush->Model()->managers.count("Managers_1"), 0u);
+    rush->OnExit();
 }
 
 TEST_F(UIPopGoldRushManagerSelectTest, AutoAssignFillsTheSeatsWithTheFirstCandidatesThenCloses) {
