@@ -120,7 +120,7 @@ UI::UISlotManagerCountBar* CountBar(Transform* parent, Vector2 offset) {
 
 // A manager card of 240 x 300: frame, portrait, type, level, name and card bar; a tap runs its action.
 template <class TCard = UI::UISlotManager>
-TCard* ManagerCard(Transform* parent, const char* name, Vector2 offset) {
+TCard* ManagerCard(Transform* parent, const char* name, Vector2 offset, const char* placedKey = "Lo_UI_Placement") {
     GameObject* object = Place(Ui(name, parent), CENTRE, offset, {240.0f, 300.0f});
     auto* card = object->AddComponent<TCard>();
     Tap<UI::UISlotManager, &UI::UISlotManager::OnBtnSlot>(card, object);
@@ -133,7 +133,7 @@ TCard* ManagerCard(Transform* parent, const char* name, Vector2 offset) {
     card->txtName = Field(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
     card->countBar = CountBar(t, {0.0f, -140.0f});
     card->placement =
-        Mark(Ui("Placed", t)->transform(), "PlacedMark", "Lo_UI_Placement", {0.0f, 60.0f}, {200.0f, 40.0f});
+        Mark(Ui("Placed", t)->transform(), "PlacedMark", placedKey, {0.0f, 60.0f}, {200.0f, 40.0f});
     return card;
 }
 
@@ -255,7 +255,18 @@ void BuildSelectRushRow(GameObject& root) {
     GameObject* back = Place(Ui("Back", t), CENTRE, {0.0f, 0.0f}, {960.0f, 320.0f});
     (void)Picture(back, "UI/Popup_Panel");
     cell->rt = Rect(back);
-    cell->slotManager = ManagerCard<UI::UISlotManagerRush>(t, "SlotManager", {-340.0f, 0.0f});
+    UI::UISlotManagerRush* card = ManagerCard<UI::UISlotManagerRush>(t, "SlotManager", {-340.0f, 0.0f}, "Lo_GoldRush_Placed");
+    // The mark sits on a dark strip across the foot of the portrait, shown with it.
+    if (Transform* placed = card->transform()->Find("Placed")) {
+        if (Transform* mark = placed->Find("PlacedMark"))
+            (void)Place(mark->gameObject(), CENTRE, {0.0f, -45.0f}, {200.0f, 40.0f});
+        GameObject* strip = Place(Ui("PlacedBack", placed), CENTRE, {0.0f, -45.0f}, {220.0f, 44.0f});
+        (void)Picture(strip, "UI/Booster_Gauge");
+        strip->transform()->SetAsFirstSibling();
+        card->placement->AddGroup(strip);
+        card->placement->Apply();
+    }
+    cell->slotManager = card;
     cell->imgTypeIcon = Icon(t, "TypeIcon", {-150.0f, 110.0f}, {56.0f, 56.0f});
     cell->toggleFitness =
         Mark(Ui("Fitness", t)->transform(), "FitMark", "Lo_UI_Conformity", {-30.0f, 110.0f}, {180.0f, 44.0f});

@@ -7,6 +7,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/SpriteManifest.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "ui/factory/ManagerSelectRushScrollController.h"
 #include "ui/rush/UIMainRushManagerSlotController.h"
 #include "ui/rush/UIPopGoldRushManagerSelectParam.h"
@@ -55,11 +56,12 @@ UI::UISlotManagerPurchaseRush* PurchaseView(Transform* t) {
     GameObject* purchase = Place(Ui("Purchase", t), CENTRE, {0.0f, 0.0f}, SEAT);
     auto* view = purchase->AddComponent<UI::UISlotManagerPurchaseRush>();
     Tap<UI::UISlotManagerPurchaseRush, &UI::UISlotManagerPurchaseRush::OnBtnPakage>(
-        view, purchase, Picture(purchase, "UI/Shop_Slot"));
+        view, purchase, Picture(purchase, "UI/RushSeat"));
     Transform* p = purchase->transform();
 
-    // The package seats: the package's picture and name.
+    // The package seats: the package's colour, picture and name.
     GameObject* package = Stretch(Ui("PackageLook", p));
+    (void)Picture(Stretch(Ui("PackageBack", package->transform())), "UI/RushSeat_Package");
     (void)Icon(package->transform(), "PackageIcon", {0.0f, 20.0f}, {84.0f, 84.0f}, "Sprites/icon_unlock_package");
     (void)Caption(package->transform(), "PackageName", "Lo_UI_RushSeatPackage", {0.0f, -58.0f}, {112.0f, 40.0f},
                   24.0f);
@@ -85,11 +87,11 @@ UI::UISlotManagerPurchaseRush* PurchaseView(Transform* t) {
 UI::UISlotManagerRushEmpty* EmptyView(Transform* t) {
     GameObject* empty = Place(Ui("Empty", t), CENTRE, {0.0f, 0.0f}, SEAT);
     auto* view = empty->AddComponent<UI::UISlotManagerRushEmpty>();
-    platform::Image* back = Picture(empty, "UI/Shop_Slot");
+    platform::Image* back = Picture(empty, "UI/RushSeat");
     auto* look = empty->AddComponent<UI::SpriteToggler>();
     look->image = back;
-    look->spriteOn = platform::SpriteManifest::LoadSprite("UI/ShopTab_Package");
-    look->spriteOff = platform::SpriteManifest::LoadSprite("UI/Shop_Slot");
+    look->spriteOn = platform::SpriteManifest::LoadSprite("UI/RushSeat_Package");
+    look->spriteOff = platform::SpriteManifest::LoadSprite("UI/RushSeat");
     view->toggler = look;
     (void)Icon(empty->transform(), "SeatIcon", {0.0f, 10.0f}, {76.0f, 76.0f}, "Sprites/icon_unlock_managerslot");
     return view;
@@ -98,6 +100,7 @@ UI::UISlotManagerRushEmpty* EmptyView(Transform* t) {
 UI::UISlotManagerRushSet* SetView(Transform* t) {
     GameObject* set = Place(Ui("Set", t), CENTRE, {0.0f, 0.0f}, SEAT);
     auto* view = set->AddComponent<UI::UISlotManagerRushSet>();
+    (void)Picture(set, "UI/RushSeat");
     GameObject* body = Place(Ui("Body", set->transform()), CENTRE, {0.0f, 24.0f}, {112.0f, 112.0f});
     Transform* b = body->transform();
     view->frame = Icon(b, "Frame", {0.0f, 0.0f}, {112.0f, 112.0f});
@@ -106,8 +109,11 @@ UI::UISlotManagerRushSet* SetView(Transform* t) {
     view->imgManager = Icon(b, "Portrait", {0.0f, 0.0f}, {94.0f, 94.0f});
     view->imgType = Icon(b, "Type", {-40.0f, 40.0f}, {32.0f, 32.0f});
     view->txtLv = Field(b, "Lv", {34.0f, 40.0f}, {48.0f, 32.0f}, 24.0f);
-    (void)ButtonOn<UI::UISlotManagerRushSet, &UI::UISlotManagerRushSet::OnBtnUnPlacement>(
-        view, set->transform(), "BtnUnPlacement", "Lo_UI_UnPlacement", CENTRE, {0.0f, -62.0f}, {112.0f, 52.0f});
+    platform::Button* remove = ButtonOn<UI::UISlotManagerRushSet, &UI::UISlotManagerRushSet::OnBtnUnPlacement>(
+        view, set->transform(), "BtnUnPlacement", "Lo_UI_UnPlacement", CENTRE, {0.0f, -62.0f}, {108.0f, 50.0f});
+    // A seat is narrow: its caption is smaller than a popup button's.
+    if (Transform* caption = remove->transform()->Find("Text"))
+        if (auto* label = caption->gameObject()->GetComponent<platform::Label>()) label->fontSize(26.0f);
     return view;
 }
 
