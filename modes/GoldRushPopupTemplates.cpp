@@ -82,8 +82,8 @@ void BuildResult(GameObject& root) {
     view->txtCur = Field(t, "Cur", {220.0f, 200.0f}, {360.0f, 150.0f}, 96.0f);
 
     GameObject* best = Place(Ui("Best", t), CENTRE, {0.0f, 0.0f}, {880.0f, 110.0f});
-    (void)Icon(best->transform(), "Crown", "UI/GoldRush_Best", {-340.0f, 0.0f}, {100.0f, 100.0f});
-    (void)Caption(best->transform(), "Text", "Lo_BestRecord", {60.0f, 0.0f}, {700.0f, 100.0f}, 48.0f);
+    (void)Icon(best->transform(), "Crown", "UI/GoldRush_Best", {-290.0f, 0.0f}, {100.0f, 100.0f});
+    (void)Caption(best->transform(), "Text", "Lo_BestRecord", {60.0f, 0.0f}, {580.0f, 100.0f}, 48.0f);
     best->SetActive(false);
     view->imgBest = best;
 
@@ -163,6 +163,7 @@ void BuildRushPassRow(GameObject& root) {
     Transform* t = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, {900.0f, 200.0f})->transform();
     (void)Picture(Stretch(Ui("Bg", t)), "UI/MsgBox_Panel");
     (void)Picture(Place(Ui("RewardBox", t), CENTRE, {-340.0f, 0.0f}, {180.0f, 170.0f}), "UI/MsgBox_ItemIcon");
+    row->imgReward = Place(Ui("RewardIcon", t), CENTRE, {-340.0f, 20.0f}, {100.0f, 100.0f})->AddComponent<platform::Image>();
     row->txtGemAmount = Field(t, "GemAmount", {-340.0f, -55.0f}, {180.0f, 50.0f}, 32.0f);
     row->txtConditionGuide = Field(t, "ConditionGuide", {0.0f, 50.0f}, {440.0f, 60.0f}, 30.0f);
     row->sliderProgress = Bar(Place(Ui("Slider", t), CENTRE, {0.0f, -10.0f}, {440.0f, 28.0f}));

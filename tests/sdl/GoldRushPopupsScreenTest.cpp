@@ -92,9 +92,12 @@ TEST_F(GoldRushPopupsScreenTest, TheRushPassListsItsRowsInTheirLooks) {
     ASSERT_NE(received, nullptr);
     ExpectTextsFit(*row(0), {"Body/GemAmount", "Body/ConditionGuide", "Body/Progress", "Body/BtnReceive/Text"});
     EXPECT_TRUE(picture->ShowsColour(In(*row(0), "Body/BtnReceive"), 0.3));
-    EXPECT_TRUE(picture->ShowsColour(In(*row(0), "Body/Noti"), 0.3)) << "the red dot";
+    EXPECT_TRUE(picture->ShowsColour(In(*row(0), "Body/Noti/Dot"), 0.3)) << "the red dot";
     EXPECT_FALSE(picture->ShowsColour(In(*row(1), "Body/BtnReceive"), 0.3)) << "no button before the level";
     EXPECT_TRUE(picture->ShowsColour(In(*row(1), "Body/Slider/Fill"), 0.3));
+    const auto icon = In(*row(0), "Body/RewardIcon");
+    EXPECT_TRUE(picture->ShowsGlyphs(icon, testsupport::ScreenPicture::ManifestColour(icon), 0.05))
+        << "the reward's picture";
     EXPECT_EQ(picture->MissingArtPixels(), 0);
 }
 

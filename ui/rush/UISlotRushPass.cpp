@@ -11,6 +11,7 @@
 #include "tables/RewardDisplayType.h"
 #include "tables/TableLevelPassData.h"
 #include "tables/generated/TablesLevelPass.h"
+#include "ui/UISprite.h"
 #include "ui/UITool.h"
 #include "ui/text/UIText.h"
 #include "ui/widget/UINoti.h"
@@ -59,6 +60,7 @@ void UISlotRushPass::OnRefresh() {
     const auto* row = Tables::LevelPass::Get(_passKey);
     if (row == nullptr) return;
     const int best = BestLv();
+    if (platform::Image* icon = imgReward.get()) UI::UISprite::Set(icon, row->reward.GetSprite());
     if (UI::UIText* text = txtGemAmount.get()) text->SetText(row->reward.ToAmount());
     if (UI::UIText* text = txtConditionGuide.get())
         text->SetText(Tessary::StringFormat::Format(StringEx::ToLang("Lo_GoldRushPass_4"), row->require()));

@@ -7,6 +7,7 @@
 
 namespace platform {
 class Animator;
+class Image;
 class Slider;
 }  // namespace platform
 namespace UI {
@@ -22,6 +23,8 @@ public:
     enum class State { Complete = 0, Recvable = 1, Progress = 2 };
 
     platform::WeakRef<platform::Animator> anim;
+    // The reward's picture beside its amount.
+    platform::WeakRef<platform::Image> imgReward;
     platform::WeakRef<UI::UIText> txtGemAmount;
     platform::WeakRef<UI::UIText> txtConditionGuide;
     platform::WeakRef<UI::UIText> txtProgress;
