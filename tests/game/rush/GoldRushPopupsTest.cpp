@@ -340,6 +340,9 @@ TEST_F(GoldRushPopupsTest, TwoCardsADayAtTheirPricesThenTheButtonIsGreyAndRefuse
     EXPECT_EQ(Held(AssetKind::Gem), 1000 - first - second);
     EXPECT_EQ(Held(AssetKind::RushCard), 2);
     EXPECT_EQ(ShopRecord().GetBc(key), 2);
+    // Past the two priced cards there is no price at all, whatever the row's limit: never a card for 0 gems.
+    EXPECT_FALSE(UIPopPurchaseRushCardView::GetPrice().has_value());
+    EXPECT_GE(Count("러쉬카드"), 1);
     // A count past the limit still reads as none left.
     ShopRecord().Buy(key);
     ASSERT_EQ(ShopRecord().GetBc(key), 3);
