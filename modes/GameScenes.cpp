@@ -22,6 +22,7 @@
 #include "modes/LaboratoryPopupTemplates.h"
 #include "modes/EarningPopupTemplates.h"
 #include "modes/PackagePopupTemplates.h"
+#include "modes/GoldRushPopupTemplates.h"
 #include "modes/LibraryPopupTemplates.h"
 #include "modes/ManagerPopupTemplates.h"
 #include "modes/RushManagerTemplates.h"
@@ -569,5 +570,6 @@ void GameScenes::Register() {
     EventInfoTemplates::Register();
     MilestoneTemplates::Register();
     PackagePopupTemplates::Register();
+    GoldRushPopupTemplates::Register();
     RushManagerTemplates::Register();
 }
