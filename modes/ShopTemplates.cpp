@@ -312,6 +312,9 @@ void BuildFreePackage(GameObject& root) {
     UI::ActiveToggler* free = Look(buy->transform(), "FreeMark");
     Caption(free->transform(), "FreeText", "Lo_Free", {0.0f, 0.0f}, {240.0f, 90.0f});
     slot->toggleFree = free;
+    UI::ActiveToggler* ad = Look(buy->transform(), "AdMark");
+    (void)Picture(Place(Ui("Icon", ad->transform()), CENTRE, {0.0f, 0.0f}, {64.0f, 64.0f}), "Sprites/Icon_Currency_Ads");
+    slot->toggleAd = ad;
     slot->uiNoti = Dot(buy->transform(), {120.0f, 40.0f});
     UI::ActiveToggler* closed = Look(t, "Closed");
     slot->txtLeftTime = Field(closed->transform(), "LeftTime", {330.0f, -95.0f}, {280.0f, 44.0f}, 26.0f);
