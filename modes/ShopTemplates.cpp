@@ -152,7 +152,8 @@ void BuildGem(GameObject& root) {
 void BuildMoney(GameObject& root) { (void)PlainSlot(root, root.AddComponent<UI::UISlotShopMoney>()); }
 
 UI::UIGachaInfo* GachaInfo(Transform* parent) {
-    GameObject* holder = Place(Ui("GachaInfo", parent), CENTRE, {120.0f, 180.0f}, {60.0f, 60.0f});
+    // Beside the box's picture, clear of its name.
+    GameObject* holder = Place(Ui("GachaInfo", parent), CENTRE, {115.0f, 60.0f}, {60.0f, 60.0f});
     auto* info = holder->AddComponent<UI::UIGachaInfo>();
     UI::ActiveToggler* button = Look(holder->transform(), "BtnInfo");
     auto* press = button->gameObject()->AddComponent<platform::Button>();
