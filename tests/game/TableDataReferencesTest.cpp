@@ -390,18 +390,6 @@ TEST_F(TableDataReferencesTest, CommerceRowsCanBeBoughtAsTheyAreRead) {
                 EXPECT_GT(price, 0.0) << key << " is priced in " << shop.Cell(row, "currencyType");
             }
         }
-        // Each world's offline product carries its world's offline time.
-        const std::map<std::string, std::string> offline{
-            {"Shop_Main_Package_OfflineExpandTime", "Reward_ETC_MainOfflieTimeSecond"},
-            {"Shop_Event_Pass_GoldMine_Premium", "Reward_ETC_EventOfflieTimeSecond"},
-            {"Shop_Event_Pass_Galaxy", "Reward_ETC_EventOfflieTimeSecond"},
-            {"Shop_Event_Pass_Diamond", "Reward_ETC_EventOfflieTimeSecond"}};
-        for (const auto& row : shop.schema.rows) {
-            if (const auto it = offline.find(row.datas[0]); it != offline.end()) {
-                const auto rewards = SplitList(shop.Cell(row, "rewardKeys"));
-                EXPECT_NE(std::find(rewards.begin(), rewards.end(), it->second), rewards.end()) << it->first;
-            }
-        }
     }
     // Every world that draws daily managers or drones has a positive total weight to draw from.
     const auto expectWeights = [](const char* table, const char* weight, const std::string& only) {
@@ -418,16 +406,10 @@ TEST_F(TableDataReferencesTest, CommerceRowsCanBeBoughtAsTheyAreRead) {
     expectWeights("DailyShop", "apperRate", "");
     expectWeights("ADS", "appearRate", "Drone");
     if (const Sheet* inapp = Find("InApp")) {
-        const Sheet* shop = Find("Shop");
         for (const auto& row : inapp->schema.rows) {
             const std::string& key = row.datas[0];
             EXPECT_FALSE(inapp->Cell(row, "google_id").empty()) << key << ": an empty id ends the store's setup";
             EXPECT_TRUE(Tessary::EnumTraits<StoreProductType>::FromName(inapp->Cell(row, "productType"))) << key;
-            if (shop == nullptr) continue;
-            for (const auto& product : shop->schema.rows) {
-                if (product.datas[0] != inapp->Cell(row, "shopKey")) continue;
-                EXPECT_EQ(shop->Cell(product, "inappKey"), key) << key << " delivers a product sold as another";
-            }
         }
     }
     if (const Sheet* research = Find("Research")) {

@@ -1,6 +1,7 @@
-// Every text the game shows is written in Korean and English: each "Lo_" key the game's sources name, and each
-// one a table row names. The sources are read as they stand, so a key added to the code without its text fails
-// here; a key the code composes ("Lo_Manufacture_Name_" + n) must match at least one text.
+// The keys the game's sources name have their rows: every text the game shows is written in Korean and English
+// (each "Lo_" key of the sources and of the table rows), and every analytics event and parameter the game sends has
+// its name. The sources are read as they stand, so a key added to the code without its row fails here; a key the
+// code composes ("Lo_Manufacture_Name_" + n) must match at least one row.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,10 @@
 #include "tables/TessaryLocalize.h"
 #include "tables/generated/TableAccess.h"
 #include "tables/generated/TableLocalize.h"
+#include "tables/generated/TableLogEvent.h"
+#include "tables/generated/TableLogParameter.h"
+#include "tables/TableLogEventData.h"
+#include "tables/TableLogParameterData.h"
 
 using platform::SystemLanguage;
 using Tessary::Table::TableAccess;
@@ -34,8 +39,9 @@ struct NamedText {
     bool prefix;  // the code adds to it: "Lo_Name_" + n, or a pattern with "{}"
 };
 
-std::vector<NamedText> TextsTheSourcesName() {
-    static const std::regex literal(R"re("(Lo_[A-Za-z0-9_]*)(\{\}|")?)re");
+// The quoted keys that begin with lead ("Lo_", "LOG_", ...) in the game's sources.
+std::vector<NamedText> KeysTheSourcesName(const std::string& lead) {
+    const std::regex literal("\"(" + lead + "[A-Za-z0-9_]*)(\\{\\}|\")?");
     std::vector<NamedText> out;
     const std::filesystem::path root(SCRAPLINE_SOURCE_ROOT);
     for (const char* dir : GAME_SOURCE_DIRS) {
@@ -66,6 +72,18 @@ const Tessary::Table::TableLocalizeData* Text(const std::string& key) {
     return it != rows.end() ? &it->second : nullptr;
 }
 
+// Each key the sources name has a row of the table (a composed one, at least one row it begins).
+template <class Rows>
+void ExpectRowsFor(const std::vector<NamedText>& named, const Rows& rows) {
+    std::set<std::string> seen;
+    for (const NamedText& n : named) {
+        if (!seen.insert(n.key).second) continue;
+        bool any = false;
+        for (const auto& [key, row] : rows) any = any || (n.prefix ? key.starts_with(n.key) : key == n.key);
+        EXPECT_TRUE(any) << "no row for " << n.key << (n.prefix ? "..." : "") << " (" << n.where << ")";
+    }
+}
+
 // Names the language a text lacks, or nothing when both are written.
 std::string Lacks(const Tessary::Table::TableLocalizeData& row) {
     std::string lacks;
@@ -76,13 +94,13 @@ std::string Lacks(const Tessary::Table::TableLocalizeData& row) {
     return lacks;
 }
 
-class GameTextsDataTest : public testsupport::FreshEngineTest {};
+class SourceKeysDataTest : public testsupport::FreshEngineTest {};
 
 }  // namespace
 
-TEST_F(GameTextsDataTest, EveryTextTheSourcesNameIsWrittenInKoreanAndEnglish) {
+TEST_F(SourceKeysDataTest, EveryTextTheSourcesNameIsWrittenInKoreanAndEnglish) {
     ASSERT_NE(TableAccess::GetTableLocalize(), nullptr);
-    const auto named = TextsTheSourcesName();
+    const auto named = KeysTheSourcesName("Lo_");
     ASSERT_GT(named.size(), 100u) << "the sources were not found under " << SCRAPLINE_SOURCE_ROOT;
     const auto& rows = TableAccess::GetTableLocalize()->tableDatas();
     std::set<std::string> reported;
@@ -104,7 +122,7 @@ TEST_F(GameTextsDataTest, EveryTextTheSourcesNameIsWrittenInKoreanAndEnglish) {
     }
 }
 
-TEST_F(GameTextsDataTest, EveryTextATableRowNamesIsWrittenInKoreanAndEnglish) {
+TEST_F(SourceKeysDataTest, EveryTextATableRowNamesIsWrittenInKoreanAndEnglish) {
     ASSERT_NE(TableAccess::GetTableLocalize(), nullptr);
     std::size_t checked = 0;
     for (const auto& [name, get] : TableAccess::GetAllTables()) {
@@ -129,4 +147,18 @@ TEST_F(GameTextsDataTest, EveryTextATableRowNamesIsWrittenInKoreanAndEnglish) {
         }
     }
     EXPECT_GT(checked, 0u);
+}
+
+TEST_F(SourceKeysDataTest, EveryAnalyticsEventAndParameterTheSourcesSendHasItsName) {
+    ASSERT_NE(TableAccess::GetTableLogEvent(), nullptr);
+    ASSERT_NE(TableAccess::GetTableLogParameter(), nullptr);
+    const auto events = KeysTheSourcesName("LOG_");
+    const auto parameters = KeysTheSourcesName("LP_");
+    ASSERT_FALSE(events.empty());
+    ASSERT_FALSE(parameters.empty());
+    ExpectRowsFor(events, TableAccess::GetTableLogEvent()->tableDatas());
+    ExpectRowsFor(parameters, TableAccess::GetTableLogParameter()->tableDatas());
+    for (const auto& [key, row] : TableAccess::GetTableLogEvent()->tableDatas()) EXPECT_FALSE(row.name().empty()) << key;
+    for (const auto& [key, row] : TableAccess::GetTableLogParameter()->tableDatas())
+        EXPECT_FALSE(row.name().empty()) << key;
 }
