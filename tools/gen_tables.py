@@ -470,7 +470,8 @@ def shop_gems(s, d, world):
     rows = [shop_row(d, f"Shop_{p}_Gem_1", world, **common, productIcon="Icon_Shop_Gem_1", nameKey="Lo_Shop_Gem_1",
                      ADImpression=f"SHOP_GEM_{world['ad']}", isNoti=1, currencyType="ADS", rewardValues=g["adGems"],
                      coolTime=g["adCoolTime"], buyLimit=g["adLimit"], resType="Day")]
-    cash = s["worlds"][0]["gems"]["prices"]
+    # Every world's tiers hold the gems of the main world's cash tiers (a share of them elsewhere).
+    cash = next(w["gems"]["prices"] for w in s["worlds"] if w["gems"]["currency"] == "Cash")
     for t, dollars in enumerate(cash, start=2):
         amount = rounded(dollars * g["perDollar"] * g["bonus"] ** (t - 2), g["round"])
         cells = dict(common, productIcon=f"Icon_Shop_Gem_{t}", nameKey=f"Lo_Shop_Gem_{t}",
