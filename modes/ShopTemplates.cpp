@@ -314,7 +314,8 @@ void BuildFreePackage(GameObject& root) {
     Caption(free->transform(), "FreeText", "Lo_Free", {0.0f, 0.0f}, {240.0f, 90.0f});
     slot->toggleFree = free;
     UI::ActiveToggler* ad = Look(buy->transform(), "AdMark");
-    (void)Picture(Place(Ui("Icon", ad->transform()), CENTRE, {0.0f, 0.0f}, {64.0f, 64.0f}), "Sprites/Icon_Currency_Ads");
+    (void)Picture(Place(Ui("Icon", ad->transform()), CENTRE, {0.0f, 0.0f}, {64.0f, 64.0f}),
+                  "Sprites/Icon_Currency_Ads");
     slot->toggleAd = ad;
     slot->uiNoti = Dot(buy->transform(), {120.0f, 40.0f});
     UI::ActiveToggler* closed = Look(t, "Closed");

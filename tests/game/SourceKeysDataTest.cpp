@@ -158,7 +158,8 @@ TEST_F(SourceKeysDataTest, EveryAnalyticsEventAndParameterTheSourcesSendHasItsNa
     ASSERT_FALSE(parameters.empty());
     ExpectRowsFor(events, TableAccess::GetTableLogEvent()->tableDatas());
     ExpectRowsFor(parameters, TableAccess::GetTableLogParameter()->tableDatas());
-    for (const auto& [key, row] : TableAccess::GetTableLogEvent()->tableDatas()) EXPECT_FALSE(row.name().empty()) << key;
+    for (const auto& [key, row] : TableAccess::GetTableLogEvent()->tableDatas())
+        EXPECT_FALSE(row.name().empty()) << key;
     for (const auto& [key, row] : TableAccess::GetTableLogParameter()->tableDatas())
         EXPECT_FALSE(row.name().empty()) << key;
 }

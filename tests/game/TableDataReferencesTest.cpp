@@ -397,7 +397,8 @@ TEST_F(TableDataReferencesTest, CommerceRowsCanBeBoughtAsTheyAreRead) {
             std::map<std::string, int> total;
             for (const auto& row : sheet->schema.rows) {
                 if (!only.empty() && sheet->Cell(row, "adsType") != only) continue;
-                total[EnumCell<WorldType>(sheet->Cell(row, "worldType"))] += std::atoi(sheet->Cell(row, weight).c_str());
+                total[EnumCell<WorldType>(sheet->Cell(row, "worldType"))] +=
+                    std::atoi(sheet->Cell(row, weight).c_str());
             }
             for (const char* world : {"Main", "GoldMine", "Galaxy", "DiamondMine"})
                 EXPECT_GT(total[world], 0) << table << " of " << world;
@@ -415,7 +416,8 @@ TEST_F(TableDataReferencesTest, CommerceRowsCanBeBoughtAsTheyAreRead) {
     if (const Sheet* research = Find("Research")) {
         for (const auto& row : research->schema.rows) {
             EXPECT_FALSE(SplitList(research->Cell(row, "times")).empty()) << row.datas[0];
-            EXPECT_LE(std::atoi(research->Cell(row, "costVal").c_str()), std::atoi(research->Cell(row, "costMaxVal").c_str()))
+            EXPECT_LE(std::atoi(research->Cell(row, "costVal").c_str()),
+                      std::atoi(research->Cell(row, "costMaxVal").c_str()))
                 << row.datas[0];
             EXPECT_GE(std::atoi(research->Cell(row, "maxLv").c_str()), 1) << row.datas[0];
         }

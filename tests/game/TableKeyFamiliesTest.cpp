@@ -107,31 +107,45 @@ Keys ShopProducts() {
     out = Join({out,
                 {m + "LevelPass", m + "GoldRushPass"},
                 Range(m + "Special_", 1, 5),
-                {m + "ADFree", m + "AdRemove", m + "OfflineExpandTime", m + "Experiment", m + "Lab", m + "RushManager",
-                 m + "FactoryX2", m + "FactoryX3", m + "Dis_OfflineExpandTime", m + "Dis_Experiment", m + "Dis_Lab",
-                 m + "Dis_RushManager", m + "Dis_FactoryX2", m + "Dis_FactoryX3", "Shop_Main_ADS_MissingGoldNut_1",
-                 "Shop_Main_ADS_DailyManagerReset", "Shop_Event_ADS_DailyManagerReset",
-                 "Shop_Event_ADS_DailyManagerReset_Galaxy", "Shop_Event_ADS_DailyManagerReset_Diamond",
+                {m + "ADFree",
+                 m + "AdRemove",
+                 m + "OfflineExpandTime",
+                 m + "Experiment",
+                 m + "Lab",
+                 m + "RushManager",
+                 m + "FactoryX2",
+                 m + "FactoryX3",
+                 m + "Dis_OfflineExpandTime",
+                 m + "Dis_Experiment",
+                 m + "Dis_Lab",
+                 m + "Dis_RushManager",
+                 m + "Dis_FactoryX2",
+                 m + "Dis_FactoryX3",
+                 "Shop_Main_ADS_MissingGoldNut_1",
+                 "Shop_Main_ADS_DailyManagerReset",
+                 "Shop_Event_ADS_DailyManagerReset",
+                 "Shop_Event_ADS_DailyManagerReset_Galaxy",
+                 "Shop_Event_ADS_DailyManagerReset_Diamond",
                  "Shop_Main_Rush_RushCard"}});
     for (const char* world : {"Event", "Galaxy", "DiamondMine"}) {
         const std::string p = std::string("Shop_") + world + "_Package_";
         out = Join({out, {p + "Free", p + "ADFree"}, Range(p + "Pachinko_Manager_", 1, 3)});
     }
-    return Join({out,
-                 {"Shop_Event_Pass_GoldMine_Premium", "Shop_Event_Pass_GoldMine_PremiumPlus",
-                  "Shop_Event_Pass_GoldMine_PremiumPlusDiscount", "Shop_Event_Pass_Galaxy", "Shop_Event_Pass_Diamond"}});
+    return Join(
+        {out,
+         {"Shop_Event_Pass_GoldMine_Premium", "Shop_Event_Pass_GoldMine_PremiumPlus",
+          "Shop_Event_Pass_GoldMine_PremiumPlusDiscount", "Shop_Event_Pass_Galaxy", "Shop_Event_Pass_Diamond"}});
 }
 
 // The rewards: the fixed keys the code names, the boxes of each world, the manager cards and the pets.
 Keys Rewards() {
-    Keys out{"Reward_Bigset_Money", "Reward_Bigset_Gold", "Reward_Bigset_Star", "Reward_Bigset_Diamond",
-             "Reward_Bigset_SecondMoney", "Reward_Bigset_SecondGold", "Reward_Bigset_SecondStar",
-             "Reward_Bigset_SecondDia", "Reward_Asset_SecondPickAxe", "Reward_Asset_SecondCube",
-             "Reward_Asset_SecondDrill"};
+    Keys out{"Reward_Bigset_Money",      "Reward_Bigset_Gold",        "Reward_Bigset_Star",
+             "Reward_Bigset_Diamond",    "Reward_Bigset_SecondMoney", "Reward_Bigset_SecondGold",
+             "Reward_Bigset_SecondStar", "Reward_Bigset_SecondDia",   "Reward_Asset_SecondPickAxe",
+             "Reward_Asset_SecondCube",  "Reward_Asset_SecondDrill"};
     for (const char* asset : {"GoldHammer", "PickAxe", "Gem", "GoldNut", "LabPoint", "PachinkoBall", "GachaTicket",
-                              "PremiumGachaTicket", "SpecialGachaTicket", "EventGachaTicket",
-                              "EventPremiumGachaTicket", "EventSpecialGachaTicket", "RushCard", "PetCoin", "Drill",
-                              "Cube"})
+                              "PremiumGachaTicket", "SpecialGachaTicket", "EventGachaTicket", "EventPremiumGachaTicket",
+                              "EventSpecialGachaTicket", "RushCard", "PetCoin", "Drill", "Cube"})
         out.push_back(std::string("Reward_Asset_") + asset);
     for (const char* perk : {"EventPassReward", "EventQuestBallBonus", "MainOfflieTimeSecond", "EventOfflieTimeSecond",
                              "NoADS", "LabPointMax", "LabPointProduce", "LabExpend", "LabAutoAssign", "RushManagerSlot",
@@ -148,9 +162,15 @@ Keys Rewards() {
 }
 
 Keys Researches() {
-    return Join({Range("Research_Dismantle_", 1, 4), Range("Research_Manufacture_", 1, 3), Range("Research_Sale_", 1, 3),
-                 Range("Research_Utility_", 1, 4), Range("Research_Dismantle_", 5, 7), Range("Research_Utility_", 5, 8),
-                 {"Research_Dismantle_8"}, Range("Research_Manufacture_", 4, 6), Range("Research_Sale_", 4, 6)});
+    return Join({Range("Research_Dismantle_", 1, 4),
+                 Range("Research_Manufacture_", 1, 3),
+                 Range("Research_Sale_", 1, 3),
+                 Range("Research_Utility_", 1, 4),
+                 Range("Research_Dismantle_", 5, 7),
+                 Range("Research_Utility_", 5, 8),
+                 {"Research_Dismantle_8"},
+                 Range("Research_Manufacture_", 4, 6),
+                 Range("Research_Sale_", 4, 6)});
 }
 
 Keys Gachas() {
@@ -173,18 +193,44 @@ Keys DailyShops() {
 
 Keys Currencies() {
     Keys out;
-    for (const char* type :
-         {"Free", "Ads", "Cash", "Gem", "GoldNut", "PetCoin", "LabPoint", "PachinkoBall", "GachaTicket",
-          "PremiumGachaTicket", "SpecialGachaTicket", "EventGachaTicket", "EventPremiumGachaTicket",
-          "EventSpecialGachaTicket", "Scrap", "GoldmineScrap", "StarScrap", "DiamineScrap", "GoldHammer", "PickAxe",
-          "Cube", "Drill", "Money", "PackerMoney", "Gold", "PackerGold", "Diamond", "PackerDia", "Star", "PackerStar"})
+    for (const char* type : {"Free",
+                             "Ads",
+                             "Cash",
+                             "Gem",
+                             "GoldNut",
+                             "PetCoin",
+                             "LabPoint",
+                             "PachinkoBall",
+                             "GachaTicket",
+                             "PremiumGachaTicket",
+                             "SpecialGachaTicket",
+                             "EventGachaTicket",
+                             "EventPremiumGachaTicket",
+                             "EventSpecialGachaTicket",
+                             "Scrap",
+                             "GoldmineScrap",
+                             "StarScrap",
+                             "DiamineScrap",
+                             "GoldHammer",
+                             "PickAxe",
+                             "Cube",
+                             "Drill",
+                             "Money",
+                             "PackerMoney",
+                             "Gold",
+                             "PackerGold",
+                             "Diamond",
+                             "PackerDia",
+                             "Star",
+                             "PackerStar"})
         out.push_back(std::string("Currency_") + type);
     return out;
 }
 
 Keys InApps() {
     Keys out = Range("inapp_con_gem_", 2, 6);
-    out = Join({out, Range("inapp_con_pass_e_goldmine_", 1, 3),
+    out = Join({out,
+                Range("inapp_con_pass_e_goldmine_", 1, 3),
                 {"inapp_con_pass_e_galaxy", "inapp_con_pass_e_diamondmine", "inapp_noncon_pass_userlevel",
                  "inapp_noncon_pass_goldrush"},
                 Range("inapp_noncon_pack_chapter_", 1, 5)});
@@ -205,29 +251,32 @@ Keys LogEvents() {
         out.push_back(std::string("LOG_PLAYEND_") + e + "_END");
     out = Join({out, {"LOG_MONEY_GET_BIGSET_MONEY", "LOG_MONEY_GET_BIGSET_GOLD"}});
     for (const char* use : {"GET", "USE"}) {
-        for (const char* kind : {"GEM", "LABPOINT", "GOLDHAMMER", "GOLDNUT", "GACHATICKET", "PREMIUMGACHATICKET",
-                                 "SPECIALGACHATICKET", "EVENTGACHATICKET", "EVENTPREMIUMGACHATICKET",
-                                 "EVENTSPECIALGACHATICKET", "PICKAXE", "PACHINKOBALL"})
+        for (const char* kind :
+             {"GEM", "LABPOINT", "GOLDHAMMER", "GOLDNUT", "GACHATICKET", "PREMIUMGACHATICKET", "SPECIALGACHATICKET",
+              "EVENTGACHATICKET", "EVENTPREMIUMGACHATICKET", "EVENTSPECIALGACHATICKET", "PICKAXE", "PACHINKOBALL"})
             out.push_back(std::string("LOG_MONEY_") + use + "_ASSET_" + kind);
     }
-    return Join({out,
-                 {"LOG_RESOURCE_GET_MANAGER", "LOG_RESOURCE_LEVELUP_MANAGER", "LOG_RESOURCE_GET_PET",
-                  "LOG_RESOURCE_LEVELUP_PET", "LOG_ADVERTISEMENT_IMPRESSION", "LOG_ADVERTISEMENT_TRY",
-                  "LOG_ADVERTISEMENT_FAIL", "LOG_ADVERTISEMENT_WATCH", "LOG_IAP_TRY", "LOG_IAP_SUCCESS", "LOG_IAP_FAIL"},
-                 Range("LOG_ET_STAGECLEAR_", 1, 3), Range("LOG_ET_FACTORYLV_", 2, 5),
-                 {"LOG_ET_ADSVIEW_1", "LOG_ET_ADSVIEW_10"}});
+    return Join(
+        {out,
+         {"LOG_RESOURCE_GET_MANAGER", "LOG_RESOURCE_LEVELUP_MANAGER", "LOG_RESOURCE_GET_PET",
+          "LOG_RESOURCE_LEVELUP_PET", "LOG_ADVERTISEMENT_IMPRESSION", "LOG_ADVERTISEMENT_TRY", "LOG_ADVERTISEMENT_FAIL",
+          "LOG_ADVERTISEMENT_WATCH", "LOG_IAP_TRY", "LOG_IAP_SUCCESS", "LOG_IAP_FAIL"},
+         Range("LOG_ET_STAGECLEAR_", 1, 3),
+         Range("LOG_ET_FACTORYLV_", 2, 5),
+         {"LOG_ET_ADSVIEW_1", "LOG_ET_ADSVIEW_10"}});
 }
 
 Keys LogParameters() {
     Keys out;
-    for (const char* p :
-         {"INFLOW_CAT", "PLAYEND_CAT", "RESOURCE_CAT", "ADS_CAT", "IAP_CAT", "INFLOW_VALUE", "MONEY_TYPE",
-          "RESOURCE_TYPE", "RESOURCE_ID", "ADS_TYPE", "IAP_SKU", "INFLOW_DTL", "MONEY_CHANGE", "RESOURCE_NM", "ADS_DTL",
-          "GOLDNUT_BALANCE", "MONEY_BALANCE", "RESOURCE_GRADE", "ADS_NETWORK", "GET_GOLDNUT", "AD_IMPRESSION", "RSN",
-          "RESOURCE_LV", "AD_WATCH", "HAS_FUNCTION", "MONEY_ID", "PRODUCT_TYPE", "PRODUCT_NM", "ACHIVE_CAT",
-          "ACHIVE_VALUE", "ACHIVE_DTL", "PLAYEND_DTL", "PLAYEND_VALUE", "MONEY_CAT", "ADS_REVENUE", "RESEARCH_LV",
-          "MANAGER_COUNT", "MANAGER_TOTALLV", "LEVEL_CURRENT", "TRY_COUNT", "HAS_PASS", "HAS_NOADS", "PLAYEND_RANK",
-          "PLAYEND_QUESTNO", "PLAY_CAT"})
+    for (const char* p : {"INFLOW_CAT",      "PLAYEND_CAT",   "RESOURCE_CAT",    "ADS_CAT",         "IAP_CAT",
+                          "INFLOW_VALUE",    "MONEY_TYPE",    "RESOURCE_TYPE",   "RESOURCE_ID",     "ADS_TYPE",
+                          "IAP_SKU",         "INFLOW_DTL",    "MONEY_CHANGE",    "RESOURCE_NM",     "ADS_DTL",
+                          "GOLDNUT_BALANCE", "MONEY_BALANCE", "RESOURCE_GRADE",  "ADS_NETWORK",     "GET_GOLDNUT",
+                          "AD_IMPRESSION",   "RSN",           "RESOURCE_LV",     "AD_WATCH",        "HAS_FUNCTION",
+                          "MONEY_ID",        "PRODUCT_TYPE",  "PRODUCT_NM",      "ACHIVE_CAT",      "ACHIVE_VALUE",
+                          "ACHIVE_DTL",      "PLAYEND_DTL",   "PLAYEND_VALUE",   "MONEY_CAT",       "ADS_REVENUE",
+                          "RESEARCH_LV",     "MANAGER_COUNT", "MANAGER_TOTALLV", "LEVEL_CURRENT",   "TRY_COUNT",
+                          "HAS_PASS",        "HAS_NOADS",     "PLAYEND_RANK",    "PLAYEND_QUESTNO", "PLAY_CAT"})
         out.push_back(std::string("LP_") + p);
     return out;
 }
@@ -268,9 +317,16 @@ TEST(TableKeyFamiliesTest, EveryTableHoldsItsKeysInOrder) {
         {"Chapter", Join({Range("Chapter_", 1, 5), {"Chapter_1001", "Chapter_1002", "Chapter_1003"}}), 8, "", ""},
         {"WorldInfo", Range("WorldInfo_", 0, 3), 4, "", ""},
         {"Junk",
-         Join({Range("Junk_1_", 1, 8), Range("Junk_1_", 101, 104), Range("Junk_2_", 1, 6), Range("Junk_2_", 101, 103),
-               Range("Junk_3_", 1, 6), Range("Junk_3_", 101, 103), Range("Junk_1001_", 1, 9),
-               Range("Junk_1001_", 101, 103), Range("Junk_1002_", 1, 3), Range("Junk_1002_", 101, 103),
+         Join({Range("Junk_1_", 1, 8),
+               Range("Junk_1_", 101, 104),
+               Range("Junk_2_", 1, 6),
+               Range("Junk_2_", 101, 103),
+               Range("Junk_3_", 1, 6),
+               Range("Junk_3_", 101, 103),
+               Range("Junk_1001_", 1, 9),
+               Range("Junk_1001_", 101, 103),
+               Range("Junk_1002_", 1, 3),
+               Range("Junk_1002_", 101, 103),
                {"Junk_1003_1", "Junk_1003_101", "Junk_2000_1"}}),
          51, "", ""},
         {"Scrap", Scraps(), 71, "", ""},
@@ -293,8 +349,9 @@ TEST(TableKeyFamiliesTest, EveryTableHoldsItsKeysInOrder) {
         {"Staff", {}, 7, "Staff_Hammer", "Staff_Laser"},
         {"Stat", {}, 58, "Stat_Factory_TouchATK", "Stat_ManagerSkill_MS_PachinkoMultiBall_x5"},
         {"Laboratory", Range("Laboratory_", 1, 4), 4, "", ""},
-        {"RankReward", Join({Range("RankReward_", 101, 110), Range("RankReward_", 201, 210), Range("RankReward_", 301, 310)}),
-         30, "", ""},
+        {"RankReward",
+         Join({Range("RankReward_", 101, 110), Range("RankReward_", 201, 210), Range("RankReward_", 301, 310)}), 30, "",
+         ""},
         {"Unlock", {}, 38, "Unlock_ManagerSlot_Dismantle_2", "Unlock_Pet"},
         {"Badge", {}, 8, "Badge_NoADS", "Badge_FactoryEffectX3"},
         {"Define", {}, 93, "DISMANTLE_TOUCH_ATK", "EVENT_CYCLE_VERSION"},

@@ -138,7 +138,7 @@ TEST_F(PackageSlotsTest, AFreePackageTakenTodayWaitsClosedUntilTheResetAndThenSe
     EXPECT_EQ(slot->state(), UI::UISlotShopPackageFree::State::Possible);
     EXPECT_EQ(impressions.size(), 1u);
     EXPECT_FALSE(slot->toggleFree->_toggle);  // an advert package, not a free one
-    EXPECT_TRUE(slot->toggleAd->_toggle);      // its button shows the advert mark
+    EXPECT_TRUE(slot->toggleAd->_toggle);     // its button shows the advert mark
 
     ShopRecord().Buy(key);
     Seconds(1.0);
