@@ -709,6 +709,8 @@ UI::UIShopCategoryManagerGacha* GachaPanel(Transform* content) {
         grid->spacing = {20.0f, 20.0f};
         grid->constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
         grid->constraintCount = 3;
+        // The normal and premium boxes hang their free draw and its timer under the slot.
+        if (std::string(name) == "Grade") grid->padding.bottom = 150.0f;
         auto* grows = holder->AddComponent<platform::ContentSizeFitter>();
         grows->verticalFit = platform::ContentSizeFitter::FitMode::PreferredSize;
         (std::string(name) == "Grade" ? panel->hireGradeSlotHolder : panel->hireFactorySlotHolder) =

@@ -152,7 +152,8 @@ void BuildGem(GameObject& root) {
 void BuildMoney(GameObject& root) { (void)PlainSlot(root, root.AddComponent<UI::UISlotShopMoney>()); }
 
 UI::UIGachaInfo* GachaInfo(Transform* parent) {
-    GameObject* holder = Place(Ui("GachaInfo", parent), CENTRE, {120.0f, 180.0f}, {60.0f, 60.0f});
+    // Beside the box's picture, clear of its name.
+    GameObject* holder = Place(Ui("GachaInfo", parent), CENTRE, {115.0f, 60.0f}, {60.0f, 60.0f});
     auto* info = holder->AddComponent<UI::UIGachaInfo>();
     UI::ActiveToggler* button = Look(holder->transform(), "BtnInfo");
     auto* press = button->gameObject()->AddComponent<platform::Button>();
@@ -312,6 +313,10 @@ void BuildFreePackage(GameObject& root) {
     UI::ActiveToggler* free = Look(buy->transform(), "FreeMark");
     Caption(free->transform(), "FreeText", "Lo_Free", {0.0f, 0.0f}, {240.0f, 90.0f});
     slot->toggleFree = free;
+    UI::ActiveToggler* ad = Look(buy->transform(), "AdMark");
+    (void)Picture(Place(Ui("Icon", ad->transform()), CENTRE, {0.0f, 0.0f}, {64.0f, 64.0f}),
+                  "Sprites/Icon_Currency_Ads");
+    slot->toggleAd = ad;
     slot->uiNoti = Dot(buy->transform(), {120.0f, 40.0f});
     UI::ActiveToggler* closed = Look(t, "Closed");
     slot->txtLeftTime = Field(closed->transform(), "LeftTime", {330.0f, -95.0f}, {280.0f, 44.0f}, 26.0f);

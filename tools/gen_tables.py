@@ -446,10 +446,142 @@ def build_passes():
     return {"EventPass": event, "LevelPass": level}
 
 
+# --- Shop -----------------------------------------------------------------------------------------------------------
+
+def rounded(value, step):
+    """value to the nearest multiple of step, never below one step."""
+    return max(step, round(value / step) * step)
+
+
+def shop_row(d, key, world, **cells):
+    row = dict(d)
+    row.update({"key": key, "worldType": world["worldType"], "Contents": "Shop"})
+    row.update({k: str(v) for k, v in cells.items()})
+    return row
+
+
+def shop_gems(s, d, world):
+    """Six gem packs: the first for a watched advert, a few times a day; the others for cash in the main world and
+    for the world's own currency elsewhere, each tier giving more gems per unit paid."""
+    g, gems = s["gems"], world["gems"]
+    p = world["prefix"]
+    common = {"tabType": "Asset", "category": "Gem", "prefabName": "UISlotShopGem",
+              "rewardKeys": "Reward_Asset_Gem", "rewardDisplayType": "Page"}
+    rows = [shop_row(d, f"Shop_{p}_Gem_1", world, **common, productIcon="Icon_Shop_Gem_1", nameKey="Lo_Shop_Gem_1",
+                     ADImpression=f"SHOP_GEM_{world['ad']}", isNoti=1, currencyType="ADS", rewardValues=g["adGems"],
+                     coolTime=g["adCoolTime"], buyLimit=g["adLimit"], resType="Day")]
+    # Every world's tiers hold the gems of the main world's cash tiers (a share of them elsewhere).
+    cash = next(w["gems"]["prices"] for w in s["worlds"] if w["gems"]["currency"] == "Cash")
+    for t, dollars in enumerate(cash, start=2):
+        amount = rounded(dollars * g["perDollar"] * g["bonus"] ** (t - 2), g["round"])
+        cells = dict(common, productIcon=f"Icon_Shop_Gem_{t}", nameKey=f"Lo_Shop_Gem_{t}",
+                     currencyType=gems["currency"])
+        if gems["currency"] == "Cash":
+            cells.update(priceValue=num(dollars).removesuffix(".0"), rewardValues=amount,
+                         inappKey=f"inapp_con_gem_{t}")
+        else:
+            cells.update(priceValue=whole(gems["first"] * gems["growth"] ** (t - 2)),
+                         rewardValues=rounded(amount * g["eventShare"], g["eventRound"]))
+        rows.append(shop_row(d, f"Shop_{p}_Gem_{t}", world, **cells))
+    return rows
+
+
+def shop_gacha(s, d, world):
+    """The nine manager boxes of a world: five for gems, the normal and premium ones again for a ticket and for a
+    watched advert; the main world adds the tutorial's free box."""
+    g, p, w = s["gacha"], world["prefix"], world["gacha"]
+    boxes = g["boxes"]
+    rows = []
+    for n, (box, price, contents) in enumerate(boxes, start=1):
+        rows.append(shop_row(d, f"Shop_{p}_Gacha_{n}", world, productIcon=f"Icon_Gacha_{box}", nameKey=f"Lo_Gacha_{box}",
+                             tabType="Hire", category="ManagerGacha",
+                             subItemKey=f"Shop_{p}_Gacha_Ads_{n}" if n <= 2 else "",
+                             prefabName="UISlotShopManagerGrade" if n <= 2 else "UISlotShopManager", slotNo=n,
+                             Contents=contents, currencyType="Gem", priceValue=price,
+                             rewardKeys=f"Reward_{w}_Gacha_{n}", rewardValues=1, rewardDisplayType="Box"))
+    for n, ticket in enumerate(world["tickets"], start=1):
+        box, _, contents = boxes[n - 1]
+        rows.append(shop_row(d, f"Shop_{p}_Gacha_Ticket_{n}", world, productIcon=f"Icon_Gacha_{box}",
+                             nameKey=f"Lo_Gacha_{box}", tabType="Hire", category="None",
+                             prefabName="UISlotShopManagerGrade", slotNo=n, Contents=contents, currencyType=ticket,
+                             priceValue=1, rewardKeys=f"Reward_{w}_Gacha_{n}", rewardValues=1, rewardDisplayType="Box"))
+    for n, ad in enumerate(g["ads"], start=1):
+        rows.append(shop_row(d, f"Shop_{p}_Gacha_Ads_{n}", world, productIcon=f"Icon_Gacha_{ad}", nameKey=f"Lo_Gacha_{ad}",
+                             tabType="Hire", category="None", prefabName="UISlotShopManagerGrade", slotNo=n,
+                             Contents="ShopNormalBox", ADImpression=f"SHOP_GACHA_{world['ad']}", isNoti=1,
+                             currencyType="ADS", rewardKeys=f"Reward_{w}_Gacha_{ad}", rewardValues=1,
+                             rewardDisplayType="Box", coolTime=g["adCoolTime"], buyLimit=g["adLimit"], resType="Day"))
+    if world["worldType"] == "Main":
+        box, _, _ = boxes[0]
+        rows.append(shop_row(d, f"Shop_{p}_Gacha_Tutorial_Free", world, productIcon=f"Icon_Gacha_{box}",
+                             nameKey=f"Lo_Gacha_{box}", tabType="Hire", category="None",
+                             prefabName="UISlotShopManagerGrade", slotNo=1, Contents="Tutorial", currencyType="Free",
+                             rewardKeys=f"Reward_{w}_Gacha_1", rewardValues=1, rewardDisplayType="Box", buyLimit=1))
+    return rows
+
+
+def shop_packs(s, d, world):
+    """Three packs of each of a world's currencies for gems. A pack of seconds gives that many seconds of the
+    world's profit, and its slot shows the hours."""
+    rows = []
+    for pack in world["packs"]:
+        c = s["curves"][pack["curve"]]
+        for t, price in enumerate(c["prices"], start=1):
+            amount = rounded(price * c["perGem"] * c["bonus"] ** (t - 1), c["round"])
+            rows.append(shop_row(d, f"Shop_{world['prefix']}_{pack['kind']}_{t}", world, productIcon=f"{pack['icon']}_{t}",
+                                 value=amount // 3600 if pack["curve"] == "seconds" else 0, nameKey=pack["nameKey"],
+                                 tabType="Asset", category=pack["category"], prefabName=pack["prefab"],
+                                 currencyType="Gem", priceValue=price, rewardKeys=pack["reward"],
+                                 rewardValues=amount, rewardDisplayType="Page"))
+    return rows
+
+
+def build_shop():
+    s = load("Shop")
+    d = s["defaults"]
+    rows = []
+    for part in (shop_gems, shop_gacha, shop_packs):
+        for world in s["worlds"]:
+            rows += part(s, d, world)
+    for product in s["products"]:
+        row = dict(d)
+        row.update(product)
+        rows.append(row)
+    return {"Shop": rows}
+
+
+# --- Research -------------------------------------------------------------------------------------------------------
+
+def build_research():
+    """Each research's cost grows with its tier up to a cap; its times follow the short ladder in the first tiers and
+    a longer one, stretched tier by tier, after them."""
+    r = load("Research")
+    t = r["tiers"]
+    rows = []
+    for res in r["researchs"]:
+        _, kind, n = res["key"].split("_")
+        tier = res["tier"]
+        if tier < t["longFromTier"]:
+            times = t["shortTimes"]
+        else:
+            stretch = t["longGrowthPerTier"] ** (tier - t["longFromTier"])
+            times = [rounded(s * stretch, t["timeRound"]) for s in t["longTimes"]]
+        rows.append({"key": res["key"], "nameKey": f"Lo_Research_{kind}_{n}_Name", "descKey": f"Lo_Research_{kind}_{n}_Desc",
+                     "LabTarget": res["target"], "stat": res["stat"], "statCalcType": res["calc"],
+                     "spriteName": f"research_{kind.lower()}_{n}", "researchType": kind,
+                     "researchTypeIcon": f"research_type_{kind.lower()}", "maxLv": res["maxLv"],
+                     "effectVal": num(res["effect"][0]).removesuffix(".0"),
+                     "effectIncVal": num(res["effect"][1]).removesuffix(".0"), "costVal": t["costBase"] * tier,
+                     "costIncVal": min(t["costStep"] * tier, t["costStepMax"]),
+                     "costMaxVal": t["costMaxBase"] + t["costMaxStep"] * tier, "unlockLv": res["unlockLv"],
+                     "unlockResearchs": ",".join(res["reveals"]), "times": ",".join(str(x) for x in times)})
+    return {"Research": rows}
+
+
 def main():
     check = "--check" in sys.argv[1:]
     sheets = {}
-    for build in (build_worlds, build_quests, build_levels, build_passes):
+    for build in (build_worlds, build_quests, build_levels, build_passes, build_shop, build_research):
         sheets.update(build())
     stale = []
     for name, rows in sheets.items():

@@ -19,6 +19,7 @@
 #include "Tessary/Util/EnumTraits.h"
 #include "rules/TutorialPageEx.h"
 #include "tables/CurrencyType.h"
+#include "tables/StoreProductType.h"
 #include "kinds/AssetKind.h"
 #include "kinds/BigsetKind.h"
 #include "kinds/ProductType.h"
@@ -366,6 +367,67 @@ TEST_F(TableDataReferencesTest, ShopRewardsAndGacha) {
             EXPECT_NE(std::find(FACTORY_TYPES.begin(), FACTORY_TYPES.end(), target), FACTORY_TYPES.end())
                 << row.datas[0] << " draws from \"" << target << "\"";
         }
+    }
+}
+
+// 4b: what the purchase, gacha, advert and store rules need of the commerce rows.
+TEST_F(TableDataReferencesTest, CommerceRowsCanBeBoughtAsTheyAreRead) {
+    if (Need({"Shop", "Currency"})) {
+        std::map<std::string, std::string> categoryOf;
+        const Sheet& currency = *Find("Currency");
+        for (const auto& row : currency.schema.rows)
+            categoryOf[EnumCell<CurrencyType>(currency.Cell(row, "currencyType"))] = currency.Cell(row, "category");
+        const Sheet& shop = *Find("Shop");
+        for (const auto& row : shop.schema.rows) {
+            const std::string& key = row.datas[0];
+            EXPECT_EQ(SplitList(shop.Cell(row, "rewardKeys")).size(), SplitList(shop.Cell(row, "rewardValues")).size())
+                << key << ": each reward has its amount";
+            // A product paid in a counted asset or a big-number currency costs something: a price of 0 would hand
+            // out its rewards for nothing, without end.
+            const std::string& category = categoryOf[EnumCell<CurrencyType>(shop.Cell(row, "currencyType"))];
+            const double price = std::atof(shop.Cell(row, "priceValue").c_str());
+            if (category == "Asset" || category == "Bigset" || category == "Cash") {
+                EXPECT_GT(price, 0.0) << key << " is priced in " << shop.Cell(row, "currencyType");
+            }
+        }
+    }
+    // Every world that draws daily managers or drones has a positive total weight to draw from.
+    const auto expectWeights = [](const char* table, const char* weight, const std::string& only) {
+        if (const Sheet* sheet = Find(table)) {
+            std::map<std::string, int> total;
+            for (const auto& row : sheet->schema.rows) {
+                if (!only.empty() && sheet->Cell(row, "adsType") != only) continue;
+                total[EnumCell<WorldType>(sheet->Cell(row, "worldType"))] +=
+                    std::atoi(sheet->Cell(row, weight).c_str());
+            }
+            for (const char* world : {"Main", "GoldMine", "Galaxy", "DiamondMine"})
+                EXPECT_GT(total[world], 0) << table << " of " << world;
+        }
+    };
+    expectWeights("DailyShop", "apperRate", "");
+    expectWeights("ADS", "appearRate", "Drone");
+    if (const Sheet* inapp = Find("InApp")) {
+        for (const auto& row : inapp->schema.rows) {
+            const std::string& key = row.datas[0];
+            EXPECT_FALSE(inapp->Cell(row, "google_id").empty()) << key << ": an empty id ends the store's setup";
+            EXPECT_TRUE(Tessary::EnumTraits<StoreProductType>::FromName(inapp->Cell(row, "productType"))) << key;
+        }
+    }
+    if (const Sheet* research = Find("Research")) {
+        for (const auto& row : research->schema.rows) {
+            EXPECT_FALSE(SplitList(research->Cell(row, "times")).empty()) << row.datas[0];
+            EXPECT_LE(std::atoi(research->Cell(row, "costVal").c_str()),
+                      std::atoi(research->Cell(row, "costMaxVal").c_str()))
+                << row.datas[0];
+            EXPECT_GE(std::atoi(research->Cell(row, "maxLv").c_str()), 1) << row.datas[0];
+        }
+    }
+    if (Need({"Laboratory", "Shop"})) {
+        const Sheet& lab = *Find("Laboratory");
+        int packageLabs = 0;
+        for (const auto& row : lab.schema.rows) packageLabs += std::atoi(lab.Cell(row, "gemPrice").c_str()) < 0;
+        EXPECT_EQ(packageLabs, 1) << "one laboratory is sold as the laboratory package";
+        EXPECT_TRUE(Find("Shop")->keys.contains("Shop_Main_Package_Lab"));
     }
 }
 

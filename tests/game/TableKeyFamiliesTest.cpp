@@ -87,11 +87,206 @@ Keys Pachinkos() {
     return out;
 }
 
+// The shop: each world's gem packs, manager boxes and currency packs, then the one-off products in their order.
+Keys ShopProducts() {
+    const std::vector<std::pair<std::string, Keys>> worlds{{"Main", {"Money", "GoldHammer", "LabPoint"}},
+                                                           {"Event", {"PickAxe", "Ball", "Gold"}},
+                                                           {"Galaxy", {"Cube", "Ball", "Star"}},
+                                                           {"DiamondMine", {"PickAxe", "Ball", "Gold"}}};
+    Keys out;
+    for (const auto& [world, packs] : worlds) out = Join({out, Range("Shop_" + world + "_Gem_", 1, 6)});
+    for (const auto& [world, packs] : worlds) {
+        const std::string p = "Shop_" + world + "_Gacha_";
+        out = Join({out, Range(p, 1, 5), Range(p + "Ticket_", 1, 2), Range(p + "Ads_", 1, 2)});
+        if (world == "Main") out.push_back("Shop_Main_Gacha_Tutorial_Free");
+    }
+    for (const auto& [world, packs] : worlds) {
+        for (const auto& pack : packs) out = Join({out, Range("Shop_" + world + "_" + pack + "_", 1, 3)});
+    }
+    const std::string m = "Shop_Main_Package_";
+    out = Join({out,
+                {m + "LevelPass", m + "GoldRushPass"},
+                Range(m + "Special_", 1, 5),
+                {m + "ADFree",
+                 m + "AdRemove",
+                 m + "OfflineExpandTime",
+                 m + "Experiment",
+                 m + "Lab",
+                 m + "RushManager",
+                 m + "FactoryX2",
+                 m + "FactoryX3",
+                 m + "Dis_OfflineExpandTime",
+                 m + "Dis_Experiment",
+                 m + "Dis_Lab",
+                 m + "Dis_RushManager",
+                 m + "Dis_FactoryX2",
+                 m + "Dis_FactoryX3",
+                 "Shop_Main_ADS_MissingGoldNut_1",
+                 "Shop_Main_ADS_DailyManagerReset",
+                 "Shop_Event_ADS_DailyManagerReset",
+                 "Shop_Event_ADS_DailyManagerReset_Galaxy",
+                 "Shop_Event_ADS_DailyManagerReset_Diamond",
+                 "Shop_Main_Rush_RushCard"}});
+    for (const char* world : {"Event", "Galaxy", "DiamondMine"}) {
+        const std::string p = std::string("Shop_") + world + "_Package_";
+        out = Join({out, {p + "Free", p + "ADFree"}, Range(p + "Pachinko_Manager_", 1, 3)});
+    }
+    return Join(
+        {out,
+         {"Shop_Event_Pass_GoldMine_Premium", "Shop_Event_Pass_GoldMine_PremiumPlus",
+          "Shop_Event_Pass_GoldMine_PremiumPlusDiscount", "Shop_Event_Pass_Galaxy", "Shop_Event_Pass_Diamond"}});
+}
+
+// The rewards: the fixed keys the code names, the boxes of each world, the manager cards and the pets.
+Keys Rewards() {
+    Keys out{"Reward_Bigset_Money",      "Reward_Bigset_Gold",        "Reward_Bigset_Star",
+             "Reward_Bigset_Diamond",    "Reward_Bigset_SecondMoney", "Reward_Bigset_SecondGold",
+             "Reward_Bigset_SecondStar", "Reward_Bigset_SecondDia",   "Reward_Asset_SecondPickAxe",
+             "Reward_Asset_SecondCube",  "Reward_Asset_SecondDrill"};
+    for (const char* asset : {"GoldHammer", "PickAxe", "Gem", "GoldNut", "LabPoint", "PachinkoBall", "GachaTicket",
+                              "PremiumGachaTicket", "SpecialGachaTicket", "EventGachaTicket", "EventPremiumGachaTicket",
+                              "EventSpecialGachaTicket", "RushCard", "PetCoin", "Drill", "Cube"})
+        out.push_back(std::string("Reward_Asset_") + asset);
+    for (const char* perk : {"EventPassReward", "EventQuestBallBonus", "MainOfflieTimeSecond", "EventOfflieTimeSecond",
+                             "NoADS", "LabPointMax", "LabPointProduce", "LabExpend", "LabAutoAssign", "RushManagerSlot",
+                             "FactoryEffectX2", "FactoryEffectX3"})
+        out.push_back(std::string("Reward_ETC_") + perk);
+    out.push_back("Reward_Pet_DinamicPet");
+    for (const char* world : {"Main", "GoldMine", "Galaxy", "DiamondMine"}) {
+        const std::string p = std::string("Reward_") + world + "_Gacha_";
+        out = Join({out, Range(p, 1, 5), {p + "ADS1", p + "ADS_Epic1"}});
+    }
+    return Join({out, Range("Reward_Managers_", 1, 36), Range("Reward_E_Managers_", 1, 39),
+                 Range("Reward_Galaxy_Managers_", 1, 37), Range("Reward_DiamondMine_Managers_", 1, 35),
+                 Range("Reward_Pet_", 1, 36)});
+}
+
+Keys Researches() {
+    return Join({Range("Research_Dismantle_", 1, 4),
+                 Range("Research_Manufacture_", 1, 3),
+                 Range("Research_Sale_", 1, 3),
+                 Range("Research_Utility_", 1, 4),
+                 Range("Research_Dismantle_", 5, 7),
+                 Range("Research_Utility_", 5, 8),
+                 {"Research_Dismantle_8"},
+                 Range("Research_Manufacture_", 4, 6),
+                 Range("Research_Sale_", 4, 6)});
+}
+
+Keys Gachas() {
+    Keys out;
+    for (const char* world : {"Main", "GoldMine", "Galaxy", "DiamondMine"}) {
+        for (const char* kind : {"Normal", "Premium", "Dismantle", "Manufacture", "Sale", "ADS1", "ADS_Epic1"})
+            out.push_back(std::string("Gacha_") + world + "_Manager_" + kind);
+    }
+    return out;
+}
+
+Keys DailyShops() {
+    Keys out{"DailyShop_Main_Legend_Main", "DailyShop_Main_Epic_Main", "DailyShop_Main_Rare_Main"};
+    for (const char* world : {"GoldMine", "DiamondMine", "Galaxy"}) {
+        for (const char* grade : {"Legend", "Epic", "Rare"})
+            out.push_back(std::string("DailyShop_Event_") + grade + "_" + world);
+    }
+    return out;
+}
+
+Keys Currencies() {
+    Keys out;
+    for (const char* type : {"Free",
+                             "Ads",
+                             "Cash",
+                             "Gem",
+                             "GoldNut",
+                             "PetCoin",
+                             "LabPoint",
+                             "PachinkoBall",
+                             "GachaTicket",
+                             "PremiumGachaTicket",
+                             "SpecialGachaTicket",
+                             "EventGachaTicket",
+                             "EventPremiumGachaTicket",
+                             "EventSpecialGachaTicket",
+                             "Scrap",
+                             "GoldmineScrap",
+                             "StarScrap",
+                             "DiamineScrap",
+                             "GoldHammer",
+                             "PickAxe",
+                             "Cube",
+                             "Drill",
+                             "Money",
+                             "PackerMoney",
+                             "Gold",
+                             "PackerGold",
+                             "Diamond",
+                             "PackerDia",
+                             "Star",
+                             "PackerStar"})
+        out.push_back(std::string("Currency_") + type);
+    return out;
+}
+
+Keys InApps() {
+    Keys out = Range("inapp_con_gem_", 2, 6);
+    out = Join({out,
+                Range("inapp_con_pass_e_goldmine_", 1, 3),
+                {"inapp_con_pass_e_galaxy", "inapp_con_pass_e_diamondmine", "inapp_noncon_pass_userlevel",
+                 "inapp_noncon_pass_goldrush"},
+                Range("inapp_noncon_pack_chapter_", 1, 5)});
+    const Keys packs{"offline", "experiment", "lab", "rushmanager", "factoryx2", "factoryx3"};
+    out.push_back("inapp_noncon_pack_adremove");
+    for (const auto& p : packs) out.push_back("inapp_noncon_pack_" + p);
+    for (const auto& p : packs) out.push_back("inapp_noncon_pack_" + p + "_discount");
+    return Join({out, Range("inapp_con_pack_e_manager_", 1, 3)});
+}
+
+Keys LogEvents() {
+    Keys out;
+    for (const char* e : {"TEMRS_SHOW", "TEMRS_CONFIRM", "PRE_ATT_SHOW", "PRE_ATT_CONFIRM", "ATT_SHOW", "ATT_CONFIRM",
+                          "ATT_DENY", "LOADING_START", "LOADING_END", "TUTORIAL_START", "TUTORIAL_END"})
+        out.push_back(std::string("LOG_USERINFLOW_") + e);
+    for (const char* e : {"SHOW", "CONFIRM", "DENY"}) out.push_back(std::string("LOG_ACHIEVEMENT_REVIEW_") + e);
+    for (const char* e : {"MINIGAME", "WORLDSTORY", "QUEST", "RESEARCH", "GOLDRUSH", "EVENT"})
+        out.push_back(std::string("LOG_PLAYEND_") + e + "_END");
+    out = Join({out, {"LOG_MONEY_GET_BIGSET_MONEY", "LOG_MONEY_GET_BIGSET_GOLD"}});
+    for (const char* use : {"GET", "USE"}) {
+        for (const char* kind :
+             {"GEM", "LABPOINT", "GOLDHAMMER", "GOLDNUT", "GACHATICKET", "PREMIUMGACHATICKET", "SPECIALGACHATICKET",
+              "EVENTGACHATICKET", "EVENTPREMIUMGACHATICKET", "EVENTSPECIALGACHATICKET", "PICKAXE", "PACHINKOBALL"})
+            out.push_back(std::string("LOG_MONEY_") + use + "_ASSET_" + kind);
+    }
+    return Join(
+        {out,
+         {"LOG_RESOURCE_GET_MANAGER", "LOG_RESOURCE_LEVELUP_MANAGER", "LOG_RESOURCE_GET_PET",
+          "LOG_RESOURCE_LEVELUP_PET", "LOG_ADVERTISEMENT_IMPRESSION", "LOG_ADVERTISEMENT_TRY", "LOG_ADVERTISEMENT_FAIL",
+          "LOG_ADVERTISEMENT_WATCH", "LOG_IAP_TRY", "LOG_IAP_SUCCESS", "LOG_IAP_FAIL"},
+         Range("LOG_ET_STAGECLEAR_", 1, 3),
+         Range("LOG_ET_FACTORYLV_", 2, 5),
+         {"LOG_ET_ADSVIEW_1", "LOG_ET_ADSVIEW_10"}});
+}
+
+Keys LogParameters() {
+    Keys out;
+    for (const char* p : {"INFLOW_CAT",      "PLAYEND_CAT",   "RESOURCE_CAT",    "ADS_CAT",         "IAP_CAT",
+                          "INFLOW_VALUE",    "MONEY_TYPE",    "RESOURCE_TYPE",   "RESOURCE_ID",     "ADS_TYPE",
+                          "IAP_SKU",         "INFLOW_DTL",    "MONEY_CHANGE",    "RESOURCE_NM",     "ADS_DTL",
+                          "GOLDNUT_BALANCE", "MONEY_BALANCE", "RESOURCE_GRADE",  "ADS_NETWORK",     "GET_GOLDNUT",
+                          "AD_IMPRESSION",   "RSN",           "RESOURCE_LV",     "AD_WATCH",        "HAS_FUNCTION",
+                          "MONEY_ID",        "PRODUCT_TYPE",  "PRODUCT_NM",      "ACHIVE_CAT",      "ACHIVE_VALUE",
+                          "ACHIVE_DTL",      "PLAYEND_DTL",   "PLAYEND_VALUE",   "MONEY_CAT",       "ADS_REVENUE",
+                          "RESEARCH_LV",     "MANAGER_COUNT", "MANAGER_TOTALLV", "LEVEL_CURRENT",   "TRY_COUNT",
+                          "HAS_PASS",        "HAS_NOADS",     "PLAYEND_RANK",    "PLAYEND_QUESTNO", "PLAY_CAT"})
+        out.push_back(std::string("LP_") + p);
+    return out;
+}
+
 struct Family {
     std::string table;
     Keys keys;            // every key in sheet order; empty when only count, first and last are checked
     std::size_t count;    // rows
     std::string first, last;
+    bool anyOrder = false;  // the keys' order carries no meaning: compared as a set
 };
 
 // The rows of a shipped table as column name to cell, in sheet order.
@@ -122,9 +317,16 @@ TEST(TableKeyFamiliesTest, EveryTableHoldsItsKeysInOrder) {
         {"Chapter", Join({Range("Chapter_", 1, 5), {"Chapter_1001", "Chapter_1002", "Chapter_1003"}}), 8, "", ""},
         {"WorldInfo", Range("WorldInfo_", 0, 3), 4, "", ""},
         {"Junk",
-         Join({Range("Junk_1_", 1, 8), Range("Junk_1_", 101, 104), Range("Junk_2_", 1, 6), Range("Junk_2_", 101, 103),
-               Range("Junk_3_", 1, 6), Range("Junk_3_", 101, 103), Range("Junk_1001_", 1, 9),
-               Range("Junk_1001_", 101, 103), Range("Junk_1002_", 1, 3), Range("Junk_1002_", 101, 103),
+         Join({Range("Junk_1_", 1, 8),
+               Range("Junk_1_", 101, 104),
+               Range("Junk_2_", 1, 6),
+               Range("Junk_2_", 101, 103),
+               Range("Junk_3_", 1, 6),
+               Range("Junk_3_", 101, 103),
+               Range("Junk_1001_", 1, 9),
+               Range("Junk_1001_", 101, 103),
+               Range("Junk_1002_", 1, 3),
+               Range("Junk_1002_", 101, 103),
                {"Junk_1003_1", "Junk_1003_101", "Junk_2000_1"}}),
          51, "", ""},
         {"Scrap", Scraps(), 71, "", ""},
@@ -146,18 +348,22 @@ TEST(TableKeyFamiliesTest, EveryTableHoldsItsKeysInOrder) {
         {"Quest", {}, 4119, "Quest_10101", "Quest_10030880"},
         {"Staff", {}, 7, "Staff_Hammer", "Staff_Laser"},
         {"Stat", {}, 58, "Stat_Factory_TouchATK", "Stat_ManagerSkill_MS_PachinkoMultiBall_x5"},
-        {"Currency", {}, 30, "Currency_Free", "Currency_PackerStar"},
-        {"DailyShop", {}, 12, "DailyShop_Main_Legend_Main", "DailyShop_Event_Rare_Galaxy"},
-        {"Gacha", {}, 28, "Gacha_Main_Manager_Normal", "Gacha_DiamondMine_Manager_ADS_Epic1"},
         {"Laboratory", Range("Laboratory_", 1, 4), 4, "", ""},
-        {"RankReward", Join({Range("RankReward_", 101, 110), Range("RankReward_", 201, 210), Range("RankReward_", 301, 310)}),
-         30, "", ""},
+        {"RankReward",
+         Join({Range("RankReward_", 101, 110), Range("RankReward_", 201, 210), Range("RankReward_", 301, 310)}), 30, "",
+         ""},
         {"Unlock", {}, 38, "Unlock_ManagerSlot_Dismantle_2", "Unlock_Pet"},
         {"Badge", {}, 8, "Badge_NoADS", "Badge_FactoryEffectX3"},
-        {"InApp", {}, 33, "inapp_con_gem_2", "inapp_con_pack_e_manager_3"},
-        {"LogEvent", {}, 66, "LOG_USERINFLOW_TEMRS_SHOW", "LOG_ET_ADSVIEW_10"},
-        {"LogParameter", {}, 45, "LP_INFLOW_CAT", "LP_PLAY_CAT"},
         {"Define", {}, 93, "DISMANTLE_TOUCH_ATK", "EVENT_CYCLE_VERSION"},
+        {"Shop", ShopProducts(), 144, "", ""},
+        {"Reward", Rewards(), 251, "", "", true},
+        {"Research", Researches(), 28, "", ""},
+        {"Gacha", Gachas(), 28, "", ""},
+        {"DailyShop", DailyShops(), 12, "", ""},
+        {"Currency", Currencies(), 30, "", ""},
+        {"InApp", InApps(), 33, "", ""},
+        {"LogEvent", LogEvents(), 66, "", ""},
+        {"LogParameter", LogParameters(), 45, "", ""},
     };
     for (const auto& family : families) {
         SCOPED_TRACE(family.table);
@@ -165,7 +371,14 @@ TEST(TableKeyFamiliesTest, EveryTableHoldsItsKeysInOrder) {
         EXPECT_EQ(keys.size(), family.count);
         if (!family.keys.empty()) {
             ASSERT_EQ(family.keys.size(), family.count) << "the expected list itself";
-            EXPECT_EQ(keys, family.keys);
+            if (family.anyOrder) {
+                const std::set<std::string> found(keys.begin(), keys.end());
+                const std::set<std::string> expected(family.keys.begin(), family.keys.end());
+                for (const auto& k : expected) EXPECT_TRUE(found.contains(k)) << "missing " << k;
+                for (const auto& k : found) EXPECT_TRUE(expected.contains(k)) << "not of the table's families: " << k;
+            } else {
+                EXPECT_EQ(keys, family.keys);
+            }
         }
         if (!family.first.empty() && !keys.empty()) {
             EXPECT_EQ(keys.front(), family.first);

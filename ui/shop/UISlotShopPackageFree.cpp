@@ -37,8 +37,9 @@ void UISlotShopPackageFree::OnRefresh() {
 }
 
 void UISlotShopPackageFree::OnRefreshPrice() {
-    if (ActiveToggler* mark = toggleFree.get(); mark != nullptr && tblShop != nullptr)
-        mark->SetToggle(tblShop->currencyType() == CurrencyType::Free);
+    if (tblShop == nullptr) return;
+    if (ActiveToggler* mark = toggleFree.get()) mark->SetToggle(tblShop->currencyType() == CurrencyType::Free);
+    if (ActiveToggler* mark = toggleAd.get()) mark->SetToggle(tblShop->currencyType() == CurrencyType::ADS);
 }
 
 void UISlotShopPackageFree::OnRefreshLeftTime() {

@@ -21,7 +21,7 @@ public:
     void OnExit() override;
 
     State GetState();
-    // The free mark shows for a Free-priced row.
+    // The free mark shows for a Free-priced row, the advert mark for an advert-priced one.
     void OnRefreshPrice();
     // The same state does nothing; entering Possible sends the advert impression. std::out_of_range outside the
     // list.
@@ -31,6 +31,7 @@ public:
     platform::WeakRef<UIText> txtLeftTime;
     platform::WeakRef<ActiveToggler> toggleClose;
     platform::WeakRef<ActiveToggler> toggleFree;
+    platform::WeakRef<ActiveToggler> toggleAd;
     platform::WeakRef<UINoti> uiNoti;
 
 private:

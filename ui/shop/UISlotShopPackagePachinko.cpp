@@ -1,5 +1,7 @@
 #include "ui/shop/UISlotShopPackagePachinko.h"
 
+#include <string>
+
 #include "tables/TableShopData.h"
 #include "ui/UIManagerSpineRenderer.h"
 #include "ui/text/UIText.h"
@@ -15,7 +17,9 @@ void UISlotShopPackagePachinko::OnEnter(const std::string& key) {
 void UISlotShopPackagePachinko::OnRefresh() {
     UISlotShopPackage::OnRefresh();
     if (tblShop == nullptr) return;
-    if (UIText* text = txtPriceBefore.get()) text->SetText(tblShop->GetPriceBefore());
+    // The crossed-out price stands only beside a discounted price.
+    if (UIText* text = txtPriceBefore.get())
+        text->SetText(tblShop->priceBefore() > 0.0f ? tblShop->GetPriceBefore() : std::string());
     ShowPrice(txtPrice);
     if (UIText* text = txtValue.get()) text->SetText(tblShop->GetValueStr());
     if (UIText* text = txtBuylimit.get()) text->SetText(tblShop->GetLimitStr());

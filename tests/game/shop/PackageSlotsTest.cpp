@@ -22,7 +22,9 @@
 #include "ui/shop/UISlotShopPackageFree.h"
 #include "ui/shop/UISlotShopPackageGoldRushPass.h"
 #include "ui/shop/UISlotShopPackageLvPass.h"
+#include "ui/shop/UISlotShopPackageSpecial.h"
 #include "ui/shop/UISlotShopReward.h"
+#include "ui/text/UIText.h"
 #include "ui/toggler/ActiveToggler.h"
 
 using namespace shoptest;
@@ -137,6 +139,7 @@ TEST_F(PackageSlotsTest, AFreePackageTakenTodayWaitsClosedUntilTheResetAndThenSe
     EXPECT_EQ(slot->state(), UI::UISlotShopPackageFree::State::Possible);
     EXPECT_EQ(impressions.size(), 1u);
     EXPECT_FALSE(slot->toggleFree->_toggle);  // an advert package, not a free one
+    EXPECT_TRUE(slot->toggleAd->_toggle);     // its button shows the advert mark
 
     ShopRecord().Buy(key);
     Seconds(1.0);
@@ -152,6 +155,26 @@ TEST_F(PackageSlotsTest, AFreePackageTakenTodayWaitsClosedUntilTheResetAndThenSe
     EXPECT_EQ(slot->state(), UI::UISlotShopPackageFree::State::Possible);
     EXPECT_EQ(impressions.size(), 2u);
     EXPECT_THROW(slot->Transition(static_cast<UI::UISlotShopPackageFree::State>(7)), std::out_of_range);
+}
+
+TEST_F(PackageSlotsTest, AFreePackageShowsTheFreeMarkAndAManagerPackageWithoutADiscountNoCrossedOutPrice) {
+    auto* free = UI::UISlot::Generate<UI::UISlotShopPackageFree>("UISlotShopPackageFree", panel->transform());
+    ASSERT_NE(free, nullptr);
+    free->OnEnter("Shop_Galaxy_Package_Free");
+    free->OnRefresh();
+    EXPECT_TRUE(free->toggleFree->_toggle);
+    EXPECT_FALSE(free->toggleAd->_toggle);
+    for (const char* key : {"Shop_Main_Package_Special_1", "Shop_Galaxy_Package_Pachinko_Manager_1"}) {
+        SCOPED_TRACE(key);
+        auto* slot = UI::UISlot::Generate<UI::UISlotShopPackageSpecial>("UISlotShopPackageSpecial", panel->transform());
+        ASSERT_NE(slot, nullptr);
+        slot->OnEnter(key);
+        slot->OnRefresh();
+        ASSERT_NE(slot->txtPriceBefore.get(), nullptr);
+        EXPECT_EQ(slot->txtPriceBefore->text(), "");
+        EXPECT_EQ(TextAt(*slot, "BtnBuy/Price"), Tables::Shop::Get(key)->GetPrice());
+        slot->OnExit();
+    }
 }
 
 TEST_F(PackageSlotsTest, PassSlotsOpenTheirPassOffersInsteadOfBuying) {
