@@ -23,6 +23,7 @@
 #include "modes/EarningPopupTemplates.h"
 #include "modes/PackagePopupTemplates.h"
 #include "modes/LibraryPopupTemplates.h"
+#include "modes/GoldRushTemplates.h"
 #include "modes/ManagerPopupTemplates.h"
 #include "modes/RewardPopupTemplates.h"
 #include "modes/ServicePopupTemplates.h"
@@ -173,6 +174,8 @@ void BuildWorld() {
     holder->fx = parent("Fx");
     holder->worldHud = parent("WorldHud");
     holder->rush = parent("Rush");
+    // The gold rush stands on open ground beside the lobby's tab places, out of the column's view.
+    holder->rush->position(platform::Vector3(GameScenes::RUSH_HOLDER_X, GameScenes::RUSH_HOLDER_Y, 0.0f));
     (void)GameObject::Create("HUDManager")->AddComponent<HUDManager>();
     (void)GameObject::Create("RewardObjectManager")->AddComponent<Tessary::RewardObjectManager>();
 }
@@ -568,4 +571,5 @@ void GameScenes::Register() {
     EventInfoTemplates::Register();
     MilestoneTemplates::Register();
     PackagePopupTemplates::Register();
+    GoldRushTemplates::Register();
 }

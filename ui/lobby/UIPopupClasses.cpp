@@ -62,6 +62,7 @@
 #include "ui/events/UIPopGoMainState.h"
 #include "ui/shop/UIPopPurchaseConfirmState.h"
 #include "ui/shop/UIPopPurchaseDailyManagerState.h"
+#include "ui/rush/UIGoldRushState.h"
 
 void UIPopupClasses::Register() {
     UIPopupTable::Register<UI::UIPopCheatState>("UIPopCheatState");
@@ -126,4 +127,6 @@ void UIPopupClasses::Register() {
     Logic::EventPass::InfoPopupType() = platform::Type::Of<UIPopEventInfoState>();
     UIPopupTable::Register<UIPopPackageState>("UIPopPackageState");
     UIPopupTable::Register<UIPopLvPassState>("UIPopLvPassState");
+    // The gold rush's screen state, which "OnMoveRush" and "OnExitRush" name.
+    UIPopupTable::Register<UI::UIGoldRushState>("UIGoldRushState");
 }
