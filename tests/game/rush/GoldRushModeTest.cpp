@@ -22,6 +22,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "rules/Logic_Rush.h"
+#include "rules/TutorialManager.h"
+#include "Tessary/Config/GameConfig.h"
 #include "tables/Define.h"
 #include "ui/UIPopConfirmYesOrNoState.h"
 #include "ui/hud/HudAnimations.h"
@@ -38,6 +40,7 @@
 #include "ui/tabs/UITabView.h"
 #include "ui/text/UIText.h"
 #include "userdata/Asset.h"
+#include "userdata/PlayInfo.h"
 #include "userdata/RushInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
@@ -319,6 +322,13 @@ TEST_F(GoldRushModeTest, LeavingTheWorldTakesTheModeWithIt) {
     Frames(2);
     EXPECT_EQ(Tessary::GameStateManager::Instance()->GetSubState<SubState::GoldRushSubState>(), nullptr);
     EXPECT_FALSE(Runtime()->isEnterRush);
+}
+
+TEST_F(GoldRushModeTest, TheFirstEntryStartsTheGoldRushTutorial) {
+    GameConfig::Instance()->SkipTutorial = false;
+    ASSERT_FALSE(User::data()->playInfo()->IsPlayedTutorial(TutorialManager::GOLD_RUSH_TUTORIAL));
+    Enter();
+    EXPECT_TRUE(TutorialManager::In()->IsRuntimePlayed(TutorialManager::GOLD_RUSH_TUTORIAL));
 }
 
 TEST_F(GoldRushModeTest, AChangedLanguageRedrawsTheCurrentScreen) {
