@@ -13,6 +13,9 @@
 #include "flow/WorldHolder.h"
 #include "game/lobby/LobbyRunFixture.h"
 #include "kinds/AssetKind.h"
+#include "modes/GameSceneManager.h"
+#include "modes/LobbyReadyState.h"
+#include "modes/LobbyRunState.h"
 #include "modes/WorldState.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SystemLanguage.h"
@@ -322,6 +325,26 @@ TEST_F(GoldRushModeTest, LeavingTheWorldTakesTheModeWithIt) {
     Frames(2);
     EXPECT_EQ(Tessary::GameStateManager::Instance()->GetSubState<SubState::GoldRushSubState>(), nullptr);
     EXPECT_FALSE(Runtime()->isEnterRush);
+}
+
+TEST_F(GoldRushModeTest, ASceneChangeMidBattleEndsTheModeAndTheNextLobbyStartsWithoutIt) {
+    StartBattle();
+    GameSceneManager::Instance()->ChangeScene<LobbyReadyState>();
+    ASSERT_TRUE(run.RunUntil([] { return !Tessary::GameStateManager::Instance()->IsState<LobbyRunState>(); }));
+    ASSERT_TRUE(run.RunUntil([] {
+        const WorldState* world = Tessary::GameStateManager::Instance()->GetSubState<WorldState>();
+        return world != nullptr && world->state == WorldStateBase::State::run;
+    }));
+    EXPECT_EQ(Mode(), nullptr);
+    EXPECT_EQ(Tessary::GameStateManager::Instance()->GetSubState<SubState::GoldRushSubState>(), nullptr);
+    EXPECT_FALSE(Runtime()->isEnterRush);
+    EXPECT_FALSE(Runtime()->startGoldRush);
+    EXPECT_TRUE(Results().empty());
+    EXPECT_EQ(UnitManager::In()->rush().get(), nullptr);
+    Enter();
+    ASSERT_NE(View(), nullptr) << "the new lobby enters it again";
+    EXPECT_EQ(View()->state, State::Idle);
+    EXPECT_EQ(Count("Exception"), 0) << Said();
 }
 
 TEST_F(GoldRushModeTest, TheFirstEntryStartsTheGoldRushTutorial) {
