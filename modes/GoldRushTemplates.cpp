@@ -88,8 +88,13 @@ void BuildIdle(UI::UIGoldRushView* view) {
     (void)Picture(Stretch(Ui("Back", bottom->transform())), "UI/ShortMsg_Panel");
     Transform* b = bottom->transform();
     idle->txtRank = Ref(Field(b, "TxtRank", {0.0f, 120.0f}, {600.0f, 70.0f}, 52.0f));
-    (void)ButtonOn<UI::UIGoldRushIdle, &UI::UIGoldRushIdle::OnClickStartBtn>(idle, b, "BtnStart", "Lo_Start", CENTRE,
-                                                                             {0.0f, -50.0f}, {480.0f, 140.0f});
+    platform::Button* start = ButtonOn<UI::UIGoldRushIdle, &UI::UIGoldRushIdle::OnClickStartBtn>(
+        idle, b, "BtnStart", "Lo_Start", CENTRE, {0.0f, -50.0f}, {480.0f, 140.0f});
+    // The gold rush tutorial's last step points here.
+    FocusObject::Settings startFocus;
+    startFocus.type = FocusObjectType::UIRush;
+    startFocus.useRectSizeFromUI = true;
+    start->gameObject()->AddComponent<FocusObject>(startFocus)->btn = Ref(start);
 
     GameObject* info = Place(Ui("BtnInfo", b), CENTRE, {400.0f, -50.0f}, {110.0f, 110.0f});
     auto* infoButton = info->AddComponent<platform::Button>();

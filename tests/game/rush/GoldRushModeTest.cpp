@@ -25,6 +25,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "rules/Logic_Rush.h"
+#include "rules/FocusObject.h"
+#include "rules/FocusObjectManager.h"
 #include "rules/TutorialManager.h"
 #include "Tessary/Config/GameConfig.h"
 #include "tables/Define.h"
@@ -352,6 +354,11 @@ TEST_F(GoldRushModeTest, TheFirstEntryStartsTheGoldRushTutorial) {
     ASSERT_FALSE(User::data()->playInfo()->IsPlayedTutorial(TutorialManager::GOLD_RUSH_TUTORIAL));
     Enter();
     EXPECT_TRUE(TutorialManager::In()->IsRuntimePlayed(TutorialManager::GOLD_RUSH_TUTORIAL));
+    // Its last step taps the start button, not the lobby's gold-rush shortcut faded out behind the rush.
+    const FocusObject* start = FocusObjectManager::FindFocusObject(FocusObjectType::UIRush);
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->gameObject()->name(), "BtnStart");
+    EXPECT_TRUE(start->gameObject()->activeInHierarchy());
 }
 
 TEST_F(GoldRushModeTest, AChangedLanguageRedrawsTheCurrentScreen) {
