@@ -24,6 +24,7 @@
 #include "modes/PackagePopupTemplates.h"
 #include "modes/GoldRushPopupTemplates.h"
 #include "modes/LibraryPopupTemplates.h"
+#include "modes/GoldRushTemplates.h"
 #include "modes/ManagerPopupTemplates.h"
 #include "modes/RushManagerTemplates.h"
 #include "modes/RewardPopupTemplates.h"
@@ -175,6 +176,8 @@ void BuildWorld() {
     holder->fx = parent("Fx");
     holder->worldHud = parent("WorldHud");
     holder->rush = parent("Rush");
+    // The gold rush stands on open ground beside the lobby's tab places, out of the column's view.
+    holder->rush->position(platform::Vector3(GameScenes::RUSH_HOLDER_X, GameScenes::RUSH_HOLDER_Y, 0.0f));
     (void)GameObject::Create("HUDManager")->AddComponent<HUDManager>();
     (void)GameObject::Create("RewardObjectManager")->AddComponent<Tessary::RewardObjectManager>();
 }
@@ -572,4 +575,5 @@ void GameScenes::Register() {
     PackagePopupTemplates::Register();
     GoldRushPopupTemplates::Register();
     RushManagerTemplates::Register();
+    GoldRushTemplates::Register();
 }

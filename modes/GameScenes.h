@@ -14,6 +14,11 @@ public:
     static constexpr const char* COVER_LAYER = "UI_6";
     static constexpr int TOP_BAR_CANVAS_ORDER = 10;
     static constexpr int POPUP_CANVAS_ORDER = 20;
+    // Where the world's rush holder stands: beyond the outermost tab place (two tab spacings out) and a screen's
+    // width more, so that the rush view shows none of the column.
+    static constexpr float RUSH_HOLDER_X = 80.0f;
+    // A little above the middle of the rush view, clear of the idle screen's buttons.
+    static constexpr float RUSH_HOLDER_Y = 1.5f;
 
     static void Register();
 };

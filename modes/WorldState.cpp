@@ -27,16 +27,27 @@ bool WorldState::HandleEvent(Tessary::EventMessage* msg) {
         if (Tessary::TryCast(msg->InParams, type) && type.IsValid()) {
             (void)Tessary::UIStateManager::Instance()->AddSubState(
                 type, Tessary::EventParam<>::Share(Tessary::EventParam<>::Create(worldKey())));
+            rushState_ = type;
         }
     } else if (name == EventName::World::OnExitRush) {
         Tessary::StateClass type;
         if (Tessary::TryCast(msg->InParams, type) && type.IsValid()) {
             Tessary::UIStateManager::Instance()->RemoveSubState(type.type());
+            rushState_ = Tessary::StateClass();
         }
     } else {
         return false;
     }
     return true;
+}
+
+void WorldState::OnExit() {
+    if (rushState_.IsValid()) {
+        if (Tessary::UIStateManager* ui = Tessary::UIStateManager::Instance())
+            ui->RemoveSubStateImmediately(rushState_.type());
+        rushState_ = Tessary::StateClass();
+    }
+    WorldStateBase::OnExit();
 }
 
 void WorldState::PlayWorldBgm(SoundManager& sound) { sound.PlayBgm(BGM_WORLD_MAIN); }

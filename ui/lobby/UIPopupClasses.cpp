@@ -66,6 +66,7 @@
 #include "ui/rush/UIPopPurchaseRushCardState.h"
 #include "ui/rush/UIPopRushPassState.h"
 #include "ui/rush/UIPopGoldRushManagerSelectState.h"
+#include "ui/rush/UIGoldRushState.h"
 
 void UIPopupClasses::Register() {
     UIPopupTable::Register<UI::UIPopCheatState>("UIPopCheatState");
@@ -134,4 +135,6 @@ void UIPopupClasses::Register() {
     UIPopupTable::Register<UIPopRushPassState>("UIPopRushPassState");
     UIPopupTable::Register<UIPopPurchaseRushCardState>("UIPopPurchaseRushCardState");
     UIPopupTable::Register<UIPopGoldRushManagerSelectState>("UIPopGoldRushManagerSelectState");
+    // The gold rush's screen state, which "OnMoveRush" and "OnExitRush" name.
+    UIPopupTable::Register<UI::UIGoldRushState>("UIGoldRushState");
 }
