@@ -247,8 +247,8 @@ TEST_F(UIPopFactoryManagerSelectTest, TheManagerGridPutsFourCardsInARowAndJumpsT
 
     // The dismantle managers only: owned or not, every one is listed.
     grid->OnEnter(WorldType::Main, FactoryType::Dismantle);
-    EXPECT_EQ(grid->managerKeys.size(), 5u);
-    EXPECT_EQ(list->NumberOfCells(), 2);
+    EXPECT_EQ(grid->managerKeys.size(), 12u);
+    EXPECT_EQ(list->NumberOfCells(), 3);
 
     grid->managerKeys = {"Managers_1", "Managers_2", "Managers_3", "Managers_4", "Managers_5",
                          "Managers_6", "Managers_7", "Managers_8", "Managers_9"};
@@ -502,17 +502,23 @@ TEST_F(UIPopFactoryManagerSelectTest, ThePetGridListsAFactoryTypesPetsOwnedFirst
 
     User::data()->petInfo()->AddPet("Pet_13");
     grid->OnEnter(FactoryType::Dismantle);
-    EXPECT_EQ(grid->petKeys, (std::vector<std::string>{"Pet_13", "Pet_1"}));
+    EXPECT_EQ(grid->petKeys, (std::vector<std::string>{"Pet_13", "Pet_1", "Pet_22", "Pet_25"}));
     ASSERT_EQ(list->NumberOfCells(), 1);
     auto* row = dynamic_cast<UI::PetSlotCellView*>(list->GetCellViewAtDataIndex(0));
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->rowCellViews[0]->grayToggler->_toggle) << "owned";
     EXPECT_FALSE(row->rowCellViews[1]->grayToggler->_toggle);
-    EXPECT_FALSE(row->rowCellViews[2]->container->activeSelf());
+    EXPECT_TRUE(row->rowCellViews[3]->container->activeSelf());
 
+    // Every pet: fifteen in four rows, the last row's fourth place left empty.
     grid->OnRefresh(FactoryType::None);
-    EXPECT_EQ(grid->petKeys.size(), 6u);
-    EXPECT_EQ(list->NumberOfCells(), 2);
+    EXPECT_EQ(grid->petKeys.size(), 15u);
+    ASSERT_EQ(list->NumberOfCells(), 4);
+    list->ReloadData(1.0f);
+    auto* last = dynamic_cast<UI::PetSlotCellView*>(list->GetCellViewAtDataIndex(3));
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->rowCellViews[2]->container->activeSelf());
+    EXPECT_FALSE(last->rowCellViews[3]->container->activeSelf());
     grid->OnExit();
     EXPECT_TRUE(grid->petKeys.empty());
     EXPECT_TRUE(list->ActiveCellViews().empty());
