@@ -259,7 +259,9 @@ void BuildManagerCardSlot(GameObject& root) {
     card->txtLv = Field(t, "Lv", {80.0f, 130.0f}, {70.0f, 40.0f}, 28.0f);
     card->txtName = Field(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
     card->countBar = CountBar(t, {0.0f, -150.0f});
+    // A card the player does not own yet shows its picture in grey.
     auto* gray = content->AddComponent<UI::GrayToggler>();
+    gray->Reset();
     gray->images.emplace_back(card->imgManager.get());
     card->grayToggler = gray;
     card->focusObject = content->AddComponent<FocusObject>();
@@ -277,7 +279,9 @@ void BuildPetCardSlot(GameObject& root) {
     card->typeImage = Icon(t, "Type", {-90.0f, 130.0f}, {48.0f, 48.0f});
     card->txtLv = Field(t, "Lv", {80.0f, 130.0f}, {70.0f, 40.0f}, 28.0f);
     card->txtName = Field(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
+    // A card the player does not own yet shows its picture in grey.
     auto* gray = content->AddComponent<UI::GrayToggler>();
+    gray->Reset();
     gray->images.emplace_back(card->imgManager.get());
     card->grayToggler = gray;
 }
