@@ -196,7 +196,9 @@ void BuildSkillSlot(GameObject& root) {
     (void)Picture(lock, "UI/Button");
     slot->unlockToggler = Toggle(t, "UnlockToggler", lock);
     auto* gray = root.AddComponent<UI::GrayToggler>();
+    gray->Reset();
     gray->images.emplace_back(slot->icon.get());
+    gray->Apply();
     slot->grayToggler = gray;
     GameObject* tip = Place(Ui("ToolTip", t), CENTRE, {0.0f, 160.0f}, {520.0f, 220.0f});
     auto* toolTip = tip->AddComponent<UI::UIManagerSkillToolTip>();
@@ -263,6 +265,7 @@ void BuildManagerCardSlot(GameObject& root) {
     auto* gray = content->AddComponent<UI::GrayToggler>();
     gray->Reset();
     gray->images.emplace_back(card->imgManager.get());
+    gray->Apply();  // a fresh card is not owned yet
     card->grayToggler = gray;
     card->focusObject = content->AddComponent<FocusObject>();
 }
@@ -283,6 +286,7 @@ void BuildPetCardSlot(GameObject& root) {
     auto* gray = content->AddComponent<UI::GrayToggler>();
     gray->Reset();
     gray->images.emplace_back(card->imgManager.get());
+    gray->Apply();  // a fresh card is not owned yet
     card->grayToggler = gray;
 }
 

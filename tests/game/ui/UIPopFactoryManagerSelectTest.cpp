@@ -12,6 +12,7 @@
 #include "game/rules/RuleBusLog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/engine/Transform.h"
 #include "rules/UnlockManager.h"
@@ -22,6 +23,7 @@
 #include "tables/Factory.h"
 #include "tables/ManagerUp.h"
 #include "flow/ToastParam.h"
+#include "ui/UIMaterials.h"
 #include "ui/factory/ManagerScrollController.h"
 #include "ui/factory/ManagerSelectScrollController.h"
 #include "ui/factory/ManagerSlotCellView.h"
@@ -184,6 +186,7 @@ TEST_F(UIPopFactoryManagerSelectTest, CardsShowStartLevelsCardBarsAndSkillLooksF
     // Not owned: grey, a full bar, the level and count texts left alone.
     card->SetData("Managers_13");
     EXPECT_FALSE(card->grayToggler->_toggle);
+    EXPECT_EQ(card->imgManager->material(), UI::UIMaterials::GrayScaledSprite()) << "the portrait drawn in grey";
     EXPECT_FLOAT_EQ(bar->sliderCardCount->value(), 1.0f);
     EXPECT_EQ(bar->txtCount->text(), "");
     EXPECT_EQ(card->txtLv->text(), "");
@@ -197,6 +200,7 @@ TEST_F(UIPopFactoryManagerSelectTest, CardsShowStartLevelsCardBarsAndSkillLooksF
     EXPECT_GT(UIManagerData::New("Managers_13").cardProgressValue(), 1.0f);
     EXPECT_TRUE(bar->arrow->activeSelf());
     EXPECT_TRUE(card->grayToggler->_toggle);
+    EXPECT_EQ(card->imgManager->material(), nullptr);
     EXPECT_EQ(card->txtLv->text(), "5");
     // At the top level: full, "MAX", no arrow, and no level-up in cards whatever is held.
     Mans()->AddLv("Managers_13", Tables::ManagerUp::GetMaxLv() - Mans()->GetLv("Managers_13"));
@@ -223,6 +227,7 @@ TEST_F(UIPopFactoryManagerSelectTest, CardsShowStartLevelsCardBarsAndSkillLooksF
     EXPECT_TRUE(tip->txtStatNextLv->gameObject()->activeSelf());
     skill->Refresh(SALE);
     EXPECT_FALSE(skill->grayToggler->_toggle) << "greyed in a factory the skill does not serve";
+    EXPECT_EQ(skill->icon->material(), UI::UIMaterials::GrayScaledSprite());
     Mans()->AddLv("Managers_9", 12);
     skill->OnEnter("Managers_9", "ManagerSkill_10002", "");
     EXPECT_EQ(skill->data().GetState(), UI::UIManSkillData::State::Max);
