@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/RewardObjectTemplates.h"
 
 namespace {
 
@@ -135,6 +136,25 @@ void BuildSequenceObjectDemo(platform::Scene&) {
     holder->SetActive(true);
 }
 
+void BuildRewardObjectDemo(platform::Scene&) {
+    RewardObjectTemplates::EnsureRegistered();
+    platform::GameObject* root = Canvas("RewardObjectDemo");
+    platform::GameObject* target = Placed("Target", root->transform(), {0.0f, 700.0f}, {160.0f, 160.0f});
+    target->AddComponent<platform::Image>()->sprite(platform::SpriteManifest::LoadSprite("Sprites/Icon_Currency_Money"));
+    platform::Button* create = ButtonAt(root->transform(), "BtnCreate", "Create", {0.0f, -600.0f});
+    // Disabled while it is wired: enabling it builds the pools, after the templates above.
+    platform::GameObject* holder = platform::GameObject::CreateWith<platform::RectTransform>("Demo", root->transform());
+    holder->SetActive(false);
+    auto* demo = holder->AddComponent<RewardObjectDemo>();
+    demo->pfRewardObject = "SeqReward_Money";
+    demo->target = target->transform();
+    demo->button = create->transform();
+    (void)create->onClick().AddListener([self = platform::WeakRef<RewardObjectDemo>(demo)] {
+        if (RewardObjectDemo* d = self.get()) d->OnBtnCreate();
+    });
+    holder->SetActive(true);
+}
+
 void BuildSkeletonBench(platform::Scene&) {
     // The skeleton is a world object, drawn by a camera of its own.
     platform::GameObject* camera = platform::GameObject::Create("Main Camera");
@@ -193,7 +213,7 @@ void BuildSpineTest(platform::Scene&) {
 }  // namespace
 
 const std::vector<std::string>& DevScenes::Names() {
-    static const std::vector<std::string> names = {"MaxLvTest", "TouchTest", "UserDataTest", "TextAnimatorTest", "SequenceObjectDemo", "SkeletonBench", "FrameTest", "SpineTest"};
+    static const std::vector<std::string> names = {"MaxLvTest", "TouchTest", "UserDataTest", "TextAnimatorTest", "SequenceObjectDemo", "SkeletonBench", "FrameTest", "SpineTest", "RewardObjectDemo"};
     return names;
 }
 
@@ -206,4 +226,5 @@ void DevScenes::Register() {
     platform::SceneManager::Register("SkeletonBench", FIRST_INDEX + 5, &BuildSkeletonBench);
     platform::SceneManager::Register("FrameTest", FIRST_INDEX + 6, &BuildFrameTest);
     platform::SceneManager::Register("SpineTest", FIRST_INDEX + 7, &BuildSpineTest);
+    platform::SceneManager::Register("RewardObjectDemo", FIRST_INDEX + 8, &BuildRewardObjectDemo);
 }

@@ -22,8 +22,10 @@
 #include "modes/LaboratoryPopupTemplates.h"
 #include "modes/EarningPopupTemplates.h"
 #include "modes/PackagePopupTemplates.h"
+#include "modes/GoldRushPopupTemplates.h"
 #include "modes/LibraryPopupTemplates.h"
 #include "modes/ManagerPopupTemplates.h"
+#include "modes/RushManagerTemplates.h"
 #include "modes/RewardPopupTemplates.h"
 #include "modes/ServicePopupTemplates.h"
 #include "modes/WorldMapTemplates.h"
@@ -568,4 +570,6 @@ void GameScenes::Register() {
     EventInfoTemplates::Register();
     MilestoneTemplates::Register();
     PackagePopupTemplates::Register();
+    GoldRushPopupTemplates::Register();
+    RushManagerTemplates::Register();
 }

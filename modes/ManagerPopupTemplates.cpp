@@ -46,7 +46,10 @@
 #include "ui/factory/UISlotManagerSkill.h"
 #include "ui/factory/UISlotManagerUnlock.h"
 #include "ui/factory/UISlotPetCard.h"
+#include "ui/factory/UISlotManagerSelectRush.h"
 #include "ui/factory/UIStatModuler.h"
+#include "ui/factory/UIStatRushModuler.h"
+#include "ui/rush/UISlotManagerRush.h"
 #include "ui/text/TMPText.h"
 #include "ui/toggler/ActiveToggler.h"
 #include "ui/toggler/GrayToggler.h"
@@ -116,9 +119,10 @@ UI::UISlotManagerCountBar* CountBar(Transform* parent, Vector2 offset) {
 }
 
 // A manager card of 240 x 300: frame, portrait, type, level, name and card bar; a tap runs its action.
-UI::UISlotManager* ManagerCard(Transform* parent, const char* name, Vector2 offset) {
+template <class TCard = UI::UISlotManager>
+TCard* ManagerCard(Transform* parent, const char* name, Vector2 offset, const char* placedKey = "Lo_UI_Placement") {
     GameObject* object = Place(Ui(name, parent), CENTRE, offset, {240.0f, 300.0f});
-    auto* card = object->AddComponent<UI::UISlotManager>();
+    auto* card = object->AddComponent<TCard>();
     Tap<UI::UISlotManager, &UI::UISlotManager::OnBtnSlot>(card, object);
     Transform* t = object->transform();
     card->frame = Icon(t, "Frame", {0.0f, 20.0f}, {220.0f, 220.0f});
@@ -129,7 +133,7 @@ UI::UISlotManager* ManagerCard(Transform* parent, const char* name, Vector2 offs
     card->txtName = Field(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
     card->countBar = CountBar(t, {0.0f, -140.0f});
     card->placement =
-        Mark(Ui("Placed", t)->transform(), "PlacedMark", "Lo_UI_Placement", {0.0f, 60.0f}, {200.0f, 40.0f});
+        Mark(Ui("Placed", t)->transform(), "PlacedMark", placedKey, {0.0f, 60.0f}, {200.0f, 40.0f});
     return card;
 }
 
@@ -243,6 +247,42 @@ void BuildSelectRow(GameObject& root) {
     cell->skillContainer = container;
     cell->focusObj = root.AddComponent<FocusObject>();
     (void)ButtonOn<UI::UISlotManagerSelect, &UI::UISlotManagerSelect::OnBtnPlacementManager>(
+        cell, t, "BtnPlacement", "Lo_UI_Placement", CENTRE, {360.0f, 0.0f}, {200.0f, 110.0f});
+}
+
+// A candidate of the gold rush's seats: its card marks a seat in the rush, its stats are the rush's.
+void BuildSelectRushRow(GameObject& root) {
+    auto* cell = root.AddComponent<UI::UISlotManagerSelectRush>();
+    Transform* t = root.transform();
+    GameObject* back = Place(Ui("Back", t), CENTRE, {0.0f, 0.0f}, {960.0f, 320.0f});
+    (void)Picture(back, "UI/Popup_Panel");
+    cell->rt = Rect(back);
+    UI::UISlotManagerRush* card = ManagerCard<UI::UISlotManagerRush>(t, "SlotManager", {-340.0f, 0.0f}, "Lo_GoldRush_Placed");
+    // The mark sits on a dark strip across the foot of the portrait, shown with it.
+    if (Transform* placed = card->transform()->Find("Placed")) {
+        if (Transform* mark = placed->Find("PlacedMark"))
+            (void)Place(mark->gameObject(), CENTRE, {0.0f, -45.0f}, {200.0f, 40.0f});
+        GameObject* strip = Place(Ui("PlacedBack", placed), CENTRE, {0.0f, -45.0f}, {220.0f, 44.0f});
+        (void)Picture(strip, "UI/Booster_Gauge");
+        strip->transform()->SetAsFirstSibling();
+        card->placement->AddGroup(strip);
+        card->placement->Apply();
+    }
+    cell->slotManager = card;
+    cell->imgTypeIcon = Icon(t, "TypeIcon", {-150.0f, 110.0f}, {56.0f, 56.0f});
+    cell->toggleFitness =
+        Mark(Ui("Fitness", t)->transform(), "FitMark", "Lo_UI_Conformity", {-30.0f, 110.0f}, {180.0f, 44.0f});
+    GameObject* stats = Place(Ui("Stat", t), CENTRE, {0.0f, 0.0f}, {960.0f, 320.0f});
+    auto* block = stats->AddComponent<UI::UIStatRushModuler>();
+    block->mainStat = StatLine(stats->transform(), "MainStat", ManagerStatType::Main, {40.0f, 20.0f});
+    block->subStat = StatLine(stats->transform(), "SubStat", ManagerStatType::Sub, {40.0f, -30.0f});
+    cell->stat = block;
+    GameObject* skills = Place(Ui("Skills", t), CENTRE, {-50.0f, -110.0f}, {0.0f, 72.0f});
+    auto* container = skills->AddComponent<UI::UIManagerSkillContainer>();
+    container->slotHolder = skills->transform();
+    cell->skillContainer = container;
+    cell->focusObj = root.AddComponent<FocusObject>();
+    (void)ButtonOn<UI::UISlotManagerSelectRush, &UI::UISlotManagerSelectRush::OnBtnPlacementManager>(
         cell, t, "BtnPlacement", "Lo_UI_Placement", CENTRE, {360.0f, 0.0f}, {200.0f, 110.0f});
 }
 
@@ -528,6 +568,7 @@ void ManagerPopupTemplates::Register() {
     Row("UISlotManagerFactory", &BuildFactorySlot);
     Row("UISlotManagerSkill", &BuildSkillSlot);
     Row("UISlotManagerSelect", &BuildSelectRow);
+    Row("UISlotManagerSelectRush", &BuildSelectRushRow);
     Row("UISlotManagerCard", &BuildManagerCardSlot);
     Row("UISlotPetCard", &BuildPetCardSlot);
     Row("ManagerSlotCellView", &BuildManagerGridRow);

@@ -15,6 +15,7 @@
 #include "tables/TableShopData.h"
 #include "tables/generated/TablesInApp.h"
 #include "tables/generated/TablesShop.h"
+#include "userdata/Pass.h"
 #include "userdata/Shop.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
@@ -28,6 +29,13 @@ UserData::Shop& ShopRecord() {
     UserData::UserDataCore* core = User::data();
     if (!core) throw std::logic_error("the shop rules need the player's records, and none are open");
     return *core->shop();
+}
+
+// The rush pass is owned from its purchase on, whoever asked for it and whatever screen is still open; a restore
+// of a pass the shop record already holds marks it too.
+void MarkPassOwned(const TableShopData& row) {
+    if (row.Contents() != Contents::GoldRushPass) return;
+    if (UserData::UserDataCore* core = User::data()) core->pass()->rushPass.PurchasPass();
 }
 
 std::map<std::string, std::vector<std::string>>& Gachas() {
@@ -66,6 +74,8 @@ void Logic_Shop::Purchase(const std::string& productKey, ResultCallback onResult
                                                // before.
                                                if (r == eResult::Success && answer == IAP::PurchaseResult::Restore &&
                                                    ShopRecord().IsBought(productKey)) {
+                                                   if (const TableShopData* bought = Tables::Shop::Get(productKey))
+                                                       MarkPassOwned(*bought);
                                                    if (onResult) onResult(r);
                                                    return;
                                                }
@@ -102,6 +112,7 @@ RewardBox Logic_Shop::GiveProduct(const std::string& productKey, int buyCount) {
     const TableShopData* row = Tables::Shop::Get(productKey);
     if (!row) return RewardBox();
     ShopRecord().Buy(productKey);
+    MarkPassOwned(*row);
     RewardBox box = PackageToRewardBox(productKey, buyCount);
     box.ToUserData(row->Contents());
     return box;
@@ -126,8 +137,12 @@ void Logic_Shop::OnRestoreProduct(const std::string& inappKey) {
     const Tessary::Table::TableInAppData* inapp = Tables::InApp::Get(inappKey);
     if (!inapp) return;
     const std::string& shopKey = inapp->shopKey();
-    if (!Tables::Shop::Get(shopKey)) return;
-    if (ShopRecord().IsBought(shopKey)) return;
+    const TableShopData* row = Tables::Shop::Get(shopKey);
+    if (!row) return;
+    if (ShopRecord().IsBought(shopKey)) {
+        MarkPassOwned(*row);
+        return;
+    }
     (void)GiveProduct(shopKey, 1);
 }
 

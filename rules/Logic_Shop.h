@@ -20,11 +20,13 @@ struct Logic_Shop {
     // Grants a paid product and shows it; without showing, onCompleteReceiveReward runs at once.
     static void Success(const std::string& productKey, bool isShowRewardResult, int buyCount,
                         Callback onCompleteReceiveReward);
-    // One purchase recorded (whatever buyCount), the rewards times buyCount granted with the product's tag.
+    // One purchase recorded (whatever buyCount), the rewards times buyCount granted with the product's tag; a rush
+    // pass product also marks the pass owned.
     static RewardBox GiveProduct(const std::string& productKey, int buyCount);
     static RewardBox PackageToRewardBox(const std::string& productKey, int buyCount);
     static RewardBox& PackageToRewardBox(RewardBox& rb, const std::string& product, int buyCount);
-    // Grants a restored store product once: nothing when the shop record shows it bought.
+    // Grants a restored store product once: nothing when the shop record shows it bought (a rush pass is still
+    // marked owned).
     static void OnRestoreProduct(const std::string& inappKey);
     // The products that sell the gacha for a currency (neither free nor an advert), in table order; kept for the
     // run once asked.

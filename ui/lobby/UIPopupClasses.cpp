@@ -62,6 +62,10 @@
 #include "ui/events/UIPopGoMainState.h"
 #include "ui/shop/UIPopPurchaseConfirmState.h"
 #include "ui/shop/UIPopPurchaseDailyManagerState.h"
+#include "ui/rush/UIPopGoldRushResultState.h"
+#include "ui/rush/UIPopPurchaseRushCardState.h"
+#include "ui/rush/UIPopRushPassState.h"
+#include "ui/rush/UIPopGoldRushManagerSelectState.h"
 
 void UIPopupClasses::Register() {
     UIPopupTable::Register<UI::UIPopCheatState>("UIPopCheatState");
@@ -126,4 +130,8 @@ void UIPopupClasses::Register() {
     Logic::EventPass::InfoPopupType() = platform::Type::Of<UIPopEventInfoState>();
     UIPopupTable::Register<UIPopPackageState>("UIPopPackageState");
     UIPopupTable::Register<UIPopLvPassState>("UIPopLvPassState");
+    UIPopupTable::Register<UIPopGoldRushResultState>("UIPopGoldRushResultState");
+    UIPopupTable::Register<UIPopRushPassState>("UIPopRushPassState");
+    UIPopupTable::Register<UIPopPurchaseRushCardState>("UIPopPurchaseRushCardState");
+    UIPopupTable::Register<UIPopGoldRushManagerSelectState>("UIPopGoldRushManagerSelectState");
 }

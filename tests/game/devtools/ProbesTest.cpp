@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "devtools/DevScenes.h"
 #include "devtools/MaxLvTest.h"
+#include "flow/PoolManager.h"
+#include "flow/PoolName.h"
+#include "platform/engine/SceneManager.h"
+#include "ui/RewardObject.h"
 #include "devtools/ProductTestFactory.h"
 #include "devtools/SequenceDemos.h"
 #include "support/FakeRecordNeighbours.h"
@@ -326,6 +332,37 @@ TEST_F(UserDataProbeTest, ThePlayerDataProbeShowsTheOpenedRecordsAndChangesThem)
     probe->OnBtnChangeData();
     EXPECT_EQ(probe->txtDiamond->text(), "Gem : 1");
     EXPECT_EQ(probe->txtUserLv->text(), "Lv : 2");
+}
+
+// The reward fly-in demo: a click spawns its ten pooled icons a little apart; each arrival punches the target and
+// hands its icon back, and a second click starts the ten again.
+TEST_F(ProbesTest, TheRewardObjectDemoFliesTenPooledIconsToTheTargetAndReturnsThem) {
+    DevScenes::Register();
+    ASSERT_TRUE(platform::SceneManager::LoadScene("RewardObjectDemo"));
+    engine->StepFrame(0.02);
+    auto* demo = platform::Object::FindObjectOfType<RewardObjectDemo>();
+    ASSERT_NE(demo, nullptr);
+    Tessary::Pool* pool = PoolManager::Instance()->RewardObjPool();
+    ASSERT_NE(pool, nullptr);
+    platform::Transform* target = demo->target.get();
+    ASSERT_NE(target, nullptr);
+
+    for (int click = 0; click < 2; ++click) {
+        SCOPED_TRACE(click);
+        demo->OnBtnCreate();
+        size_t most = 0;
+        bool punched = false;
+        for (int i = 0; i < 300; ++i) {
+            engine->StepFrame(0.01);
+            most = std::max(most, platform::Object::FindObjectsOfType<Tessary::RewardObject>().size());
+            punched = punched || target->localScale() != platform::Vector3::one();
+            if (i > 40 && !pool->IsSpawned(demo->pfRewardObject)) break;
+        }
+        EXPECT_EQ(most, 10u);
+        EXPECT_TRUE(punched);
+        EXPECT_FALSE(pool->IsSpawned(demo->pfRewardObject));
+        EXPECT_FALSE(demo->co.running);
+    }
 }
 
 }  // namespace

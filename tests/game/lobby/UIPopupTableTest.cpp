@@ -101,6 +101,8 @@ TEST_F(UIPopupTableTest, TheLobbyScreenOpensARowOnTheBusAndASecondRequestForTheP
 }
 
 TEST_F(UIPopupTableTest, ARowWhosePopupIsNotInTheProgramLogsOnceAndItsRequesterHearsItClosedOnce) {
+    // As in a program built without that popup.
+    UIPopupTable::Register("UIPopGoldRushResultState", Tessary::StateClass());
     ASSERT_FALSE(UIPopupTable::Find("UIPopGoldRushResultState").IsValid());
     int closed = 0;
     for (int i = 0; i < 3; ++i) {

@@ -5,6 +5,10 @@
 #include "Tessary/Event/IEventParamExtensions.h"
 #include "platform/engine/LogCapture.h"
 #include "rules/RewardBox.h"
+#include "rules/RuleShopTableState.h"
+#include "tables/ShopTableState.h"
+#include "tables/EventPass.h"
+#include "tables/TableEventPassData.h"
 #include "support/FakeRewardNeighbours.h"
 #include "support/FakeTablePlayerState.h"
 #include "ui/progression/UIPopOpenRewardBoxParam.h"
@@ -149,6 +153,19 @@ TEST_F(LogicRewardShowTest, APassStepKeepsThePetItDrewAndFindsNoneWhenAllAreOffe
     EXPECT_EQ(Logic_Reward::GetDynamicPetReward("Pass_99", EventRewardType::Normal), "");
     EXPECT_FALSE(dPet.Contain("Pass_99", EventRewardType::Normal));
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
+}
+
+// The table rows ask through the shop-table state the game installs: a dynamic pet step gets a real pet, the same
+// one each time, instead of an empty reward.
+TEST_F(LogicRewardShowTest, AnEventPassRowsDynamicPetIsRolledThroughTheInstalledTableState) {
+    ShopTableState::Install(std::make_unique<RuleShopTableState>());
+    const auto* row = Tables::EventPass::Get("EventPass_5");
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->IsDynamicPet(EventRewardType::Premium));
+    const RewardInfo first = row->GetRewardInfo(EventRewardType::Premium);
+    EXPECT_TRUE(first.key.starts_with("Reward_Pet_")) << first.key;
+    EXPECT_EQ(row->GetRewardInfo(EventRewardType::Premium).key, first.key);
+    EXPECT_TRUE(Core().pass()->eventPass.dPet.Contain("EventPass_5", EventRewardType::Premium));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ui/UITool.h"
 #include "ui/events/UIPopBuyEventPassState.h"
 #include "ui/lobby/UIPopLvPassState.h"
+#include "ui/rush/UIPopRushPassState.h"
 #include "ui/shop/UISlotShopPackageDiscountPrice.h"
 #include "ui/shop/UISlotShopPackageEventPass.h"
 #include "ui/shop/UISlotShopPackageExperiment.h"
@@ -161,12 +162,12 @@ TEST_F(PackageSlotsTest, PassSlotsOpenTheirPassOffersInsteadOfBuying) {
     auto* event = Slot<UI::UISlotShopPackageEventPass>("Shop_Event_Pass_GoldMine_Premium", -400.0f);
     event->OnBtnBody();
     Frames(2);
-    // The offers are their own screens: each request reaches the lobby's popup table; the level pass's and the
-    // event pass's offers, which this program has, stand open.
-    EXPECT_EQ(Count("UIPopRushPassState"), 1);
+    // The offers are their own screens: each request reaches the lobby's popup table, and each offer stands open.
     const auto open = Popups();
     EXPECT_TRUE(std::any_of(open.begin(), open.end(),
                             [](const auto* p) { return dynamic_cast<const UIPopLvPassState*>(p) != nullptr; }));
+    EXPECT_TRUE(std::any_of(open.begin(), open.end(),
+                            [](const auto* p) { return dynamic_cast<const UIPopRushPassState*>(p) != nullptr; }));
     EXPECT_NE(Top<UIPopBuyEventPassState>(), nullptr) << Said();
     for (const char* key : {"Shop_Main_Package_LevelPass", "Shop_Main_Package_GoldRushPass"})
         EXPECT_FALSE(ShopRecord().IsBought(key)) << key;

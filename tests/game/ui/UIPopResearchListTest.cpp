@@ -24,11 +24,11 @@ using namespace labtest;
 
 namespace {
 
-constexpr const char* LAB = "Laboratory_1";
+constexpr const char* RESEARCH_LAB = "Laboratory_1";
 
 class UIPopResearchListTest : public LabScreensFixture {
 protected:
-    UIPopResearchListView* OpenList(const std::string& lab = LAB) {
+    UIPopResearchListView* OpenList(const std::string& lab = RESEARCH_LAB) {
         return Open<UIPopResearchListState>("OpenUIPopResearchList", UIPopResearchListParam::Create(lab));
     }
     static UIPopResearchListView* List() { return Find<UIPopResearchListState>(); }
@@ -55,7 +55,7 @@ protected:
 TEST_F(UIPopResearchListTest, EachTabShowsItsRootAndADiscoveryRevealsWhatItUnlocks) {
     Res()->AllRemoveRes();
     Labs()->AllRemoveLabs();
-    Labs()->AddLaboratory(LAB);
+    Labs()->AddLaboratory(RESEARCH_LAB);
     ASSERT_NE(OpenList(), nullptr) << Said();
     EXPECT_EQ(List()->researchType, ResearchType::Dismantle);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Research_Dismantle_1:NewResearch"}));
@@ -92,10 +92,10 @@ TEST_F(UIPopResearchListTest, EachTabShowsItsRootAndADiscoveryRevealsWhatItUnloc
 TEST_F(UIPopResearchListTest, ChangingResearchWithPointsAndRefundExactlyThePriceEndsAtZero) {
     Res()->AllRemoveRes();
     Labs()->AllRemoveLabs();
-    Research(LAB, "Research_Dismantle_1", 600);
+    Research(RESEARCH_LAB, "Research_Dismantle_1", 600);
     Res()->AddNew("Research_Sale_1");
     Res()->LvUp("Research_Sale_1", 5);
-    const int refund = Logic_Research::GetCurResCost(LAB);
+    const int refund = Logic_Research::GetCurResCost(RESEARCH_LAB);
     const int price = Logic_Research::GetResearchCost("Research_Sale_1", 5);
     ASSERT_GT(price, refund);
     ASSERT_NE(OpenList(), nullptr) << Said();
@@ -116,14 +116,14 @@ TEST_F(UIPopResearchListTest, ChangingResearchWithPointsAndRefundExactlyThePrice
     ASSERT_NE(quick, nullptr);
     quick->OnCloseSelf();
     Frames(1);
-    EXPECT_EQ(Labs()->GetResearch(LAB), "Research_Dismantle_1");
+    EXPECT_EQ(Labs()->GetResearch(RESEARCH_LAB), "Research_Dismantle_1");
     EXPECT_EQ(Points(), price - refund - 1);
     EXPECT_EQ(GameHeard("RemoveAlram"), 0);
 
     SetPoints(price - refund);
     ask->OnClickYes();
     Frames(1);
-    EXPECT_EQ(Labs()->GetResearch(LAB), "Research_Sale_1");
+    EXPECT_EQ(Labs()->GetResearch(RESEARCH_LAB), "Research_Sale_1");
     EXPECT_EQ(Points(), 0);
     EXPECT_EQ(GameHeard("RemoveAlram"), 1);
     EXPECT_EQ(Heard("OnStartResearch"), 1);
@@ -134,7 +134,7 @@ TEST_F(UIPopResearchListTest, ChangingResearchWithPointsAndRefundExactlyThePrice
 TEST_F(UIPopResearchListTest, NothingStartsAtTheTopLevelWhileRunningElsewhereOrOnAFinishedLaboratory) {
     Res()->AllRemoveRes();
     Labs()->AllRemoveLabs();
-    Labs()->AddLaboratory(LAB);
+    Labs()->AddLaboratory(RESEARCH_LAB);
     Research("Laboratory_2", "Research_Dismantle_1", 600);
     const auto* top = Tables::Research::Get("Research_Utility_1");
     ASSERT_NE(top, nullptr);
@@ -157,24 +157,24 @@ TEST_F(UIPopResearchListTest, NothingStartsAtTheTopLevelWhileRunningElsewhereOrO
 
     // Asked for directly, the question shows the top level and its yes starts nothing.
     auto* ask = Open<UIPopConfirmResearchState>("OnpeUIPopConfirmResearch",
-                                                UIPopConfirmResearchParam::Create(LAB, "Research_Utility_1"));
+                                                UIPopConfirmResearchParam::Create(RESEARCH_LAB, "Research_Utility_1"));
     ASSERT_NE(ask, nullptr);
     EXPECT_TRUE(ask->toggler->_toggle);
     ask->OnClickYes();
     Frames(1);
-    EXPECT_FALSE(Labs()->Get(LAB)->HasResearch());
+    EXPECT_FALSE(Labs()->Get(RESEARCH_LAB)->HasResearch());
     EXPECT_EQ(Points(), 1'000'000);
 
     // The laboratory's research finished while the question stood: a toast, both close, nothing is spent.
-    Research(LAB, "Research_Sale_1", -3);
+    Research(RESEARCH_LAB, "Research_Sale_1", -3);
     ask = Open<UIPopConfirmResearchState>("OnpeUIPopConfirmResearch",
-                                          UIPopConfirmResearchParam::Create(LAB, "Research_Manufacture_1"));
+                                          UIPopConfirmResearchParam::Create(RESEARCH_LAB, "Research_Manufacture_1"));
     ASSERT_NE(ask, nullptr);
     Res()->AddNew("Research_Manufacture_1");
     ask->OnClickYes();
     Frames(1);
     EXPECT_EQ(Toasts().back(), StringEx::ToLang("Lo_Toast_ReserchComplete"));
-    EXPECT_EQ(Labs()->GetResearch(LAB), "Research_Sale_1");
+    EXPECT_EQ(Labs()->GetResearch(RESEARCH_LAB), "Research_Sale_1");
     EXPECT_EQ(Points(), 1'000'000);
     EXPECT_EQ(Find<UIPopConfirmResearchState>(), nullptr);
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+class AnimationClip;
+}
+
+// The templates of the gold rush's result, rush pass and rush card popups ("UI/Popup/") and of the rush pass row
+// (the row pool's folder), built in code.
+class GoldRushPopupTemplates {
+public:
+    static constexpr const char* RESULT_CLIP = "UIPopGoldRushResult_Open";
+
+    static void Register();
+    // The result popup's opening clip: the panel springs open, then the best mark, then the hammer count.
+    static std::shared_ptr<const platform::AnimationClip> ResultClip();
+};
