@@ -346,8 +346,12 @@ ManagerTabSortingHandler* BuildSorting(Transform* screen) {
         });
     }
     handler->toggler = Ref(toggler);
-    // The lists themselves hang in the area under the filters; the handler shows one at a time.
+    // The lists themselves hang in the area between the filters and the menu, clipped to it so that a long list
+    // scrolls under neither; the handler shows one at a time.
     GameObject* area = Stretch(Ui("ListArea", screen));
+    Rect(area)->offsetMin({0.0f, NAVIGATION_HEIGHT});
+    Rect(area)->offsetMax({0.0f, -440.0f});
+    (void)area->AddComponent<platform::RectMask2D>();
     platform::Component* managers = Grid<UI::ManagerScrollController>(area, "Managers");
     platform::Component* pets = Grid<UI::PetScrollController>(area, "Pets");
     handler->scrollController = Ref(managers);

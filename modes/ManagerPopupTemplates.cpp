@@ -200,7 +200,9 @@ void BuildSkillSlot(GameObject& root) {
     (void)Picture(lock, "UI/Button");
     slot->unlockToggler = Toggle(t, "UnlockToggler", lock);
     auto* gray = root.AddComponent<UI::GrayToggler>();
+    gray->Reset();
     gray->images.emplace_back(slot->icon.get());
+    gray->Apply();
     slot->grayToggler = gray;
     GameObject* tip = Place(Ui("ToolTip", t), CENTRE, {0.0f, 160.0f}, {520.0f, 220.0f});
     auto* toolTip = tip->AddComponent<UI::UIManagerSkillToolTip>();
@@ -299,8 +301,11 @@ void BuildManagerCardSlot(GameObject& root) {
     card->txtLv = Field(t, "Lv", {80.0f, 130.0f}, {70.0f, 40.0f}, 28.0f);
     card->txtName = Field(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
     card->countBar = CountBar(t, {0.0f, -150.0f});
+    // A card the player does not own yet shows its picture in grey.
     auto* gray = content->AddComponent<UI::GrayToggler>();
+    gray->Reset();
     gray->images.emplace_back(card->imgManager.get());
+    gray->Apply();  // a fresh card is not owned yet
     card->grayToggler = gray;
     card->focusObject = content->AddComponent<FocusObject>();
 }
@@ -317,8 +322,11 @@ void BuildPetCardSlot(GameObject& root) {
     card->typeImage = Icon(t, "Type", {-90.0f, 130.0f}, {48.0f, 48.0f});
     card->txtLv = Field(t, "Lv", {80.0f, 130.0f}, {70.0f, 40.0f}, 28.0f);
     card->txtName = Field(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
+    // A card the player does not own yet shows its picture in grey.
     auto* gray = content->AddComponent<UI::GrayToggler>();
+    gray->Reset();
     gray->images.emplace_back(card->imgManager.get());
+    gray->Apply();  // a fresh card is not owned yet
     card->grayToggler = gray;
 }
 

@@ -578,10 +578,88 @@ def build_research():
     return {"Research": rows}
 
 
+# --- Managers, their skills and pets -----------------------------------------------------------------------------
+
+def manager_list(m):
+    """Every manager in sheet order: (key, id, world, factory kind, grade, order within its world, kind and grade)."""
+    out = []
+    for w in m["worlds"]:
+        seen = {}
+        for n, cell in enumerate(w["layout"].split(), start=1):
+            kind, grade = m["factories"][cell[1]], m["grades"][cell[0]]
+            order = seen.get((kind, grade), 0)
+            seen[(kind, grade)] = order + 1
+            out.append((f"Managers_{w['id']}{n}", f"{w['id']}{n}", w, kind, grade, order))
+    return out
+
+
+def manager_skeleton(key, ident, w, kind, grade, managers):
+    """A main-world manager has a skeleton of its own; an event world's managers of one kind and grade wear the
+    skeleton of the first of them."""
+    if not w["id"]:
+        return f"Spine_{key}"
+    first = next(i for k, i, ww, kk, g, o in managers if ww is w and kk == kind and g == grade)
+    return f"Spine_Managers_{first}"
+
+
+def build_managers():
+    m = load("Managers")
+    managers = manager_list(m)
+    pet_of = {f"Managers_{n}": f"Pet_{n}" for n in m["pets"]["keys"]}
+    rows = []
+    for key, ident, w, kind, grade, order in managers:
+        g = m["byGrade"][grade]
+        stats = m["stats"][kind]
+        main = stats["main"][w["worldType"]] if isinstance(stats["main"], dict) else stats["main"]
+        sets = m["skillSets"][kind]
+        sets = (sets[w["worldType"]] if kind == "Pachinko" else sets)[grade]
+        skills = sets[order % len(sets)] + ["", "", ""]
+        n = ident.rsplit("_", 1)[-1]
+        story = (f"Story_Managers_{n}" if w["story"] == "each" else w["story"] if n == "1" else "")
+        rows.append({"key": key, "grade": list(m["grades"].values()).index(grade) + 1, "petKey": pet_of.get(key, ""),
+                     "factoryType": kind, "worldType": w["worldType"], "managerGrade": grade,
+                     "nameKey": f"Lo_Managers_Name_{ident}", "jobKey": f"Lo_Managers_Job_{ident}",
+                     "statMain": main, "statMainDefault": num(round(g["mainDefault"] * w["statFactor"], 4)),
+                     "statMainInc": num(g["mainInc"]),
+                     "statSub": stats.get("sub", "None"), "statSubDefault": num(g["sub"]) if "sub" in stats else 0,
+                     "statThird": stats.get("third", "None"),
+                     "statThirdDefault": num(g["third"]) if "third" in stats else 0,
+                     "skillKey1": skills[0], "skillKey2": skills[1], "skillKey3": skills[2],
+                     "spineKey": manager_skeleton(key, ident, w, kind, grade, managers),
+                     "spritePicture": f"Img_Managers_{ident}", "spriteFrame": f"Frame_Card_{grade}",
+                     "spriteInnerFrame": f"InnerFrame_Card_{grade}", "spriteTypeIcon": f"Icon_Factory_{kind}",
+                     "storyGroupKey": story, "rewardKey": f"{w['reward']}{n}",
+                     "dialogues": ",".join(f"Lo_Managers_Talk_{ident}_{i}"
+                                           for i in range(1, m["talkLines"][grade] + 1))})
+    skills = []
+    for suffix, icon, stat, target, power, unlock in m["skills"]:
+        value, inc = m["skillBase"][stat]
+        skills.append({"key": f"ManagerSkill_{suffix}", "iconName": f"Icon_Skill_{icon}",
+                       "nameKey": f"Lo_ManagerSkill_{suffix}", "skillTarget": target,
+                       "targetLocalizeKey": f"Lo_SkillTarget_{target}", "stat": stat,
+                       "value": num(round(value * power, 4)), "valueIncrease": num(round(inc * power, 4)),
+                       "reqManagerLvs": ",".join(map(str, m["unlocks"][unlock]))})
+    by_key = {r["key"]: r for r in rows}
+    p = m["pets"]
+    pets = []
+    for n in p["keys"]:
+        owner = by_key[f"Managers_{n}"]
+        grade = owner["managerGrade"]
+        default, inc = p["byGrade"][grade]
+        pets.append({"key": f"Pet_{n}", "grade": owner["grade"], "managerKey": owner["key"],
+                     "factoryType": owner["factoryType"], "petGrade": grade, "nameKey": f"Lo_Pet_Name_{n}",
+                     "subNameKey": f"Lo_Pet_SubName_{n}", "statMain": p["stats"][owner["factoryType"]],
+                     "statMainDefault": num(default), "statMainInc": num(inc), "rewardKey": f"Reward_Pet_{n}",
+                     "spineKey": f"Spine_Pet_{n}", "spritePicture": f"Img_Pet_{n}",
+                     "spriteFrame": f"Frame_Card_{grade}", "spriteInnerFrame": f"InnerFrame_Card_{grade}",
+                     "spriteTypeIcon": f"Icon_Factory_{owner['factoryType']}", "storyGroupKey": f"Story_Pet_{n}"})
+    return {"Managers": rows, "ManagerSkill": skills, "Pet": pets}
+
+
 def main():
     check = "--check" in sys.argv[1:]
     sheets = {}
-    for build in (build_worlds, build_quests, build_levels, build_passes, build_shop, build_research):
+    for build in (build_worlds, build_quests, build_levels, build_passes, build_shop, build_research, build_managers):
         sheets.update(build())
     stale = []
     for name, rows in sheets.items():

@@ -22,6 +22,7 @@
 #include "tables/StoreProductType.h"
 #include "kinds/AssetKind.h"
 #include "kinds/BigsetKind.h"
+#include "kinds/ManagerGrade.h"
 #include "kinds/ProductType.h"
 #include "kinds/WorldType.h"
 
@@ -263,6 +264,40 @@ TEST_F(TableDataReferencesTest, StaffManagersAndPets) {
         for (const auto& row : pets.schema.rows) {
             EXPECT_EQ(petOf[pets.Cell(row, "managerKey")], row.datas[0])
                 << row.datas[0] << " and its manager do not name each other";
+        }
+    }
+}
+
+// A manager's and a pet's grade number and grade name are one grade; a skill's levels unlock at rising manager
+// levels; a grade that once asks for cards asks for them on every later level.
+TEST_F(TableDataReferencesTest, GradesAgreeSkillLevelsRiseAndCardsOnceAskedStayAsked) {
+    const std::map<std::string, int> numberOf{{"Rare", 1}, {"Epic", 2}, {"Legend", 3}};
+    for (const auto& [table, column] : std::vector<std::pair<std::string, std::string>>{{"Managers", "managerGrade"},
+                                                                                      {"Pet", "petGrade"}}) {
+        const Sheet* sheet = Find(table);
+        if (sheet == nullptr) continue;
+        for (const auto& row : sheet->schema.rows) {
+            const auto it = numberOf.find(EnumCell<ManagerGrade>(sheet->Cell(row, column)));
+            ASSERT_NE(it, numberOf.end()) << table << "." << row.datas[0];
+            EXPECT_EQ(std::atoi(sheet->Cell(row, "grade").c_str()), it->second) << table << "." << row.datas[0];
+        }
+    }
+    if (const Sheet* skills = Find("ManagerSkill")) {
+        for (const auto& row : skills->schema.rows) {
+            const auto levels = SplitList(skills->Cell(row, "reqManagerLvs"));
+            EXPECT_FALSE(levels.empty()) << row.datas[0];
+            for (std::size_t i = 1; i < levels.size(); ++i)
+                EXPECT_LT(std::atoi(levels[i - 1].c_str()), std::atoi(levels[i].c_str())) << row.datas[0];
+        }
+    }
+    if (const Sheet* up = Find("ManagerUp")) {
+        for (const char* grade : {"cardRare", "cardEpic", "cardLegend"}) {
+            bool started = false;
+            for (const auto& row : up->schema.rows) {
+                const bool asks = std::atoi(up->Cell(row, grade).c_str()) >= 1;
+                EXPECT_TRUE(asks || !started) << grade << " asks for no card at " << row.datas[0];
+                started = started || asks;
+            }
         }
     }
 }

@@ -281,6 +281,12 @@ Keys LogParameters() {
     return out;
 }
 
+Keys PetKeys() {
+    Keys out;
+    for (int n : {1, 2, 3, 7, 10, 13, 15, 18, 21, 22, 24, 25, 29, 32, 35}) out.push_back("Pet_" + std::to_string(n));
+    return out;
+}
+
 struct Family {
     std::string table;
     Keys keys;            // every key in sheet order; empty when only count, first and last are checked
@@ -364,6 +370,17 @@ TEST(TableKeyFamiliesTest, EveryTableHoldsItsKeysInOrder) {
         {"InApp", InApps(), 33, "", ""},
         {"LogEvent", LogEvents(), 66, "", ""},
         {"LogParameter", LogParameters(), 45, "", ""},
+        {"Managers",
+         Join({Range("Managers_", 1, 36), Range("Managers_E_", 1, 39), Range("Managers_Gal_", 1, 37),
+               Range("Managers_Dia_", 1, 35)}),
+         147, "", ""},
+        {"ManagerSkill",
+         Join({Range("ManagerSkill_", 10001, 10008), Range("ManagerSkill_", 20001, 20024),
+               Range("ManagerSkill_", 30001, 30005), Range("ManagerSkill_", 40001, 40008),
+               Range("ManagerSkill_", 40101, 40106)}),
+         51, "", ""},
+        {"Pet", PetKeys(), 15, "", ""},
+        {"Spine", {}, 113, "Spine_Junk_Car_Blue", "Spine_Staff_Laser"},
     };
     for (const auto& family : families) {
         SCOPED_TRACE(family.table);
@@ -453,5 +470,47 @@ TEST(TableKeyFamiliesTest, QuestKeysFallInTheirGroups) {
         EXPECT_EQ(found[i].count, expected[i].count);
         EXPECT_EQ(found[i].low, expected[i].low);
         EXPECT_EQ(found[i].high, expected[i].high);
+    }
+}
+
+// Each main-world manager and each pet moves in a skeleton of its own, keyed by it (the stories name them so); an
+// event world's managers of one kind and grade share the skeleton of the first of them.
+TEST(TableKeyFamiliesTest, ManagersAndPetsWearTheirSkeletons) {
+    const auto spineKeys = SheetKeys("Spine");
+    const std::set<std::string> spines(spineKeys.begin(), spineKeys.end());
+    for (const auto& key : Range("Spine_Managers_", 1, 36)) EXPECT_TRUE(spines.contains(key)) << key;
+    for (const auto& pet : PetKeys()) EXPECT_TRUE(spines.contains("Spine_" + pet)) << pet;
+    std::map<std::string, std::string> firstOfItsKind;
+    for (const auto& row : SheetRows("Managers")) {
+        SCOPED_TRACE(row.at("key"));
+        if (row.at("worldType") == "Main") {
+            EXPECT_EQ(row.at("spineKey"), "Spine_" + row.at("key"));
+            continue;
+        }
+        const std::string kind = row.at("worldType") + "/" + row.at("factoryType") + "/" + row.at("grade");
+        const auto [first, added] = firstOfItsKind.emplace(kind, "Spine_" + row.at("key"));
+        EXPECT_EQ(row.at("spineKey"), first->second) << kind;
+    }
+    for (const auto& row : SheetRows("Pet")) EXPECT_EQ(row.at("spineKey"), "Spine_" + row.at("key"));
+}
+
+// A gacha box that draws a grade from one factory kind of a world needs a manager of that world, kind and grade:
+// an empty pool has nobody to hand out.
+TEST(TableKeyFamiliesTest, EveryGachaDrawHasManagersToDraw) {
+    std::set<std::string> pools;
+    for (const auto& row : SheetRows("Managers")) {
+        pools.insert(row.at("worldType") + "/" + row.at("factoryType") + "/" + row.at("managerGrade"));
+        pools.insert(row.at("worldType") + "/None/" + row.at("managerGrade"));
+    }
+    const auto gachas = SheetRows("Gacha");
+    ASSERT_FALSE(gachas.empty());
+    for (const auto& row : gachas) {
+        if (row.at("gachaType") != "Manager") continue;
+        for (const auto& [grade, column] : std::vector<std::pair<std::string, std::string>>{
+                 {"Legend", "legendCountMax"}, {"Epic", "epicCountMax"}, {"Rare", "rareCountMax"}}) {
+            if (std::stoi(row.at(column)) == 0) continue;
+            const std::string pool = row.at("worldType") + "/" + row.at("target") + "/" + grade;
+            EXPECT_TRUE(pools.contains(pool)) << row.at("key") << " draws from " << pool;
+        }
     }
 }

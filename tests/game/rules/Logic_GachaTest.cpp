@@ -32,13 +32,13 @@ protected:
 };
 
 TEST_F(LogicGachaTest, SharingTheCardsLowersTheKindsNeverTheCards) {
-    // Rare only, always drawn, from the six rare managers of the main world.
+    // Rare only, always drawn, from the twelve rare managers of the main world.
     struct Case {
         int kinds;
         int cards;
         int expectKinds;
     };
-    const std::vector<Case> cases{{1, 10, 1}, {3, 10, 3}, {9, 10, 6}, {3, 3, 2}, {3, 2, 1}, {2, 1, 1}, {2, 0, 0}};
+    const std::vector<Case> cases{{1, 10, 1}, {3, 10, 3}, {14, 20, 12}, {3, 3, 2}, {3, 2, 1}, {2, 1, 1}, {2, 0, 0}};
     std::string rows;
     for (const Case& c : cases) {
         rows += "G_" + std::to_string(c.kinds) + "_" + std::to_string(c.cards) +
@@ -71,7 +71,7 @@ TEST_F(LogicGachaTest, AGradeTakesPartByItsChanceAndDrawsFromItsFactoryType) {
     sheets.Use<Tessary::Table::TableGacha>(
         "Gacha", Sheet("G_Sure,Main,Manager,Sale,1,1,3,3,1.0,0,0,0,0,0,2,2,10,10,1.0,,0,0,,0,0\n"
                        "G_Never,Main,Manager,None,1,1,1,1,0,1,1,1,1,0,1,1,1,1,0,,0,0,,0,0\n"
-                       "G_Empty,GoldMine,Manager,Sale,0,0,0,0,0,0,0,0,0,0,1,1,1,1,1.0,,0,0,,0,0\n"));
+                       "G_Empty,GoldMine,Manager,Pachinko,0,0,0,0,0,0,0,0,0,0,1,1,1,1,1.0,,0,0,,0,0\n"));
     Rands::SetSeed(1);
     for (int round = 0; round < 30; ++round) {
         const auto& picks = Logic_Gacha::PickManagers("G_Sure");
@@ -83,12 +83,12 @@ TEST_F(LogicGachaTest, AGradeTakesPartByItsChanceAndDrawsFromItsFactoryType) {
         }
         EXPECT_EQ(rare, 10);
         EXPECT_EQ(legend, 3);
-        EXPECT_EQ(picks.Count(), 3);  // two rare kinds, the one legend sale manager
+        EXPECT_EQ(picks.Count(), 3);  // two rare kinds, one legend sale manager
     }
     EXPECT_EQ(Logic_Gacha::PickManagers("G_Never").Count(), 0);
 
     platform::LogCapture log;
-    EXPECT_EQ(Total(Logic_Gacha::PickManagers("G_Empty")), 0);  // no rare sale manager in the gold mine
+    EXPECT_EQ(Total(Logic_Gacha::PickManagers("G_Empty")), 0);  // no rare pachinko manager in the gold mine
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
 }
 

@@ -58,22 +58,31 @@ TEST_F(LogicPetTest, TheLegendPetComesFirstWhileItsManagerIsOwned) {
 }
 
 TEST_F(LogicPetTest, PetsOfOwnedManagersThenAnyUnownedThenAnyNotOffered) {
+    const std::vector<std::string> all{"Pet_1",  "Pet_2",  "Pet_3",  "Pet_7",  "Pet_10", "Pet_13", "Pet_15", "Pet_18",
+                                       "Pet_21", "Pet_22", "Pet_24", "Pet_25", "Pet_29", "Pet_32", "Pet_35"};
+    const auto allBut = [&all](std::set<std::string> left) {
+        std::set<std::string> out;
+        for (const auto& pet : all) {
+            if (!left.contains(pet)) out.insert(pet);
+        }
+        return out;
+    };
     Rands::SetSeed(5);
     Core().manInfo()->AddManager("Managers_7", 1);
     EXPECT_EQ(Picks(20), (std::set<std::string>{"Pet_7"}));
     Core().petInfo()->AddPet("Pet_7");
     // No owned manager's pet left: any unowned one, but the sale pet only after its tutorial.
-    EXPECT_EQ(Picks(60), (std::set<std::string>{"Pet_1", "Pet_2", "Pet_10", "Pet_13"}));
+    EXPECT_EQ(Picks(120), allBut({"Pet_3", "Pet_7"}));
     Core().playInfo()->SetTutorialPlayed("Tutorial_PetCollection_1");
-    EXPECT_EQ(Picks(80), (std::set<std::string>{"Pet_1", "Pet_2", "Pet_3", "Pet_10", "Pet_13"}));
+    EXPECT_EQ(Picks(120), allBut({"Pet_7"}));
 
     // Everything owned: an owned pet not yet offered; everything offered: none.
-    for (const char* pet : {"Pet_1", "Pet_2", "Pet_3", "Pet_10", "Pet_13"}) Core().petInfo()->AddPet(pet);
+    for (const auto& pet : all) Core().petInfo()->AddPet(pet);
     Offer("Pass_1", "Reward_Pet_1");
-    EXPECT_EQ(Picks(60), (std::set<std::string>{"Pet_2", "Pet_3", "Pet_7", "Pet_10", "Pet_13"}));
+    EXPECT_EQ(Picks(120), allBut({"Pet_1"}));
     int step = 2;
-    for (const char* reward : {"Reward_Pet_2", "Reward_Pet_3", "Reward_Pet_7", "Reward_Pet_10", "Reward_Pet_13"}) {
-        Offer("Pass_" + std::to_string(step++), reward);
+    for (const auto& pet : all) {
+        if (pet != "Pet_1") Offer("Pass_" + std::to_string(step++), "Reward_" + pet);
     }
     EXPECT_EQ(Logic_Pet::PickDynamicPetKey(), std::nullopt);
 }

@@ -146,12 +146,12 @@ TEST_F(LogicRewardShowTest, APassStepKeepsThePetItDrewAndFindsNoneWhenAllAreOffe
 
     auto& dPet = Core().pass()->eventPass.dPet;
     int step = 2;
-    for (const char* reward : {"Reward_Pet_1", "Reward_Pet_2", "Reward_Pet_3", "Reward_Pet_7", "Reward_Pet_10"}) {
-        dPet.Set("Pass_" + std::to_string(step++), reward, EventRewardType::Normal);
+    for (int pet : {1, 2, 3, 7, 10, 15, 18, 21, 22, 24, 25, 29, 32, 35}) {
+        dPet.Set("Pass_" + std::to_string(step++), "Reward_Pet_" + std::to_string(pet), EventRewardType::Normal);
     }
     platform::LogCapture log;
-    EXPECT_EQ(Logic_Reward::GetDynamicPetReward("Pass_9", EventRewardType::Normal), "");
-    EXPECT_FALSE(dPet.Contain("Pass_9", EventRewardType::Normal));
+    EXPECT_EQ(Logic_Reward::GetDynamicPetReward("Pass_99", EventRewardType::Normal), "");
+    EXPECT_FALSE(dPet.Contain("Pass_99", EventRewardType::Normal));
     EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
 }
 

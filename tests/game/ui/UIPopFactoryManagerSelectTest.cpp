@@ -12,6 +12,7 @@
 #include "game/rules/RuleBusLog.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/engine/Transform.h"
 #include "rules/UnlockManager.h"
@@ -22,6 +23,7 @@
 #include "tables/Factory.h"
 #include "tables/ManagerUp.h"
 #include "flow/ToastParam.h"
+#include "ui/UIMaterials.h"
 #include "ui/factory/ManagerScrollController.h"
 #include "ui/factory/ManagerSelectScrollController.h"
 #include "ui/factory/ManagerSlotCellView.h"
@@ -184,6 +186,7 @@ TEST_F(UIPopFactoryManagerSelectTest, CardsShowStartLevelsCardBarsAndSkillLooksF
     // Not owned: grey, a full bar, the level and count texts left alone.
     card->SetData("Managers_13");
     EXPECT_FALSE(card->grayToggler->_toggle);
+    EXPECT_EQ(card->imgManager->material(), UI::UIMaterials::GrayScaledSprite()) << "the portrait drawn in grey";
     EXPECT_FLOAT_EQ(bar->sliderCardCount->value(), 1.0f);
     EXPECT_EQ(bar->txtCount->text(), "");
     EXPECT_EQ(card->txtLv->text(), "");
@@ -197,6 +200,7 @@ TEST_F(UIPopFactoryManagerSelectTest, CardsShowStartLevelsCardBarsAndSkillLooksF
     EXPECT_GT(UIManagerData::New("Managers_13").cardProgressValue(), 1.0f);
     EXPECT_TRUE(bar->arrow->activeSelf());
     EXPECT_TRUE(card->grayToggler->_toggle);
+    EXPECT_EQ(card->imgManager->material(), nullptr);
     EXPECT_EQ(card->txtLv->text(), "5");
     // At the top level: full, "MAX", no arrow, and no level-up in cards whatever is held.
     Mans()->AddLv("Managers_13", Tables::ManagerUp::GetMaxLv() - Mans()->GetLv("Managers_13"));
@@ -223,6 +227,7 @@ TEST_F(UIPopFactoryManagerSelectTest, CardsShowStartLevelsCardBarsAndSkillLooksF
     EXPECT_TRUE(tip->txtStatNextLv->gameObject()->activeSelf());
     skill->Refresh(SALE);
     EXPECT_FALSE(skill->grayToggler->_toggle) << "greyed in a factory the skill does not serve";
+    EXPECT_EQ(skill->icon->material(), UI::UIMaterials::GrayScaledSprite());
     Mans()->AddLv("Managers_9", 12);
     skill->OnEnter("Managers_9", "ManagerSkill_10002", "");
     EXPECT_EQ(skill->data().GetState(), UI::UIManSkillData::State::Max);
@@ -247,8 +252,8 @@ TEST_F(UIPopFactoryManagerSelectTest, TheManagerGridPutsFourCardsInARowAndJumpsT
 
     // The dismantle managers only: owned or not, every one is listed.
     grid->OnEnter(WorldType::Main, FactoryType::Dismantle);
-    EXPECT_EQ(grid->managerKeys.size(), 5u);
-    EXPECT_EQ(list->NumberOfCells(), 2);
+    EXPECT_EQ(grid->managerKeys.size(), 12u);
+    EXPECT_EQ(list->NumberOfCells(), 3);
 
     grid->managerKeys = {"Managers_1", "Managers_2", "Managers_3", "Managers_4", "Managers_5",
                          "Managers_6", "Managers_7", "Managers_8", "Managers_9"};
@@ -502,17 +507,23 @@ TEST_F(UIPopFactoryManagerSelectTest, ThePetGridListsAFactoryTypesPetsOwnedFirst
 
     User::data()->petInfo()->AddPet("Pet_13");
     grid->OnEnter(FactoryType::Dismantle);
-    EXPECT_EQ(grid->petKeys, (std::vector<std::string>{"Pet_13", "Pet_1"}));
+    EXPECT_EQ(grid->petKeys, (std::vector<std::string>{"Pet_13", "Pet_1", "Pet_22", "Pet_25"}));
     ASSERT_EQ(list->NumberOfCells(), 1);
     auto* row = dynamic_cast<UI::PetSlotCellView*>(list->GetCellViewAtDataIndex(0));
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->rowCellViews[0]->grayToggler->_toggle) << "owned";
     EXPECT_FALSE(row->rowCellViews[1]->grayToggler->_toggle);
-    EXPECT_FALSE(row->rowCellViews[2]->container->activeSelf());
+    EXPECT_TRUE(row->rowCellViews[3]->container->activeSelf());
 
+    // Every pet: fifteen in four rows, the last row's fourth place left empty.
     grid->OnRefresh(FactoryType::None);
-    EXPECT_EQ(grid->petKeys.size(), 6u);
-    EXPECT_EQ(list->NumberOfCells(), 2);
+    EXPECT_EQ(grid->petKeys.size(), 15u);
+    ASSERT_EQ(list->NumberOfCells(), 4);
+    list->ReloadData(1.0f);
+    auto* last = dynamic_cast<UI::PetSlotCellView*>(list->GetCellViewAtDataIndex(3));
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->rowCellViews[2]->container->activeSelf());
+    EXPECT_FALSE(last->rowCellViews[3]->container->activeSelf());
     grid->OnExit();
     EXPECT_TRUE(grid->petKeys.empty());
     EXPECT_TRUE(list->ActiveCellViews().empty());
