@@ -43,6 +43,8 @@ protected:
     }
     UIStorySpeeker* Speaker(const std::string& actor) { return view->speekers.at(actor).get(); }
     static bool Bubble(UIStorySpeeker* s) { return s->animDialog->GetBool(UIStorySpeeker::ON_BUBBLE); }
+    // How big the speaker's bubble is drawn: 0 when closed, 1 when open.
+    static float BubbleScale(UIStorySpeeker* s) { return s->transform()->Find("Body/Bubble")->localScale().x; }
     std::string Spoken(UIStorySpeeker* s) { return s->txtDialog->text(); }
 
     UIPopStoryView* view = nullptr;
@@ -87,6 +89,8 @@ TEST_F(StoryPopupTest, ActorsTakeTurnsTheBubbleStayingForTheSameSpeakerAndClosin
         EXPECT_TRUE(speaker->isComplete);
         EXPECT_TRUE(Bubble(speaker));
         EXPECT_EQ(Spoken(speaker), text);
+        // Only the speaker's bubble is drawn, so no closed one covers its text.
+        for (const auto& [actor, other] : view->speekers) EXPECT_FLOAT_EQ(BubbleScale(other.get()), other.get() == speaker ? 1.0f : 0.0f) << actor;
         EXPECT_EQ(speaker->isClose, i + 1 < lines.size() && lines[i + 1]->actor() != lines[i]->actor());
     }
     EXPECT_TRUE(kept && handed) << group << " shows both turns";
