@@ -187,7 +187,7 @@ def choose(name, rows, managers, pets):
         return picture(kinds[(int(m.group(3)) - 1) % len(kinds)], colour if colour in TINTS else None, size=0.8)
     m = re.fullmatch(r"story_bg_(\w+)", name)
     if m and m.group(1) in STORY_BACKDROPS:
-        return picture(STORY_BACKDROPS[m.group(1)][0], size=0.22, at=[0.5, 0.8], onShape=True)
+        return picture(STORY_BACKDROPS[m.group(1)][0], size=0.18, at=[0.5, 0.92], onShape=True)
     m = re.fullmatch(r"package_box_(\w+)", name)
     if m:
         return picture("📦", None if m.group(1) == "brown" else m.group(1))
