@@ -43,7 +43,8 @@ std::shared_ptr<platform::AnimatorController> Parse(const std::string& name, con
             // Curves pose a descendant by its name path: {"path", "property", "keys": [[seconds, value], ...]}.
             for (const nlohmann::json& c : s.value("curves", nlohmann::json::array())) {
                 std::vector<platform::AnimationClip::Key> keys;
-                for (const nlohmann::json& k : c.at("keys")) keys.push_back({k.at(0).get<float>(), k.at(1).get<float>()});
+                for (const nlohmann::json& k : c.at("keys"))
+                    keys.push_back({k.at(0).get<float>(), k.at(1).get<float>()});
                 clip->SetCurve(c.value("path", std::string()), PropertyOf(c.at("property").get<std::string>()),
                                std::move(keys));
             }

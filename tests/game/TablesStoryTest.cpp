@@ -63,15 +63,18 @@ TEST_F(TablesStoryTest, EveryLineFollowsTheSceneConventions) {
         }
         actors[group].insert(row.actor());
         // The skeleton rows of the managers and pets the sheets have so far must be there for their lines.
-        const bool known = Tables::Managers::datas().ContainsKey(row.actor()) || Tables::Pet::datas().ContainsKey(row.actor());
+        const bool known =
+            Tables::Managers::datas().ContainsKey(row.actor()) || Tables::Pet::datas().ContainsKey(row.actor());
         if (known) {
             EXPECT_TRUE(Tables::Spine::datas().ContainsKey(row.spineKey())) << row.spineKey();
         }
     }
     for (const auto& [group, in] : actors) {
         std::set<int> taken;
-        for (const auto& [actor, slot] : slots[group]) EXPECT_TRUE(taken.insert(slot).second) << actor << " shares a slot in " << group;
-        for (const auto& actor : MustAppear(group)) EXPECT_TRUE(in.contains(actor)) << actor << " is missing from " << group;
+        for (const auto& [actor, slot] : slots[group])
+            EXPECT_TRUE(taken.insert(slot).second) << actor << " shares a slot in " << group;
+        for (const auto& actor : MustAppear(group))
+            EXPECT_TRUE(in.contains(actor)) << actor << " is missing from " << group;
     }
 }
 

@@ -171,7 +171,8 @@ TEST_F(LibraryScreenTest, APassedWorldsSlotPlaysItsStory) {
     EXPECT_EQ(first->bgImg(), "story_bg_junkyard");
     bool said = false;
     for (const auto& [actor, speaker] : view->speekers) {
-        if (speaker.get() != nullptr && speaker->txtDialog->text() == StringEx::ToLang(first->dialogueKey())) said = true;
+        if (speaker.get() != nullptr && speaker->txtDialog->text() == StringEx::ToLang(first->dialogueKey()))
+            said = true;
     }
     EXPECT_TRUE(said) << "the first line is on screen";
     EXPECT_EQ(picture->MissingArtPixels(), 0);

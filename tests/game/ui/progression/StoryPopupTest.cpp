@@ -90,7 +90,8 @@ TEST_F(StoryPopupTest, ActorsTakeTurnsTheBubbleStayingForTheSameSpeakerAndClosin
         EXPECT_TRUE(Bubble(speaker));
         EXPECT_EQ(Spoken(speaker), text);
         // Only the speaker's bubble is drawn, so no closed one covers its text.
-        for (const auto& [actor, other] : view->speekers) EXPECT_FLOAT_EQ(BubbleScale(other.get()), other.get() == speaker ? 1.0f : 0.0f) << actor;
+        for (const auto& [actor, other] : view->speekers)
+            EXPECT_FLOAT_EQ(BubbleScale(other.get()), other.get() == speaker ? 1.0f : 0.0f) << actor;
         EXPECT_EQ(speaker->isClose, i + 1 < lines.size() && lines[i + 1]->actor() != lines[i]->actor());
     }
     EXPECT_TRUE(kept && handed) << group << " shows both turns";
