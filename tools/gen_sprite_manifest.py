@@ -18,7 +18,7 @@ import re
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 DATA = ROOT / "data"
 SPRITE_COLUMNS = {"spriteName", "iconName", "bgSpriteName", "mainSpriteName", "spriteGoldMine", "spriteGalaxy",
-                  "spriteDiamondMine", "packageSprite", "spriteTypeIcon", "productIcon"}
+                  "spriteDiamondMine", "packageSprite", "spriteTypeIcon", "productIcon", "bgImg"}
 
 # Colours a picture is recoloured to (its light and shade kept).
 TINTS = {"blue": "#3A78E0", "red": "#D83A30", "green": "#3FAF4A", "yellow": "#F2C230", "orange": "#F08A24",
@@ -63,6 +63,11 @@ UNLOCKS = {"booster": "🚀", "bossjunk": "🚌", "dailyshop": "🛒", "drone": 
            "goldfactory": "⛏️", "goldrush": "🏎️", "lab": "🧪", "laboratory": "🔬", "levelpass": "🎟️",
            "library": "📚", "manager": "🧑‍💼", "managerslot": "🪑", "pachinko": "🎰", "package": "📦", "pet": "🐾",
            "questad": "📺", "shop": "🏪", "smartlvup": "⏫", "town": "🏘️"}
+# A story scene's backdrop by the place it stands for: a sign of the place high on a plain shape of its colour.
+STORY_BACKDROPS = {"junkyard": ("🚗", "#6E6458"), "smelter": ("🔥", "#7A4A3A"), "harbour": ("⚓", "#3E6478"),
+                   "canyon": ("🏜️", "#8A5A3E"), "plains": ("🌾", "#7C8A4A"), "city": ("🏙️", "#4E5868"),
+                   "starworks": ("🛰️", "#3A3E68"), "goldmine": ("⛏️", "#8A7030"), "galaxy": ("🌌", "#2E2A58"),
+                   "diamondmine": ("💎", "#3A6A78"), "office": ("🗄️", "#5A5450")}
 SCRAPS = {"car": ["🔩", "⚙️", "🛞"], "common": ["🔩", "⚙️", "⛓️", "🪛"], "dia": ["🪨", "💎"], "gold": ["🪙", "🪨"],
           "star": ["⭐", "🌟"]}
 # Words of a name that say what it shows, for sprites no rule above knows (the screens to come are mostly icons).
@@ -180,6 +185,9 @@ def choose(name, rows, managers, pets):
         kinds = SCRAPS["car" if m.group(1) == "gray" else m.group(1)]
         colour = "gray" if m.group(1) == "gray" else re.match(r"[a-z]*", m.group(2)).group(0)
         return picture(kinds[(int(m.group(3)) - 1) % len(kinds)], colour if colour in TINTS else None, size=0.8)
+    m = re.fullmatch(r"story_bg_(\w+)", name)
+    if m and m.group(1) in STORY_BACKDROPS:
+        return picture(STORY_BACKDROPS[m.group(1)][0], size=0.18, at=[0.5, 0.92], onShape=True)
     m = re.fullmatch(r"package_box_(\w+)", name)
     if m:
         return picture("📦", None if m.group(1) == "brown" else m.group(1))
@@ -213,6 +221,10 @@ def main():
     known = {key.rsplit("/", 1)[-1] for key in sprites}
     for name in sorted(set(rows) - known):
         sprites["Sprites/" + name] = look(name)
+        m = re.fullmatch(r"story_bg_(\w+)", name)
+        if m and m.group(1) in STORY_BACKDROPS:
+            # a backdrop fills the screen behind the speakers: tall, and dark enough for their bubbles to stand out
+            sprites["Sprites/" + name].update(width=540, height=960, color=STORY_BACKDROPS[m.group(1)][1])
     managers = sheet_rows("Managers")
     pets = sheet_rows("Pet")
     for key, entry in sprites.items():

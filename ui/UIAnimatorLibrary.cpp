@@ -11,6 +11,19 @@
 
 namespace {
 
+platform::AnimationClip::Property PropertyOf(const std::string& name) {
+    using P = platform::AnimationClip::Property;
+    static const std::pair<const char*, P> names[] = {
+        {"LocalPositionX", P::LocalPositionX}, {"LocalPositionY", P::LocalPositionY},
+        {"LocalPositionZ", P::LocalPositionZ}, {"LocalScaleX", P::LocalScaleX},
+        {"LocalScaleY", P::LocalScaleY},       {"LocalScaleZ", P::LocalScaleZ},
+        {"LocalEulerZ", P::LocalEulerZ},       {"SpriteAlpha", P::SpriteAlpha}};
+    for (const auto& [n, p] : names) {
+        if (name == n) return p;
+    }
+    throw std::invalid_argument("no curve property " + name);
+}
+
 std::shared_ptr<platform::AnimatorController> Parse(const std::string& name, const nlohmann::json& entry) {
     auto controller = std::make_shared<platform::AnimatorController>();
     controller->name = name;
@@ -21,11 +34,19 @@ std::shared_ptr<platform::AnimatorController> Parse(const std::string& name, con
         state.loop = s.value("loop", false);
         state.speed = s.value("speed", 1.0f);
         if (!(state.length > 0.0f)) throw std::invalid_argument("state " + state.name + " has no length");
-        if (s.contains("events")) {
+        if (s.contains("events") || s.contains("curves")) {
             auto clip = std::make_shared<platform::AnimationClip>(state.name, state.loop);
             // Events are [name, seconds] pairs, so two at one time keep their authored order.
-            for (const nlohmann::json& e : s.at("events")) {
+            for (const nlohmann::json& e : s.value("events", nlohmann::json::array())) {
                 clip->AddEvent({e.at(1).get<float>(), e.at(0).get<std::string>(), std::string(), false});
+            }
+            // Curves pose a descendant by its name path: {"path", "property", "keys": [[seconds, value], ...]}.
+            for (const nlohmann::json& c : s.value("curves", nlohmann::json::array())) {
+                std::vector<platform::AnimationClip::Key> keys;
+                for (const nlohmann::json& k : c.at("keys"))
+                    keys.push_back({k.at(0).get<float>(), k.at(1).get<float>()});
+                clip->SetCurve(c.value("path", std::string()), PropertyOf(c.at("property").get<std::string>()),
+                               std::move(keys));
             }
             state.clip = clip;
         }

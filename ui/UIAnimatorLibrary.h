@@ -7,8 +7,9 @@ namespace platform {
 struct AnimatorController;
 }
 
-// The UI's authored animator controllers, data/UIAnimators.json: per controller its states (length, loop, and the
-// clip events each raises at its times, by name) and the transitions between them. A controller the file lacks, or
+// The UI's authored animator controllers, data/UIAnimators.json: per controller its states (length, loop, the clip
+// events each raises at its times, by name, and the curves that pose the object's parts) and the transitions between
+// them. A controller the file lacks, or
 // a file that does not read, is logged and answers null.
 class UIAnimatorLibrary {
 public:

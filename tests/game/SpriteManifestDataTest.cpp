@@ -23,7 +23,7 @@ namespace {
 // Sheet columns whose cells name sprites (by the sprite's name, the last part of its manifest path).
 const std::set<std::string> SPRITE_COLUMNS = {"spriteName",     "iconName",     "bgSpriteName",      "mainSpriteName",
                                               "spriteGoldMine", "spriteGalaxy", "spriteDiamondMine", "packageSprite",
-                                              "spriteTypeIcon"};
+                                              "spriteTypeIcon", "bgImg"};
 
 std::vector<std::string> SplitCsvLine(const std::string& line) {
     std::vector<std::string> cells;

@@ -381,6 +381,7 @@ TEST(TableKeyFamiliesTest, EveryTableHoldsItsKeysInOrder) {
          51, "", ""},
         {"Pet", PetKeys(), 15, "", ""},
         {"Spine", {}, 113, "Spine_Junk_Car_Blue", "Spine_Staff_Laser"},
+        {"Story", {}, 1081, "Story_World_1_1", "Story_Pet_36_6"},
     };
     for (const auto& family : families) {
         SCOPED_TRACE(family.table);
@@ -513,4 +514,34 @@ TEST(TableKeyFamiliesTest, EveryGachaDrawHasManagersToDraw) {
             EXPECT_TRUE(pools.contains(pool)) << row.at("key") << " draws from " << pool;
         }
     }
+}
+
+// Story lines are keyed by their scene and their place in it: the world scenes 1 to 49, the managers' 1 to 39 and
+// the pets' 1 to 36, in that order, each scene's lines together and numbered from 1 in play order, at least three
+// to a scene.
+TEST(TableKeyFamiliesTest, StoryKeysNumberEachScenesLines) {
+    struct Family {
+        std::string name;
+        int groups;
+        std::size_t lines;
+    };
+    const std::vector<Family> expected{{"World", 49, 577}, {"Managers", 39, 288}, {"Pet", 36, 216}};
+    std::vector<std::string> groupOrder;
+    std::map<std::string, int> linesOf;
+    for (const auto& row : SheetRows("Story")) {
+        const std::string& group = row.at("storyGroupKey");
+        if (groupOrder.empty() || groupOrder.back() != group) groupOrder.push_back(group);
+        EXPECT_EQ(row.at("key"), group + "_" + std::to_string(++linesOf[group])) << "a line of " << group;
+    }
+    EXPECT_EQ(groupOrder.size(), linesOf.size()) << "a scene's lines stand together";
+    Keys groups;
+    for (const auto& family : expected) {
+        const Keys f = Range("Story_" + family.name + "_", 1, family.groups);
+        groups.insert(groups.end(), f.begin(), f.end());
+        std::size_t lines = 0;
+        for (const auto& group : f) lines += static_cast<std::size_t>(linesOf[group]);
+        EXPECT_EQ(lines, family.lines) << family.name;
+    }
+    EXPECT_EQ(groupOrder, groups);
+    for (const auto& [group, lines] : linesOf) EXPECT_GE(lines, 3) << group;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Tessary/State/UIStateManager.h"
+#include "Tessary/Text/StringEx.h"
 #include "flow/RuntimeDataManager.h"
 #include "support/ScreenPicture.h"
 #include "support/ScreenProbe.h"
@@ -11,12 +12,16 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/RecyclingScrollList.h"
+#include "tables/Story.h"
+#include "tables/TableStoryData.h"
 #include "ui/library/UIPopLibraryView.h"
 #include "ui/library/UISlotLibraryProduct.h"
 #include "ui/library/UISlotLibraryStory.h"
 #include "ui/library/UITabLibrary.h"
 #include "ui/text/UIText.h"
 #include "ui/lobby/UIPopLibraryParam.h"
+#include "ui/progression/UIPopStoryView.h"
+#include "ui/progression/UIStorySpeeker.h"
 #include "userdata/PlayInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
@@ -138,5 +143,37 @@ TEST_F(LibraryScreenTest, TheStoryTabShowsPassedWorldsAndLocksTheRest) {
               Of(first->slots[6]->txtWorldNo.get()).Centre().y - 60.0f);
     EXPECT_TRUE(Probe("BtnTab1/Selected").Shown());
     EXPECT_FALSE(Probe("Product").Shown());
+    EXPECT_EQ(picture->MissingArtPixels(), 0);
+}
+
+// A passed world's slot plays its scene: the backdrop of its place behind the narrator, who says the first line.
+TEST_F(LibraryScreenTest, APassedWorldsSlotPlaysItsStory) {
+    User::data()->world()->GetData(WorldType::Main).wKey = "World_1_3";
+    Open(LibraryTabType::Story);
+    ASSERT_NE(View(), nullptr);
+    UITabLibrary* tab = View()->tabs[1].get();
+    ASSERT_FALSE(tab->slots.empty());
+    auto* chapter = dynamic_cast<UISlotLibraryStoryGroup*>(tab->slots[0].get());
+    ASSERT_NE(chapter, nullptr);
+    ASSERT_GE(chapter->slots.size(), 2u);
+    Tag(tab->slots, "Chapter");
+    Tag(chapter->slots, "World");
+    testsupport::ScreenProbe(Of(chapter->slots[1].get()).path() + "/Body").Tap(*run.engine);
+    // The cover, the walk in and the first line typed out.
+    run.engine->StepFrames(60 * 7, FRAME);
+    picture->Save("story-world.png");
+
+    auto* view = platform::Object::FindObjectOfType<UIPopStoryView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(picture->ShowsColour(testsupport::ScreenProbe(Of(view).path() + "/Background")));
+    const auto* first = Tables::Story::Get(Tables::Story::GetDialogKeys("Story_World_2").at(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->bgImg(), "story_bg_junkyard");
+    bool said = false;
+    for (const auto& [actor, speaker] : view->speekers) {
+        if (speaker.get() != nullptr && speaker->txtDialog->text() == StringEx::ToLang(first->dialogueKey()))
+            said = true;
+    }
+    EXPECT_TRUE(said) << "the first line is on screen";
     EXPECT_EQ(picture->MissingArtPixels(), 0);
 }

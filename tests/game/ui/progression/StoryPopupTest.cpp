@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Animator.h"
+#include "tables/Story.h"
+#include "tables/TableStoryData.h"
 #include "ui/progression/UIPopStoryParam.h"
 #include "ui/progression/UIPopStoryState.h"
 #include "ui/progression/UIStorySpeeker.h"
@@ -18,7 +21,7 @@
 
 namespace {
 
-// Story_Managers_4: Managers_4 walks in at slot 1 and speaks twice, then Managers_3 walks in at slot 2.
+// The shipped scene walked line by line: Story_Managers_4 has three actors, one of whom speaks twice running.
 class StoryPopupTest : public lobbytest::LobbyRunFixture {
 protected:
     void SetUp() override {
@@ -40,46 +43,58 @@ protected:
     }
     UIStorySpeeker* Speaker(const std::string& actor) { return view->speekers.at(actor).get(); }
     static bool Bubble(UIStorySpeeker* s) { return s->animDialog->GetBool(UIStorySpeeker::ON_BUBBLE); }
+    // How big the speaker's bubble is drawn: 0 when closed, 1 when open.
+    static float BubbleScale(UIStorySpeeker* s) { return s->transform()->Find("Body/Bubble")->localScale().x; }
     std::string Spoken(UIStorySpeeker* s) { return s->txtDialog->text(); }
 
     UIPopStoryView* view = nullptr;
     int closed = 0;
 };
 
-TEST_F(StoryPopupTest, TwoActorsTakeTurnsTheBubbleStayingForOneAndClosingForTheOther) {
-    view = Open(UIPopStoryParam::Create("Story_Managers_4", nullptr));
+TEST_F(StoryPopupTest, ActorsTakeTurnsTheBubbleStayingForTheSameSpeakerAndClosingForAnother) {
+    const std::string group = "Story_Managers_4";
+    std::vector<const Tessary::Table::TableStoryData*> lines;
+    std::set<std::string> actors;
+    for (const auto& key : Tables::Story::GetDialogKeys(group)) {
+        lines.push_back(Tables::Story::Get(key));
+        actors.insert(lines.back()->actor());
+    }
+    ASSERT_GE(lines.size(), 3u);
+    view = Open(UIPopStoryParam::Create(group, nullptr));
     ASSERT_NE(view, nullptr) << Said();
     EXPECT_TRUE(RuntimeDataManager::In()->isPlayStory);
-    ASSERT_EQ(view->speekers.size(), 2u);
-    UIStorySpeeker* first = Speaker("Managers_4");
-    UIStorySpeeker* second = Speaker("Managers_3");
+    ASSERT_EQ(view->speekers.size(), actors.size());
 
-    // A tap during the walk hurries it on ten times.
+    // A tap during the first walk hurries it on ten times.
+    UIStorySpeeker* first = Speaker(lines[0]->actor());
     Frames(3);
     EXPECT_FALSE(first->isComplete);
     Tap();
     EXPECT_FLOAT_EQ(first->sequence.timeScale(), 10.0f);
-    Seconds(1.0);
-    EXPECT_TRUE(Bubble(first));
-    Seconds(8.0);
-    EXPECT_TRUE(first->isComplete);
-    EXPECT_EQ(Spoken(first), StringEx::ToLang("Lo_Story_Managers_4_1"));
-
-    // The same actor goes on: the bubble stays and takes the next line.
-    Tap();
-    Seconds(8.0);
-    EXPECT_TRUE(Bubble(first));
-    EXPECT_EQ(Spoken(first), StringEx::ToLang("Lo_Story_Managers_4_2"));
-    EXPECT_TRUE(first->isClose);  // another actor speaks next
-
-    // The other actor: the first bubble closes before the second walks in.
-    Tap();
-    Frames(2);
-    EXPECT_FALSE(Bubble(first));
-    Seconds(8.0);
-    EXPECT_TRUE(Bubble(second));
-    EXPECT_EQ(Spoken(second), StringEx::ToLang("Lo_Story_Managers_4_3"));
-    EXPECT_FALSE(second->isClose);  // the last line
+    bool kept = false, handed = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]->Key());
+        UIStorySpeeker* speaker = Speaker(lines[i]->actor());
+        if (i > 0) {
+            // The same actor keeps its bubble for the next line; another one's closes before it walks in.
+            UIStorySpeeker* before = Speaker(lines[i - 1]->actor());
+            Tap();
+            Frames(2);
+            EXPECT_EQ(Bubble(before), before == speaker);
+            (before == speaker ? kept : handed) = true;
+        }
+        // The walk and the bubble, then the text at ten characters a second (counted in bytes: longer).
+        const std::string text = StringEx::ToLang(lines[i]->dialogueKey());
+        Seconds(4.0 + static_cast<double>(text.size()) / 10.0);
+        EXPECT_TRUE(speaker->isComplete);
+        EXPECT_TRUE(Bubble(speaker));
+        EXPECT_EQ(Spoken(speaker), text);
+        // Only the speaker's bubble is drawn, so no closed one covers its text.
+        for (const auto& [actor, other] : view->speekers)
+            EXPECT_FLOAT_EQ(BubbleScale(other.get()), other.get() == speaker ? 1.0f : 0.0f) << actor;
+        EXPECT_EQ(speaker->isClose, i + 1 < lines.size() && lines[i + 1]->actor() != lines[i]->actor());
+    }
+    EXPECT_TRUE(kept && handed) << group << " shows both turns";
 
     // The tap after the last line ends the scene, which the world hears.
     Tap();
