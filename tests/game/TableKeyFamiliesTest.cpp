@@ -90,11 +90,11 @@ Keys Pachinkos() {
 // The tutorials in sheet order, each with its pages numbered from 1; the sheet order of the first pages is the
 // order in which the game tries them.
 const std::vector<std::pair<std::string, int>> TUTORIAL_GROUPS{
-    {"FirstStart", 8},     {"Sale", 3},          {"UpDestory", 4},       {"ChapterClear", 2},
-    {"GoldNutUse", 12},    {"ManagerGacha", 4},  {"WorkPlace", 7},       {"ManufactureBuy", 4},
-    {"StaffClick", 2},     {"OpenLibrary", 11},  {"OpenLaboratory", 23}, {"OpenGoldRush", 11},
-    {"ManagerUp", 6},      {"EventOpen", 6},     {"EventInfo", 12},      {"PachinkoGame", 3},
-    {"GalaxyIntro", 9},    {"GalaxyPachinko", 3}, {"DiamondMineIntro", 8}, {"DiamondPachinko", 3},
+    {"FirstStart", 8},    {"Sale", 3},           {"UpDestory", 4},        {"ChapterClear", 2},
+    {"GoldNutUse", 12},   {"ManagerGacha", 4},   {"WorkPlace", 7},        {"ManufactureBuy", 4},
+    {"StaffClick", 2},    {"OpenLibrary", 11},   {"OpenLaboratory", 23},  {"OpenGoldRush", 11},
+    {"ManagerUp", 6},     {"EventOpen", 6},      {"EventInfo", 12},       {"PachinkoGame", 3},
+    {"GalaxyIntro", 9},   {"GalaxyPachinko", 3}, {"DiamondMineIntro", 8}, {"DiamondPachinko", 3},
     {"PetCollection", 10}};
 
 Keys Tutorials() {
@@ -286,8 +286,8 @@ TEST(TableKeyFamiliesTest, SoundKeysCoverEverySoundTheGamePlays) {
     std::map<std::string, int> groups;
     for (const auto& row : rows) {
         const std::string& key = row.at("key");
-        EXPECT_TRUE(key.starts_with("Sound_BGM_") || (key.starts_with("Sound_Sfx_") && key.find('_', 10) != std::string::npos))
-            << key;
+        const bool effect = key.starts_with("Sound_Sfx_") && key.find('_', 10) != std::string::npos;
+        EXPECT_TRUE(key.starts_with("Sound_BGM_") || effect) << key;
         EXPECT_TRUE(keys.insert(key).second) << key;
         if (!row.at("soundGroup").empty()) ++groups[row.at("soundGroup")];
     }
