@@ -262,7 +262,10 @@ void BuildManagerCardSlot(GameObject& root) {
     auto* gray = content->AddComponent<UI::GrayToggler>();
     gray->images.emplace_back(card->imgManager.get());
     card->grayToggler = gray;
-    card->focusObject = content->AddComponent<FocusObject>();
+    FocusObject::Settings focus;  // the manager tutorial points at a manager's card
+    focus.type = FocusObjectType::UIManagerSlotCard;
+    focus.useRectSizeFromUI = true;
+    card->focusObject = content->AddComponent<FocusObject>(focus);
 }
 
 void BuildPetCardSlot(GameObject& root) {
