@@ -412,8 +412,8 @@ struct BigsetCounterRow {
 constexpr BigsetCounterRow BIGSET_COUNTERS[] = {
     {{TopBarType::Money, 2, "Sprites/Icon_Currency_Money", FocusObjectType::UITopMoney}, BigsetKind::Money},
     {{TopBarType::Gold, 2, "Sprites/Icon_Currency_Gold", FocusObjectType::UITopGold}, BigsetKind::Gold},
-    {{TopBarType::Star, 2, "Sprites/Icon_Currency_Star", FocusObjectType::None}, BigsetKind::Star},
-    {{TopBarType::Diamond, 2, "Sprites/Icon_Currency_Diamond", FocusObjectType::None}, BigsetKind::Diamond},
+    {{TopBarType::Star, 2, "Sprites/Icon_Currency_Star", FocusObjectType::UITopStar}, BigsetKind::Star},
+    {{TopBarType::Diamond, 2, "Sprites/Icon_Currency_Diamond", FocusObjectType::UITopDia}, BigsetKind::Diamond},
 };
 
 // The top bar: the world's backdrop, one counter per currency (the mask of the screen shows some of them) and

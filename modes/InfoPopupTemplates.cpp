@@ -4,6 +4,7 @@
 
 #include "modes/TemplateParts.h"
 #include "platform/engine/GameObject.h"
+#include "rules/FocusObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Animator.h"
 #include "platform/skeleton/SkeletonGraphic.h"
@@ -173,6 +174,11 @@ void BuildManagerInfo(GameObject& root) {
 
     UI::UIButtonPayment* price = PriceButton(o, "BtnLvUp", {0.0f, -620.0f}, {520.0f, 130.0f});
     view->paymentLvUp = price;
+    FocusObject::Settings focus;  // the manager tutorial's last tap
+    focus.type = FocusObjectType::UIManagerInfoLvUpButton;
+    focus.useRectSizeFromUI = true;
+    price->gameObject()->AddComponent<FocusObject>(focus)->btn =
+        platform::WeakRef<platform::Button>(price->gameObject()->GetComponent<platform::Button>());
     auto* gray = price->gameObject()->AddComponent<UI::GrayToggler>();
     if (auto* picture = price->gameObject()->GetComponent<platform::Image>()) gray->images.emplace_back(picture);
     view->graytoggler = gray;

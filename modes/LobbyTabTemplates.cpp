@@ -526,7 +526,7 @@ UITabManagerView* BuildManager(Transform* holder) {
     (void)button->onClick().AddListener([self = Ref(view)] {
         if (UITabManagerView* v = self.get()) v->OnBtnTabTranstion();
     });
-    Focus(switchBody, FocusObjectType::UIManagerTabTransition);
+    Focus(switchBody, FocusObjectType::UIManagerTabTransition)->btn = Ref(button);
     view->mansTabSortingHandler = Ref(BuildSorting(screen));
     return view;
 }

@@ -307,7 +307,10 @@ void BuildManagerCardSlot(GameObject& root) {
     gray->images.emplace_back(card->imgManager.get());
     gray->Apply();  // a fresh card is not owned yet
     card->grayToggler = gray;
-    card->focusObject = content->AddComponent<FocusObject>();
+    FocusObject::Settings focus;  // the manager tutorial points at a manager's card
+    focus.type = FocusObjectType::UIManagerSlotCard;
+    focus.useRectSizeFromUI = true;
+    card->focusObject = content->AddComponent<FocusObject>(focus);
 }
 
 void BuildPetCardSlot(GameObject& root) {

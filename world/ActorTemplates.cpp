@@ -133,6 +133,7 @@ void BuildStaff(GameObject& root) {
     v->gameObject()->AddComponent<SpineRenderer>();
     auto* view = v->gameObject()->AddComponent<StaffView>();
     staff->unitView(view);
+    (void)UnitViewClicker::AddTapArea(v, view, 1.2f, 1.8f, 0.0f, 0.8f);  // a tap hurries a waiting worker
     // Over the head: the gauge, and the tap arrow above it.
     view->actionGageHolder = Child(v, "ActionGage", Vector3(0.0f, 1.8f, 0.0f));
     view->touchArrowHolder = Child(v, "TouchArrow", Vector3(0.0f, 2.3f, 0.0f));

@@ -35,6 +35,7 @@
 #include "world/ProduceFactoryView.h"
 #include "world/SaleFactory.h"
 #include "world/SaleFactoryView.h"
+#include "world/UnitViewClicker.h"
 
 namespace {
 
@@ -270,6 +271,9 @@ void BuildFactory(GameObject& root, const Spec& spec) {
         dismantle->scrapHolder = Optional(v, "ScrapHolder", spec.scrapHolder);
         dismantle->hpBarHolder = Optional(v, "HpBar", spec.hpBarHolder);
         dismantle->trfJunkShadow = Optional(v, "JunkShadow", spec.junkShadow);
+        // Taps anywhere around the junk hit it.
+        const Vector3 junkAt = spec.junkHolder ? spec.junkHolder->at : Vector3();
+        (void)UnitViewClicker::AddTapArea(v, view, 4.0f, 3.0f, junkAt.x, junkAt.y);
     }
     if (auto* produce = dynamic_cast<ProduceFactoryView*>(view)) {
         produce->scrapBarHolder = Optional(v, "ScrapBar", spec.scrapBarHolder);
@@ -288,6 +292,7 @@ void BuildFactory(GameObject& root, const Spec& spec) {
     }
     if (auto* pachinko = dynamic_cast<PachinkoFactoryView*>(view)) {
         pachinko->hudRewardBubbleHolder = Optional(v, "RewardBubble", spec.rewardBubble);
+        (void)UnitViewClicker::AddTapArea(v, view, 4.0f, 3.0f);  // a tap on the machine starts a game
     }
     if (spec.beltArrows > 0) {
         Transform* beltObject = Child(v, "Belt", Point{});

@@ -18,6 +18,7 @@
 #include "world/PackageView.h"
 #include "world/Truck.h"
 #include "world/TruckView.h"
+#include "world/UnitViewClicker.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void BuildTruck(GameObject& root) {
     auto* view = v->gameObject()->AddComponent<TruckView>();
     view->render = v->gameObject()->AddComponent<SpineRenderer>();
     truck->unitView(view);
+    (void)UnitViewClicker::AddTapArea(v, view, 2.6f, 1.6f, 0.0f, 0.4f);  // a tap sends a loaded truck off
     view->truckMoneyHUDHolder = Child(v, "MoneyBar", Vector3(0.0f, 1.2f, 0.0f));
     // The box places sit in a row on the truck's bed.
     const int places = static_cast<int>(Tables::Define::GetNumber("SALE_TRUCK_MAX_LOAD_COUNT"));

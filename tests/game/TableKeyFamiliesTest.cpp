@@ -287,6 +287,25 @@ Keys PetKeys() {
     return out;
 }
 
+// The tutorials in sheet order, each with its pages numbered from 1; the sheet order of the first pages is the
+// order in which the game tries them.
+const std::vector<std::pair<std::string, int>> TUTORIAL_GROUPS{
+    {"FirstStart", 8},    {"Sale", 3},           {"UpDestory", 4},        {"ChapterClear", 2},
+    {"GoldNutUse", 12},   {"ManagerGacha", 4},   {"WorkPlace", 7},        {"ManufactureBuy", 4},
+    {"StaffClick", 2},    {"OpenLibrary", 11},   {"OpenLaboratory", 23},  {"OpenGoldRush", 11},
+    {"ManagerUp", 6},     {"EventOpen", 6},      {"EventInfo", 12},       {"PachinkoGame", 3},
+    {"GalaxyIntro", 9},   {"GalaxyPachinko", 3}, {"DiamondMineIntro", 8}, {"DiamondPachinko", 3},
+    {"PetCollection", 10}};
+
+Keys Tutorials() {
+    Keys out;
+    for (const auto& [group, pages] : TUTORIAL_GROUPS) {
+        const Keys g = Range("Tutorial_" + group + "_", 1, pages);
+        out.insert(out.end(), g.begin(), g.end());
+    }
+    return out;
+}
+
 struct Family {
     std::string table;
     Keys keys;            // every key in sheet order; empty when only count, first and last are checked
@@ -382,6 +401,8 @@ TEST(TableKeyFamiliesTest, EveryTableHoldsItsKeysInOrder) {
         {"Pet", PetKeys(), 15, "", ""},
         {"Spine", {}, 113, "Spine_Junk_Car_Blue", "Spine_Staff_Laser"},
         {"Story", {}, 1081, "Story_World_1_1", "Story_Pet_36_6"},
+        {"Tutorial", Tutorials(), 151, "", ""},
+        {"Sound", {}, 79, "Sound_BGM_WorldMain", "Sound_Sfx_ManWalk_5"},
     };
     for (const auto& family : families) {
         SCOPED_TRACE(family.table);
@@ -544,4 +565,53 @@ TEST(TableKeyFamiliesTest, StoryKeysNumberEachScenesLines) {
     }
     EXPECT_EQ(groupOrder, groups);
     for (const auto& [group, lines] : linesOf) EXPECT_GE(lines, 3) << group;
+}
+
+
+// A page names its tutorial and its place in it; the first page alone carries the start.
+TEST(TableKeyFamiliesTest, TutorialPagesNameTheirGroupAndNumber) {
+    const auto rows = SheetRows("Tutorial");
+    ASSERT_EQ(rows.size(), 151u);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.at("key"));
+        EXPECT_EQ(row.at("key"), "Tutorial_" + row.at("tutorialGroup") + "_" + row.at("pageNum"));
+        if (row.at("pageNum") != "1") {
+            EXPECT_EQ(row.at("startCheckType"), "OnCondition");
+            EXPECT_EQ(row.at("condiCategory"), "None");
+        }
+    }
+}
+
+// Music is "Sound_BGM_" and a name, effects "Sound_Sfx_", a group and a name; every sound the game plays by key
+// has its row, and the three random groups have theirs.
+TEST(TableKeyFamiliesTest, SoundKeysCoverEverySoundTheGamePlays) {
+    const auto rows = SheetRows("Sound");
+    std::set<std::string> keys;
+    std::map<std::string, int> groups;
+    for (const auto& row : rows) {
+        const std::string& key = row.at("key");
+        const bool effect = key.starts_with("Sound_Sfx_") && key.find('_', 10) != std::string::npos;
+        EXPECT_TRUE(key.starts_with("Sound_BGM_") || effect) << key;
+        EXPECT_TRUE(keys.insert(key).second) << key;
+        if (!row.at("soundGroup").empty()) ++groups[row.at("soundGroup")];
+    }
+    for (const char* key :
+         {"Sound_BGM_DiamondMine", "Sound_BGM_Galaxy", "Sound_BGM_GoldMine", "Sound_BGM_GoldRushBattle",
+          "Sound_BGM_GoldRushLobby", "Sound_BGM_MiniGame", "Sound_BGM_Pachinko", "Sound_BGM_Story",
+          "Sound_BGM_WorldMain", "Sound_Sfx_Button_Common", "Sound_Sfx_Drone_Appear", "Sound_Sfx_Drone_Idle",
+          "Sound_Sfx_Factory_Evolution", "Sound_Sfx_Factory_LvUp", "Sound_Sfx_Manager_LvUp",
+          "Sound_Sfx_Minigame_CountDown", "Sound_Sfx_Minigame_CountDownStart", "Sound_Sfx_Minigame_End",
+          "Sound_Sfx_Minigame_GetNut", "Sound_Sfx_Minigame_Perfect", "Sound_Sfx_Pachinko_Goal",
+          "Sound_Sfx_Pachinko_SpawnBall", "Sound_Sfx_Popup_Close", "Sound_Sfx_Popup_Open",
+          "Sound_Sfx_ProductFind_Scroll", "Sound_Sfx_Product_Upgrade", "Sound_Sfx_Profit_LvUp",
+          "Sound_Sfx_Research_Equip", "Sound_Sfx_Research_Find", "Sound_Sfx_Research_ManagerOn",
+          "Sound_Sfx_Reward_Appear", "Sound_Sfx_Reward_BoxResultEach", "Sound_Sfx_Reward_BoxSpit",
+          "Sound_Sfx_Reward_Burst", "Sound_Sfx_Reward_Common", "Sound_Sfx_Reward_Gem", "Sound_Sfx_Reward_Gold",
+          "Sound_Sfx_Reward_Hammer", "Sound_Sfx_Reward_Money", "Sound_Sfx_Sale_DepartTruck",
+          "Sound_Sfx_Sale_PackageLoaded", "Sound_Sfx_Sale_PackerMoneyUp", "Sound_Sfx_Story_PopBalloon",
+          "Sound_Sfx_Touch_Object", "Sound_Sfx_WorldMap_ManAppear", "Sound_Sfx_WorldMap_ManDisappear"}) {
+        EXPECT_EQ(keys.count(key), 1u) << key;
+    }
+    for (const char* group : {"JunkTouch", "JunkHit", "ManWalk"}) EXPECT_GE(groups[group], 3) << group;
+    EXPECT_EQ(groups.size(), 3u);
 }

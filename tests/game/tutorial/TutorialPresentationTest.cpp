@@ -8,6 +8,7 @@
 #include "Tessary/Text/StringEx.h"
 #include "game/lobby/LobbyRunFixture.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Prefab.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
@@ -26,6 +27,9 @@
 #include "ui/lobby/UIRootLobby.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/tutorial/UIFocus.h"
+#include "userdata/PlayInfo.h"
+#include "userdata/User.h"
+#include "userdata/UserDataCore.h"
 #include "world/CameraManager.h"
 
 using lobbytest::FRAME;
@@ -232,4 +236,75 @@ TEST_F(TutorialPresentationTest, FocusTapPagesPointAtMarkersWithButtons) {
         EXPECT_NE(marker->btn.get(), nullptr) << Tessary::EnumToString(marker->type);
     }
     EXPECT_GT(found, 0);
+}
+
+// A new player taps through the first tutorials as a person would: each line, the junk until it breaks, the
+// level-up button, the truck and the gift; then building the hammer workshop and cheering its worker. Each one
+// starts as the one before ends, and each is played to its last page.
+TEST_F(TutorialPresentationTest, ANewPlayerTapsThroughTheFirstTutorialsToTheirEnd) {
+    ASSERT_TRUE(run.RunUntil([] { return Page() == FIRST_LINE; }, 5.0)) << Said();
+    const auto tapAt = [this](platform::Vector2 at) {
+        platform::Input::FeedTouch(0, platform::Input::FingerEvent::Down, at);
+        Frames(1);
+        platform::Input::FeedTouch(0, platform::Input::FingerEvent::Up, at);
+        Frames(1);
+    };
+    const auto played = [] { return User::data()->playInfo()->IsPlayedTutorial("Tutorial_StaffClick_1"); };
+    std::vector<std::string> pages;
+    for (int tap = 0; tap < 600 && !played(); ++tap) {
+        Seconds(0.5);
+        // A purchase a page leads to asks first; the player agrees.
+        bool agreed = false;
+        for (platform::Button* button : platform::Object::FindObjectsOfType<platform::Button>(false)) {
+            if (button->gameObject()->name() != "BtnYes") continue;
+            ScreenProbe::Of(*button->gameObject()).Tap(*run.engine);
+            agreed = true;
+            break;
+        }
+        const std::string page = Page();
+        if (agreed || page.empty()) continue;
+        if (pages.empty() || pages.back() != page) pages.push_back(page);
+        const auto* row = Tables::Tutorial::Get(page);
+        ASSERT_NE(row, nullptr) << page;
+        switch (row->tutorialType()) {
+            case TutorialType::Dialog:
+            case TutorialType::Reward:  // the gift's page takes a tap anywhere
+                Part("UITutorialDialog/BtnNext").Tap(*run.engine);
+                if (row->tutorialType() == TutorialType::Reward) tapAt(Part("UITutorialDialog/BtnNext").Centre());
+                break;
+            case TutorialType::FingerTouch: {
+                const FocusObject* target =
+                    FocusObjectManager::FindFocusObject(row->focusObjectType(), row->focusTarget());
+                if (target == nullptr) break;  // not there yet: the page waits for it
+                if (target->btn.get() != nullptr) {
+                    Part("UIFocus/Button").Tap(*run.engine);
+                    break;
+                }
+                // A world target: the player keeps the line busy (a worker takes a tap only with a product in
+                // hand) and taps it.
+                if (const FocusObject* junk = FocusObjectManager::FindFocusObject(FocusObjectType::Junk))
+                    tapAt(ScreenOf(junk->tr->position()));
+                tapAt(ScreenOf(target->tr->position()));
+                break;
+            }
+            default:
+                // The page waits on the world: the player keeps breaking junk, which fills the packer, and taps
+                // what the page points at (the truck, to load it).
+                if (const FocusObject* junk = FocusObjectManager::FindFocusObject(FocusObjectType::Junk))
+                    tapAt(ScreenOf(junk->tr->position()));
+                if (const FocusObject* target =
+                        FocusObjectManager::FindFocusObject(row->focusObjectType(), row->focusTarget());
+                    target != nullptr && target->locateType == FocusLocateType::World)
+                    tapAt(ScreenOf(target->tr->position()));
+                break;
+        }
+    }
+    EXPECT_TRUE(played()) << "stopped on " << Page();
+    std::vector<std::string> all;
+    for (const auto& [group, count] :
+         std::vector<std::pair<std::string, int>>{{"FirstStart", 8}, {"ManufactureBuy", 4}, {"StaffClick", 2}}) {
+        for (int n = 1; n <= count; ++n) all.push_back("Tutorial_" + group + "_" + std::to_string(n));
+        EXPECT_TRUE(User::data()->playInfo()->IsPlayedTutorial("Tutorial_" + group + "_1")) << group;
+    }
+    EXPECT_EQ(pages, all);
 }
