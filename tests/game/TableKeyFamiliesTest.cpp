@@ -156,9 +156,12 @@ Keys Rewards() {
         const std::string p = std::string("Reward_") + world + "_Gacha_";
         out = Join({out, Range(p, 1, 5), {p + "ADS1", p + "ADS_Epic1"}});
     }
+    // A pet's card reward exists for each pet of the Pet table, whose numbers have gaps: a reward of a pet without
+    // its row could not be granted.
+    for (int n : {1, 2, 3, 7, 10, 13, 15, 18, 21, 22, 24, 25, 29, 32, 35})
+        out.push_back("Reward_Pet_" + std::to_string(n));
     return Join({out, Range("Reward_Managers_", 1, 36), Range("Reward_E_Managers_", 1, 39),
-                 Range("Reward_Galaxy_Managers_", 1, 37), Range("Reward_DiamondMine_Managers_", 1, 35),
-                 Range("Reward_Pet_", 1, 36)});
+                 Range("Reward_Galaxy_Managers_", 1, 37), Range("Reward_DiamondMine_Managers_", 1, 35)});
 }
 
 Keys Researches() {
@@ -381,7 +384,7 @@ TEST(TableKeyFamiliesTest, EveryTableHoldsItsKeysInOrder) {
         {"Badge", {}, 8, "Badge_NoADS", "Badge_FactoryEffectX3"},
         {"Define", {}, 93, "DISMANTLE_TOUCH_ATK", "EVENT_CYCLE_VERSION"},
         {"Shop", ShopProducts(), 144, "", ""},
-        {"Reward", Rewards(), 251, "", "", true},
+        {"Reward", Rewards(), 230, "", "", true},
         {"Research", Researches(), 28, "", ""},
         {"Gacha", Gachas(), 28, "", ""},
         {"DailyShop", DailyShops(), 12, "", ""},
@@ -566,7 +569,6 @@ TEST(TableKeyFamiliesTest, StoryKeysNumberEachScenesLines) {
     EXPECT_EQ(groupOrder, groups);
     for (const auto& [group, lines] : linesOf) EXPECT_GE(lines, 3) << group;
 }
-
 
 // A page names its tutorial and its place in it; the first page alone carries the start.
 TEST(TableKeyFamiliesTest, TutorialPagesNameTheirGroupAndNumber) {

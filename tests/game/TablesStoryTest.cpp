@@ -52,7 +52,6 @@ TEST_F(TablesStoryTest, EveryLineFollowsTheSceneConventions) {
         SCOPED_TRACE(key);
         const std::string& group = row.storyGroupKey();
         EXPECT_EQ(row.dialogueKey(), "Lo_" + key);
-        EXPECT_EQ(row.spineKey(), "Spine_" + row.actor());
         EXPECT_FALSE(row.bgImg().empty());
         EXPECT_GE(row.slotNo(), 1);
         EXPECT_LE(row.slotNo(), 4);
@@ -62,12 +61,14 @@ TEST_F(TablesStoryTest, EveryLineFollowsTheSceneConventions) {
             EXPECT_EQ(row.inOutType(), InOutType::In) << row.actor() << " speaks first without walking in";
         }
         actors[group].insert(row.actor());
-        // The skeleton rows of the managers and pets the sheets have so far must be there for their lines.
+        // A manager or pet of the sheets speaks through its own skeleton; a pet the stories number but the Pet
+        // table does not have wears a shipped pet's. Either way the skeleton row is there.
         const bool known =
             Tables::Managers::datas().ContainsKey(row.actor()) || Tables::Pet::datas().ContainsKey(row.actor());
         if (known) {
-            EXPECT_TRUE(Tables::Spine::datas().ContainsKey(row.spineKey())) << row.spineKey();
+            EXPECT_EQ(row.spineKey(), "Spine_" + row.actor());
         }
+        EXPECT_TRUE(Tables::Spine::datas().ContainsKey(row.spineKey())) << row.spineKey();
     }
     for (const auto& [group, in] : actors) {
         std::set<int> taken;
