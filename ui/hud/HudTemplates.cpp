@@ -409,6 +409,7 @@ void BuildRushManagerSlot(GameObject& root) {
     (void)Fill(packageMark, {0.95f, 0.75f, 0.2f, 1.0f});
     auto* markToggler = holder->AddComponent<UI::ActiveToggler>();
     markToggler->AddGroup(packageMark);
+    packageMark->SetActive(false);  // as the toggler starts: off until the seat is drawn
     slot->imgSlotToggler = markToggler;
 
     const PaymentParts pay = Payment("BtnPayment", holder->transform(),
@@ -417,6 +418,7 @@ void BuildRushManagerSlot(GameObject& root) {
     slot->paymentBtn = pay.payment;
     auto* paymentToggler = holder->AddComponent<UI::ActiveToggler>();
     paymentToggler->AddGroup(pay.object);
+    pay.object->SetActive(false);
     slot->palymentBtntoggler = paymentToggler;
 
     (void)Focus(seat, FocusObjectType::HUDRushManagerSlot);

@@ -14,6 +14,8 @@
 #include "game/ui/FactoryWidgetFixture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
+#include "platform/engine/Prefab.h"
+#include "ui/hud/HudTemplates.h"
 #include "platform/ui/Label.h"
 #include "rules/IRushSeatPurchase.h"
 #include "rules/Logic_Rush.h"
@@ -164,6 +166,33 @@ TEST_F(HUDRushManagerSlotTest, TheSeatFacesTheMiddleAndABadParameterHidesIt) {
     EXPECT_FALSE(beyond->gameObject()->activeSelf());
     beyond->OnClickBtn();
     EXPECT_TRUE(RushScreen::heard.empty());
+}
+
+// The authored marker draws only what its seat offers: a package seat its mark and no price, a seat for sale its
+// price and no mark, an owned one neither. Its parts start hidden, as its togglers do.
+TEST_F(HUDRushManagerSlotTest, TheAuthoredMarkerShowsOnlyWhatItsSeatOffers) {
+    HudTemplates::EnsureRegistered();
+    const platform::Prefab* prefab =
+        platform::Prefab::Find(std::string(HudTemplates::FOLDER) + "/" + UI::HUDRushManagerSlot::TEMPLATE);
+    ASSERT_NE(prefab, nullptr);
+    data->rushInfo()->AddSlot(RushType::GoldRush, 2);
+    struct Case {
+        int slot;
+        bool price, mark;
+    };
+    for (const Case c : {Case{0, false, true}, Case{2, false, false}, Case{3, true, false}}) {
+        SCOPED_TRACE(c.slot);
+        platform::GameObject* copy = platform::Object::Instantiate(*prefab);
+        auto* slot = copy->GetComponent<UI::HUDRushManagerSlot>();
+        ASSERT_NE(slot, nullptr);
+        slot->OnEnter(std::any(UI::HUDRushManagerSlot::Param{"Rush_Gold", c.slot, nullptr}));
+        slot->OnRefresh();
+        platform::GameObject* price = slot->paymentBtn.get()->gameObject();
+        EXPECT_EQ(price->activeInHierarchy(), c.price);
+        const auto& marks = static_cast<UI::ActiveToggler*>(slot->imgSlotToggler.get())->group();
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_EQ(marks[0].get()->activeInHierarchy(), c.mark);
+    }
 }
 
 }  // namespace
