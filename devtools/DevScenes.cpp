@@ -1,5 +1,7 @@
 #include "devtools/DevScenes.h"
 
+#include <memory>
+
 #include "devtools/FrameTest.h"
 #include "devtools/MaxLvTest.h"
 #include "devtools/SkeletonBench.h"
@@ -189,7 +191,8 @@ void BuildFrameTest(platform::Scene&) {
     (void)Text(Placed("Hint", root->transform(), {0.0f, 0.0f}, {1000.0f, 120.0f}), "Frame timing: see the log");
 }
 
-void BuildSpineTest(platform::Scene&) {
+// A skeleton actor under the scene's own camera, as the skeleton scenes place it.
+SpineTestActor* SpineActor(Unit::Kind kind) {
     platform::GameObject* camera = platform::GameObject::Create("Main Camera");
     camera->tag("MainCamera");
     camera->transform()->position({0.0f, 0.0f, -10.0f});
@@ -203,17 +206,38 @@ void BuildSpineTest(platform::Scene&) {
     view->AddComponent<SpineRenderer>();
     view->AddComponent<SpineTestView>();
     auto* actor = actorObject->AddComponent<SpineTestActor>();
-    actor->kind = Unit::Kind::Staff;
+    actor->kind = kind;
+    return actor;
+}
+
+void BuildSpineTest(platform::Scene&) {
+    SpineTestActor* actor = SpineActor(Unit::Kind::Staff);
     platform::GameObject* root = Canvas("SpineTest");
     root->AddComponent<SpineTestTruck>()->actor = actor;
     (void)Text(Placed("Hint", root->transform(), {0.0f, -700.0f}, {1000.0f, 200.0f}),
                "1-8: tint, outline, fill\nQ: money off  W: money on");
 }
 
+// A junk skeleton that takes hits and skins: the starter sets the scene up, A (or the button) hits it.
+void BuildSpineSkinTest(platform::Scene&) {
+    SpineTestActor* actor = SpineActor(Unit::Kind::Junk);
+    platform::GameObject* root = Canvas("SpineSkinTest");
+    auto* starter = root->AddComponent<SpineTestSceneStarter>();
+    starter->actor = actor;
+    starter->skeletonKey = "Spine_Junk_Car_Blue";
+    (void)ButtonAt(root->transform(), "BtnHit", "Hit", {0.0f, -600.0f})
+        ->onClick()
+        .AddListener([self = platform::WeakRef<SpineTestSceneStarter>(starter)] {
+            if (SpineTestSceneStarter* s = self.get()) s->OnClick();
+        });
+    (void)Text(Placed("Hint", root->transform(), {0.0f, -780.0f}, {1000.0f, 120.0f}),
+               "A: hit  Q/W/E: skins blue_1, blue_2, blue_3");
+}
+
 }  // namespace
 
 const std::vector<std::string>& DevScenes::Names() {
-    static const std::vector<std::string> names = {"MaxLvTest", "TouchTest", "UserDataTest", "TextAnimatorTest", "SequenceObjectDemo", "SkeletonBench", "FrameTest", "SpineTest", "RewardObjectDemo"};
+    static const std::vector<std::string> names = {"MaxLvTest", "TouchTest", "UserDataTest", "TextAnimatorTest", "SequenceObjectDemo", "SkeletonBench", "FrameTest", "SpineTest", "RewardObjectDemo", "SpineSkinTest"};
     return names;
 }
 
@@ -227,4 +251,5 @@ void DevScenes::Register() {
     platform::SceneManager::Register("FrameTest", FIRST_INDEX + 6, &BuildFrameTest);
     platform::SceneManager::Register("SpineTest", FIRST_INDEX + 7, &BuildSpineTest);
     platform::SceneManager::Register("RewardObjectDemo", FIRST_INDEX + 8, &BuildRewardObjectDemo);
+    platform::SceneManager::Register("SpineSkinTest", FIRST_INDEX + 9, &BuildSpineSkinTest);
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+
 #include "flow/PoolManager.h"
 #include "flow/ResourceManager.h"
 #include "kinds/AnimKind.h"
@@ -50,7 +52,11 @@ void SpineTestActor::OnSpineEvent(const std::string& eventName) {
     if (head == "fx" || head == "sf") return;
 }
 
-void SpineTestSceneStarter::Start() { StartSpineTestScene(); }
+void SpineTestSceneStarter::Start() {
+    StartSpineTestScene();
+    if (SpineTestActor* a = actor.get(); a != nullptr && !skeletonKey.empty())
+        a->OnEnter(std::make_unique<SpineTestModel>(a, "key", "worldKey", skeletonKey));
+}
 
 void SpineTestSceneStarter::OnClick() {
     if (SpineTestActor* a = actor.get()) a->OnHit();

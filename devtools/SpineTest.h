@@ -36,6 +36,8 @@ protected:
 class SpineTestSceneStarter : public platform::Component {
 public:
     platform::WeakRef<SpineTestActor> actor;
+    // The skeleton the actor wears, given once the scene is set up (our scenes author no skeleton on the actor).
+    std::string skeletonKey;
 
     void Start() override;
     void Update() override;

@@ -365,4 +365,27 @@ TEST_F(ProbesTest, TheRewardObjectDemoFliesTenPooledIconsToTheTargetAndReturnsTh
     }
 }
 
+// The skin scene: its starter sets the scene up and A plays the junk's hit once.
+TEST_F(ProbesTest, TheSkinSceneHitsItsSkeletonOnA) {
+    DevScenes::Register();
+    ASSERT_TRUE(platform::SceneManager::LoadScene("SpineSkinTest"));
+    engine->StepFrames(2, 0.02);
+    auto* starter = platform::Object::FindObjectOfType<SpineTestSceneStarter>();
+    ASSERT_NE(starter, nullptr);
+    SpineTestActor* actor = starter->actor.get();
+    ASSERT_NE(actor, nullptr);
+    ASSERT_NE(actor->View(), nullptr);
+    SpineRenderer* render = actor->View()->render.get();
+    ASSERT_NE(render, nullptr);
+    platform::Input::FeedKey(platform::KeyCode::A, true);
+    engine->StepFrames(1, 0.02);
+    platform::Input::FeedKey(platform::KeyCode::A, false);
+    ASSERT_NE(render->GetAnimationState(), nullptr);
+    const platform::TrackEntry* track = render->GetAnimationState()->GetCurrent(0);
+    ASSERT_NE(track, nullptr);
+    ASSERT_NE(track->animation, nullptr);
+    EXPECT_EQ(track->animation->name, "hit");
+    EXPECT_FALSE(track->loop);
+}
+
 }  // namespace
