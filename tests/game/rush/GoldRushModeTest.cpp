@@ -187,7 +187,7 @@ TEST_F(GoldRushModeTest, TheStartAsksForACardThenForTheEmptySeatThenCountsThreeT
 
     // Seat 2 is owned and empty: the question first; declining leaves everything as it was, confirming starts.
     Cards(1);
-    const auto ask = [this] {
+    const auto ask = [] {
         Idle()->OnClickStartBtn();
         return dynamic_cast<UI::UIPopConfirmYesOrNoState*>(Screen_()->CurPopup);
     };
