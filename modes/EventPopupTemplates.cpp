@@ -184,7 +184,7 @@ void BuildLvPassRow(GameObject& root) {
     row->txtProgress = Field(t, "Progress", {0.0f, -50.0f}, {460.0f, 50.0f}, 28.0f);
     GameObject* bar = Place(Ui("Slider", t), CENTRE, {0.0f, -10.0f}, {460.0f, 24.0f});
     row->sliderProgress = bar->AddComponent<platform::Slider>();
-    (void)ButtonOn<UISlotLvPass, &UISlotLvPass::OnBtnReceiveReward>(row, t, "BtnReceive", "Lo_UI_Receive", CENTRE,
+    (void)ButtonOn<UISlotLevelPass, &UISlotLevelPass::OnBtnReceiveReward>(row, t, "BtnReceive", "Lo_UI_Receive", CENTRE,
                                                                      {330.0f, 0.0f}, {200.0f, 100.0f});
     GameObject* dot = Place(Ui("Noti", t), CENTRE, {420.0f, 40.0f}, {30.0f, 30.0f});
     (void)Picture(dot, "UI/Button");

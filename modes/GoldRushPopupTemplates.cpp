@@ -168,7 +168,7 @@ void BuildRushPassRow(GameObject& root) {
     row->txtConditionGuide = Field(t, "ConditionGuide", {0.0f, 50.0f}, {440.0f, 60.0f}, 30.0f);
     row->sliderProgress = Bar(Place(Ui("Slider", t), CENTRE, {0.0f, -10.0f}, {440.0f, 28.0f}));
     row->txtProgress = Field(t, "Progress", {0.0f, -60.0f}, {440.0f, 50.0f}, 28.0f);
-    (void)ButtonOn<UISlotRushPass, &UISlotRushPass::OnBtnReceiveReward>(row, t, "BtnReceive", "Lo_UI_Receive", CENTRE,
+    (void)ButtonOn<UISlotLevelPass, &UISlotLevelPass::OnBtnReceiveReward>(row, t, "BtnReceive", "Lo_UI_Receive", CENTRE,
                                                                        {330.0f, 0.0f}, {200.0f, 100.0f});
     (void)Caption(t, "Received", "Lo_GoldRushPass_Received", {330.0f, 0.0f}, {200.0f, 100.0f}, 34.0f);
     row->uiNoti = Dot(t, {420.0f, 40.0f}, 34.0f);
