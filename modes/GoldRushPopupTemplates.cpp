@@ -111,23 +111,7 @@ void BuildRushPass(GameObject& root) {
     view->txtValue = Field(t, "Value", {0.0f, 520.0f}, {960.0f, 70.0f}, 40.0f);
 
     // The rows scroll inside their own window.
-    GameObject* list = Place(Ui("List", t), CENTRE, {0.0f, 20.0f}, {940.0f, 880.0f});
-    (void)list->AddComponent<platform::RectMask2D>();
-    Picture(list, "UI/Popup_Panel")->color(platform::Color(1.0f, 1.0f, 1.0f, 0.0f));
-    GameObject* rows = Place(Ui("Content", list->transform()), {0.5f, 1.0f}, {0.0f, 0.0f}, {900.0f, 0.0f});
-    Rect(rows)->pivot({0.5f, 1.0f});
-    auto* grid = rows->AddComponent<platform::GridLayoutGroup>();
-    grid->cellSize = {900.0f, 200.0f};
-    grid->spacing = {0.0f, 14.0f};
-    grid->constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = 1;
-    auto* fit = rows->AddComponent<platform::ContentSizeFitter>();
-    fit->verticalFit = platform::ContentSizeFitter::FitMode::PreferredSize;
-    auto* scroll = list->AddComponent<platform::ScrollRect>();
-    scroll->content = Rect(rows);
-    scroll->horizontal = false;
-    scroll->movementType = platform::ScrollRect::MovementType::Clamped;
-    view->holder = rows->transform();
+    view->holder = ScrollingRows(t, "List", {0.0f, 20.0f}, {940.0f, 880.0f}, {900.0f, 200.0f}, 14.0f);
 
     // The buy button until the pass is owned, then the owned mark.
     GameObject* owned = Stretch(Ui("Owned", t));

@@ -4,6 +4,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/SpriteManifest.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RecyclingScrollList.h"
@@ -136,6 +138,29 @@ void Row(const char* name, void (*build)(GameObject&)) {
 }
 
 }  // namespace TemplateParts
+
+platform::Transform* TemplateParts::ScrollingRows(platform::Transform* parent, const char* name,
+                                                  platform::Vector2 offset, platform::Vector2 size,
+                                                  platform::Vector2 rowSize, float spacing) {
+    platform::GameObject* list = Place(Ui(name, parent), {0.5f, 0.5f}, offset, size);
+    (void)list->AddComponent<platform::RectMask2D>();
+    Picture(list, "UI/Popup_Panel")->color(platform::Color(1.0f, 1.0f, 1.0f, 0.0f));
+    platform::GameObject* rows = Place(Ui("Content", list->transform()), {0.5f, 1.0f}, {0.0f, 0.0f}, {rowSize.x, 0.0f});
+    Rect(rows)->pivot({0.5f, 1.0f});
+    // Pooled rows have no rectangle of their own: the grid gives each its cell.
+    auto* grid = rows->AddComponent<platform::GridLayoutGroup>();
+    grid->cellSize = rowSize;
+    grid->spacing = {0.0f, spacing};
+    grid->constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 1;
+    auto* fit = rows->AddComponent<platform::ContentSizeFitter>();
+    fit->verticalFit = platform::ContentSizeFitter::FitMode::PreferredSize;
+    auto* scroll = list->AddComponent<platform::ScrollRect>();
+    scroll->content = Rect(rows);
+    scroll->horizontal = false;
+    scroll->movementType = platform::ScrollRect::MovementType::Clamped;
+    return rows->transform();
+}
 
 platform::RecyclingScrollList* TemplateParts::VerticalList(platform::Transform* parent, const char* name,
                                                            platform::Vector2 offset, platform::Vector2 size) {

@@ -85,6 +85,11 @@ UI::UIText* Field(platform::Transform* parent, const char* name, platform::Vecto
 platform::RecyclingScrollList* VerticalList(platform::Transform* parent, const char* name, platform::Vector2 offset,
                                             platform::Vector2 size);
 
+// A clipped window at `offset` from the middle of the parent whose pooled rows, `rowSize` each and `spacing`
+// apart, stack down one to a line and scroll; answers where the rows go.
+platform::Transform* ScrollingRows(platform::Transform* parent, const char* name, platform::Vector2 offset,
+                                   platform::Vector2 size, platform::Vector2 rowSize, float spacing);
+
 // The close button of a popup view, at `offset` from the middle of its screen.
 template <class TView>
 void CloseButton(TView* view, platform::Vector2 offset) {
