@@ -445,6 +445,13 @@ struct WorldRow {
     bool cleared = false;
 };
 
+// The table, a line as each world ends, so a long run shows its progress.
+void PrintRow(const WorldRow& r) {
+    std::printf("%-12s %12.1f %9d %16.1f%s\n", r.world.c_str(), r.playSeconds / 60.0, r.sessions,
+                r.totalSeconds / 60.0, r.cleared ? "" : "  (not cleared: dead end)");
+    std::fflush(stdout);
+}
+
 // Plays the main line world by world; a world's sessions count every session in which it was played.
 std::vector<WorldRow> PlayMainLine(int worldLimit) {
     std::vector<WorldRow> rows;
@@ -478,6 +485,7 @@ std::vector<WorldRow> PlayMainLine(int worldLimit) {
         }
         row.totalSeconds = total;
         rows.push_back(row);
+        PrintRow(row);
         if (!row.cleared) break;
         // The world-clear rule moves the record on; the program starts again in the next world, as it does after
         // the mini-game, within the same session.
@@ -492,25 +500,17 @@ std::vector<WorldRow> PlayMainLine(int worldLimit) {
     return rows;
 }
 
-void PrintTable(const std::vector<WorldRow>& rows) {
-    std::printf("%-12s %12s %9s %16s\n", "world", "play min", "sessions", "cumulative min");
-    for (const WorldRow& r : rows) {
-        std::printf("%-12s %12.1f %9d %16.1f%s\n", r.world.c_str(), r.playSeconds / 60.0, r.sessions,
-                    r.totalSeconds / 60.0, r.cleared ? "" : "  (not cleared: dead end)");
-    }
-    std::fflush(stdout);
-}
 
 void BM_SimulatedPlayerMainLine(benchmark::State& state) {
     const char* limit = std::getenv("SCRAPLINE_SIM_WORLDS");
     const int worlds = limit != nullptr && std::atoi(limit) > 0 ? std::atoi(limit) : 1000;
     std::vector<WorldRow> rows;
+    std::printf("%-12s %12s %9s %16s\n", "world", "play min", "sessions", "cumulative min");
     for (auto _ : state) rows = PlayMainLine(worlds);
     if (rows.empty()) {
         state.SkipWithError("the main world did not start");
         return;
     }
-    PrintTable(rows);
     state.counters["worlds"] = static_cast<double>(rows.size());
     state.counters["play_hours"] = rows.back().totalSeconds / 3600.0;
 }
