@@ -101,6 +101,10 @@ constexpr int DEAD_END_SECONDS = 12 * 3600;
 constexpr const char* MANAGER_BOX = "Shop_Main_Gacha_1";
 constexpr int MANAGER_BOX_GEMS = 30;
 
+// SCRAPLINE_SIM_TRACE set: each claimed quest is printed with the world's play time, for tuning.
+const bool TRACE = std::getenv("SCRAPLINE_SIM_TRACE") != nullptr;
+double worldPlaySeconds = 0.0;
+
 double ToDouble(const BigNum& v) { return static_cast<double>(v); }
 
 UserData::UserDataCore& Data() { return *User::data(); }
@@ -254,7 +258,9 @@ private:
     static void ClaimQuests() {
         auto quests = Data().quests();
         for (const std::string& key : quests->GetQuestKeys(WorldType::Main)) {
-            if (quests->IsComplete(key)) Logic_Reward::ReceiveQuestReward(key, false, platform::Vector3(), 1.0f);
+            if (!quests->IsComplete(key)) continue;
+            Logic_Reward::ReceiveQuestReward(key, false, platform::Vector3(), 1.0f);
+            if (TRACE) std::printf("    %s at %.1f min\n", key.c_str(), worldPlaySeconds / 60.0);
         }
     }
 
@@ -443,12 +449,13 @@ struct WorldRow {
     int sessions = 0;
     double totalSeconds = 0.0;
     bool cleared = false;
+    int managers = 0;  // placed in the world when it ended
 };
 
 // The table, a line as each world ends, so a long run shows its progress.
 void PrintRow(const WorldRow& r) {
-    std::printf("%-12s %12.1f %9d %16.1f%s\n", r.world.c_str(), r.playSeconds / 60.0, r.sessions,
-                r.totalSeconds / 60.0, r.cleared ? "" : "  (not cleared: dead end)");
+    std::printf("%-12s %12.1f %9d %16.1f %9d%s\n", r.world.c_str(), r.playSeconds / 60.0, r.sessions,
+                r.totalSeconds / 60.0, r.managers, r.cleared ? "" : "  (not cleared: dead end)");
     std::fflush(stdout);
 }
 
@@ -470,6 +477,7 @@ std::vector<WorldRow> PlayMainLine(int worldLimit) {
                 program.Step();
             }
             row.playSeconds += 1.0;
+            worldPlaySeconds = row.playSeconds;
             total += 1.0;
             if (Tables::World::IsWorldClear(row.world)) {
                 row.cleared = true;
@@ -484,6 +492,9 @@ std::vector<WorldRow> PlayMainLine(int worldLimit) {
             }
         }
         row.totalSeconds = total;
+        for (const std::string& fac : Data().facInfo()->GetFacKeys(row.world, true)) {
+            if (const auto record = Data().facInfo()->Get(fac)) row.managers += record->managers.Count();
+        }
         rows.push_back(row);
         PrintRow(row);
         if (!row.cleared) break;
@@ -505,7 +516,7 @@ void BM_SimulatedPlayerMainLine(benchmark::State& state) {
     const char* limit = std::getenv("SCRAPLINE_SIM_WORLDS");
     const int worlds = limit != nullptr && std::atoi(limit) > 0 ? std::atoi(limit) : 1000;
     std::vector<WorldRow> rows;
-    std::printf("%-12s %12s %9s %16s\n", "world", "play min", "sessions", "cumulative min");
+    std::printf("%-12s %12s %9s %16s %9s\n", "world", "play min", "sessions", "cumulative min", "managers");
     for (auto _ : state) rows = PlayMainLine(worlds);
     if (rows.empty()) {
         state.SkipWithError("the main world did not start");
