@@ -459,6 +459,19 @@ void PrintRow(const WorldRow& r) {
     std::fflush(stdout);
 }
 
+// The wallet, the income estimate and every floor's level and managers, for tuning.
+void TraceWorld(const WorldRow& r) {
+    const double income = CachedDataManager::HasInstance() ? ToDouble(CachedDataManager::In()->GetProfitPerSec()) : 0.0;
+    std::printf("    %.0f min: money %.3g, income %.3g/s, gems %d, floors", r.playSeconds / 60.0,
+                ToDouble(Wallet(BigsetKind::Money)), income, Data().asset()->Get(AssetKind::Gem));
+    for (const std::string& fac : Data().facInfo()->GetFacKeys(r.world, true)) {
+        const auto record = Data().facInfo()->Get(fac);
+        if (record) std::printf(" %d%s/%d", record->isActivate ? record->lv : 0, record->isActivate ? "" : "x",
+                                static_cast<int>(record->managers.Count()));
+    }
+    std::printf("\n");
+}
+
 // Plays the main line world by world; a world's sessions count every session in which it was played.
 std::vector<WorldRow> PlayMainLine(int worldLimit) {
     std::vector<WorldRow> rows;
@@ -478,6 +491,7 @@ std::vector<WorldRow> PlayMainLine(int worldLimit) {
             }
             row.playSeconds += 1.0;
             worldPlaySeconds = row.playSeconds;
+            if (TRACE && static_cast<int>(row.playSeconds) % 300 == 0) TraceWorld(row);
             total += 1.0;
             if (Tables::World::IsWorldClear(row.world)) {
                 row.cleared = true;
