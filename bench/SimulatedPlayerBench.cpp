@@ -2,7 +2,7 @@
 // drawn. The player taps at a human rate (the junk, a waiting worker, a truck waiting to be loaded), buys the
 // level-up or floor that pays back soonest by the world's own income estimate, draws managers from the gem box,
 // places and levels them, claims finished quests and moves on as soon as a world is cleared (the world-clear rule,
-// then the program starts again in the next world; the mini-game on the way is left out, as it earns only nuts).
+// then the program starts again in the next world; the mini-game on the way, and the gold nuts it pays, are left out).
 // A session is a fixed stretch of play; between sessions the player is away eight hours and collects the offline
 // reward on return. Every purchase goes through the rules and messages the world's own buttons use.
 // Prints, per world, the play minutes and sessions it took and the play time so far.
