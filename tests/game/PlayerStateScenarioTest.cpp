@@ -215,8 +215,11 @@ TEST_F(PlayerStateScenarioTest, TwoEventCyclesRunOnTheClock) {
 class ShippedTablesScenarioTest : public testsupport::ProgressTest {
 protected:
     // The event-end reward rule belongs to the event rules; here every event ends with nothing left to claim.
+    // A quest handed out that counts what the player holds (the manufacture lines open) reads the world's floors,
+    // which are the world rules'; this player holds none yet.
     struct NothingLeftToClaim : GameProgressRules {
         bool HasRcvableEventEndReward(WorldType) const override { return false; }
+        Tessary::BigNum GetCurTypeProgress(const std::string&) const override { return Tessary::BigNum(); }
     };
     void SetUp() override {
         ProgressTest::SetUp();

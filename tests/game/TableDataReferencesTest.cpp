@@ -23,6 +23,9 @@
 #include "kinds/AssetKind.h"
 #include "kinds/BigsetKind.h"
 #include "kinds/ManagerGrade.h"
+#include "kinds/CondiAction.h"
+#include "kinds/CondiCategory.h"
+#include "kinds/CondiCheckType.h"
 #include "kinds/ProductType.h"
 #include "kinds/WorldType.h"
 
@@ -520,6 +523,31 @@ TEST_F(TableDataReferencesTest, TutorialsPassesAndQuests) {
             int count = 0;
             for (const auto& q : quest.schema.rows) count += quest.Cell(q, "worldKey") == row.datas[0];
             EXPECT_GE(count, std::atoi(world.Cell(row, "questRequireCount").c_str())) << row.datas[0];
+        }
+    }
+}
+
+// A floor quest must stay reachable whatever the player bought before it was handed out: a count of purchases
+// made since (Buy, Add) never moves once every floor is bought, and a count of floors held cannot pass the
+// floors the world has. Either holds the quest's slot for good.
+TEST_F(TableDataReferencesTest, FloorQuestsCountFloorsTheWorldCanStillReach) {
+    if (!Need({"Quest", "Factory"})) return;
+    const Sheet& quest = *Find("Quest");
+    const Sheet& factory = *Find("Factory");
+    std::map<std::string, int> manufactures;
+    for (const auto& row : factory.schema.rows) {
+        if (Numbered(factory.Cell(row, "factoryType"), FACTORY_TYPES) == "Manufacture")
+            ++manufactures[factory.Cell(row, "worldKey")];
+    }
+    for (const auto& row : quest.schema.rows) {
+        if (EnumCell<CondiCategory>(quest.Cell(row, "condiCategory")) != "Factory") continue;
+        const std::string action = EnumCell<CondiAction>(quest.Cell(row, "condiAction"));
+        if (action != "Buy" && action != "Have") continue;
+        EXPECT_NE(EnumCell<CondiCheckType>(quest.Cell(row, "condiCheckType")), "Add")
+            << row.datas[0] << " counts purchases made after it is handed out";
+        if (quest.Cell(row, "condiTarget") == "Manufacture") {
+            EXPECT_LE(std::atoi(quest.Cell(row, "require").c_str()), manufactures[quest.Cell(row, "worldKey")])
+                << row.datas[0] << " asks for more manufacture lines than its world has";
         }
     }
 }

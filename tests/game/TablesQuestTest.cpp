@@ -33,10 +33,10 @@ TEST_F(TablesQuestTest, PastTheEndIsTheNormalEndOfAWorldsQuests) {
 }
 
 TEST_F(TablesQuestTest, RowsParseTheirRequirementAndReward) {
-    const auto* quest = Quest::Get("Quest_10106");  // earn 60 seconds of profit
+    const auto* quest = Quest::Get("Quest_10106");  // earn seven minutes of profit
     ASSERT_NE(quest, nullptr);
     EXPECT_EQ(quest->questRequireType(), QuestRequireType::SecondMoney);
-    EXPECT_EQ(quest->require, Tessary::BigNum(60));
+    EXPECT_EQ(quest->require, Tessary::BigNum(420));
     EXPECT_EQ(quest->rInfo.key, quest->rewardKey());
     const CondiInfo condi = Quest::GetCondi("Quest_10106");
     EXPECT_EQ(condi.category, CondiCategory::Bigset);

@@ -54,8 +54,8 @@ TEST_F(UIPopAskNextWorldTest, AnUnclearedWorldShowsWhatTheMoveYieldsWithTheMoveO
     EXPECT_TRUE(view->rewardWorldEnter_2->gameObject()->activeSelf());
     EXPECT_EQ(view->rewardWorldEnter_2->reward().key, "Reward_Asset_GoldHammer");
 
-    // Seven of eight quests: the off look, and a tap does nothing.
-    Clear("World_1_1", 7);
+    // Eight of nine quests: the off look, and a tap does nothing.
+    Clear("World_1_1", 8);
     view->OnRefresh();
     EXPECT_FALSE(view->toggler->_toggle);
     EXPECT_FALSE(Probe(std::string(POPUP) + "BtnNextWorld/On").Shown());
@@ -66,7 +66,7 @@ TEST_F(UIPopAskNextWorldTest, AnUnclearedWorldShowsWhatTheMoveYieldsWithTheMoveO
 }
 
 TEST_F(UIPopAskNextWorldTest, TwoTapsOnACleardWorldMakeOneMoveThroughTheMiniGame) {
-    Clear("World_1_1", 8);
+    Clear("World_1_1", 9);
     UIPopAskNextWorldView* view = Open("World_1_1");
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->toggler->_toggle);
@@ -84,7 +84,7 @@ TEST_F(UIPopAskNextWorldTest, TwoTapsOnACleardWorldMakeOneMoveThroughTheMiniGame
 
 TEST_F(UIPopAskNextWorldTest, WithTheMiniGameSkippedTheMoveGoesStraightToTheLobby) {
     GameConfig::Instance()->SkipMiniGame = true;
-    Clear("World_1_1", 8);
+    Clear("World_1_1", 9);
     UIPopAskNextWorldView* view = Open("World_1_1");
     ASSERT_NE(view, nullptr);
     view->OnClickBtnNextWorld();
