@@ -8,7 +8,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonManifest.h"
-#include "tables/TableSpineData.h"
 
 namespace {
 
