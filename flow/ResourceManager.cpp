@@ -8,8 +8,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/skeleton/SkeletonData.h"
 #include "platform/skeleton/SkeletonManifest.h"
-#include "tables/TableSpineData.h"
-#include "tables/generated/TablesSpine.h"
 
 namespace {
 
@@ -125,15 +123,6 @@ const ISkeletonAsset* ResourceManager::GetSpineSkeletonAssetData(const std::stri
 const ISkeletonAsset* ResourceManager::GetSpineSkeletonAssetData(const std::string& name) const {
     const auto it = _skeletons.find(name);
     return it == _skeletons.end() ? nullptr : it->second;
-}
-
-const ISkeletonAsset* ResourceManager::GetSpineAssetWithSpineTableKey(const std::string& key) {
-    const Tessary::Table::TableSpineData* row = Tables::Spine::Get(key);
-    return row != nullptr ? GetSpineAssetWithSpineTable(*row) : nullptr;
-}
-
-const ISkeletonAsset* ResourceManager::GetSpineAssetWithSpineTable(const Tessary::Table::TableSpineData& row) {
-    return GetSpineSkeletonAssetData(row.skeletonAssetDataName(), row.path());
 }
 
 const ISkeletonAsset* ResourceManager::FromManifest(const std::string& path) {

@@ -20,8 +20,8 @@
 #include "rules/StatCalcFactory.h"
 #include "rules/StatResearch.h"
 
-#include "Tessary/Text/StringEx.h"
 #include "tables/Factory.h"
+#include "tables/FactoryNames.h"
 #include "tables/TableFactoryData.h"
 #include "tables/World.h"
 
@@ -252,31 +252,9 @@ const std::string* Logic_Factory::GetFacKeyFromFacType(const std::string& worldK
 }
 
 std::string Logic_Factory::GetFactoryTypeName(FactoryType type, ManufactureType manufactureType) {
-    std::string name;
-    switch (type) {
-        case FactoryType::Dismantle: name = StringEx::ToLang("Lo_UI_Dismantle"); break;
-        case FactoryType::Produce: name = StringEx::ToLang("Lo_UI_Produce"); break;
-        case FactoryType::Manufacture: name = GetManufactureType(manufactureType); break;
-        case FactoryType::Sale: name = StringEx::ToLang("Lo_UI_Sale"); break;
-        case FactoryType::Pachinko: name = StringEx::ToLang("Lo_UI_Pachinko"); break;
-        default: ThrowType(type);
-    }
-    return name + " " + StringEx::ToLang("Lo_UI_Line");
+    return FactoryNames::TypeName(type, manufactureType);
 }
 
-std::string Logic_Factory::GetManufactureType(ManufactureType t) {
-    const int n = static_cast<int>(t);
-    if (n < 1 || n > 7) throw std::invalid_argument("manufactureType: " + Tessary::EnumToString(t));
-    return StringEx::ToLang("Lo_Manufacture_Name_" + std::to_string(n));
-}
+std::string Logic_Factory::GetManufactureType(ManufactureType t) { return FactoryNames::ManufactureName(t); }
 
-std::string Logic_Factory::GetManagerFactoryTypeName(FactoryType type) {
-    switch (type) {
-        case FactoryType::Dismantle: return StringEx::ToLang("Lo_UI_Dismantle");
-        case FactoryType::Produce: return StringEx::ToLang("Lo_UI_Produce");
-        case FactoryType::Manufacture: return StringEx::ToLang("Lo_UI_Manufacture");
-        case FactoryType::Sale: return StringEx::ToLang("Lo_UI_Sale");
-        case FactoryType::Pachinko: return StringEx::ToLang("Lo_UI_Pachinko");
-        default: ThrowType(type);
-    }
-}
+std::string Logic_Factory::GetManagerFactoryTypeName(FactoryType type) { return FactoryNames::ManagerTypeName(type); }

@@ -13,6 +13,7 @@
 #include "Tessary/Text/StringFormat.h"
 #include "Tessary/Util/EnumTraits.h"
 #include "core/time/TimeMan.h"
+#include "flow/AlarmNotice.h"
 #include "flow/SoundManager.h"
 #include "kinds/CondiInfo.h"
 #include "kinds/Contents.h"
@@ -22,7 +23,6 @@
 #include "tables/Define.h"
 #include "tables/Research.h"
 #include "tables/TableResearchData.h"
-#include "ui/UITool.h"
 #include "userdata/Laboratory.h"
 #include "userdata/LaboratoryInfo.h"
 #include "userdata/RecordNeighbours.h"
@@ -183,9 +183,9 @@ std::function<void()> Logic_Research::GetResearchCompleteAction(const std::strin
     return [researchKey] {
         const auto* row = Tables::Research::Get(researchKey);
         if (row == nullptr) return;
-        UITool::Alarm(Tessary::StringFormat::Format("{0} {1}", StringEx::ToLang(row->nameKey()),
-                                                    StringEx::ToLang("Lo_Laboratory_ResearchCompletion")),
-                      Tables::Research::GetSprite(researchKey));
+        AlarmNotice::Send(Tessary::StringFormat::Format("{0} {1}", StringEx::ToLang(row->nameKey()),
+                                                        StringEx::ToLang("Lo_Laboratory_ResearchCompletion")),
+                          Tables::Research::GetSprite(researchKey));
     };
 }
 

@@ -7,6 +7,7 @@
 #include "rules/QuestManager.h"
 #include "kinds/STAT.h"
 #include "rules/StatResearch.h"
+#include "rules/TutorialManager.h"
 
 int ProgressRules::GetResearchDelay(const std::string& manager, const std::string& research) const {
     return Logic_Research::GetResearchDelay(manager, research);
@@ -30,4 +31,8 @@ Tessary::BigNum ProgressRules::GetProfitPerSec() const { return CachedIncome().G
 
 bool ProgressRules::HasRcvableEventEndReward(WorldType wType) const {
     return Logic::EventPass::HasRcvableEventEndReward(wType);
+}
+
+void ProgressRules::ForgetPlayedTutorial(const std::string& tutorialKey) {
+    if (TutorialManager::HasInstance()) TutorialManager::In()->ForgetPlayedTutorial(tutorialKey);
 }

@@ -1,4 +1,4 @@
-#include "rules/RewardInfo.h"
+#include "kinds/RewardInfo.h"
 
 #include <cmath>
 #include <limits>

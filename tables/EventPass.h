@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "rules/RewardInfo.h"
+#include "kinds/RewardInfo.h"
 #include "tables/EventRewardType.h"
 #include "tables/generated/TablesEventPass.h"
 #include "kinds/WorldType.h"

@@ -6,7 +6,7 @@
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/Text/StringEx.h"
 #include "flow/ResourceManager.h"
-#include "rules/Logic_Factory.h"
+#include "tables/FactoryNames.h"
 #include "tables/TableManagersData.h"
 #include "tables/TableSpineData.h"
 #include "tables/generated/TablesSpine.h"
@@ -84,7 +84,7 @@ std::string GetManagerName(const std::string& manKey) {
 
 std::string GetFactoryTypeName(const std::string& key) {
     const TableManagersData* row = Get(key);
-    return row ? Logic_Factory::GetManagerFactoryTypeName(row->factoryType()) : std::string();
+    return row ? FactoryNames::ManagerTypeName(row->factoryType()) : std::string();
 }
 
 const ISprite* GetFrameSprite(const std::string& key) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rules/RewardInfo.h"
+#include "kinds/RewardInfo.h"
 #include "tables/EventRewardType.h"
 #include "tables/generated/BaseTableEventPassData.h"
 

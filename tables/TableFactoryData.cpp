@@ -1,7 +1,7 @@
 #include "tables/TableFactoryData.h"
 
 #include "flow/ResourceManager.h"
-#include "rules/Logic_Factory.h"
+#include "tables/FactoryNames.h"
 
 namespace Tessary::Table {
 
@@ -34,7 +34,7 @@ int TableFactoryData::GetReqAutoLv(int curFacEvLv) const {
 }
 
 std::string TableFactoryData::GetFactoryTypeName() const {
-    return Logic_Factory::GetFactoryTypeName(factoryType(), manufactureType());
+    return FactoryNames::TypeName(factoryType(), manufactureType());
 }
 
 }  // namespace Tessary::Table

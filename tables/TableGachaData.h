@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "rules/RewardInfo.h"
+#include "kinds/RewardInfo.h"
 #include "tables/ManagerGachaInfo.h"
 #include "tables/generated/BaseTableGachaData.h"
 

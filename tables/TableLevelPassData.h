@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/RewardInfo.h"
+#include "kinds/RewardInfo.h"
 #include "tables/generated/BaseTableLevelPassData.h"
 
 namespace Tessary::Table {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Tessary/BigNum/BigNum.h"
-#include "rules/RewardInfo.h"
+#include "kinds/RewardInfo.h"
 #include "tables/generated/BaseTableQuestData.h"
 
 namespace Tessary::Table {

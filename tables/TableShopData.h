@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/RewardInfo.h"
+#include "kinds/RewardInfo.h"
 #include "tables/generated/BaseTableShopData.h"
 
 class ISprite;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rules/RewardInfo.h"
+#include "kinds/RewardInfo.h"
 #include "tables/generated/BaseTableWorldData.h"
 
 namespace Tessary::Table {

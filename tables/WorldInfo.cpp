@@ -6,8 +6,8 @@
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/Util/EnumTraits.h"
 #include "core/time/TimeBase.h"
+#include "tables/BigsetReward.h"
 #include "tables/TableWorldInfoData.h"
-#include "userdata/Bigset.h"
 
 namespace Tables::WorldInfo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/IAlarmBanner.h"
+#include "flow/IAlarmBanner.h"
 
 // The alarm banner of the game: an "OnAlarm" toast with the text and the icon.
 class ToastAlarmBanner : public IAlarmBanner {

@@ -7,7 +7,6 @@
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Popup/UIBasePopupContextExtention.h"
 #include "Tessary/State/UIStateManager.h"
-#include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/Text/StringEx.h"
 #include "core/time/TimeTools.h"
 #include "flow/ManifestSkeletonAsset.h"
@@ -22,32 +21,15 @@
 #include "tables/TableWorldData.h"
 #include "tables/World.h"
 #include "tables/generated/TablesSpine.h"
-#include "ui/IAlarmBanner.h"
+#include "flow/AlarmNotice.h"
 #include "flow/ToastNotice.h"
 #include "flow/ToastParam.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/progression/UIPopStoryParam.h"
 
-namespace {
-
-std::shared_ptr<IAlarmBanner>& Banner() {
-    static std::shared_ptr<IAlarmBanner> banner;
-    static const bool enrolled = (Tessary::SingletonRegistry::Enrol([] { Banner().reset(); }), true);
-    (void)enrolled;
-    return banner;
-}
-
-}  // namespace
-
 void UITool::Toast(const std::string& text) { ToastNotice::Send(text); }
 
-void UITool::Alarm(const std::string& text, const ISprite* sprite) {
-    if (IAlarmBanner* banner = Banner().get()) {
-        banner->Show(text, sprite);
-        return;
-    }
-    LogEx::L(Log::UI, "alarm: " + text);
-}
+void UITool::Alarm(const std::string& text, const ISprite* sprite) { AlarmNotice::Send(text, sprite); }
 
 void UITool::ToastUnlockCondition(UnlockType unlockType) {
     UnlockManager* unlocks = UnlockManager::In();
@@ -103,9 +85,9 @@ std::string UITool::SecToMin(int64_t timeSec) {
     return std::to_string(timeSec / 60) + StringEx::ToLang("Lo_Time_Minute");
 }
 
-void UITool::alarmBanner(std::shared_ptr<IAlarmBanner> banner) { Banner() = std::move(banner); }
+void UITool::alarmBanner(std::shared_ptr<IAlarmBanner> banner) { AlarmNotice::banner(std::move(banner)); }
 
-IAlarmBanner* UITool::alarmBanner() { return Banner().get(); }
+IAlarmBanner* UITool::alarmBanner() { return AlarmNotice::banner(); }
 
 namespace {
 

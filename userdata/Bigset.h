@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "tables/BigsetReward.h"
 #include "userdata/DicBig.h"
 #include "userdata/UserData.h"
 
@@ -41,12 +42,6 @@ public:
     SCRAPLINE_BIGSET_PROPERTY(star, Star)
     SCRAPLINE_BIGSET_PROPERTY(packerStar, PackerStar)
 #undef SCRAPLINE_BIGSET_PROPERTY
-};
-
-// The reward key of a big-number currency (the packer's value shows as its world's money).
-struct BigsetEx {
-    // None, with a warning, for a kind without one; a value that is no kind is an error.
-    static std::optional<std::string> ToReward(BigsetKind kind);
 };
 
 }  // namespace UserData

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "rules/RewardInfo.h"
+#include "kinds/RewardInfo.h"
 #include "userdata/HashDictionary.h"
 #include "userdata/IUserData.h"
 #include "userdata/RecordFields.h"

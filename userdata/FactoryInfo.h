@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/RewardInfo.h"
+#include "kinds/RewardInfo.h"
 #include "userdata/DicT.h"
 #include "userdata/Factory.h"
 #include "userdata/FactorySortByAscending.h"

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Tessary/Log/LogEx.h"
-#include "rules/TutorialManager.h"
 #include "tables/Define.h"
 #include "tables/TableUnlockData.h"
 #include "tables/Unlock.h"
@@ -68,7 +67,5 @@ std::vector<std::string> GameProgressRules::PickDailyManagers(WorldType) const {
     NotRegistered("PickDailyManagers");
 }
 
-void GameProgressRules::ForgetPlayedTutorial(const std::string& tutorialKey) {
-    // Without a tutorial manager nothing has run in this process, so there is nothing to forget.
-    if (TutorialManager::HasInstance()) TutorialManager::In()->ForgetPlayedTutorial(tutorialKey);
-}
+// Without the tutorial rules nothing has run in this process, so there is nothing to forget.
+void GameProgressRules::ForgetPlayedTutorial(const std::string&) {}

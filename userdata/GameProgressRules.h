@@ -24,6 +24,6 @@ public:
     Tessary::BigNum GetCurTypeProgress(const std::string& questKey) const override;
     Tessary::BigNum GetProfitPerSec() const override;
     std::vector<std::string> PickDailyManagers(WorldType wType) const override;
-    // The tutorial manager's run list.
+    // Nothing: the tutorial run list lives with the tutorial rules, whose subclass forgets in it.
     void ForgetPlayedTutorial(const std::string& tutorialKey) override;
 };

@@ -8,7 +8,7 @@
 #include "platform/engine/LogCapture.h"
 #include "rules/Logic_Research.h"
 #include "Tessary/Text/StringEx.h"
-#include "ui/IAlarmBanner.h"
+#include "flow/IAlarmBanner.h"
 #include "ui/UITool.h"
 #include "userdata/Asset.h"
 #include "userdata/LaboratoryInfo.h"

@@ -11,7 +11,7 @@
 #include "rules/AlarmState.h"
 #include "rules/BurningState.h"
 #include "rules/ManagerTalkState.h"
-#include "ui/IAlarmBanner.h"
+#include "flow/IAlarmBanner.h"
 #include "ui/UITool.h"
 #include "userdata/LaboratoryInfo.h"
 #include "userdata/UserConfig.h"

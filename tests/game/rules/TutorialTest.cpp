@@ -13,6 +13,7 @@
 #include "rules/CondiManager.h"
 #include "rules/IRewardGrant.h"
 #include "rules/ITutorialModule.h"
+#include "rules/ProgressRules.h"
 #include "rules/ProgressionNeighbours.h"
 #include "rules/TutorialManager.h"
 #include "rules/TutorialMachine.h"
@@ -26,6 +27,7 @@
 #include "ui/progression/UIPopRewardPageParam.h"
 #include "userdata/LaboratoryInfo.h"
 #include "userdata/PlayInfo.h"
+#include "userdata/ProgressNeighbours.h"
 #include "rules/ICameraManager.h"
 
 using testsupport::Journal;
@@ -311,6 +313,14 @@ TEST_F(TutorialTest, OnlyThePageWhoseModuleIsMissingSkipsAhead) {
     EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Tutorial page Tutorial_A_2 has no focus module"));
     EXPECT_EQ(state->Model()->tutoMachine->curTutoKey(), "Tutorial_A_3");
     Tutorials().OnExitWorld();
+}
+
+// An ended event forgets its tutorials in the record and, through the game's progress rules, in this run's list.
+TEST_F(TutorialTest, AnEndedEventForgetsItsTutorialsInThisRunThroughTheGameRules) {
+    ProgressNeighbours::rules(std::make_shared<ProgressRules>());
+    Tutorials().runtimePlayedTutorials = {"Tutorial_EventOpen_1", "Tutorial_A_1"};
+    Play().ClearEventMode();
+    EXPECT_EQ(Tutorials().runtimePlayedTutorials, (std::vector<std::string>{"Tutorial_A_1"}));
 }
 
 }  // namespace
