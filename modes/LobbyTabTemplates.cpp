@@ -767,6 +767,9 @@ UI::UIShopCategoryPackageSpecial* SpecialPanel(Transform* content) {
     GameObject* dots = Place(Ui("Dots", t), {0.5f, 0.0f}, {0.0f, 30.0f}, {400.0f, 30.0f});
     auto* row = dots->AddComponent<platform::HorizontalLayoutGroup>();
     row->spacing = 16.0f;
+    // As wide as its dots, so that they sit centred under the pages however many there are.
+    auto* dotsFit = dots->AddComponent<platform::ContentSizeFitter>();
+    dotsFit->horizontalFit = platform::ContentSizeFitter::FitMode::PreferredSize;
     auto* group = dots->AddComponent<platform::ToggleGroup>();
     snap->pagination = Ref(group);
     panel->toggleGroup = Ref(group);
