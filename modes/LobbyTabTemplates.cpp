@@ -685,6 +685,11 @@ UI::UIShopCategoryManagerDaily* DailyPanel(Transform* content) {
     gray->Reset();
     gray->images.emplace_back(look);
     gray->buttons.emplace_back(button);
+    // The advert's cool time is read only while the button is grey: a usable button carries no countdown.
+    auto* coolShows = cool->gameObject()->AddComponent<UI::ActiveToggler>();
+    coolShows->AddGroup(cool->gameObject());
+    coolShows->_inverseSelf = true;
+    gray->_child.emplace_back(coolShows);
     panel->grayToggler = Ref(gray);
     GameObject* slots = Place(Ui("Slots", body), {0.5f, 1.0f}, {0.0f, -340.0f}, {1000.0f, 440.0f});
     // Pooled slots have no rectangle of their own: a grid gives each its cell.
@@ -762,6 +767,9 @@ UI::UIShopCategoryPackageSpecial* SpecialPanel(Transform* content) {
     GameObject* dots = Place(Ui("Dots", t), {0.5f, 0.0f}, {0.0f, 30.0f}, {400.0f, 30.0f});
     auto* row = dots->AddComponent<platform::HorizontalLayoutGroup>();
     row->spacing = 16.0f;
+    // As wide as its dots, so that they sit centred under the pages however many there are.
+    auto* dotsFit = dots->AddComponent<platform::ContentSizeFitter>();
+    dotsFit->horizontalFit = platform::ContentSizeFitter::FitMode::PreferredSize;
     auto* group = dots->AddComponent<platform::ToggleGroup>();
     snap->pagination = Ref(group);
     panel->toggleGroup = Ref(group);

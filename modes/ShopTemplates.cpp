@@ -140,7 +140,10 @@ void BuildGem(GameObject& root) {
     auto* slot = root.AddComponent<TSlot>();
     platform::Button* buy = PlainSlot(root, slot);
     Transform* t = root.transform();
-    slot->txtBuyCount = Field(t, "BuyCount", {0.0f, 135.0f}, {300.0f, 40.0f}, 22.0f);
+    // The purchases left take two lines between the name and the picture, which shrinks to make room.
+    if (platform::Image* icon = slot->iconProduct.get())
+        (void)Place(icon->gameObject(), CENTRE, {0.0f, 30.0f}, {120.0f, 120.0f});
+    slot->txtBuyCount = Field(t, "BuyCount", {0.0f, 120.0f}, {300.0f, 56.0f}, 22.0f);
     slot->txtCoolTime = Field(t, "CoolTime", {0.0f, -105.0f}, {300.0f, 40.0f}, 26.0f);
     auto* gray = root.AddComponent<UI::GrayToggler>();
     gray->Reset();

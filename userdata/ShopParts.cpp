@@ -29,6 +29,10 @@ std::vector<std::string> DailyManager::GetManagers(WorldType wType) {
     if (ts == 0 || TimeMan::In()->IsMidnightOver(ts)) {
         ts = TimeMan::NowJs();
         Reset(wType);
+    } else if (datas.empty()) {
+        // A roll made before the player owned a manager of the world offers nothing: deal again as soon as
+        // there is someone to offer, instead of leaving the shop empty until the next daily reset.
+        Reset(wType);
     }
     return datas.Keys();
 }

@@ -195,6 +195,19 @@ TEST_F(ShopTest, DailyManagersRollOncePerDay) {
     EXPECT_THROW(shop().GetDailyManData(static_cast<WorldType>(4)), std::out_of_range);
 }
 
+TEST_F(ShopTest, AnEmptyDailyRollIsDealtAgainOnceThereAreManagersToOffer) {
+    // The shop opened before the first hire: nothing to offer yet.
+    rules->dailyManagers = {};
+    EXPECT_TRUE(shop().GetDailyManagers(WorldType::Main).empty());
+    const int64_t rolled = shop().mainDailyMan.ts;
+    rules->dailyManagers = {"Managers_1", "Managers_2"};
+    EXPECT_EQ(shop().GetDailyManagers(WorldType::Main), rules->dailyManagers);
+    // The day of the offer stays the one of the first roll.
+    EXPECT_EQ(shop().mainDailyMan.ts, rolled);
+    rules->dailyManagers = {"Managers_3"};
+    EXPECT_EQ(shop().GetDailyManagers(WorldType::Main), (std::vector<std::string>{"Managers_1", "Managers_2"}));
+}
+
 TEST_F(ShopTest, TheEventEndAndTheOpenStepClearOnlyTheirRecords) {
     Row("Shop_Event_Pack", Reset::None);
     Row("Shop_Main_Pack", Reset::None);

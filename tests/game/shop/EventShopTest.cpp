@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "tables/Shop.h"
 #include "ui/shop/UIShopCategoryAsset.h"
+#include "ui/shop/UIShopCategoryPackage.h"
 #include "ui/shop/UIShopCategoryPackageEventFree.h"
 #include "ui/shop/UIShopTabEventAsset.h"
 #include "ui/shop/UIShopTabEventPackage.h"
@@ -98,6 +100,17 @@ TEST_F(EventShopTest, TheFreePackageOffersItsAdvertTwinOnceTakenAndTheFreeOneAga
     EXPECT_TRUE(build().empty());
     EXPECT_THROW(UI::UIShopCategoryPackageEventFree::FreeAdKey(static_cast<WorldType>(9)), std::out_of_range);
     free->OnExit();
+}
+
+TEST_F(EventShopTest, TheFreePackageShowsOnlyInItsOwnPanelNotAgainAmongThePackages) {
+    // The package panel lists its world's Package rows: the free package and its advert twin are not among them.
+    for (WorldType world : {WorldType::GoldMine, WorldType::Galaxy, WorldType::DiamondMine}) {
+        SCOPED_TRACE(static_cast<int>(world));
+        const std::vector<std::string>& listed = Tables::Shop::GetProducts(world, ShopCategory::Package);
+        for (const std::string& key : {UI::UIShopCategoryPackageEventFree::FreeKey(world),
+                                       UI::UIShopCategoryPackageEventFree::FreeAdKey(world)})
+            EXPECT_EQ(std::count(listed.begin(), listed.end(), key), 0) << key;
+    }
 }
 
 TEST_F(EventShopTest, SwitchingTheEventShopsSubTabLeavesTheMainShopsMemoryAlone) {

@@ -32,6 +32,9 @@
 #include "ui/shop/UIShopTabPackage.h"
 #include "ui/shop/UIShopTabAsset.h"
 #include "ui/shop/UIShopTabHire.h"
+#include "ui/text/UIText.h"
+#include "userdata/WorldTypeEx.h"
+#include "ui/shop/UIShopCategoryManagerDaily.h"
 #include "ui/shop/UISlotShopBase.h"
 #include "ui/tabs/UITabShopState.h"
 #include "ui/tabs/UITabShopView.h"
@@ -155,6 +158,26 @@ TEST_F(ShopTabTest, HireSlotsShowTheTutorialFreeDrawUntilBoughtAndTicketTwinsWhi
     Tessary::UIStateManager::Send(EventName::UI::RefreshAsset);
     Frames(1);
     EXPECT_EQ(Shown(gacha).front(), Tables::Shop::GetGachaTicketKey(WorldType::Main, 1));
+}
+
+TEST_F(ShopTabTest, TheDailyRefreshButtonShowsItsCoolTimeOnlyWhileItIsGrey) {
+    Open(UnlockType::Shop);
+    Open(UnlockType::DailyShopMain);
+    RuntimeDataManager::In()->shopTabType(ShopTabType::Hire);
+    ToTab(0);
+    ASSERT_NE(HireTab(), nullptr);
+    UI::UIShopCategoryManagerDaily* daily = HireTab()->managerDaily.get();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_NE(daily->txtAdCoolTime.get(), nullptr);
+    const platform::GameObject* cool = daily->txtAdCoolTime->gameObject();
+    const std::string reset = WorldTypeEx::ShopDailyManagerResetKey(WorldType::Main);
+    ASSERT_TRUE(ShopRecord().IsBuyable(reset));
+    EXPECT_FALSE(cool->activeSelf());
+    // Watched up to today's limit: the button greys and shows what is left until it may be used again.
+    for (int i = 0; i < 10 && ShopRecord().IsBuyable(reset); ++i) ShopRecord().Buy(reset);
+    ASSERT_FALSE(ShopRecord().IsBuyable(reset));
+    Seconds(1.5);
+    EXPECT_TRUE(cool->activeSelf());
 }
 
 TEST_F(ShopTabTest, PackagesHideBehindTheirUnlockKeyAndOnceSoldOutOnlyWhenTheyDisappear) {
