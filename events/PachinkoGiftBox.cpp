@@ -1,7 +1,8 @@
 #include "events/PachinkoGiftBox.h"
 
 #include "Tessary/Event/EventName.h"
-#include "Tessary/Event/EventStateManager.h"
+#include "Tessary/State/GameStateManager.h"
+#include "Tessary/State/UIStateManager.h"
 #include "events/PachinkoBall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
@@ -13,6 +14,20 @@ void PachinkoGiftBox::OnTriggerEnter2D(platform::Collider2D* other) {
     if (ballLayer < 0 || other->gameObject()->layer() != ballLayer) return;
     PachinkoBall* ball = other->gameObject()->GetComponent<PachinkoBall>();
     if (ball == nullptr) return;
-    Tessary::EventStateManager::Send(EventName::Event::OnEnterPachinkoBallRewardSlot, key, ball,
-                                     static_cast<int>(ball->type), slotIdx);
+    // Sent as the four values would be, each bus with its own tuple; a warm box makes no new one.
+    const int type = static_cast<int>(ball->type);
+    const int at = slotIdx;
+    Tessary::GameStateManager::Send(EventName::Event::OnEnterPachinkoBallRewardSlot, Fill(gameHit_, key, ball, type, at));
+    Tessary::UIStateManager::Send(EventName::Event::OnEnterPachinkoBallRewardSlot, Fill(uiHit_, key, ball, type, at));
+}
+
+std::shared_ptr<const Tessary::IEventParam> PachinkoGiftBox::Fill(std::shared_ptr<HitParam>& slot,
+                                                                  const std::string& key, PachinkoBall* ball,
+                                                                  int type, int box) {
+    if (slot == nullptr || slot.use_count() > 1) slot = std::make_shared<HitParam>();
+    slot->item1 = key;
+    slot->item2 = ball;
+    slot->item3 = type;
+    slot->item4 = box;
+    return slot;
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "Tessary/Event/EventParam.h"
 #include "platform/engine/Component.h"
 #include "platform/physics2d/TriggerListener2D.h"
+
+class PachinkoBall;
 
 // A gift box at the foot of the pachinko board: a trigger area that reports each ball of the layer "BALL" falling
 // into it, on both buses (game first, so the reward is paid before the popup shows it), as
@@ -21,4 +25,11 @@ public:
     void RefreshKey(const std::string& rewardKey) { key = rewardKey; }
 
     void OnTriggerEnter2D(platform::Collider2D* other) override;
+
+private:
+    using HitParam = Tessary::EventParam<std::string, PachinkoBall*, int, int>;
+    // Each bus's tuple of the last hit, filled again in place once its messages have let go of it.
+    std::shared_ptr<HitParam> gameHit_, uiHit_;
+    static std::shared_ptr<const Tessary::IEventParam> Fill(std::shared_ptr<HitParam>& slot, const std::string& key,
+                                                            PachinkoBall* ball, int type, int box);
 };
