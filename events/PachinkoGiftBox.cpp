@@ -17,17 +17,7 @@ void PachinkoGiftBox::OnTriggerEnter2D(platform::Collider2D* other) {
     // Sent as the four values would be, each bus with its own tuple; a warm box makes no new one.
     const int type = static_cast<int>(ball->type);
     const int at = slotIdx;
-    Tessary::GameStateManager::Send(EventName::Event::OnEnterPachinkoBallRewardSlot, Fill(gameHit_, key, ball, type, at));
-    Tessary::UIStateManager::Send(EventName::Event::OnEnterPachinkoBallRewardSlot, Fill(uiHit_, key, ball, type, at));
-}
-
-std::shared_ptr<const Tessary::IEventParam> PachinkoGiftBox::Fill(std::shared_ptr<HitParam>& slot,
-                                                                  const std::string& key, PachinkoBall* ball,
-                                                                  int type, int box) {
-    if (slot == nullptr || slot.use_count() > 1) slot = std::make_shared<HitParam>();
-    slot->item1 = key;
-    slot->item2 = ball;
-    slot->item3 = type;
-    slot->item4 = box;
-    return slot;
+    const char* const name = EventName::Event::OnEnterPachinkoBallRewardSlot;
+    Tessary::GameStateManager::Send(name, gameHit_.Fill(key, ball, type, at));
+    Tessary::UIStateManager::Send(name, uiHit_.Fill(key, ball, type, at));
 }

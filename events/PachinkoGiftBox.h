@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "Tessary/Event/EventParam.h"
+#include "Tessary/Event/ReusedParam.h"
 #include "platform/engine/Component.h"
 #include "platform/physics2d/TriggerListener2D.h"
 
@@ -27,9 +26,6 @@ public:
     void OnTriggerEnter2D(platform::Collider2D* other) override;
 
 private:
-    using HitParam = Tessary::EventParam<std::string, PachinkoBall*, int, int>;
-    // Each bus's tuple of the last hit, filled again in place once its messages have let go of it.
-    std::shared_ptr<HitParam> gameHit_, uiHit_;
-    static std::shared_ptr<const Tessary::IEventParam> Fill(std::shared_ptr<HitParam>& slot, const std::string& key,
-                                                            PachinkoBall* ball, int type, int box);
+    // Each bus's tuple of the last hit.
+    Tessary::ReusedParam<std::string, PachinkoBall*, int, int> gameHit_, uiHit_;
 };
