@@ -244,11 +244,13 @@ void PachinkoGame::OnSpawnMultipleBall(int count, BallType type) {
 }
 
 void PachinkoGame::OnEnterRewardSlot(Tessary::EventMessage* msg) {
-    std::string key;
-    PachinkoBall* ball = nullptr;
-    int ratio = 0;
-    int slot = 0;
-    if (!Tessary::TryCast(msg->InParams, key, ball, ratio, slot)) return;
+    // Read in place: the message holds its tuple until this returns, so the key needs no copy.
+    const auto* hit =
+        Tessary::EventParamDetail::ExactOrNull<std::string, PachinkoBall*, int, int>(msg->InParams.get());
+    if (hit == nullptr) return;
+    const std::string& key = hit->item1;
+    PachinkoBall* ball = hit->item2;
+    const int ratio = hit->item3;
     // Only a ball of this game pays, and only once: it leaves the list as it is paid.
     const auto it = std::find_if(_pachinkoBalls.begin(), _pachinkoBalls.end(),
                                  [ball](const platform::WeakRef<PachinkoBall>& b) { return b.get() == ball; });

@@ -1,7 +1,8 @@
 #include "events/PachinkoGiftBox.h"
 
 #include "Tessary/Event/EventName.h"
-#include "Tessary/Event/EventStateManager.h"
+#include "Tessary/State/GameStateManager.h"
+#include "Tessary/State/UIStateManager.h"
 #include "events/PachinkoBall.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
@@ -13,6 +14,10 @@ void PachinkoGiftBox::OnTriggerEnter2D(platform::Collider2D* other) {
     if (ballLayer < 0 || other->gameObject()->layer() != ballLayer) return;
     PachinkoBall* ball = other->gameObject()->GetComponent<PachinkoBall>();
     if (ball == nullptr) return;
-    Tessary::EventStateManager::Send(EventName::Event::OnEnterPachinkoBallRewardSlot, key, ball,
-                                     static_cast<int>(ball->type), slotIdx);
+    // Sent as the four values would be, each bus with its own tuple; a warm box makes no new one.
+    const int type = static_cast<int>(ball->type);
+    const int at = slotIdx;
+    const char* const name = EventName::Event::OnEnterPachinkoBallRewardSlot;
+    Tessary::GameStateManager::Send(name, gameHit_.Fill(key, ball, type, at));
+    Tessary::UIStateManager::Send(name, uiHit_.Fill(key, ball, type, at));
 }

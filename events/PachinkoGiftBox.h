@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "Tessary/Event/ReusedParam.h"
 #include "platform/engine/Component.h"
 #include "platform/physics2d/TriggerListener2D.h"
+
+class PachinkoBall;
 
 // A gift box at the foot of the pachinko board: a trigger area that reports each ball of the layer "BALL" falling
 // into it, on both buses (game first, so the reward is paid before the popup shows it), as
@@ -21,4 +24,8 @@ public:
     void RefreshKey(const std::string& rewardKey) { key = rewardKey; }
 
     void OnTriggerEnter2D(platform::Collider2D* other) override;
+
+private:
+    // Each bus's tuple of the last hit.
+    Tessary::ReusedParam<std::string, PachinkoBall*, int, int> gameHit_, uiHit_;
 };

@@ -58,5 +58,5 @@ void GoldRushJunk::OnDamaged(Unit* attacker, const BigNum& damage, const platfor
 }
 
 void GoldRushJunk::SendHp() const {
-    Tessary::UIStateManager::Send("OnRefreshRushJunkHp", model_.curHp, model_.maxHp, model_.junkIdx);
+    Tessary::UIStateManager::Send("OnRefreshRushJunkHp", hpParam_.Fill(model_.curHp, model_.maxHp, model_.junkIdx));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tessary/BigNum/BigNum.h"
+#include "Tessary/Event/ReusedParam.h"
 #include "platform/engine/WeakRef.h"
 #include "world/GoldRushJunkModel.h"
 #include "world/GoldRushJunkView.h"
@@ -34,4 +36,5 @@ private:
     GoldRushJunkModel model_;
     platform::WeakRef<GoldRushJunkView> view_;
     bool inWorld_ = false;
+    mutable Tessary::ReusedParam<Tessary::BigNum, Tessary::BigNum, int> hpParam_;  // sent on every hit
 };

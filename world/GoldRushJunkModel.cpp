@@ -93,15 +93,16 @@ float GoldRushJunkModel::GetCurHpRatio() const {
     return static_cast<float>(curHp / maxHp);
 }
 
-std::string GoldRushJunkModel::GetCurSkinName(const std::vector<std::string>& skins) const {
-    if (skins.empty()) return {};
+const std::string& GoldRushJunkModel::GetCurSkinName(const std::vector<std::string>& skins) const {
+    static const std::string none;
+    if (skins.empty()) return none;
     const int n = static_cast<int>(skins.size());
     const float ratio = GetCurHpRatio();
     for (int i = 0; i < n; ++i) {
         if (ratio >= static_cast<float>(n - 1 - i) / static_cast<float>(n)) return skins[static_cast<size_t>(i)];
     }
     LogEx::E(Log::to, "no skin for hit-point ratio {0} ({1} of {2} skins)", ratio, 1.0f / static_cast<float>(n), n);
-    return {};
+    return none;
 }
 
 std::vector<std::string> GoldRushJunkModel::GenerateScrapsWhenDie() const {

@@ -43,7 +43,7 @@ public:
     float GetCurHpRatio() const;
     int GetJunkIdx() const { return junkIdx; }
     // The first skin whose share of hit points is reached, from intact to broken; empty without skins.
-    std::string GetCurSkinName(const std::vector<std::string>& skins) const;
+    const std::string& GetCurSkinName(const std::vector<std::string>& skins) const;
     std::vector<std::string> GenerateScrapsWhenDie() const;
 
 private:

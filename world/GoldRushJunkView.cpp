@@ -29,9 +29,10 @@ void GoldRushJunkView::OnEnter(const GoldRushJunkModel& model) {
     SetSkin();
 }
 
-std::vector<std::string> GoldRushJunkView::SkinNames() const {
+const std::vector<std::string>& GoldRushJunkView::SkinNames() const {
+    static const std::vector<std::string> none;
     const Tessary::Table::TableSpineData* row = junkModel != nullptr ? Tables::Spine::Get(junkModel->spineKey) : nullptr;
-    return row != nullptr ? row->spineSkinNames() : std::vector<std::string>{};
+    return row != nullptr ? row->spineSkinNames() : none;
 }
 
 const platform::SkeletonData* GoldRushJunkView::LoadSkeleton() const {
@@ -46,7 +47,7 @@ const platform::SkeletonData* GoldRushJunkView::LoadSkeleton() const {
 
 void GoldRushJunkView::SetSkin() {
     if (!render || junkModel == nullptr) return;
-    const std::string skin = junkModel->GetCurSkinName(SkinNames());
+    const std::string& skin = junkModel->GetCurSkinName(SkinNames());
     if (!skin.empty()) render->SetSkin(skin, true);
 }
 
@@ -54,8 +55,8 @@ void GoldRushJunkView::OnHit(bool isDie, const platform::Vector3& hitPoint, cons
                              DamageType type) {
     const platform::Vector3 damageAt = damageHolder ? damageHolder->position() : position();
     const auto* row = junkModel != nullptr ? junkModel->tblData() : nullptr;
-    JunkHitEffects::Play(isDie, type, damage, hitPoint, damageAt, position(),
-                         row != nullptr ? row->fxHit() : std::string());
+    static const std::string noFx;
+    JunkHitEffects::Play(isDie, type, damage, hitPoint, damageAt, position(), row != nullptr ? row->fxHit() : noFx);
     if (isDie) return;
     if (render) render->PlayAnimation("hit", false);
     SetSkin();

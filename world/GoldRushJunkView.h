@@ -45,6 +45,6 @@ protected:
     void Update() override;
 
 private:
-    std::vector<std::string> SkinNames() const;
+    const std::vector<std::string>& SkinNames() const;
     const platform::SkeletonData* LoadSkeleton() const;
 };

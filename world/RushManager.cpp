@@ -108,8 +108,10 @@ void RushManagerModel::OnEnterState(Manager::State next) {
         case Manager::State::Attack_Critical: {
             // The burning sub-state may light the burner at once.
             const Manager* owner = manager();
+            Burner* burner = owner != nullptr ? owner->burner.get() : nullptr;
+            // No burner, no parameter, as a null pointer is sent.
             Tessary::GameStateManager::Send(EventName::Rush::OnTryRushBurning,
-                                            owner != nullptr ? owner->burner.get() : nullptr);
+                                            burner != nullptr ? _burningParam.Fill(burner) : Tessary::IEventParamPtr());
             state = next;
             return;
         }

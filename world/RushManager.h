@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Tessary/Event/ReusedParam.h"
 #include "platform/engine/WeakRef.h"
 #include "world/DismantleManagerActionBase.h"
 #include "world/Manager.h"
@@ -54,6 +55,7 @@ public:
 private:
     class StatOwner;
     std::unique_ptr<StatOwner> _rushStatOwner;
+    Tessary::ReusedParam<Burner*> _burningParam;  // sent on every strike
 };
 
 // A rush manager on screen, with its own tap area.

@@ -262,18 +262,44 @@ int SoundPlayer::PlayingCount(const std::string& key) const {
 }
 
 void SoundPlayer::AddPlaying(SoundObject* soundObject) {
-    ++_playingCount[soundObject->id];
-    _sfxPlaying[soundObject] = platform::WeakRef<SoundObject>(soundObject);
-    if (soundObject->src != nullptr && soundObject->src->loop()) {
-        _sfxLoopings[soundObject] = platform::WeakRef<SoundObject>(soundObject);
+    if (const auto it = _playingCount.find(soundObject->id); it != _playingCount.end()) {
+        ++it->second;
+    } else if (!_spareCounts.empty()) {
+        auto node = std::move(_spareCounts.back());
+        _spareCounts.pop_back();
+        node.key() = soundObject->id;
+        node.mapped() = 1;
+        _playingCount.insert(std::move(node));
+    } else {
+        _playingCount.emplace(soundObject->id, 1);
     }
+    const auto track = [this, soundObject](std::map<SoundObject*, platform::WeakRef<SoundObject>>& list) {
+        const platform::WeakRef<SoundObject> ref(soundObject);
+        if (const auto it = list.find(soundObject); it != list.end()) {
+            it->second = ref;
+        } else if (!_spareEmitters.empty()) {
+            auto node = std::move(_spareEmitters.back());
+            _spareEmitters.pop_back();
+            node.key() = soundObject;
+            node.mapped() = ref;
+            list.insert(std::move(node));
+        } else {
+            list.emplace(soundObject, ref);
+        }
+    };
+    track(_sfxPlaying);
+    if (soundObject->src != nullptr && soundObject->src->loop()) track(_sfxLoopings);
 }
 
 void SoundPlayer::RemovePlaying(SoundObject* soundObject) {
     auto it = _playingCount.find(soundObject->id);
-    if (it != _playingCount.end() && --it->second <= 0) _playingCount.erase(it);
-    _sfxPlaying.erase(soundObject);
-    _sfxLoopings.erase(soundObject);
+    if (it != _playingCount.end() && --it->second <= 0) _spareCounts.push_back(_playingCount.extract(it));
+    for (auto* list : {&_sfxPlaying, &_sfxLoopings}) {
+        if (auto node = list->extract(soundObject)) {
+            node.mapped().reset();  // a spare holds no emitter
+            _spareEmitters.push_back(std::move(node));
+        }
+    }
 }
 
 bool SoundPlayer::IsPlayingBgm() const { return _bgm != nullptr && _bgm->isPlaying(); }

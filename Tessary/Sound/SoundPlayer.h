@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <set>
@@ -161,6 +162,10 @@ private:
     // Keyed by the emitter, holding it weakly: an emitter destroyed elsewhere is skipped, never touched.
     std::map<SoundObject*, platform::WeakRef<SoundObject>> _sfxLoopings;
     std::map<SoundObject*, platform::WeakRef<SoundObject>> _sfxPlaying;
+    // Entries of the three lists above taken out as their sounds ended, put back for the next ones: a warm player
+    // starts and ends effects without the heap.
+    std::vector<std::map<std::string, int>::node_type> _spareCounts;
+    std::vector<std::map<SoundObject*, platform::WeakRef<SoundObject>>::node_type> _spareEmitters;
     std::shared_ptr<ISoundData> _iSoundData;
     std::map<std::string, std::shared_ptr<BaseSoundBindData>> _soundDatas;
     std::string _playingBgmId;

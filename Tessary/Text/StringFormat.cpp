@@ -25,7 +25,9 @@ size_t CharacterCount(std::string_view text) {
 
 std::string StringFormat::FormatList(std::string_view f, std::span<const FormatArg> args) {
     std::string out;
-    out.reserve(f.size() + 16 * args.size());
+    // A short pattern starts in the string's own small buffer, so a short result such as "x12" costs no heap
+    // block; a longer one gets room for its arguments at once.
+    if (f.size() > out.capacity()) out.reserve(f.size() + 16 * args.size());
     const size_t len = f.size();
     size_t pos = 0;
     char ch = '\0';

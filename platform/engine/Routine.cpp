@@ -12,7 +12,7 @@ struct Routine::Frame {
     Frame& operator=(const Frame&) = delete;
 };
 
-Routine::Routine(Handle handle) : frame_(std::make_shared<Frame>(handle)) {}
+Routine::Routine(Handle handle) : frame_(std::allocate_shared<Frame>(BlockPool::Allocator<Frame>(), handle)) {}
 
 bool Routine::IsDone() const { return frame_ && frame_->handle.done(); }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/engine/BlockPool.h"
 #include "platform/engine/Coroutine.h"
 #include "platform/engine/YieldInstruction.h"
 
@@ -54,6 +55,10 @@ struct Routine::promise_type {
     std::optional<Coroutine> target;  // a run yielded to wait for
     std::exception_ptr error;
     bool resuming = false;  // guards against a routine resuming itself
+
+    // Frames come from recycled blocks: effects and sounds start short routines on every hit.
+    static void* operator new(std::size_t bytes) { return BlockPool::Allocate(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { BlockPool::Release(frame, bytes); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     // Nothing runs until the scheduler starts it; then it runs at once up to its first wait.

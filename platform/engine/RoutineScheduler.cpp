@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/BlockPool.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -28,7 +29,7 @@ Coroutine RoutineScheduler::Start(Component& host, Routine routine) {
             host.name());
         return {};
     }
-    auto run = std::make_shared<RoutineRun>();
+    auto run = std::allocate_shared<RoutineRun>(BlockPool::Allocator<RoutineRun>());
     run->routine = std::move(routine);
     run->host = WeakRef<Component>(&host);
     run->hostPtr = &host;
@@ -49,7 +50,7 @@ Coroutine RoutineScheduler::Start(Routine routine, Segment segment, std::string 
         Debug::LogError("RunCoroutine was given no routine");
         return {};
     }
-    auto run = std::make_shared<RoutineRun>();
+    auto run = std::allocate_shared<RoutineRun>(BlockPool::Allocator<RoutineRun>());
     run->routine = std::move(routine);
     run->segment = segment;
     run->tag = std::move(tag);

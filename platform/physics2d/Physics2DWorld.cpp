@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -50,7 +52,15 @@ struct State {
     std::vector<size_t> order;     // live indices by their low edge along the sweep
     std::vector<Pair> previous, kept, ended, begun;
     std::vector<Touching> current;
-    std::vector<TriggerListener2D*> listeners;
+    // Scratch of the deliveries under way, one per nesting level (a callback may run a pass of its own), kept
+    // so a warm frame allocates nothing.
+    struct Delivery {
+        std::vector<Pair> ended, begun;
+        std::vector<TriggerListener2D*> listeners;
+        std::vector<WeakRef<Component>> order;
+    };
+    std::vector<std::unique_ptr<Delivery>> deliveries;
+    size_t delivering = 0;
 };
 
 State& S() {
@@ -60,12 +70,12 @@ State& S() {
 
 bool Counts(const Collider2D* c) { return c->enabled() && c->gameObject() && c->gameObject()->activeInHierarchy(); }
 
-void Tell(Collider2D* self, Collider2D* other, bool enter, std::vector<TriggerListener2D*>& listeners) {
-    listeners.clear();
-    self->gameObject()->GetComponents<TriggerListener2D>(listeners);
-    std::vector<WeakRef<Component>> order;
-    order.reserve(listeners.size());
-    for (TriggerListener2D* l : listeners) order.emplace_back(dynamic_cast<Component*>(l));
+void Tell(Collider2D* self, Collider2D* other, bool enter, State::Delivery& d) {
+    d.listeners.clear();
+    self->gameObject()->GetComponents<TriggerListener2D>(d.listeners);
+    std::vector<WeakRef<Component>>& order = d.order;
+    order.clear();
+    for (TriggerListener2D* l : d.listeners) order.emplace_back(dynamic_cast<Component*>(l));
     const WeakRef<Collider2D> otherRef = other;
     for (const WeakRef<Component>& ref : order) {
         Component* c = ref.get();
@@ -86,11 +96,12 @@ void Tell(Collider2D* self, Collider2D* other, bool enter, std::vector<TriggerLi
                 fmt::format("{} of {} on \"{}\" threw", hook, c->GetType().FullName(), c->gameObject()->name()));
         }
     }
+    order.clear();
 }
 
-void Report(const Pair& pair, bool enter, std::vector<TriggerListener2D*>& listeners) {
-    if (Collider2D* a = pair.a.get(); a && pair.b) Tell(a, pair.b.get(), enter, listeners);
-    if (Collider2D* b = pair.b.get(); b && pair.a) Tell(b, pair.a.get(), enter, listeners);
+void Report(const Pair& pair, bool enter, State::Delivery& d) {
+    if (Collider2D* a = pair.a.get(); a && pair.b) Tell(a, pair.b.get(), enter, d);
+    if (Collider2D* b = pair.b.get(); b && pair.a) Tell(b, pair.a.get(), enter, d);
 }
 
 }  // namespace
@@ -190,11 +201,22 @@ void Physics2DWorld::Step() {
     s.previous.swap(s.kept);
     if (s.ended.empty() && s.begun.empty()) return;
     // Callbacks may make or destroy colliders and even start a new pass's state; they work on copies.
-    const std::vector<Pair> ended = s.ended;
-    const std::vector<Pair> begun = s.begun;
-    std::vector<TriggerListener2D*> listeners;
-    for (const Pair& pair : ended) Report(pair, false, listeners);
-    for (const Pair& pair : begun) Report(pair, true, listeners);
+    if (s.delivering == s.deliveries.size()) s.deliveries.push_back(std::make_unique<State::Delivery>());
+    State::Delivery& d = *s.deliveries[s.delivering];
+    d.ended.assign(s.ended.begin(), s.ended.end());
+    d.begun.assign(s.begun.begin(), s.begun.end());
+    ++s.delivering;
+    struct Done {
+        State& s;
+        State::Delivery& d;
+        ~Done() {
+            d.ended.clear();
+            d.begun.clear();
+            --s.delivering;
+        }
+    } done{s, d};
+    for (const Pair& pair : d.ended) Report(pair, false, d);
+    for (const Pair& pair : d.begun) Report(pair, true, d);
 }
 
 }  // namespace platform

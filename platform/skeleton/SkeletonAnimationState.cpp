@@ -30,8 +30,12 @@ const TrackEntry* SkeletonAnimationState::SetAnimation(int trackIndex, std::stri
     }
     const auto index = static_cast<size_t>(trackIndex);
     if (tracks_.size() <= index) tracks_.resize(index + 1);
-    tracks_[index] = Track{TrackEntry{trackIndex, animation, loop}, {}, -1.0f};
-    return &tracks_[index].current;
+    // Reset in place: the queue keeps its block, so a warm track plays a new animation without the heap.
+    Track& track = tracks_[index];
+    track.current = TrackEntry{trackIndex, animation, loop};
+    track.queue.clear();
+    track.switchAt = -1.0f;
+    return &track.current;
 }
 
 bool SkeletonAnimationState::AddAnimation(int trackIndex, std::string_view animationName, bool loop, float delay) {

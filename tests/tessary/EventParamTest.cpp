@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "Tessary/Event/IEventParamExtensions.h"
+#include "Tessary/Event/ReusedParam.h"
 
 using namespace Tessary;
 
@@ -78,6 +79,28 @@ TEST(EventParamTest, EveryHandOverIsItsOwnCopy) {
     ASSERT_TRUE(TryCast(copy, value, ref));
     EXPECT_EQ(value, 1);
     EXPECT_EQ(ref, shared);  // items that are handles still point at the same object
+}
+
+// A reused tuple reads as the values would when sent, and one a receiver still holds keeps its values.
+TEST(EventParamTest, ReusedTupleIsRefilledOnlyOnceLetGo) {
+    ReusedParam<std::string, int> reused;
+    const IEventParam* first = reused.Fill(std::string("a key longer than a small string"), 1).get();
+    std::string key;
+    int n = 0;
+    const IEventParamPtr again = reused.Fill(std::string("second"), 2);
+    EXPECT_EQ(again.get(), first);  // nobody held the first: filled in place
+    ASSERT_TRUE(TryCast(again, key, n));
+    EXPECT_EQ(key, "second");
+    EXPECT_EQ(n, 2);
+
+    const IEventParamPtr third = reused.Fill(std::string("third"), 3);  // `again` still holds it
+    EXPECT_NE(third.get(), again.get());
+    ASSERT_TRUE(TryCast(again, key, n));
+    EXPECT_EQ(key, "second");
+    EXPECT_EQ(n, 2);
+    ASSERT_TRUE(TryCast(third, key, n));
+    EXPECT_EQ(key, "third");
+    EXPECT_EQ(n, 3);
 }
 
 }  // namespace
