@@ -99,17 +99,19 @@ UITutorialDialog* BuildDialog(Transform* overlay) {
     GameObject* render = Place(Ui("Render", b), {0.0f, 1.0f}, {0.0f, 0.0f}, {260.0f, 260.0f});
     dialog->trfRender = Rect(render);
     GameObject* actor = Stretch(Ui("Actor", render->transform()));
-    (void)actor->AddComponent<platform::SkeletonGraphic>();
+    actor->AddComponent<platform::SkeletonGraphic>()->raycastTarget(false);
     dialog->spine = actor->AddComponent<UISpineRenderer>();
 
     platform::Label* name = Text("TxtSpeekerName", b);
     Place(name->gameObject(), {0.0f, 1.0f}, {420.0f, -50.0f}, {520.0f, 70.0f});
     name->fontSize(40.0f);
+    name->raycastTarget(false);  // a tap on the words is a tap on the dialog
     dialog->txtSpeekerName = name->gameObject()->AddComponent<UI::TMPText>();
 
     platform::Label* msg = Text("TxtMsg", b);
     Place(msg->gameObject(), CENTRE, {0.0f, -30.0f}, {920.0f, 240.0f});
     msg->fontSize(40.0f);
+    msg->raycastTarget(false);
     (void)msg->gameObject()->AddComponent<platform::TextTypewriter>();
     dialog->txtMsg = msg->gameObject()->AddComponent<UI::TMPTextAnimator>();
 

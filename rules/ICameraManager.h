@@ -11,4 +11,9 @@ public:
     // A counted block of the player's dragging: each true needs its false. A camera the player cannot drag
     // ignores it.
     virtual void BlockDrag(bool block) { (void)block; }
+    // Whether the point lies inside the main camera's view. A camera that cannot tell says no.
+    virtual bool IsVisibleTarget(const platform::Vector3& position) const {
+        (void)position;
+        return false;
+    }
 };

@@ -321,7 +321,7 @@ void CameraManager::ToggleUICam() {
     Flip(worldHudCam);
 }
 
-bool CameraManager::IsVisibleTarget(Vector3 worldPos) const {
+bool CameraManager::IsVisibleTarget(const Vector3& worldPos) const {
     const platform::Camera* main = mainCam.get();
     return main && InView(*main, worldPos);
 }

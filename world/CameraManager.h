@@ -72,7 +72,7 @@ public:
     void ToggleProductFollowCam(bool on, platform::Transform* target = nullptr);
     void FocusProductFollowCam(float duration);
     void ToggleUICam();
-    bool IsVisibleTarget(platform::Vector3 worldPos) const;
+    bool IsVisibleTarget(const platform::Vector3& worldPos) const override;
     void SetBoundaryTop(float value);
     void SetBoundaryBottom(float value);
     void PlayZoom(float size, float duration);

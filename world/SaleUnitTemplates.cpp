@@ -41,6 +41,7 @@ void BuildTruck(GameObject& root) {
     FocusObject::Settings focus;
     focus.type = FocusObjectType::Truck;
     focus.locateType = FocusLocateType::World;
+    focus.offset = Vector3(0.0f, 0.6f, 0.0f);  // the frame around the truck's body, which stands on its origin
     (void)root.AddComponent<FocusObject>(focus);
     Transform* v = Child(root.transform(), "View");
     v->gameObject()->AddComponent<platform::SortingGroup>();

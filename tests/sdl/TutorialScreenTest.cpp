@@ -37,7 +37,8 @@ TEST(TutorialScreenTest, TheFirstFingerTouchPageFramesItsTargetAndPointsAtIt) {
     auto picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
     ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
     ASSERT_TRUE(run.ReachRunningWorld());
-    const testsupport::ScreenProbe next = Part("UITutorialDialog/BtnNext");
+    // A player taps the line itself: the words and the speaker must let the tap through to the dialog.
+    const testsupport::ScreenProbe next = Part("UITutorialDialog/Box/TxtMsg");
     ASSERT_TRUE(run.RunUntil([] { return Part("UITutorialDialog/Box").Shown(); }, 5.0));
     // The first tap hurries the line, the second ends it.
     run.engine->StepFrames(120, FRAME);

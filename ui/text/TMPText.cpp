@@ -9,8 +9,13 @@
 
 namespace UI {
 
-void TMPText::Awake() {
+void TMPText::Awake() { (void)BoundLabel(); }
+
+// Screens are built inside inactive templates, where nothing has woken yet: what they set on the text before it
+// wakes (a colour, a first line) must reach the label all the same.
+platform::Label* TMPText::BoundLabel() {
     if (!textUI && gameObject() != nullptr) textUI = gameObject()->GetComponent<platform::Label>();
+    return textUI.get();
 }
 
 platform::RectTransform* TMPText::rt() const {
@@ -21,22 +26,23 @@ platform::RectTransform* TMPText::rt() const {
 std::string TMPText::text() const { return textUI ? textUI->text() : std::string(); }
 
 void TMPText::text(std::string value) {
-    if (textUI) textUI->text(std::move(value));
+    if (platform::Label* label = BoundLabel()) label->text(std::move(value));
 }
 
 platform::Color TMPText::color() const { return textUI ? textUI->color() : platform::Color::white(); }
 
 void TMPText::color(const platform::Color& value) {
-    if (textUI) textUI->color(value);
+    if (platform::Label* label = BoundLabel()) label->color(value);
 }
 
 float TMPText::alpha() const { return color().a; }
 
 void TMPText::alpha(float value) {
-    if (!textUI) return;
-    platform::Color c = textUI->color();
+    platform::Label* label = BoundLabel();
+    if (label == nullptr) return;
+    platform::Color c = label->color();
     c.a = value;
-    textUI->color(c);
+    label->color(c);
 }
 
 void TMPText::SetActive(bool isOn) {

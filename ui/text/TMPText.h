@@ -41,6 +41,8 @@ protected:
     void OnDisable() override;
 
 private:
+    platform::Label* BoundLabel();
+
     uint64_t langListener_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "userdata/PlayInfo.h"
 #include "userdata/ProgressNeighbours.h"
 #include "rules/ICameraManager.h"
+#include "rules/ITutorialWorld.h"
 
 using testsupport::Journal;
 
@@ -51,7 +53,8 @@ constexpr const char* SHEET =
     "Tutorial_T_1,T,1,Dialog,None,,OnTabTown,Factory,,LvUp,,,Dialog,,0,,,0,0,,0,\n"
     "Tutorial_OpenLaboratory_1,Lab,1,Dialog,None,,Custom,None,,None,,,Dialog,,0,,,0,0,,0,\n"
     "Tutorial_Drag_1,Drag,1,Click,None,,Custom,None,,None,,,FingerDrag,,0,,,0,0,,0,\n"
-    "Tutorial_Odd_1,Odd,1,Swipe,None,,Custom,None,,None,,,Dialog,,0,,,0,0,,0,\n";
+    "Tutorial_Odd_1,Odd,1,Swipe,None,,Custom,None,,None,,,Dialog,,0,,,0,0,,0,\n"
+    "Tutorial_Truck_1,Truck,1,TouchTruck,Truck,,Custom,None,,None,,,None,,0,,,0,0,,0,\n";
 
 // A presentation module that writes what it is told.
 struct RecordingModule : ITutorialModule {
@@ -66,8 +69,19 @@ struct RecordingModule : ITutorialModule {
 struct FakeCamera : ICameraManager {
     void MoveToTarget(const platform::Vector3& position) override { moves.push_back(position.y); }
     void BlockDrag(bool block) override { blocks += block ? 1 : -1; }
+    bool IsVisibleTarget(const platform::Vector3& position) const override {
+        return position.y >= viewBottom && position.y <= viewTop;
+    }
     std::vector<float> moves;
     int blocks = 0;
+    float viewBottom = -10.0f, viewTop = 10.0f;
+};
+
+struct FakeWorld : ITutorialWorld {
+    std::optional<platform::Vector3> TruckPosition() const override { return truck; }
+    std::optional<platform::Vector3> PachinkoFactoryPosition() const override { return std::nullopt; }
+    std::optional<platform::Vector3> DismantleFactoryPosition() const override { return std::nullopt; }
+    std::optional<platform::Vector3> truck;
 };
 
 struct RecordingGrant : IRewardGrant {
@@ -258,6 +272,30 @@ TEST_F(TutorialTest, ARewardPagePaysOncePerPlayerAndAReplayOnlyShowsIt) {
     }
     EXPECT_EQ(grant->granted, (std::vector<std::string>{"Reward_Asset_Gem:Tutorial"}));
     EXPECT_FALSE(Play().IsPlayedTutorial("Tutorial_R_1"));
+}
+
+// The truck page scrolls to the truck only when its height is out of view: with the truck on screen the view
+// stays, so the junk that fills its packer stays in sight, even while the truck drives off to the side.
+TEST_F(TutorialTest, TheTruckPageScrollsOnlyToATruckOutOfView) {
+    auto world = std::make_shared<FakeWorld>();
+    TutorialNeighbours::world(world);
+    struct Case {
+        platform::Vector3 truck;
+        std::vector<float> moves;
+    };
+    for (const Case& c : {Case{{0.0f, -4.0f, 0.0f}, {}}, Case{{-25.0f, -4.0f, 0.0f}, {}},
+                          Case{{0.0f, -14.0f, 0.0f}, {-14.0f}}}) {
+        SCOPED_TRACE(c.truck.y);
+        camera.moves.clear();
+        world->truck = c.truck;
+        Tutorials().ForgetPlayedTutorial("Tutorial_Truck_1");
+        Tutorials().PlayTutorial("Tutorial_Truck_1");
+        EXPECT_EQ(camera.moves, c.moves);
+        Send("TruckLoadStart");
+        Frames(2);
+        EXPECT_FALSE(Tutorials().isPlaying);
+    }
+    TutorialNeighbours::world(nullptr);
 }
 
 TEST_F(TutorialTest, APageTheTablesMustNotHoldEndsItsTutorialAsInterrupted) {
