@@ -7,7 +7,6 @@
 #include "Tessary/Event/EventName.h"
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Text/StringEx.h"
-#include "platform/render/SpriteManifest.h"
 #include "platform/ui/Image.h"
 #include "rules/Logic_Rush.h"
 #include "tables/ShopCategory.h"
@@ -97,8 +96,6 @@ const Tessary::Table::TableShopData* UIPopPurchaseConfirmView::ShowProduct() {
 void UIPopPurchaseConfirmView::RefreshManagerSlot() {
     Show(txtName, StringEx::ToLang("Lo_RushManagerSlot"));
     Show(txtAmount, "");
-    if (platform::Image* icon = productIcon.get())
-        icon->sprite(platform::SpriteManifest::LoadSprite("Sprites/Icon_Reward_ETC_RushManagerSlot"));
     const int price = Logic_Rush::GoldRush::GetSlotGemCost(Logic_Rush::GoldRush::GetCurPurchaseSlotIdx());
     if (UI::UIPriceViewer* viewer = priceViewer.get()) viewer->Refresh(CurrencyType::Gem, std::to_string(price));
     _currencyType = CurrencyType::Gem;
