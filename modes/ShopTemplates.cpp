@@ -357,7 +357,8 @@ void BuildConfirm(GameObject& root) {
     view->productIcon = Icon(product->transform(), "Icon", {0.0f, 60.0f}, {220.0f, 220.0f});
     view->txtAmount = Field(product->transform(), "Amount", {0.0f, -80.0f}, {600.0f, 70.0f}, 44.0f);
     GameObject* seat = Stretch(Ui("ManagerSlot", layouts->transform()));
-    (void)Picture(Place(Ui("Icon", seat->transform()), CENTRE, {0.0f, 40.0f}, {200.0f, 200.0f}), "UI/Button");
+    (void)Picture(Place(Ui("Icon", seat->transform()), CENTRE, {0.0f, 40.0f}, {200.0f, 200.0f}),
+                  "Sprites/Icon_Reward_ETC_RushManagerSlot");
     toggle->AddGroup(product);
     toggle->AddGroup(seat);
     view->toggleProductType = toggle;

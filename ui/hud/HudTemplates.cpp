@@ -298,7 +298,8 @@ void BuildTalkBox(GameObject& root) {
     auto* box = root.AddComponent<UI::HUDTalkBox>();
     (void)Fill(Box("Bubble", root.transform(), {0.0f, 0.0f}, {320.0f, 90.0f}), {1.0f, 1.0f, 1.0f, 0.95f});
     UI::TMPText* msg = Words("TxtMsg", root.transform(), {0.0f, 0.0f}, {300.0f, 80.0f}, 24.0f);
-    msg->color({0.1f, 0.1f, 0.1f, 1.0f});
+    // Set on the label itself: the text part finds its label only once the box first wakes.
+    msg->gameObject()->GetComponent<platform::Label>()->color({0.1f, 0.1f, 0.1f, 1.0f});
     box->txtMsg = msg;
 }
 

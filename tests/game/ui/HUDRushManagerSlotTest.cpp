@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Prefab.h"
+#include "ui/hud/HUDTalkBox.h"
 #include "ui/hud/HudTemplates.h"
 #include "platform/ui/Label.h"
 #include "rules/IRushSeatPurchase.h"
@@ -193,6 +194,22 @@ TEST_F(HUDRushManagerSlotTest, TheAuthoredMarkerShowsOnlyWhatItsSeatOffers) {
         ASSERT_EQ(marks.size(), 1u);
         EXPECT_EQ(marks[0].get()->activeInHierarchy(), c.mark);
     }
+}
+
+// A manager's line, in the rush as in the factory, is written dark on its white bubble.
+TEST_F(HUDRushManagerSlotTest, TheAuthoredTalkBoxWritesDarkOnItsWhiteBubble) {
+    HudTemplates::EnsureRegistered();
+    const platform::Prefab* prefab =
+        platform::Prefab::Find(std::string(HudTemplates::FOLDER) + "/" + UI::HUDTalkBox::TEMPLATE);
+    ASSERT_NE(prefab, nullptr);
+    platform::GameObject* copy = platform::Object::Instantiate(*prefab);
+    auto* box = copy->GetComponent<UI::HUDTalkBox>();
+    ASSERT_NE(box, nullptr);
+    platform::Label* label = box->txtMsg.get()->gameObject()->GetComponent<platform::Label>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_LT(label->color().r, 0.5f);
+    EXPECT_LT(label->color().g, 0.5f);
+    EXPECT_LT(label->color().b, 0.5f);
 }
 
 }  // namespace
