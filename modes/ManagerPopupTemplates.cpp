@@ -120,7 +120,7 @@ UI::UISlotManagerCountBar* CountBar(Transform* parent, Vector2 offset) {
 
 // A manager card of 240 x 300: frame, portrait, type, level, name and card bar; a tap runs its action.
 template <class TCard = UI::UISlotManager>
-TCard* ManagerCard(Transform* parent, const char* name, Vector2 offset, const char* placedKey = "Lo_UI_Placement") {
+TCard* ManagerCard(Transform* parent, const char* name, Vector2 offset, const char* placedKey = "Lo_UI_Placed") {
     GameObject* object = Place(Ui(name, parent), CENTRE, offset, {240.0f, 300.0f});
     auto* card = object->AddComponent<TCard>();
     Tap<UI::UISlotManager, &UI::UISlotManager::OnBtnSlot>(card, object);
@@ -132,8 +132,14 @@ TCard* ManagerCard(Transform* parent, const char* name, Vector2 offset, const ch
     card->txtLv = Field(t, "Lv", {80.0f, 110.0f}, {70.0f, 40.0f}, 28.0f);
     card->txtName = Field(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
     card->countBar = CountBar(t, {0.0f, -140.0f});
-    card->placement =
-        Mark(Ui("Placed", t)->transform(), "PlacedMark", placedKey, {0.0f, 60.0f}, {200.0f, 40.0f});
+    // The placed mark sits on a dark strip across the foot of the portrait, shown with it.
+    Transform* placed = Ui("Placed", t)->transform();
+    card->placement = Mark(placed, "PlacedMark", placedKey, {0.0f, -45.0f}, {200.0f, 40.0f});
+    GameObject* strip = Place(Ui("PlacedBack", placed), CENTRE, {0.0f, -45.0f}, {220.0f, 44.0f});
+    (void)Picture(strip, "UI/Booster_Gauge");
+    strip->transform()->SetAsFirstSibling();
+    card->placement->AddGroup(strip);
+    card->placement->Apply();
     return card;
 }
 
@@ -241,7 +247,8 @@ void BuildSelectRow(GameObject& root) {
     block->autoToggler = Toggle(stats->transform(), "AutoToggler", block->autoText->gameObject());
     block->txtReqLvUpGuide = Field(stats->transform(), "ReqLvGuide", {40.0f, -95.0f}, {360.0f, 40.0f}, 24.0f);
     cell->stat = block;
-    GameObject* skills = Place(Ui("Skills", t), CENTRE, {-50.0f, 120.0f}, {0.0f, 72.0f});
+    // The skills stand beside the suiting mark, clear of it and of the button.
+    GameObject* skills = Place(Ui("Skills", t), CENTRE, {160.0f, 110.0f}, {0.0f, 72.0f});
     auto* container = skills->AddComponent<UI::UIManagerSkillContainer>();
     container->slotHolder = skills->transform();
     cell->skillContainer = container;
@@ -257,18 +264,8 @@ void BuildSelectRushRow(GameObject& root) {
     GameObject* back = Place(Ui("Back", t), CENTRE, {0.0f, 0.0f}, {960.0f, 320.0f});
     (void)Picture(back, "UI/Popup_Panel");
     cell->rt = Rect(back);
-    UI::UISlotManagerRush* card = ManagerCard<UI::UISlotManagerRush>(t, "SlotManager", {-340.0f, 0.0f}, "Lo_GoldRush_Placed");
-    // The mark sits on a dark strip across the foot of the portrait, shown with it.
-    if (Transform* placed = card->transform()->Find("Placed")) {
-        if (Transform* mark = placed->Find("PlacedMark"))
-            (void)Place(mark->gameObject(), CENTRE, {0.0f, -45.0f}, {200.0f, 40.0f});
-        GameObject* strip = Place(Ui("PlacedBack", placed), CENTRE, {0.0f, -45.0f}, {220.0f, 44.0f});
-        (void)Picture(strip, "UI/Booster_Gauge");
-        strip->transform()->SetAsFirstSibling();
-        card->placement->AddGroup(strip);
-        card->placement->Apply();
-    }
-    cell->slotManager = card;
+    cell->slotManager =
+        ManagerCard<UI::UISlotManagerRush>(t, "SlotManager", {-340.0f, 0.0f}, "Lo_GoldRush_Placed");
     cell->imgTypeIcon = Icon(t, "TypeIcon", {-150.0f, 110.0f}, {56.0f, 56.0f});
     cell->toggleFitness =
         Mark(Ui("Fitness", t)->transform(), "FitMark", "Lo_UI_Conformity", {-30.0f, 110.0f}, {180.0f, 44.0f});
