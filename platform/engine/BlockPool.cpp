@@ -13,6 +13,7 @@
 
 namespace platform::BlockPool {
 
+#ifndef SCRAPLINE_BLOCK_POOL_OFF
 namespace {
 
 constexpr std::size_t GRAIN = 16;  // the heap's own alignment, so every class keeps it
@@ -32,6 +33,7 @@ Lists& L() {
 std::size_t ClassOf(std::size_t bytes) { return bytes == 0 ? 1 : (bytes + GRAIN - 1) / GRAIN; }
 
 }  // namespace
+#endif
 
 void* Allocate(std::size_t bytes) {
 #ifdef SCRAPLINE_BLOCK_POOL_OFF
