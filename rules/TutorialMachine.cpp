@@ -5,6 +5,7 @@
 #include "Tessary/Event/EventName.h"
 #include "Tessary/Event/EventStateManager.h"
 #include "Tessary/Log/LogEx.h"
+#include "flow/PopupScreen.h"
 #include "platform/engine/Timing.h"
 #include "platform/engine/YieldInstruction.h"
 #include "rules/TutorialNeighbours.h"
@@ -13,16 +14,11 @@
 #include "rules/UITutorialView.h"
 #include "tables/TableTutorialData.h"
 #include "tables/Tutorial.h"
-#include "ui/lobby/UIManager.h"
 #include "userdata/PlayInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 
 namespace {
-
-void ToggleScreenLock(bool isLock) {
-    if (UIManager* ui = UIManager::Instance()) ui->ToggleScrenLock(isLock);
-}
 
 const std::string& NoKey() {
     static const std::string none;
@@ -41,7 +37,7 @@ void TutorialMachine::OnExit() {
     curPage.reset();
     ++pauseCount;
     pausing = false;
-    if (screenLocked) ToggleScreenLock(false);
+    if (screenLocked) PopupScreen::ToggleScreenLock(false);
     screenLocked = false;
     tutorialKeys.clear();
 }
@@ -92,7 +88,7 @@ platform::Routine TutorialMachine::PageCompleteDelayCo(std::weak_ptr<TutorialMac
         return self && self->pausing && self->pauseCount == pause ? self : nullptr;
     };
     if (auto self = current()) {
-        ToggleScreenLock(true);
+        PopupScreen::ToggleScreenLock(true);
         self->screenLocked = true;
     }
     co_yield nullptr;
@@ -107,7 +103,7 @@ platform::Routine TutorialMachine::PageCompleteDelayCo(std::weak_ptr<TutorialMac
     }
     self = current();
     if (!self) co_return;
-    ToggleScreenLock(false);
+    PopupScreen::ToggleScreenLock(false);
     self->screenLocked = false;
     self->pausing = false;
     self->GoNextPage();

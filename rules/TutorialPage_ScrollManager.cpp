@@ -4,19 +4,11 @@
 
 #include "Tessary/Event/EventName.h"
 #include "Tessary/State/UIStateManager.h"
+#include "flow/PopupScreen.h"
 #include "tables/TableTutorialData.h"
-#include "ui/lobby/UIManager.h"
-
-namespace {
-
-void ToggleScreenLock(bool isLock) {
-    if (UIManager* ui = UIManager::Instance()) ui->ToggleScrenLock(isLock);
-}
-
-}  // namespace
 
 void TutorialPage_ScrollManager::OnPlay() {
-    ToggleScreenLock(true);
+    PopupScreen::ToggleScreenLock(true);
     locked = true;
     const std::string target = tblTuto ? tblTuto->focusTarget() : std::string();
     Tessary::UIStateManager::Send(EventName::UI::OnJumpScroller, target, SCROLL_SECONDS);
@@ -24,7 +16,7 @@ void TutorialPage_ScrollManager::OnPlay() {
 }
 
 void TutorialPage_ScrollManager::OnExit() {
-    if (locked) ToggleScreenLock(false);
+    if (locked) PopupScreen::ToggleScreenLock(false);
     locked = false;
     TutorialPage::OnExit();
 }

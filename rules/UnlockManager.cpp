@@ -13,13 +13,13 @@
 #include "Tessary/Util/EnumTraits.h"
 #include "core/time/TimeMan.h"
 #include "flow/PopupRequest.h"
+#include "flow/PopupScreen.h"
 #include "rules/CondiManager.h"
 #include "tables/TableQuestData.h"
 #include "tables/TableUnlockData.h"
 #include "tables/Unlock.h"
 #include "tables/World.h"
 #include "tables/generated/TablesQuest.h"
-#include "ui/lobby/UIManager.h"
 #include "ui/progression/UIPopOpenNewContentsParam.h"
 #include "userdata/LaboratoryInfo.h"
 #include "userdata/PlayInfo.h"
@@ -38,10 +38,6 @@ constexpr float POPUP_GAP_SECONDS = 0.1f;
 UserData::PlayInfo* Play() {
     UserData::UserDataCore* core = User::data();
     return core ? core->playInfo().get() : nullptr;
-}
-
-void ToggleScreenLock(bool isOn) {
-    if (UIManager* ui = UIManager::Instance()) ui->ToggleScrenLock(isOn);
 }
 
 // The level of the world a World or Quest row waits for; none for a target that names no such row.
@@ -173,7 +169,7 @@ platform::Routine UnlockManager::DisplayCo(platform::WeakRef<UnlockManager> self
     // The routine's own list: a condition raised while a popup is open may run another display meanwhile.
     const std::vector<UnlockType> targets = self->unlockDisplayTargets;
     for (const UnlockType type : targets) {
-        ToggleScreenLock(true);
+        PopupScreen::ToggleScreenLock(true);
         self->isUnlockDisplayShowing = true;
         const auto closed = std::make_shared<bool>(false);
         UIPopOpenNewContentsParam* param = UIPopOpenNewContentsParam::Create(type);
@@ -184,7 +180,7 @@ platform::Routine UnlockManager::DisplayCo(platform::WeakRef<UnlockManager> self
         co_yield popupClosed;
         const auto& gap = Tessary::YieldCache::WaitForSeconds(POPUP_GAP_SECONDS);
         co_yield gap;
-        ToggleScreenLock(false);
+        PopupScreen::ToggleScreenLock(false);
         if (!self) co_return;
         self->isUnlockDisplayShowing = false;
         auto& cur = self->curUnlocks;

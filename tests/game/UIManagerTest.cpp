@@ -6,6 +6,8 @@
 
 #include "Tessary/FSM/StateClass.h"
 #include "Tessary/State/BaseUISubState.h"
+#include "flow/PopupScreen.h"
+#include "platform/engine/LogCapture.h"
 #include "platform/engine/Object.h"
 #include "scene/SceneChangeFixture.h"
 
@@ -74,6 +76,29 @@ TEST_F(UIManagerTest, TheScreenLockAndWhetherAPopupIsOpen) {
     EXPECT_TRUE(ui->IsEmptyPopUp());
     screen->AddPopup(Tessary::StateClass::Of<Popup>());
     EXPECT_FALSE(ui->IsEmptyPopUp());
+}
+
+TEST_F(UIManagerTest, BelowTheScreensThePopupRootAndTheLockAreThoseOfTheManagerOfTheMoment) {
+    auto* plain = platform::GameObject::Create("UIRoot")->AddComponent<UIRootBase>();
+    auto* popups = platform::GameObject::Create("PopupRoot")->transform();
+    plain->UIPopupRoot = popups;
+    ui->OnChangeScene(SceneType::Title);
+    ASSERT_NE(PopupScreen::screen(), nullptr) << "the waking manager installs the screen";
+    EXPECT_EQ(PopupScreen::PopupRoot().get(), popups);
+    PopupScreen::ToggleScreenLock(true);
+    EXPECT_TRUE(ui->IsScreenLock());
+    PopupScreen::ToggleScreenLock(false);
+    EXPECT_FALSE(ui->IsScreenLock());
+
+    platform::Object::Destroy(ui->gameObject());
+    EXPECT_EQ(PopupScreen::PopupRoot().get(), nullptr);
+    PopupScreen::ToggleScreenLock(true);  // no manager: nothing to lock
+
+    PopupScreen::screen(nullptr);
+    platform::LogCapture log;
+    PopupScreen::ToggleScreenLock(true);
+    EXPECT_EQ(PopupScreen::PopupRoot().get(), nullptr);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Info, "screen lock on"));
 }
 
 TEST(UIManagerWithoutMachineTest, NoUIMachineMeansNoPopupAndAskingMakesNone) {

@@ -10,7 +10,9 @@
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Text/StringEx.h"
+#include "flow/IPopupScreen.h"
 #include "flow/PopupRequest.h"
+#include "flow/PopupScreen.h"
 #include "flow/RuntimeDataManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -32,7 +34,21 @@ platform::Transform* Parent(const UIRootBase* root, platform::WeakRef<platform::
     return root != nullptr ? (root->*field).get() : nullptr;
 }
 
+// The UI manager of the moment, asked on every call: none reads as a scene without UI.
+class UIManagerScreen final : public IPopupScreen {
+public:
+    platform::WeakRef<platform::Transform> PopupRoot() const override { return UIManager::PopupRootOfScene(); }
+    void ToggleScreenLock(bool isLock) override {
+        if (UIManager* ui = UIManager::Instance()) ui->ToggleScrenLock(isLock);
+    }
+};
+
 }  // namespace
+
+void UIManager::Awake() {
+    MonoSingletonDontDestory::Awake();
+    if (PopupScreen::screen() == nullptr) PopupScreen::screen(std::make_shared<UIManagerScreen>());
+}
 
 platform::Transform* UIManager::UICanvasRoot() const { return Parent(_root.get(), &UIRootBase::UICanvasRoot); }
 platform::Transform* UIManager::UIToastRoot() const { return Parent(_root.get(), &UIRootBase::UIToastRoot); }

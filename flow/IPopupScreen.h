@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/engine/WeakRef.h"
+
+namespace platform {
+class Transform;
+}
+
+// What the screens offer the code below them: the parent of the current scene's popups, and the lock that
+// swallows every touch while a flow shows something on its own.
+class IPopupScreen {
+public:
+    virtual ~IPopupScreen() = default;
+    // The current scene's popup root; none while the scene has no UI.
+    virtual platform::WeakRef<platform::Transform> PopupRoot() const = 0;
+    virtual void ToggleScreenLock(bool isLock) = 0;
+};
