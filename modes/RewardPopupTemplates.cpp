@@ -26,7 +26,7 @@
 #include "ui/progression/UIPopRewardBoxSlot.h"
 #include "ui/progression/UIPopOpenRewardResultParam.h"
 #include "ui/progression/UIPopOpenRewardResultView.h"
-#include "ui/progression/UIPopRewardPageParam.h"
+#include "rules/UIPopRewardPageParam.h"
 #include "ui/progression/UIPopRewardPageSlot.h"
 #include "ui/progression/UIPopRewardPageView.h"
 #include "ui/progression/UIRewardSlot.h"

@@ -17,7 +17,7 @@
 #include "tables/generated/TablesManagers.h"
 #include "tables/generated/TablesPet.h"
 #include "tables/generated/TablesShop.h"
-#include "ui/progression/UIPopRewardPageParam.h"
+#include "rules/UIPopRewardPageParam.h"
 #include "userdata/ManagerInfo.h"
 #include "userdata/Shop.h"
 #include "userdata/User.h"

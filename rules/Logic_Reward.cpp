@@ -21,7 +21,7 @@
 #include "tables/generated/TablesQuest.h"
 #include "tables/generated/TablesReward.h"
 #include "ui/progression/UIPopOpenRewardBoxParam.h"
-#include "ui/progression/UIPopRewardPageParam.h"
+#include "rules/UIPopRewardPageParam.h"
 #include "userdata/Pass.h"
 #include "userdata/PlayInfo.h"
 #include "userdata/Quests.h"

@@ -9,7 +9,7 @@
 #include "rules/ProgressionNeighbours.h"
 #include "rules/RewardBox.h"
 #include "tables/TableTutorialData.h"
-#include "ui/progression/UIPopRewardPageParam.h"
+#include "rules/UIPopRewardPageParam.h"
 #include "userdata/PlayInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"

@@ -13,7 +13,7 @@
 #include "tables/generated/TablesReward.h"
 #include "flow/ToastParam.h"
 #include "ui/progression/UIPopOpenRewardBoxParam.h"
-#include "ui/progression/UIPopRewardPageParam.h"
+#include "rules/UIPopRewardPageParam.h"
 #include "userdata/GameRecordTables.h"
 
 namespace rewardtest {

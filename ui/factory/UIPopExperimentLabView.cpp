@@ -14,7 +14,7 @@
 #include "tables/TopBarType.h"
 #include "ui/UITool.h"
 #include "ui/lobby/UIPopPackageParam.h"
-#include "ui/progression/UIPopRewardPageParam.h"
+#include "rules/UIPopRewardPageParam.h"
 #include "ui/text/UIText.h"
 #include "ui/toggler/ActiveToggler.h"
 #include "ui/toggler/GrayToggler.h"

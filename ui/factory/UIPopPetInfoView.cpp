@@ -24,7 +24,7 @@
 #include "ui/factory/UIPopActorSpine.h"
 #include "ui/factory/UIPopCharacterInfoEffect.h"
 #include "ui/factory/UIPopManagerInfoParam.h"
-#include "ui/progression/UIPopRewardPageParam.h"
+#include "rules/UIPopRewardPageParam.h"
 #include "ui/toggler/ActiveToggler.h"
 #include "ui/toggler/GrayToggler.h"
 #include "ui/toggler/Toggler.h"

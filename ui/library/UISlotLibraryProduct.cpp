@@ -17,7 +17,7 @@
 #include "rules/RewardBox.h"
 #include "tables/Product.h"
 #include "tables/TableProductData.h"
-#include "ui/progression/UIPopRewardPageParam.h"
+#include "rules/UIPopRewardPageParam.h"
 #include "ui/text/UIText.h"
 #include "ui/toggler/ActiveToggler.h"
 #include "userdata/PlayInfo.h"

@@ -6,7 +6,7 @@
 #include "kinds/Contents.h"
 #include "rules/RewardBox.h"
 #include "tables/Define.h"
-#include "ui/progression/UIPopRewardPageParam.h"
+#include "rules/UIPopRewardPageParam.h"
 #include "ui/text/UIText.h"
 #include "ui/toggler/ActiveToggler.h"
 #include "userdata/PlayInfo.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/UIPopupModel.h"
-#include "ui/progression/UIPopRewardPageParam.h"
+#include "rules/UIPopRewardPageParam.h"
 
 class UIPopRewardPageModel : public UI::UIPopupModel {
 public:

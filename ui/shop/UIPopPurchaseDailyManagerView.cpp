@@ -17,7 +17,7 @@
 #include "ui/UISprite.h"
 #include "ui/UITool.h"
 #include "ui/lobby/TopBarModeEx.h"
-#include "ui/progression/UIPopRewardPageParam.h"
+#include "rules/UIPopRewardPageParam.h"
 #include "ui/text/UIText.h"
 #include "userdata/Asset.h"
 #include "userdata/Shop.h"

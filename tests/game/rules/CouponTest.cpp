@@ -16,7 +16,7 @@
 #include "game/rules/RewardKeys.h"
 #include "support/FakeRewardNeighbours.h"
 #include "support/TempHome.h"
-#include "ui/progression/UIPopRewardPageParam.h"
+#include "rules/UIPopRewardPageParam.h"
 #include "userdata/Asset.h"
 #include "userdata/ManagerInfo.h"
 #include "userdata/PlayInfo.h"

@@ -12,7 +12,7 @@
 #include "support/TableFixtures.h"
 #include "tables/RankReward.h"
 #include "tables/generated/TableRankReward.h"
-#include "ui/progression/UIPopRewardPageParam.h"
+#include "rules/UIPopRewardPageParam.h"
 #include "userdata/Asset.h"
 #include "userdata/Pass.h"
 #include "userdata/RewardEtc.h"

@@ -12,7 +12,7 @@
 #include "support/FakeRewardNeighbours.h"
 #include "support/FakeTablePlayerState.h"
 #include "ui/progression/UIPopOpenRewardBoxParam.h"
-#include "ui/progression/UIPopRewardPageParam.h"
+#include "rules/UIPopRewardPageParam.h"
 #include "userdata/Asset.h"
 #include "userdata/ManagerInfo.h"
 #include "userdata/Pass.h"

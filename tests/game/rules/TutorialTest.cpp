@@ -25,7 +25,7 @@
 #include "support/ProgressionTest.h"
 #include "support/TableFixtures.h"
 #include "tables/generated/TableTutorial.h"
-#include "ui/progression/UIPopRewardPageParam.h"
+#include "rules/UIPopRewardPageParam.h"
 #include "userdata/LaboratoryInfo.h"
 #include "userdata/PlayInfo.h"
 #include "userdata/ProgressNeighbours.h"

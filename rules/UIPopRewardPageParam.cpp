@@ -1,6 +1,6 @@
-#include "ui/progression/UIPopRewardPageParam.h"
+#include "rules/UIPopRewardPageParam.h"
 
-#include "ui/lobby/UIManager.h"
+#include "flow/PopupScreen.h"
 
 UIPopRewardPageParam* UIPopRewardPageParam::Create(const RewardBox& rewardBox,
                                                    Tessary::UI::PopupCallback::Handler closeAction) {
@@ -12,7 +12,7 @@ UIPopRewardPageParam* UIPopRewardPageParam::Create(const RewardBox& rewardBox,
 
 void UIPopRewardPageParam::Initialize() {
     UIBasePopupParamT::Initialize();
-    popupRoot = UIManager::PopupRootOfScene();
+    popupRoot = PopupScreen::PopupRoot();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
     rewardBox = RewardBox();
