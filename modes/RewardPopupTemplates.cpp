@@ -21,7 +21,7 @@
 #include "ui/progression/UIContinueGachaButton.h"
 #include "ui/progression/UIPopGachaInfoParam.h"
 #include "ui/progression/UIPopGachaInfoView.h"
-#include "ui/progression/UIPopOpenRewardBoxParam.h"
+#include "rules/UIPopOpenRewardBoxParam.h"
 #include "ui/progression/UIPopOpenRewardBoxView.h"
 #include "ui/progression/UIPopRewardBoxSlot.h"
 #include "ui/progression/UIPopOpenRewardResultParam.h"

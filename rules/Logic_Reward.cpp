@@ -20,7 +20,7 @@
 #include "tables/World.h"
 #include "tables/generated/TablesQuest.h"
 #include "tables/generated/TablesReward.h"
-#include "ui/progression/UIPopOpenRewardBoxParam.h"
+#include "rules/UIPopOpenRewardBoxParam.h"
 #include "rules/UIPopRewardPageParam.h"
 #include "userdata/Pass.h"
 #include "userdata/PlayInfo.h"

@@ -12,7 +12,7 @@
 #include "tables/TableRewardData.h"
 #include "tables/generated/TablesReward.h"
 #include "flow/ToastParam.h"
-#include "ui/progression/UIPopOpenRewardBoxParam.h"
+#include "rules/UIPopOpenRewardBoxParam.h"
 #include "rules/UIPopRewardPageParam.h"
 #include "userdata/GameRecordTables.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/UIPopupModel.h"
-#include "ui/progression/UIPopOpenRewardBoxParam.h"
+#include "rules/UIPopOpenRewardBoxParam.h"
 
 class UIPopOpenRewardBoxModel : public UI::UIPopupModel {
 public:

@@ -11,7 +11,7 @@
 #include "tables/TableEventPassData.h"
 #include "support/FakeRewardNeighbours.h"
 #include "support/FakeTablePlayerState.h"
-#include "ui/progression/UIPopOpenRewardBoxParam.h"
+#include "rules/UIPopOpenRewardBoxParam.h"
 #include "rules/UIPopRewardPageParam.h"
 #include "userdata/Asset.h"
 #include "userdata/ManagerInfo.h"

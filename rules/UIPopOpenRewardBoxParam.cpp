@@ -1,6 +1,6 @@
-#include "ui/progression/UIPopOpenRewardBoxParam.h"
+#include "rules/UIPopOpenRewardBoxParam.h"
 
-#include "ui/lobby/UIManager.h"
+#include "flow/PopupScreen.h"
 
 UIPopOpenRewardBoxParam* UIPopOpenRewardBoxParam::Create(const std::string& gachaKey, const RewardBox& rewardBox,
                                                          const std::string& shopKey,
@@ -15,7 +15,7 @@ UIPopOpenRewardBoxParam* UIPopOpenRewardBoxParam::Create(const std::string& gach
 
 void UIPopOpenRewardBoxParam::Initialize() {
     UIBasePopupParamT::Initialize();
-    popupRoot = UIManager::PopupRootOfScene();
+    popupRoot = PopupScreen::PopupRoot();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
     gachaKey.clear();
