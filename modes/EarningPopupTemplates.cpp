@@ -9,7 +9,7 @@
 #include "platform/ui/Slider.h"
 #include "ui/progression/UIPopGoldNutFactoryParam.h"
 #include "ui/progression/UIPopGoldNutFactoryView.h"
-#include "ui/progression/UIPopOfflineRewardParam.h"
+#include "rules/UIPopOfflineRewardParam.h"
 #include "ui/progression/UIPopOfflineRewardView.h"
 #include "ui/progression/UIPopQuestInfoParam.h"
 #include "ui/progression/UIPopQuestInfoView.h"

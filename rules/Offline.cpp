@@ -23,7 +23,7 @@
 #include "tables/Define.h"
 #include "tables/World.h"
 #include "tables/WorldInfo.h"
-#include "ui/progression/UIPopOfflineRewardParam.h"
+#include "rules/UIPopOfflineRewardParam.h"
 #include "userdata/OfflineTime.h"
 #include "userdata/RewardEtc.h"
 #include "userdata/User.h"

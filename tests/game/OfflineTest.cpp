@@ -10,7 +10,7 @@
 #include "rules/ITutorialReads.h"
 #include "rules/RewardNeighbours.h"
 #include "support/ProgressionTest.h"
-#include "ui/progression/UIPopOfflineRewardParam.h"
+#include "rules/UIPopOfflineRewardParam.h"
 #include "userdata/Bigset.h"
 #include "userdata/RewardEtc.h"
 #include "userdata/World.h"

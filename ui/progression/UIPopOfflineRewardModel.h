@@ -2,7 +2,7 @@
 
 #include "platform/engine/Vector3.h"
 #include "ui/UIPopupModel.h"
-#include "ui/progression/UIPopOfflineRewardParam.h"
+#include "rules/UIPopOfflineRewardParam.h"
 
 class UIPopOfflineRewardModel : public UI::UIPopupModel {
 public:

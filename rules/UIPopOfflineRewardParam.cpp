@@ -1,6 +1,6 @@
-#include "ui/progression/UIPopOfflineRewardParam.h"
+#include "rules/UIPopOfflineRewardParam.h"
 
-#include "ui/lobby/UIManager.h"
+#include "flow/PopupScreen.h"
 
 UIPopOfflineRewardParam* UIPopOfflineRewardParam::Create(const std::string& worldKey, int64_t openTs, int64_t offTs) {
     UIPopOfflineRewardParam* param = UIBasePopupParamT::Create();
@@ -12,7 +12,7 @@ UIPopOfflineRewardParam* UIPopOfflineRewardParam::Create(const std::string& worl
 
 void UIPopOfflineRewardParam::Initialize() {
     UIBasePopupParamT::Initialize();
-    popupRoot = UIManager::PopupRootOfScene();
+    popupRoot = PopupScreen::PopupRoot();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
     worldKey.clear();
