@@ -14,7 +14,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "ui/progression/UIPopOpenNewContentsParam.h"
+#include "rules/UIPopOpenNewContentsParam.h"
 #include "ui/progression/UIPopOpenNewContentsView.h"
 #include "ui/progression/UIPopProductFindParam.h"
 #include "ui/progression/UIPopProductFindView.h"

@@ -8,7 +8,7 @@
 #include "tables/TableTutorialData.h"
 #include "tables/TableUnlockData.h"
 #include "tables/generated/TablesUnlock.h"
-#include "ui/progression/UIPopOpenNewContentsParam.h"
+#include "rules/UIPopOpenNewContentsParam.h"
 
 void TutorialPage_PopUnlock::OnPlay() {
     TutorialPage::OnPlay();

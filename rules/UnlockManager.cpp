@@ -20,7 +20,7 @@
 #include "tables/Unlock.h"
 #include "tables/World.h"
 #include "tables/generated/TablesQuest.h"
-#include "ui/progression/UIPopOpenNewContentsParam.h"
+#include "rules/UIPopOpenNewContentsParam.h"
 #include "userdata/LaboratoryInfo.h"
 #include "userdata/PlayInfo.h"
 #include "userdata/Shop.h"

@@ -18,7 +18,7 @@
 #include "support/TableFixtures.h"
 #include "tables/generated/TableUnlock.h"
 #include "ui/lobby/UIManager.h"
-#include "ui/progression/UIPopOpenNewContentsParam.h"
+#include "rules/UIPopOpenNewContentsParam.h"
 #include "userdata/LaboratoryInfo.h"
 #include "userdata/PlayInfo.h"
 #include "userdata/Shop.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/UIPopupModel.h"
-#include "ui/progression/UIPopOpenNewContentsParam.h"
+#include "rules/UIPopOpenNewContentsParam.h"
 
 class UIPopOpenNewContentsModel : public UI::UIPopupModel {
 public:

@@ -19,7 +19,7 @@
 #include "platform/engine/Timing.h"
 #include "tables/Product.h"
 #include "tables/TableProductData.h"
-#include "ui/progression/UIPopOpenNewContentsParam.h"
+#include "rules/UIPopOpenNewContentsParam.h"
 #include "ui/progression/UIPopOpenNewContentsState.h"
 #include "ui/progression/UIPopProductFindParam.h"
 #include "ui/progression/UIPopProductFindState.h"

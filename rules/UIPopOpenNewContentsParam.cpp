@@ -1,7 +1,7 @@
-#include "ui/progression/UIPopOpenNewContentsParam.h"
+#include "rules/UIPopOpenNewContentsParam.h"
 
+#include "flow/PopupScreen.h"
 #include "tables/Unlock.h"
-#include "ui/lobby/UIManager.h"
 
 UIPopOpenNewContentsParam* UIPopOpenNewContentsParam::Create(UnlockType unlockType) {
     UIPopOpenNewContentsParam* param = UIBasePopupParamT::Create();
@@ -12,7 +12,7 @@ UIPopOpenNewContentsParam* UIPopOpenNewContentsParam::Create(UnlockType unlockTy
 
 void UIPopOpenNewContentsParam::Initialize() {
     UIBasePopupParamT::Initialize();
-    popupRoot = UIManager::PopupRootOfScene();
+    popupRoot = PopupScreen::PopupRoot();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
     unlockType = UnlockType::None;
