@@ -16,7 +16,7 @@
 #include "platform/render/Animation.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/factory/UIManagerSkillContainer.h"
-#include "ui/factory/UIPopBoosterParam.h"
+#include "rules/UIPopBoosterParam.h"
 #include "ui/factory/UIPopBoosterView.h"
 #include "ui/factory/UIPopActorSpine.h"
 #include "ui/factory/UIPopCharacterInfoEffect.h"

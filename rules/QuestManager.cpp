@@ -17,7 +17,7 @@
 #include "tables/Quest.h"
 #include "tables/TableQuestData.h"
 #include "tables/World.h"
-#include "ui/factory/UIPopBoosterParam.h"
+#include "rules/UIPopBoosterParam.h"
 #include "ui/factory/UIPopFactoryManagerSelectParam.h"
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"

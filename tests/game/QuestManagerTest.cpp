@@ -10,7 +10,7 @@
 #include "support/ProgressionTest.h"
 #include "support/TableFixtures.h"
 #include "tables/generated/TableQuest.h"
-#include "ui/factory/UIPopBoosterParam.h"
+#include "rules/UIPopBoosterParam.h"
 #include "ui/factory/UIPopFactoryManagerSelectParam.h"
 #include "userdata/Bigset.h"
 #include "userdata/FactoryInfo.h"

@@ -11,7 +11,7 @@
 #include "support/ScreenProbe.h"
 #include "support/WorldScreenTest.h"
 #include "ui/factory/UIManagerSkillContainer.h"
-#include "ui/factory/UIPopBoosterParam.h"
+#include "rules/UIPopBoosterParam.h"
 #include "ui/factory/UIPopPetInfoParam.h"
 #include "ui/lobby/UIPopADDroneParam.h"
 #include "ui/factory/UIPopManagerInfoParam.h"

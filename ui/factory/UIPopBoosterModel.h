@@ -2,7 +2,7 @@
 
 #include "kinds/WorldType.h"
 #include "ui/UIPopupModel.h"
-#include "ui/factory/UIPopBoosterParam.h"
+#include "rules/UIPopBoosterParam.h"
 
 class UIPopBoosterModel : public UI::UIPopupModel {
 public:

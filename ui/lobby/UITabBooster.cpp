@@ -7,7 +7,7 @@
 #include "rules/StatResearch.h"
 #include "rules/UnlockManager.h"
 #include "ui/UITool.h"
-#include "ui/factory/UIPopBoosterParam.h"
+#include "rules/UIPopBoosterParam.h"
 #include "ui/text/UIText.h"
 #include "ui/toggler/ActiveToggler.h"
 #include "userdata/User.h"

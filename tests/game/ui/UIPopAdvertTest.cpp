@@ -19,7 +19,7 @@
 #include "tables/Define.h"
 #include "tables/Reward.h"
 #include "ui/UITool.h"
-#include "ui/factory/UIPopBoosterParam.h"
+#include "rules/UIPopBoosterParam.h"
 #include "ui/factory/UIPopBoosterState.h"
 #include "ui/lobby/UIADDrone.h"
 #include "ui/lobby/UIPopADDroneParam.h"

@@ -1,6 +1,6 @@
-#include "ui/factory/UIPopBoosterParam.h"
+#include "rules/UIPopBoosterParam.h"
 
-#include "ui/lobby/UIManager.h"
+#include "flow/PopupScreen.h"
 
 UIPopBoosterParam* UIPopBoosterParam::Create(WorldType worldType) {
     UIPopBoosterParam* param = UIBasePopupParamT::Create();
@@ -10,7 +10,7 @@ UIPopBoosterParam* UIPopBoosterParam::Create(WorldType worldType) {
 
 void UIPopBoosterParam::Initialize() {
     UIBasePopupParamT::Initialize();
-    popupRoot = UIManager::PopupRootOfScene();
+    popupRoot = PopupScreen::PopupRoot();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
     worldType = WorldType::Main;
