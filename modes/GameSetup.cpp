@@ -26,6 +26,7 @@
 #include "rules/RecordRules.h"
 #include "rules/RewardNeighbours.h"
 #include "rules/GoldRushSeatPurchase.h"
+#include "rules/ManagerSelectRequest.h"
 #include "rules/RuleNeighbours.h"
 #include "rules/TutorialNeighbours.h"
 #include "rules/UITutorialView.h"
@@ -88,6 +89,7 @@ void RegisterWorld() {
     UnitNeighbours::hud(std::make_shared<UI::UnitHud>());
     WorldNeighbours::saleHud(std::make_shared<UI::SaleHud>());
     UnitNeighbours::managerPopup(std::make_shared<UI::ManagerSelectPopup>());
+    ManagerSelectRequest::opener(&UI::ManagerSelectPopup::OpenForQuest);
     Rush::markers(std::make_shared<UI::RushSlotMarkers>());
     SequnceRewardObject::flyIn(std::make_shared<SeqFlyIn>());
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
@@ -259,6 +261,7 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
         {"UnitNeighbours::hud", [] { return Held(UnitNeighbours::hud()); }},
         {"UnitNeighbours::productSpawner", [] { return Held(UnitNeighbours::productSpawner()); }},
         {"UnitNeighbours::managerPopup", [] { return Held(UnitNeighbours::managerPopup()); }},
+        {"ManagerSelectRequest::opener", [] { return ManagerSelectRequest::HasOpener(); }},
         {"Rush::markers", [] { return Rush::markers() != nullptr; }},
         {"SequnceRewardObject::flyIn", [] { return SequnceRewardObject::flyIn() != nullptr; }},
         {"ProductNeighbours::findHost", [] { return Held(ProductNeighbours::findHost()); }},

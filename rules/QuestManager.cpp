@@ -10,6 +10,7 @@
 #include "rules/PlayNeighbours.h"
 #include "platform/engine/Vector3.h"
 #include "rules/ITutorialReads.h"
+#include "rules/ManagerSelectRequest.h"
 #include "rules/ProgressionNeighbours.h"
 #include "rules/RegistryReads.h"
 #include "rules/IConditionRegistry.h"
@@ -18,7 +19,6 @@
 #include "tables/TableQuestData.h"
 #include "tables/World.h"
 #include "rules/UIPopBoosterParam.h"
-#include "ui/factory/UIPopFactoryManagerSelectParam.h"
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"
 #include "userdata/FactoryInfo.h"
@@ -310,10 +310,7 @@ void QuestManager::QuickMove(const std::string& questKey) {
             if (!target) return;
             ScrollToFactory(target);
             UserData::UserDataCore* core = User::data();
-            if (core && core->facInfo()->IsActivation(*target)) {
-                Tessary::UIStateManager::Send(EventName::UI::OpenUIPopFactoryManagerSelect,
-                                              UIPopFactoryManagerSelectParam::Create(*target));
-            }
+            if (core && core->facInfo()->IsActivation(*target)) ManagerSelectRequest::Open(*target);
             return;
         }
         case QuestQuickMoveType::Dismantle:

@@ -7,10 +7,12 @@
 #include "platform/engine/LogCapture.h"
 #include "rules/CondiManager.h"
 #include "rules/ITutorialReads.h"
+#include "rules/ManagerSelectRequest.h"
 #include "support/ProgressionTest.h"
 #include "support/TableFixtures.h"
 #include "tables/generated/TableQuest.h"
 #include "rules/UIPopBoosterParam.h"
+#include "ui/factory/ManagerSelectPopup.h"
 #include "ui/factory/UIPopFactoryManagerSelectParam.h"
 #include "userdata/Bigset.h"
 #include "userdata/FactoryInfo.h"
@@ -61,6 +63,7 @@ protected:
         fixtures.Add<Tessary::Table::TableQuest>("Quest", QUEST_SHEET);
         Quests().main.quests.Clear();
         QuestManager::In()->OnEnterWorld("World_1_1");
+        ManagerSelectRequest::opener(&UI::ManagerSelectPopup::OpenForQuest);
     }
     // Hands the quest out with the requirement of its row.
     void Give(const std::string& key, double require, const std::string& world = "World_1_1") {
@@ -184,6 +187,13 @@ TEST_F(QuestManagerTest, GoButtonsScrollOrSendWhereTheQuestIsDone) {
     int tab = -1;
     ASSERT_TRUE(Tessary::TryCast(uiBus->lastParams, tab));
     EXPECT_EQ(tab, 3);
+    // Without the screens' opener the placement move only scrolls, and says why.
+    ManagerSelectRequest::opener(nullptr);
+    journal.clear();
+    platform::LogCapture log;
+    quests.QuickMove("Q_Place");
+    EXPECT_EQ(Lines("ui:"), Journal{});
+    EXPECT_TRUE(log.Contains("manager placement of Factory_1_1_3"));
     EXPECT_THROW(QuestManager::GetQuickMoveType("Q_Rush"), std::out_of_range);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "world/IManagerPopup.h"
 
 namespace UI {
@@ -8,6 +10,8 @@ namespace UI {
 class ManagerSelectPopup : public IManagerPopup {
 public:
     void OpenFactoryManagerSelect(FactoryModel& model) override;
+    // The quest rules' request (ManagerSelectRequest): the popup of the factory of that key, sent to the screens.
+    static void OpenForQuest(const std::string& facKey);
 };
 
 }  // namespace UI
