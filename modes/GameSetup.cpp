@@ -16,8 +16,6 @@
 #include "events/PachinkoBoardLink.h"
 #include "events/PachinkoPlayData.h"
 #include "Tessary/Window/UIFader.h"
-#include "devtools/CheatManager.h"
-#include "devtools/CheatPopupTemplate.h"
 #include "platform/render/SortingLayer.h"
 #include "rules/NoticeRecordReads.h"
 #include "rules/OfflineTime.h"
@@ -91,8 +89,6 @@ void RegisterWorld() {
     Rush::markers(std::make_shared<UI::RushSlotMarkers>());
     SequnceRewardObject::flyIn(std::make_shared<SeqFlyIn>());
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
-    TitleNeighbours::initializer(TitleNeighbours::Manager::CheatManager, [] { CheatManager::Init(); });
-    CheatPopupTemplate::Register();
 }
 
 // The rules the records, the factory rules and the world read.
