@@ -11,6 +11,7 @@
 #include "modes/GameScenes.h"
 #include "modes/LobbyReadyState.h"
 #include "modes/MiniGameReadyState.h"
+#include "modes/PoolSetup.h"
 #include "rules/PlayNeighbours.h"
 #include "flow/TitleNeighbours.h"
 #include "events/PachinkoBoardLink.h"
@@ -150,6 +151,7 @@ void GameSetup::Register() {
     Tessary::Window::UIFader::RegisterTemplate();
     ToastTemplates::EnsureRegistered();
     WindowTemplates::Register();
+    PoolSetup::Register();
     UITool::alarmBanner(std::make_shared<ToastAlarmBanner>());
     TableNeighbours::Register();
     PlayerRecordNeighbours::Register();

@@ -10,6 +10,7 @@
 #include "Tessary/Event/EventParam.h"
 #include "Tessary/Pool/Pool.h"
 #include "flow/PoolManager.h"
+#include "modes/PoolSetup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
@@ -186,6 +187,7 @@ protected:
     void SetUp() override {
         FreshEngineTest::SetUp();  // the sheet goes in before anything reads the table
         sheets.Use<Tessary::Table::TableFactory>("Factory", SHEET);
+        PoolSetup::Register();
         PoolManager::Instance()->Initialize();
         UnitManager::In()->OnEnter();
         clock = &platform::WallClock::InstallManual(
