@@ -12,6 +12,8 @@
 #include "Tessary/Text/StringEx.h"
 #include "flow/PopupRequest.h"
 #include "flow/RuntimeDataManager.h"
+#include "flow/SceneUI.h"
+#include "flow/UILoading.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -32,7 +34,17 @@ platform::Transform* Parent(const UIRootBase* root, platform::WeakRef<platform::
     return root != nullptr ? (root->*field).get() : nullptr;
 }
 
+UILoading* LoadingOfScene() {
+    const UIManager* ui = UIManager::Instance();
+    return ui != nullptr ? ui->Loading.get() : nullptr;
+}
+
 }  // namespace
+
+void UIManager::Awake() {
+    Tessary::MonoSingletonDontDestory<UIManager>::Awake();
+    SceneUI::install({&LoadingOfScene, &UIManager::PopupRootOfScene});
+}
 
 platform::Transform* UIManager::UICanvasRoot() const { return Parent(_root.get(), &UIRootBase::UICanvasRoot); }
 platform::Transform* UIManager::UIToastRoot() const { return Parent(_root.get(), &UIRootBase::UIToastRoot); }

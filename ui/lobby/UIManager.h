@@ -79,6 +79,10 @@ public:
     // enumeration throws std::out_of_range naming "sceneType" and changes nothing.
     void OnChangeScene(SceneType sceneType);
 
+protected:
+    // Also installs the lookup through which code below the screens finds the overlay and the popup root.
+    void Awake() override;
+
 private:
     platform::WeakRef<UIRootBase> _root;
     // The lobby or event root that carries the tutorial view; it outlives a binding to the mini-game's root.
