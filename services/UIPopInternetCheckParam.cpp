@@ -1,10 +1,10 @@
 #include "services/UIPopInternetCheckParam.h"
 
-#include "ui/lobby/UIManager.h"
+#include "flow/SceneUI.h"
 
 void UIPopInternetCheckParam::Initialize() {
     UIBasePopupParamT::Initialize();
-    popupRoot = UIManager::PopupRootOfScene();
+    popupRoot = SceneUI::PopupRoot();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
 }
