@@ -315,7 +315,7 @@ private:
     static Flow ReadFlow() {
         Flow f;
         if (!CachedDataManager::HasInstance()) return f;
-        ProfitPerSec& profit = *CachedDataManager::In()->profitPerSec;
+        auto& profit = dynamic_cast<ProfitPerSec&>(*CachedDataManager::In()->profitPerSec);
         f.income = ToDouble(profit.value());
         f.packer = ToDouble(profit.GetPerPackerLoadValue());
         f.delivery = ToDouble(profit.GetPerDeliveryValue());

@@ -38,6 +38,7 @@
 #include "world/IWorldUnlocks.h"
 #include "world/Manager.h"
 #include "world/Staff.h"
+#include "world/WorldLayer.h"
 #include "world/WorldNeighbours.h"
 
 namespace testsupport {
@@ -187,6 +188,7 @@ protected:
     void SetUp() override {
         FreshEngineTest::SetUp();  // the sheet goes in before anything reads the table
         sheets.Use<Tessary::Table::TableFactory>("Factory", SHEET);
+        WorldLayer::RegisterIncomeEstimates();  // the income cache's estimates, as the program's start installs them
         PoolSetup::Register();
         PoolManager::Instance()->Initialize();
         UnitManager::In()->OnEnter();
