@@ -16,6 +16,7 @@
 
 #include "Tessary/Config/GameConfig.h"
 #include "devtools/DevScenes.h"
+#include "devtools/DevtoolsSetup.h"
 #include "modes/GameSetup.h"
 #include "modes/SettingsAssetCheck.h"
 #include "platform/audio/AudioSystem.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     // A recording steps its own clock, so it runs on the engine's manual one.
     platform::Engine engine(recording ? nullptr : std::make_unique<platform::SteadyClock>());
     GameSetup::Register();
+    DevtoolsSetup::Register();
     if (const auto cannotStart = SettingsAssetCheck::Run()) {
         std::fprintf(stderr, "scrapline: %s\n", cannotStart->c_str());
         return 1;

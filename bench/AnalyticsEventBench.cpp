@@ -10,6 +10,7 @@
 #include "Tessary/SDK/FacebookManager.h"
 #include "Tessary/SDK/FirebaseManager.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
+#include "devtools/DevtoolsSetup.h"
 #include "modes/GameSetup.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -36,6 +37,7 @@ void BM_SendAddAssetIntoTheRecord(benchmark::State& state) {
     auto engine = std::make_unique<platform::Engine>();
     Tessary::SingletonRegistry::ResetAll();
     GameSetup::Register();
+    DevtoolsSetup::Register();
     GameConfig::Instance()->EnableLogEvent = true;
     User::Init();
     (void)User::Open();

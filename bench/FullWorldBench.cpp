@@ -16,6 +16,7 @@
 #include "Tessary/State/UIStateManager.h"
 #include "bench/AllocationCount.h"
 #include "core/Rands.h"
+#include "devtools/DevtoolsSetup.h"
 #include "modes/GameSetup.h"
 #include "modes/LobbyRunState.h"
 #include "modes/WorldState.h"
@@ -91,6 +92,7 @@ private:
         Tessary::SingletonRegistry::ResetAll();
         platform::Reachability::SetManual(true);
         GameSetup::Register();
+        DevtoolsSetup::Register();
         if (!withHud) {
             WorldNeighbours::hud(nullptr);
             WorldNeighbours::saleHud(nullptr);

@@ -10,6 +10,7 @@
 #include "core/Rands.h"
 #include "events/PachinkoBoardLink.h"
 #include "events/PachinkoGame.h"
+#include "devtools/DevtoolsSetup.h"
 #include "modes/GameSetup.h"
 #include "flow/PoolManager.h"
 #include "flow/PoolTemplates.h"
@@ -35,6 +36,7 @@ public:
         engine = std::make_unique<platform::Engine>();
         Tessary::SingletonRegistry::ResetAll();
         GameSetup::Register();
+        DevtoolsSetup::Register();
         platform::WallClock::InstallManual(platform::DateTime(2026, 3, 1, 12, 0, 0, platform::DateTimeKind::Utc),
                                            platform::TimeSpan());
         User::Init();

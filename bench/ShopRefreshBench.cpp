@@ -11,6 +11,7 @@
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
 #include "flow/RuntimeDataManager.h"
+#include "devtools/DevtoolsSetup.h"
 #include "modes/GameSetup.h"
 #include "modes/LobbyRunState.h"
 #include "platform/engine/Application.h"
@@ -47,6 +48,7 @@ public:
         Tessary::SingletonRegistry::ResetAll();
         platform::Reachability::SetManual(true);
         GameSetup::Register();
+        DevtoolsSetup::Register();
         GameConfig::Instance()->SkipTutorial = true;
         (void)platform::SceneManager::LoadScene("Intro");
         for (int guard = 0; guard < 60 * 120 && !Tessary::GameStateManager::Instance()->IsState<LobbyRunState>();

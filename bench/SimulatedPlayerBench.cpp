@@ -35,6 +35,7 @@
 #include "kinds/Contents.h"
 #include "kinds/FactoryType.h"
 #include "kinds/WorldType.h"
+#include "devtools/DevtoolsSetup.h"
 #include "modes/GameSetup.h"
 #include "modes/LobbyRunState.h"
 #include "modes/WorldState.h"
@@ -168,6 +169,7 @@ private:
         Tessary::SingletonRegistry::ResetAll();
         platform::Reachability::SetManual(true);
         GameSetup::Register();
+        DevtoolsSetup::Register();
         // Nothing is drawn, so the HUD elements are never spawned.
         WorldNeighbours::hud(nullptr);
         WorldNeighbours::saleHud(nullptr);
@@ -313,7 +315,7 @@ private:
     static Flow ReadFlow() {
         Flow f;
         if (!CachedDataManager::HasInstance()) return f;
-        ProfitPerSec& profit = *CachedDataManager::In()->profitPerSec;
+        auto& profit = dynamic_cast<ProfitPerSec&>(*CachedDataManager::In()->profitPerSec);
         f.income = ToDouble(profit.value());
         f.packer = ToDouble(profit.GetPerPackerLoadValue());
         f.delivery = ToDouble(profit.GetPerDeliveryValue());

@@ -2,6 +2,7 @@
 
 #include "flow/PoolManager.h"
 #include "flow/PoolName.h"
+#include "modes/PoolSetup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
@@ -210,7 +211,10 @@ void SequenceObjectDemo::OnArrive(SequenceObject* object) {
 
 }  // namespace Tessary
 
-void RewardObjectDemo::Awake() { PoolManager::Instance()->Initialize(); }
+void RewardObjectDemo::Awake() {
+    PoolSetup::Register();
+    PoolManager::Instance()->Initialize();
+}
 
 void RewardObjectDemo::OnBtnCreate() {
     co.Stop();

@@ -7,6 +7,7 @@
 #include "flow/PoolManager.h"
 #include "flow/ResourceManager.h"
 #include "kinds/AnimKind.h"
+#include "modes/PoolSetup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/KeyCode.h"
@@ -15,6 +16,7 @@
 #include "world/SpineRenderer.h"
 
 void StartSpineTestScene() {
+    PoolSetup::Register();
     PoolManager::Instance()->Initialize();
     if (ResourceManager* resources = ResourceManager::In()) resources->LoadAll();
     User::Init();

@@ -28,6 +28,11 @@ void PopupScreen::ToggleScreenLock(bool isLock) {
     LogEx::L(Log::UI, isLock ? "screen lock on, with no screen to lock" : "screen lock off, with no screen to lock");
 }
 
+UILoading* PopupScreen::Loading() {
+    const IPopupScreen* screen = Screen().get();
+    return screen != nullptr ? screen->Loading() : nullptr;
+}
+
 void PopupScreen::screen(std::shared_ptr<IPopupScreen> value) { Screen() = std::move(value); }
 
 IPopupScreen* PopupScreen::screen() { return Screen().get(); }

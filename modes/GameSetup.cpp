@@ -11,13 +11,12 @@
 #include "modes/GameScenes.h"
 #include "modes/LobbyReadyState.h"
 #include "modes/MiniGameReadyState.h"
+#include "modes/PoolSetup.h"
 #include "rules/PlayNeighbours.h"
 #include "flow/TitleNeighbours.h"
 #include "events/PachinkoBoardLink.h"
 #include "events/PachinkoPlayData.h"
 #include "Tessary/Window/UIFader.h"
-#include "devtools/CheatManager.h"
-#include "devtools/CheatPopupTemplate.h"
 #include "platform/render/SortingLayer.h"
 #include "rules/NoticeRecordReads.h"
 #include "rules/OfflineTime.h"
@@ -93,8 +92,6 @@ void RegisterWorld() {
     Rush::markers(std::make_shared<UI::RushSlotMarkers>());
     SequnceRewardObject::flyIn(std::make_shared<SeqFlyIn>());
     TitleNeighbours::initializer(TitleNeighbours::Manager::StatResearch, [] { StatResearch::In()->Init(); });
-    TitleNeighbours::initializer(TitleNeighbours::Manager::CheatManager, [] { CheatManager::Init(); });
-    CheatPopupTemplate::Register();
 }
 
 // The rules the records, the factory rules and the world read.
@@ -156,6 +153,7 @@ void GameSetup::Register() {
     Tessary::Window::UIFader::RegisterTemplate();
     ToastTemplates::EnsureRegistered();
     WindowTemplates::Register();
+    PoolSetup::Register();
     UITool::alarmBanner(std::make_shared<ToastAlarmBanner>());
     TableNeighbours::Register();
     PlayerRecordNeighbours::Register();

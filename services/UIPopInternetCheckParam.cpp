@@ -1,10 +1,10 @@
 #include "services/UIPopInternetCheckParam.h"
 
-#include "ui/lobby/UIManager.h"
+#include "flow/PopupScreen.h"
 
 void UIPopInternetCheckParam::Initialize() {
     UIBasePopupParamT::Initialize();
-    popupRoot = UIManager::PopupRootOfScene();
+    popupRoot = PopupScreen::PopupRoot();
     popupName = POPUP_NAME;
     popupPath = POPUP_PATH;
 }

@@ -3,17 +3,18 @@
 #include <string>
 
 #include "Tessary/BigNum/BigNum.h"
+#include "flow/IIncomeEstimate.h"
 
 // The world's income per second when nobody taps: the packer's inflow, capped by what the trucks deliver. It
 // reads the world on screen through the unit registry and recomputes only on the first read after SetDirty.
 // A float step whose divisor is 0 (a floor without staff slots, a produce time of 0) contributes nothing, so the
 // estimate stays finite.
-class ProfitPerSec {
+class ProfitPerSec : public IIncomeEstimate {
 public:
-    Tessary::BigNum value();
+    Tessary::BigNum value() override;
     void value(const Tessary::BigNum& v) { _value = v; }
-    void SetDirty() { isDirty = true; }
-    bool IsDirty() const { return isDirty; }
+    void SetDirty() override { isDirty = true; }
+    bool IsDirty() const override { return isDirty; }
     void Refresh();
 
     Tessary::BigNum GetPerDeliveryValue() const;

@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "flow/CachedDataManager.h"
 #include "rules/PlayNeighbours.h"
 #include "rules/UnlockManager.h"
 #include "world/BackgroundController.h"
 #include "world/FactoryController.h"
+#include "world/PickAxeProfitPerSec.h"
+#include "world/ProfitPerSec.h"
 #include "rules/IUnitRegistry.h"
 #include "world/IWorldUnlocks.h"
 #include "world/UnitManager.h"
@@ -54,4 +57,12 @@ void WorldLayer::RegisterGame() {
     PlayNeighbours::factoryControllerMaker([] { return std::make_unique<FactoryController>(); });
     PlayNeighbours::backgroundControllerMaker([] { return std::make_unique<BackgroundController>(); });
     UnitNeighbours::productSpawner(std::make_shared<ProductSpawner>());
+    RegisterIncomeEstimates();
+}
+
+void WorldLayer::RegisterIncomeEstimates() {
+    CachedDataManager::estimates([]() -> std::unique_ptr<IIncomeEstimate> { return std::make_unique<ProfitPerSec>(); },
+                                 []() -> std::unique_ptr<IIncomeEstimate> {
+                                     return std::make_unique<PickAxeProfitPerSec>();
+                                 });
 }

@@ -5,4 +5,7 @@
 class WorldLayer {
 public:
     static void RegisterGame();
+    // How the income cache makes its two estimates (the world's income and the pachinko factory's output per
+    // second); part of RegisterGame, and run alone by a world test that reads the cache.
+    static void RegisterIncomeEstimates();
 };

@@ -1,3 +1,4 @@
+#include "modes/PoolSetup.h"
 #include "world/ParticleFx.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ protected:
             root.AddComponent<platform::ParticleSystem>()->main = {0.3f, true};
             root.AddComponent<ParticleFx>();
         });
+        PoolSetup::Register();
         PoolManager::Instance()->Initialize();
         holder = platform::GameObject::Create("Fx")->transform();
     }

@@ -9,12 +9,14 @@
 
 #include "flow/CachedDataManager.h"
 #include "support/FactoryWorld.h"
+#include "support/FreshEngineTest.h"
 #include "tables/Define.h"
 #include "userdata/Factory.h"
 #include "world/FactoryController.h"
 #include "world/IProfitUnits.h"
 #include "world/PickAxeProfitPerSec.h"
 #include "world/UnitManager.h"
+#include "world/WorldLayer.h"
 
 using Tessary::BigNum;
 
@@ -114,4 +116,27 @@ TEST_F(ProfitPerSecTest, TheCacheOwnsBothEstimatesAndAWorldWithoutPachinkoHasNoP
     cache->SetDirty();
     EXPECT_EQ(cache->GetPickAxeProfitPerSec(), BigNum(0));
     EXPECT_EQ(cache->GetProfitPerSec(), BigNum(0));  // no sale floor: nothing delivered
+}
+
+namespace {
+
+// No world installed its estimates: the cache holds none.
+class CachedDataManagerBareTest : public testsupport::FreshEngineTest {};
+
+}  // namespace
+
+TEST_F(CachedDataManagerBareTest, WithoutTheWorldsEstimatesDirtyingSkipsThemAndBothReadZero) {
+    CachedDataManager* cache = CachedDataManager::In();
+    ASSERT_EQ(cache->profitPerSec, nullptr);
+    ASSERT_EQ(cache->pickAxeProfitPerSec, nullptr);
+    cache->SetDirty();
+    EXPECT_EQ(cache->GetProfitPerSec(), BigNum(0));
+    EXPECT_EQ(cache->GetPickAxeProfitPerSec(), BigNum(0));
+}
+
+TEST_F(CachedDataManagerBareTest, AManagerMadeAfterTheWorldInstalledItsEstimatesHoldsTheWorldsOwn) {
+    WorldLayer::RegisterIncomeEstimates();
+    CachedDataManager* cache = CachedDataManager::In();
+    EXPECT_NE(dynamic_cast<ProfitPerSec*>(cache->profitPerSec.get()), nullptr);
+    EXPECT_NE(dynamic_cast<PickAxeProfitPerSec*>(cache->pickAxeProfitPerSec.get()), nullptr);
 }

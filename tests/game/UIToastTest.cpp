@@ -8,6 +8,7 @@
 #include "flow/PoolManager.h"
 #include "flow/PoolName.h"
 #include "flow/PoolTemplates.h"
+#include "modes/PoolSetup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -26,6 +27,7 @@ protected:
     void SetUp() override {
         FreshEngineTest::SetUp();
         ToastTemplates::EnsureRegistered();
+        PoolSetup::Register();
         PoolTemplates::EnsureRegistered();
         PoolManager::Instance()->Initialize();
         view = PoolManager::Spawn<UIToastView>(UIToastView::TEMPLATE_NAME, PoolName::UI, nullptr);

@@ -10,6 +10,7 @@
 #include "Tessary/State/GameStateManager.h"
 #include "core/Rands.h"
 #include "flow/ResourceManager.h"
+#include "modes/PoolSetup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/time/ManualWallClock.h"
@@ -192,6 +193,7 @@ protected:
     void SetUp() override {
         FreshEngineTest::SetUp();
         sheets.Use<Tessary::Table::TableJunk>("Junk", JUNK_SHEET);
+        PoolSetup::Register();
         PoolManager::Instance()->Initialize();
         UnitManager::In()->OnEnter();
         clock = &platform::WallClock::InstallManual(

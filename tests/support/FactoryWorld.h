@@ -10,6 +10,7 @@
 #include "Tessary/Event/EventParam.h"
 #include "Tessary/Pool/Pool.h"
 #include "flow/PoolManager.h"
+#include "modes/PoolSetup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
@@ -37,6 +38,7 @@
 #include "world/IWorldUnlocks.h"
 #include "world/Manager.h"
 #include "world/Staff.h"
+#include "world/WorldLayer.h"
 #include "world/WorldNeighbours.h"
 
 namespace testsupport {
@@ -186,6 +188,8 @@ protected:
     void SetUp() override {
         FreshEngineTest::SetUp();  // the sheet goes in before anything reads the table
         sheets.Use<Tessary::Table::TableFactory>("Factory", SHEET);
+        WorldLayer::RegisterIncomeEstimates();  // the income cache's estimates, as the program's start installs them
+        PoolSetup::Register();
         PoolManager::Instance()->Initialize();
         UnitManager::In()->OnEnter();
         clock = &platform::WallClock::InstallManual(

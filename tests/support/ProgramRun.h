@@ -10,6 +10,7 @@
 #include "Tessary/Singleton/SingletonRegistry.h"
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
+#include "devtools/DevtoolsSetup.h"
 #include "modes/GameSetup.h"
 #include "modes/SettingsAssetCheck.h"
 #include "modes/LobbyRunState.h"
@@ -53,6 +54,7 @@ public:
         log.reset();
         log = std::make_unique<platform::LogCapture>();
         GameSetup::Register();
+        DevtoolsSetup::Register();
         if (!playTutorials) GameConfig::Instance()->SkipTutorial = true;
         cannotStart = SettingsAssetCheck::Run();
     }

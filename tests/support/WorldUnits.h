@@ -8,6 +8,7 @@
 
 #include "Tessary/Event/EventMessage.h"
 #include "flow/PoolManager.h"
+#include "modes/PoolSetup.h"
 #include "platform/engine/GameObject.h"
 #include "support/FreshEngineTest.h"
 #include "tables/Factory.h"
@@ -51,6 +52,7 @@ protected:
 
     void SetUp() override {
         FreshEngineTest::SetUp();
+        PoolSetup::Register();
         PoolManager::Instance()->Initialize();
         UnitManager::In()->OnEnter();
     }

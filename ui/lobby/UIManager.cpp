@@ -14,6 +14,7 @@
 #include "flow/PopupRequest.h"
 #include "flow/PopupScreen.h"
 #include "flow/RuntimeDataManager.h"
+#include "flow/UILoading.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
@@ -40,6 +41,10 @@ public:
     platform::WeakRef<platform::Transform> PopupRoot() const override { return UIManager::PopupRootOfScene(); }
     void ToggleScreenLock(bool isLock) override {
         if (UIManager* ui = UIManager::Instance()) ui->ToggleScrenLock(isLock);
+    }
+    UILoading* Loading() const override {
+        const UIManager* ui = UIManager::Instance();
+        return ui != nullptr ? ui->Loading.get() : nullptr;
     }
 };
 

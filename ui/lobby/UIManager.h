@@ -80,7 +80,7 @@ public:
     void OnChangeScene(SceneType sceneType);
 
 protected:
-    // Also installs the UI manager of the moment as the screen of the code below the screens (PopupScreen).
+    // Also installs the UI manager of the moment as the screen of the code below the screens (PopupScreen: popup root, lock, loading overlay).
     void Awake() override;
 
 private:

@@ -21,6 +21,7 @@
 #include "flow/PoolManager.h"
 #include "flow/PoolTemplates.h"
 #include "kinds/STAT.h"
+#include "modes/PoolSetup.h"
 #include "modes/QuestPanelTemplates.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
@@ -91,6 +92,7 @@ protected:
         User::Open();
         Rands::SetSeed(7);
         LocalDataSetting::pachinkoAuto(false);
+        PoolSetup::Register();
         PoolTemplates::EnsureRegistered();
         PoolManager::Instance()->Initialize();
         play = std::make_shared<PachinkoPlayData>();

@@ -13,6 +13,7 @@
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/State/UIStateManager.h"
 #include "flow/CachedDataManager.h"
+#include "flow/IIncomeEstimate.h"
 #include "flow/IRewardIncome.h"
 #include "kinds/Contents.h"
 #include "kinds/FactoryType.h"
@@ -284,7 +285,7 @@ TEST_F(ProgramStartTest, EveryChangeOfTheLineMarksTheIncomeEstimate) {
         {"pet placement", [] { GameStateManager::Send("PlacementPet"); }},
         {"factory package", [] { GameStateManager::Send("BuyFactoryPackage"); }},
     };
-    ProfitPerSec& estimate = *CachedDataManager::In()->profitPerSec;
+    IIncomeEstimate& estimate = *CachedDataManager::In()->profitPerSec;
     for (const auto& [what, change] : changes) {
         (void)estimate.value();
         ASSERT_FALSE(estimate.IsDirty()) << what;
