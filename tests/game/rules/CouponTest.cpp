@@ -7,7 +7,7 @@
 #include "Tessary/Event/IEventParamExtensions.h"
 #include "Tessary/Text/StringEx.h"
 #include "modes/GameSceneManager.h"
-#include "modes/UITransition.h"
+#include "ui/UITransition.h"
 #include "platform/render/Animator.h"
 #include "ui/lobby/UIManager.h"
 #include "platform/engine/Application.h"
