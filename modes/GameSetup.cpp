@@ -5,6 +5,7 @@
 
 #include "flow/CachedIncome.h"
 #include "flow/FlowNeighbours.h"
+#include "flow/SceneChanges.h"
 #include "Tessary/Event/EventParam.h"
 #include "modes/EventReadyState.h"
 #include "modes/GameSceneManager.h"
@@ -106,6 +107,10 @@ void RegisterProgressionScenes() {
         [](ProgressionScenes::Callback onChanged) {
             GameSceneManager::Instance()->ChangeScene<LobbyReadyState>(std::move(onChanged));
         });
+    // The same move back into the lobby for the layers below the modes (a coupon's world, a loaded cloud copy).
+    SceneChanges::Register([](SceneChanges::Callback onChanged) {
+        GameSceneManager::Instance()->ChangeScene<LobbyReadyState>(std::move(onChanged));
+    });
 }
 
 void RegisterRules() {
@@ -249,6 +254,7 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
         {"EventWorldEntry::enter", [] { return EventWorldEntry::IsRegistered(); }},
         {"UITool::alarmBanner", [] { return Held(UITool::alarmBanner()); }},
         {"ProgressionScenes", [] { return ProgressionScenes::IsRegistered(); }},
+        {"SceneChanges", [] { return SceneChanges::IsRegistered(); }},
         {"WorldNeighbours::hud", [] { return Held(WorldNeighbours::hud()); }},
         {"WorldNeighbours::unlocks", [] { return Held(WorldNeighbours::unlocks()); }},
         {"WorldNeighbours::camera", [] { return Held(WorldNeighbours::camera()); }},
