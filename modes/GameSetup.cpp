@@ -34,6 +34,7 @@
 #include "services/QuestCompleteLog.h"
 #include "services/RecordLog.h"
 #include "services/StoreShopTableState.h"
+#include "services/TutorialLog.h"
 #include "services/LinkHelper.h"
 #include "services/LocalPushManager.h"
 #include "services/LocalPushReads.h"
@@ -124,6 +125,7 @@ void RegisterRules() {
     RecordNeighbours::log(std::make_shared<RecordLog>());
     RewardNeighbours::questLog(std::make_shared<QuestCompleteLog>());
     RewardNeighbours::flyIn(std::make_shared<RewardFlyIn>());
+    TutorialNeighbours::log(std::make_shared<TutorialLog>());
 }
 
 // The outside pages and the reminders' figures.
@@ -251,6 +253,7 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
         {"TutorialNeighbours::view", [] { return Held(TutorialNeighbours::view()); }},
         {"TutorialNeighbours::view modules", &TutorialModules},
         {"TutorialNeighbours::world", [] { return Held(TutorialNeighbours::world()); }},
+        {"TutorialNeighbours::log", [] { return Held(TutorialNeighbours::log()); }},
         {"EventWorldEntry::enter", [] { return EventWorldEntry::IsRegistered(); }},
         {"UITool::alarmBanner", [] { return Held(UITool::alarmBanner()); }},
         {"ProgressionScenes", [] { return ProgressionScenes::IsRegistered(); }},
