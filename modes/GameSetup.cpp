@@ -33,6 +33,7 @@
 #include "rules/UnlockWorldLevels.h"
 #include "services/QuestCompleteLog.h"
 #include "services/RecordLog.h"
+#include "services/StorePayments.h"
 #include "services/StoreShopTableState.h"
 #include "services/TutorialLog.h"
 #include "services/LinkHelper.h"
@@ -119,6 +120,7 @@ void RegisterRules() {
     ProgressNeighbours::rules(std::make_shared<ProgressRules>());
     RuleNeighbours::unlocks(std::make_shared<UnlockWorldLevels>());
     RuleNeighbours::rushSeats(std::make_shared<GoldRushSeatPurchase>());
+    RuleNeighbours::payments(std::make_shared<StorePayments>());
     WorldNeighbours::offline(std::make_shared<OfflineTime>());
     RewardNeighbours::income(std::make_shared<CachedIncome>());
     ProgressionNeighbours::noticeReads(std::make_shared<NoticeRecordReads>());
@@ -246,6 +248,7 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
         {"ProgressionNeighbours::tutorialReads", [] { return Held(ProgressionNeighbours::tutorialReads()); }},
         {"RuleNeighbours::unlocks", [] { return Held(RuleNeighbours::unlocks()); }},
         {"RuleNeighbours::rushSeats", [] { return Held(RuleNeighbours::rushSeats()); }},
+        {"RuleNeighbours::payments", [] { return Held(RuleNeighbours::payments()); }},
         {"RewardNeighbours::income", [] { return Held(RewardNeighbours::income()); }},
         {"RewardNeighbours::flyIn", [] { return Held(RewardNeighbours::flyIn()); }},
         {"RewardNeighbours::questBallBonus", [] { return Held(RewardNeighbours::questBallBonus()); }},
