@@ -24,6 +24,7 @@
 #include "rules/OfflineTime.h"
 #include "rules/ProgressRules.h"
 #include "rules/ProgressionNeighbours.h"
+#include "rules/RecordConditions.h"
 #include "rules/RecordRules.h"
 #include "rules/RewardNeighbours.h"
 #include "rules/GoldRushSeatPurchase.h"
@@ -117,6 +118,7 @@ void RegisterProgressionScenes() {
 
 void RegisterRules() {
     RecordNeighbours::rules(std::make_shared<RecordRules>());
+    RecordNeighbours::conditions(std::make_shared<RecordConditions>());
     ProgressNeighbours::rules(std::make_shared<ProgressRules>());
     RuleNeighbours::unlocks(std::make_shared<UnlockWorldLevels>());
     RuleNeighbours::rushSeats(std::make_shared<GoldRushSeatPurchase>());
@@ -225,7 +227,9 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
         {"ShopTableState", [] { return Held(ShopTableState::Current()); }},
         {"RecordNeighbours::tables", [] { return Held(RecordNeighbours::tables()); }},
         {"RecordNeighbours::rules", [] { return Held(RecordNeighbours::rules()); }},
+        {"RecordNeighbours::conditions", [] { return Held(RecordNeighbours::conditions()); }},
         {"RecordNeighbours::log", [] { return Held(RecordNeighbours::log()); }},
+        {"RecordNeighbours::beltScrap", [] { return Held(RecordNeighbours::beltScrap()); }},
         {"ProgressNeighbours::tables", [] { return Held(ProgressNeighbours::tables()); }},
         // The records' own plain reads answer until the rules above register: they know nothing of the world.
         {"ProgressNeighbours::rules",
