@@ -7,7 +7,6 @@
 
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Routine/YieldCache.h"
-#include "Tessary/Singleton/SingletonRegistry.h"
 #include "core/time/ConvertJsTime.h"
 #include "core/time/TimeBase.h"
 #include "core/time/TimeMan.h"
@@ -25,20 +24,13 @@
 
 namespace {
 
-void ClearLangChannel() { GameManager::langChannel().Clear(); }
-
 void MarkUserProperties() {
     if (IUserPropertyLog* log = FlowNeighbours::userPropertyLog()) log->SetDirtyProperty();
 }
 
 }  // namespace
 
-platform::EventChannel<ChangeLangEvent>& GameManager::langChannel() {
-    static platform::EventChannel<ChangeLangEvent> channel;
-    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&ClearLangChannel), true);
-    (void)enrolled;
-    return channel;
-}
+platform::EventChannel<ChangeLangEvent>& GameManager::langChannel() { return LanguageChannel::Get(); }
 
 void GameManager::Init() {
     // Finished tweens are recycled and a tween on a destroyed target dies quietly; room for the busiest screens.

@@ -5,10 +5,8 @@
 
 #include "Tessary/Singleton/MonoSingletonWithCreateDontDestory.h"
 #include "platform/engine/Routine.h"
-#include "platform/events/EventChannel.h"
 #include "platform/time/DateTime.h"
-
-enum class ChangeLangEvent { OnChangeLang = 0 };
+#include "ui/text/LanguageChannel.h"
 
 // The player's log-in bookkeeping, the save every 30 s and the play minute every 60 s (both on game time, so they
 // stand still while paused), and the saves on focus loss and on quit.
@@ -17,7 +15,7 @@ public:
     static constexpr float SAVE_INTERVAL_SEC = 30.0f;
     static constexpr float PLAY_TIME_INTERVAL_SEC = 60.0f;
 
-    // Broadcast after another language was chosen; the localised texts listen while enabled.
+    // The language channel (LanguageChannel::Get): broadcast after another language was chosen.
     static platform::EventChannel<ChangeLangEvent>& langChannel();
 
     // The title's first step: prepares the tween registry (recycling, safe mode, 1024 tweens, 256 sequences).

@@ -10,7 +10,7 @@
 #include "modes/IntroReadyState.h"
 #include "modes/SceneLoadState.h"
 #include "flow/SoundManager.h"
-#include "modes/UITransition.h"
+#include "ui/UITransition.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "ui/lobby/UIManager.h"

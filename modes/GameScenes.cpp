@@ -35,7 +35,7 @@
 #include "modes/TemplateParts.h"
 #include "modes/Title.h"
 #include "flow/UILoading.h"
-#include "modes/UITransition.h"
+#include "ui/UITransition.h"
 #include "flow/WorldHolder.h"
 #include "modes/WorldView.h"
 #include "platform/engine/GameObject.h"

@@ -5,6 +5,7 @@
 
 #include "flow/CachedIncome.h"
 #include "flow/FlowNeighbours.h"
+#include "flow/SceneChanges.h"
 #include "Tessary/Event/EventParam.h"
 #include "modes/EventReadyState.h"
 #include "modes/GameSceneManager.h"
@@ -22,6 +23,7 @@
 #include "rules/OfflineTime.h"
 #include "rules/ProgressRules.h"
 #include "rules/ProgressionNeighbours.h"
+#include "rules/RecordConditions.h"
 #include "rules/RecordRules.h"
 #include "rules/RewardNeighbours.h"
 #include "rules/GoldRushSeatPurchase.h"
@@ -32,7 +34,9 @@
 #include "rules/UnlockWorldLevels.h"
 #include "services/QuestCompleteLog.h"
 #include "services/RecordLog.h"
+#include "services/StorePayments.h"
 #include "services/StoreShopTableState.h"
+#include "services/TutorialLog.h"
 #include "services/LinkHelper.h"
 #include "services/LocalPushManager.h"
 #include "services/LocalPushReads.h"
@@ -105,19 +109,26 @@ void RegisterProgressionScenes() {
         [](ProgressionScenes::Callback onChanged) {
             GameSceneManager::Instance()->ChangeScene<LobbyReadyState>(std::move(onChanged));
         });
+    // The same move back into the lobby for the layers below the modes (a coupon's world, a loaded cloud copy).
+    SceneChanges::Register([](SceneChanges::Callback onChanged) {
+        GameSceneManager::Instance()->ChangeScene<LobbyReadyState>(std::move(onChanged));
+    });
 }
 
 void RegisterRules() {
     RecordNeighbours::rules(std::make_shared<RecordRules>());
+    RecordNeighbours::conditions(std::make_shared<RecordConditions>());
     ProgressNeighbours::rules(std::make_shared<ProgressRules>());
     RuleNeighbours::unlocks(std::make_shared<UnlockWorldLevels>());
     RuleNeighbours::rushSeats(std::make_shared<GoldRushSeatPurchase>());
+    RuleNeighbours::payments(std::make_shared<StorePayments>());
     WorldNeighbours::offline(std::make_shared<OfflineTime>());
     RewardNeighbours::income(std::make_shared<CachedIncome>());
     ProgressionNeighbours::noticeReads(std::make_shared<NoticeRecordReads>());
     RecordNeighbours::log(std::make_shared<RecordLog>());
     RewardNeighbours::questLog(std::make_shared<QuestCompleteLog>());
     RewardNeighbours::flyIn(std::make_shared<RewardFlyIn>());
+    TutorialNeighbours::log(std::make_shared<TutorialLog>());
 }
 
 // The outside pages and the reminders' figures.
@@ -216,7 +227,9 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
         {"ShopTableState", [] { return Held(ShopTableState::Current()); }},
         {"RecordNeighbours::tables", [] { return Held(RecordNeighbours::tables()); }},
         {"RecordNeighbours::rules", [] { return Held(RecordNeighbours::rules()); }},
+        {"RecordNeighbours::conditions", [] { return Held(RecordNeighbours::conditions()); }},
         {"RecordNeighbours::log", [] { return Held(RecordNeighbours::log()); }},
+        {"RecordNeighbours::beltScrap", [] { return Held(RecordNeighbours::beltScrap()); }},
         {"ProgressNeighbours::tables", [] { return Held(ProgressNeighbours::tables()); }},
         // The records' own plain reads answer until the rules above register: they know nothing of the world.
         {"ProgressNeighbours::rules",
@@ -239,6 +252,7 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
         {"ProgressionNeighbours::tutorialReads", [] { return Held(ProgressionNeighbours::tutorialReads()); }},
         {"RuleNeighbours::unlocks", [] { return Held(RuleNeighbours::unlocks()); }},
         {"RuleNeighbours::rushSeats", [] { return Held(RuleNeighbours::rushSeats()); }},
+        {"RuleNeighbours::payments", [] { return Held(RuleNeighbours::payments()); }},
         {"RewardNeighbours::income", [] { return Held(RewardNeighbours::income()); }},
         {"RewardNeighbours::flyIn", [] { return Held(RewardNeighbours::flyIn()); }},
         {"RewardNeighbours::questBallBonus", [] { return Held(RewardNeighbours::questBallBonus()); }},
@@ -246,9 +260,11 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
         {"TutorialNeighbours::view", [] { return Held(TutorialNeighbours::view()); }},
         {"TutorialNeighbours::view modules", &TutorialModules},
         {"TutorialNeighbours::world", [] { return Held(TutorialNeighbours::world()); }},
+        {"TutorialNeighbours::log", [] { return Held(TutorialNeighbours::log()); }},
         {"EventWorldEntry::enter", [] { return EventWorldEntry::IsRegistered(); }},
         {"UITool::alarmBanner", [] { return Held(UITool::alarmBanner()); }},
         {"ProgressionScenes", [] { return ProgressionScenes::IsRegistered(); }},
+        {"SceneChanges", [] { return SceneChanges::IsRegistered(); }},
         {"WorldNeighbours::hud", [] { return Held(WorldNeighbours::hud()); }},
         {"WorldNeighbours::unlocks", [] { return Held(WorldNeighbours::unlocks()); }},
         {"WorldNeighbours::camera", [] { return Held(WorldNeighbours::camera()); }},

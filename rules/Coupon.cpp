@@ -5,10 +5,10 @@
 
 #include "Tessary/Log/LogEx.h"
 #include "Tessary/Text/StringEx.h"
+#include "flow/FirebaseManager.h"
 #include "flow/ToastNotice.h"
 #include "platform/engine/Application.h"
 #include "rules/CouponData.h"
-#include "services/FirebaseManager.h"
 #include "userdata/PlayInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"

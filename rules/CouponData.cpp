@@ -6,8 +6,7 @@
 
 #include "Tessary/State/UIStateManager.h"
 #include "flow/PopupRequest.h"
-#include "modes/GameSceneManager.h"
-#include "modes/LobbyReadyState.h"
+#include "flow/SceneChanges.h"
 #include "rules/Logic_World.h"
 #include "rules/Logic_Shop.h"
 #include "rules/RewardBox.h"
@@ -160,5 +159,5 @@ void CouponData::ChangeWorld() const {
     const auto mainWorld = core->world()->GetWorldKey(WorldType::Main);
     if (mainWorld && Tables::World::GetWorldLevel(*mainWorld) >= World) return;
     const int idx = World;
-    GameSceneManager::Instance()->ChangeScene<LobbyReadyState>([idx] { Logic_World::MoveWorldToIdx(idx); });
+    SceneChanges::ToLobby([idx] { Logic_World::MoveWorldToIdx(idx); });
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <cstdint>
-
-#include "kinds/AssetKind.h"
+#include "userdata/IBeltScrap.h"
 
 namespace Tessary {
 class EventMessage;
 }
 
-// The registry of the live world units as the world states and the mini-game drive it. The factory-world layer's
-// UnitManager implements it.
-class IUnitRegistry {
+// The registry of the live world units as the world states and the mini-game drive it, which also tells the records
+// the scrap on its belts (GetScrapOnBelt). The factory-world layer's UnitManager implements it.
+class IUnitRegistry : public IBeltScrap {
 public:
     virtual ~IUnitRegistry() = default;
     // Starts empty lists for a new world.
@@ -21,12 +19,4 @@ public:
     virtual void OnExit() = 0;
     // The per-frame step of every live unit.
     virtual void Process() = 0;
-
-    // The scrap that the products still on the belts were made of, in the produce factory's scrap currency; none
-    // (amount 0) when the belts are empty or no produce factory stands.
-    struct ScrapOnBelt {
-        AssetKind kind = AssetKind::NONE;
-        int64_t amount = 0;
-    };
-    virtual ScrapOnBelt GetScrapOnBelt() const = 0;
 };

@@ -6,10 +6,10 @@
 #include "flow/InternetVerifyer.h"
 #include "flow/ToastNotice.h"
 #include "flow/UILoadingEx.h"
+#include "Tessary/Log/LogEx.h"
 #include "rules/CondiManager.h"
-#include "services/AdsManager.h"
-#include "services/InAppManager.h"
-#include "services/LogManager.h"
+#include "rules/IPayments.h"
+#include "rules/RuleNeighbours.h"
 #include "tables/Currency.h"
 #include "tables/TableCurrencyData.h"
 #include "userdata/Asset.h"
@@ -32,7 +32,13 @@ UserData::UserDataCore& Core() {
 }
 
 void ShowAdvert(const std::string& impression, Logic_Purchase::ResultCallback resultCallback) {
-    AdsManager::ShowRewardVideoAds(impression, [resultCallback = std::move(resultCallback)](eResult result) {
+    IPayments* payments = RuleNeighbours::payments();
+    if (payments == nullptr) {
+        // No provider to show it: as an advert that was not watched.
+        LogEx::E(Log::GD, "no advert provider is registered for " + impression);
+        return;
+    }
+    payments->ShowRewardVideoAds(impression, [resultCallback = std::move(resultCallback)](eResult result) {
         if (result != eResult::Success) return;
         Logic_Purchase::OnShowAdComplete(eResult::Success);
         if (resultCallback) resultCallback(eResult::Success);
@@ -85,21 +91,30 @@ void Logic_Purchase::OnCashPurchase(const std::string& shopKey, Contents content
 void Logic_Purchase::OnCashPurchase(const std::string& shopKey, Contents, const std::string& inappKey,
                                     std::function<void(eResult, IAP::PurchaseResult)> answered) {
     UILoadingEx::Show(CASH_LOADING_MAX_SEC, nullptr);
-    LogManager::Send_IAP_TRY(shopKey);
-    InAppManager::OnPurchase(
+    IPayments* payments = RuleNeighbours::payments();
+    if (payments == nullptr) {
+        // No store to ask: the purchase fails, as a store that refused it.
+        LogEx::E(Log::GD, "no store is registered for " + inappKey);
+        UILoadingEx::Hide();
+        if (answered) answered(eResult::Failure, IAP::PurchaseResult::Failed);
+        return;
+    }
+    payments->SendPurchaseTry(shopKey);
+    payments->OnPurchase(
         inappKey, [inappKey, answered = std::move(answered)](IAP::PurchaseResult result, const std::string& product) {
             UILoadingEx::Hide();
+            IPayments* log = RuleNeighbours::payments();
             switch (result) {
                 case IAP::PurchaseResult::Failed:
                     if (answered) answered(eResult::Failure, result);
-                    LogManager::Send_IAP_FAIL(inappKey);
+                    if (log) log->SendPurchaseFail(inappKey);
                     break;
                 case IAP::PurchaseResult::Restore:
                     if (answered) answered(eResult::Success, result);
                     break;
                 case IAP::PurchaseResult::Purchase:
                     if (answered) answered(eResult::Success, result);
-                    LogManager::Send_IAP_SUCCESS(inappKey, product);
+                    if (log) log->SendPurchaseSuccess(inappKey, product);
                     break;
             }
             User::Save();

@@ -6,7 +6,6 @@
 #include "rules/ITutorialFlow.h"
 #include "rules/IUnlockFlow.h"
 #include "rules/IWorldRules.h"
-#include "ui/hud/HUDManager.h"
 #include "rules/IBackgroundController.h"
 #include "rules/ICameraManager.h"
 #include "rules/IFactoryController.h"
@@ -19,6 +18,7 @@ struct Held {
     PlayNeighbours::BackgroundControllerMaker backgroundControllerMaker;
     std::shared_ptr<IUnitRegistry> unitRegistry;
     std::shared_ptr<IHudRegistry> hudRegistry;
+    std::function<IHudRegistry*()> hudScene;
     std::function<ICameraManager*()> cameraManager;
     std::shared_ptr<ITutorialFlow> tutorial;
     std::shared_ptr<IUnlockFlow> unlocks;
@@ -48,9 +48,10 @@ IUnitRegistry* PlayNeighbours::unitRegistry() { return H().unitRegistry.get(); }
 void PlayNeighbours::unitRegistry(std::shared_ptr<IUnitRegistry> value) { H().unitRegistry = std::move(value); }
 IHudRegistry* PlayNeighbours::hudRegistry() {
     if (H().hudRegistry) return H().hudRegistry.get();
-    return HUDManager::In();
+    return H().hudScene ? H().hudScene() : nullptr;
 }
 void PlayNeighbours::hudRegistry(std::shared_ptr<IHudRegistry> value) { H().hudRegistry = std::move(value); }
+void PlayNeighbours::hudScene(std::function<IHudRegistry*()> source) { H().hudScene = std::move(source); }
 ICameraManager* PlayNeighbours::cameraManager() { return H().cameraManager ? H().cameraManager() : nullptr; }
 void PlayNeighbours::cameraManager(std::function<ICameraManager*()> source) { H().cameraManager = std::move(source); }
 

@@ -31,9 +31,11 @@ public:
 
     static IUnitRegistry* unitRegistry();
     static void unitRegistry(std::shared_ptr<IUnitRegistry> value);
-    // The registered registry, else the scene's HUDManager; none without either.
+    // The registered registry, else the scene's; none without either.
     static IHudRegistry* hudRegistry();
     static void hudRegistry(std::shared_ptr<IHudRegistry> value);
+    // The scene's registry, found when asked: the scene's HUD manager registers the lookup as it wakes.
+    static void hudScene(std::function<IHudRegistry*()> source);
     // Scene components are found when asked, so their owner registers a lookup.
     static ICameraManager* cameraManager();
     static void cameraManager(std::function<ICameraManager*()> source);

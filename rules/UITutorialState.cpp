@@ -5,12 +5,12 @@
 #include "Tessary/Event/IEventParamExtensions.h"
 #include "Tessary/State/UIStateManager.h"
 #include "rules/CondiManager.h"
+#include "rules/ITutorialLog.h"
 #include "rules/TutorialMachine.h"
 #include "rules/TutorialManager.h"
 #include "rules/TutorialNeighbours.h"
 #include "rules/UITutorialModel.h"
 #include "rules/UITutorialView.h"
-#include "services/LogManager.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void UITutorialState::StartTutorial(const std::string& key) {
     Tessary::UIStateManager::Send(EventName::ClearPopup);
     if (TutorialManager* manager = TutorialManager::In()) manager->isPlaying = true;
     if (CondiManager* hub = CondiManager::In()) hub->OnStartTutorial(key);
-    LogManager::SendTutorialStart(key);
+    if (ITutorialLog* log = TutorialNeighbours::log()) log->SendTutorialStart(key);
     Tessary::UIStateManager::Send(EventName::LockBackKey, true);
     // The first page plays once the start is announced; a page that breaks at once ends the tutorial here.
     if (model && model->tutoMachine == machine) machine->OnPlay();
@@ -85,7 +85,7 @@ void UITutorialState::FinishTutorial(const std::string& key) {
     ExitView();
     if (TutorialManager* manager = TutorialManager::In()) manager->isPlaying = false;
     if (CondiManager* hub = CondiManager::In()) hub->OnClearTutorial(key);
-    LogManager::SendTutorialComplete(key);
+    if (ITutorialLog* log = TutorialNeighbours::log()) log->SendTutorialComplete(key);
     Tessary::UIStateManager::Send(EventName::LockBackKey, false);
 }
 

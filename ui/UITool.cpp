@@ -13,7 +13,7 @@
 #include "flow/ManifestSpriteAtlas.h"
 #include "flow/PopupRequest.h"
 #include "flow/ResourceManager.h"
-#include "modes/UITransitionStory.h"
+#include "ui/UITransitionStory.h"
 #include "rules/UnlockManager.h"
 #include "tables/Managers.h"
 #include "tables/Pet.h"

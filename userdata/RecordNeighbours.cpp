@@ -4,6 +4,8 @@
 
 #include "core/Locator.h"
 #include "userdata/GameRecordTables.h"
+#include "userdata/IBeltScrap.h"
+#include "userdata/IRecordConditions.h"
 #include "userdata/IRecordLog.h"
 #include "userdata/IRecordRules.h"
 #include "userdata/IRecordTables.h"
@@ -13,7 +15,9 @@ namespace {
 struct Held {
     std::shared_ptr<IRecordTables> tables;
     std::shared_ptr<IRecordRules> rules;
+    std::shared_ptr<IRecordConditions> conditions;
     std::shared_ptr<IRecordLog> log;
+    std::shared_ptr<IBeltScrap> beltScrap;
 };
 
 Held& H() { return Locator<RecordNeighbours, Held>::held(); }
@@ -28,8 +32,14 @@ IRecordTables* RecordNeighbours::tables() {
 void RecordNeighbours::tables(std::shared_ptr<IRecordTables> value) { H().tables = std::move(value); }
 IRecordRules* RecordNeighbours::rules() { return H().rules.get(); }
 void RecordNeighbours::rules(std::shared_ptr<IRecordRules> value) { H().rules = std::move(value); }
+IRecordConditions* RecordNeighbours::conditions() { return H().conditions.get(); }
+void RecordNeighbours::conditions(std::shared_ptr<IRecordConditions> value) {
+    H().conditions = std::move(value);
+}
 IRecordLog* RecordNeighbours::log() { return H().log.get(); }
 void RecordNeighbours::log(std::shared_ptr<IRecordLog> value) { H().log = std::move(value); }
+IBeltScrap* RecordNeighbours::beltScrap() { return H().beltScrap.get(); }
+void RecordNeighbours::beltScrap(std::shared_ptr<IBeltScrap> value) { H().beltScrap = std::move(value); }
 
 const IRecordTables& RecordNeighbours::Tables() { return *tables(); }
 

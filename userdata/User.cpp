@@ -12,12 +12,12 @@
 #include "platform/engine/Application.h"
 #include "flow/FlowNeighbours.h"
 #include "flow/IUserPropertyLog.h"
-#include "rules/PlayNeighbours.h"
 #include "flow/RuntimeDataManager.h"
-#include "rules/CondiManager.h"
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"
 #include "userdata/FactoryInfo.h"
+#include "userdata/IBeltScrap.h"
+#include "userdata/IRecordConditions.h"
 #include "userdata/IRecordLog.h"
 #include "userdata/IRecordTables.h"
 #include "userdata/ManagerInfo.h"
@@ -34,7 +34,6 @@
 #include "userdata/UserDataCore.h"
 #include "userdata/UserInfo.h"
 #include "userdata/World.h"
-#include "rules/IUnitRegistry.h"
 
 namespace {
 
@@ -42,8 +41,8 @@ void SetDirtyProperty() {
     if (IUserPropertyLog* log = FlowNeighbours::userPropertyLog()) log->SetDirtyProperty();
 }
 
-// The condition hub, unless the application is quitting.
-CondiManager* Conditions() { return CondiManager::In(); }
+// The progression's conditions, when the rules registered them.
+IRecordConditions* Conditions() { return RecordNeighbours::conditions(); }
 
 template <typename Kind>
 Kind KindOf(const std::string& name) {
@@ -184,9 +183,9 @@ void User::ClearEventMode(int64_t now) {
 
 void User::RestoreProductToScrap() {
     UserData::UserDataCore* core = User::data();
-    IUnitRegistry* units = PlayNeighbours::unitRegistry();
-    if (core == nullptr || units == nullptr) return;
-    const IUnitRegistry::ScrapOnBelt onBelt = units->GetScrapOnBelt();
+    const IBeltScrap* belts = RecordNeighbours::beltScrap();
+    if (core == nullptr || belts == nullptr) return;
+    const IBeltScrap::ScrapOnBelt onBelt = belts->GetScrapOnBelt();
     if (onBelt.amount <= 0 || onBelt.kind == AssetKind::NONE) return;
     const auto asset = core->asset();
     // A wallet holds 32-bit counts: a sum past the range keeps the range's end.
@@ -198,7 +197,7 @@ void User::AddManager(const std::string& key, int count, Contents contents) {
     const auto manInfo = Core().manInfo();
     const bool owned = manInfo->HasCard(key);
     manInfo->AddManager(key, count);
-    if (CondiManager* conditions = Conditions()) conditions->OnGetManager(key, count);
+    if (IRecordConditions* conditions = Conditions()) conditions->OnGetManager(key, count);
     if (owned) SetDirtyProperty();
     if (IRecordLog* log = RecordNeighbours::log()) log->SendGetManager(key, count, contents);
 }
@@ -226,7 +225,7 @@ void User::AddAsset(AssetKind kind, int amount, Contents contents) {
     const auto asset = Core().asset();
     asset->AddVal(kind, amount);
     Core().playInfo()->AddTotalAsset(kind, amount);
-    if (CondiManager* conditions = Conditions()) conditions->AddAsset(kind, amount);
+    if (IRecordConditions* conditions = Conditions()) conditions->AddAsset(kind, amount);
     if (IsLogPropertyRefreshableAsset(kind)) SetDirtyProperty();
     if (IRecordLog* log = RecordNeighbours::log()) log->SendAddAsset(kind, amount, contents);
 }
@@ -238,7 +237,7 @@ void User::AddAsset(const std::string& kind, int amount, Contents contents) {
 void User::SubAsset(AssetKind kind, int amount, Contents contents) {
     const auto asset = Core().asset();
     asset->SubVal(kind, amount);
-    if (CondiManager* conditions = Conditions()) conditions->SubAsset(kind, amount);
+    if (IRecordConditions* conditions = Conditions()) conditions->SubAsset(kind, amount);
     if (IsLogPropertyRefreshableAsset(kind)) SetDirtyProperty();
     if (IRecordLog* log = RecordNeighbours::log()) log->SendSubAsset(kind, amount, contents);
 }
@@ -250,7 +249,7 @@ void User::SubAsset(const std::string& kind, int amount, Contents contents) {
 void User::AddBigset(BigsetKind kind, const Tessary::BigNum& amount, Contents contents) {
     const auto bigset = Core().bigset();
     bigset->AddVal(kind, amount);
-    if (CondiManager* conditions = Conditions()) conditions->AddBigSet(kind, amount);
+    if (IRecordConditions* conditions = Conditions()) conditions->AddBigSet(kind, amount);
     if (kind == BigsetKind::Money) SetDirtyProperty();
     if (IRecordLog* log = RecordNeighbours::log()) log->SendAddBigset(kind, amount, contents);
 }
@@ -262,7 +261,7 @@ void User::AddBigset(const std::string& kind, const Tessary::BigNum& amount, Con
 void User::SubBigset(BigsetKind kind, const Tessary::BigNum& amount, Contents) {
     const auto bigset = Core().bigset();
     bigset->SubVal(kind, amount);
-    if (CondiManager* conditions = Conditions()) conditions->SubBigset(kind, amount);
+    if (IRecordConditions* conditions = Conditions()) conditions->SubBigset(kind, amount);
     if (kind == BigsetKind::Money) SetDirtyProperty();
 }
 

@@ -5,6 +5,7 @@
 #include "flow/CachedDataManager.h"
 #include "rules/PlayNeighbours.h"
 #include "rules/UnlockManager.h"
+#include "userdata/RecordNeighbours.h"
 #include "world/BackgroundController.h"
 #include "world/FactoryController.h"
 #include "world/PickAxeProfitPerSec.h"
@@ -53,7 +54,9 @@ public:
 
 void WorldLayer::RegisterGame() {
     WorldNeighbours::unlocks(std::make_shared<UnlockLink>());
-    PlayNeighbours::unitRegistry(std::make_shared<UnitRegistryLink>());
+    const auto units = std::make_shared<UnitRegistryLink>();
+    PlayNeighbours::unitRegistry(units);
+    RecordNeighbours::beltScrap(units);  // what a left world gives back to the wallet
     PlayNeighbours::factoryControllerMaker([] { return std::make_unique<FactoryController>(); });
     PlayNeighbours::backgroundControllerMaker([] { return std::make_unique<BackgroundController>(); });
     UnitNeighbours::productSpawner(std::make_shared<ProductSpawner>());

@@ -10,7 +10,7 @@
 #include "Tessary/State/BaseUIState.h"
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Text/StringEx.h"
-#include "modes/UITransitionStory.h"
+#include "ui/UITransitionStory.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Animator.h"
 #include "platform/skeleton/SkeletonGraphic.h"

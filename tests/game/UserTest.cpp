@@ -2,15 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+#include <memory>
+
 #include "core/time/TimeMan.h"
 #include "platform/engine/LogCapture.h"
 #include "support/FakeRecordNeighbours.h"
 #include "userdata/Asset.h"
 #include "userdata/Bigset.h"
 #include "userdata/FactoryInfo.h"
+#include "userdata/IBeltScrap.h"
 #include "userdata/LaboratoryInfo.h"
 #include "userdata/ManagerInfo.h"
 #include "userdata/PetInfo.h"
+#include "userdata/RecordNeighbours.h"
 #include "userdata/RushInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserConfig.h"
@@ -27,6 +32,11 @@ std::string Text(const CondiInfo& c) {
     return Tessary::EnumToString(c.category) + "/" + c.target + "/" + Tessary::EnumToString(c.action) + "/" +
            Tessary::EnumToString(c.checkType) + "/" + fmt::format("{}", static_cast<double>(c.value));
 }
+
+struct UserTestBelts : IBeltScrap {
+    ScrapOnBelt GetScrapOnBelt() const override { return onBelt; }
+    ScrapOnBelt onBelt;
+};
 
 class UserTest : public testsupport::RecordTest {
 protected:
@@ -232,4 +242,24 @@ TEST_F(UserTest, APlayedStateTravelsWholeThroughTheCloudFormAndTheSaveFile) {
     ASSERT_TRUE(User::Open());
     EXPECT_EQ(User::ToJson(), whole);
     EXPECT_EQ(Data().facInfo()->GetManager("Fac_1_4", 1), "Man_R");
+}
+
+// Leaving a world gives the belts' scrap back to its wallet, which holds at most the 32-bit range.
+TEST_F(UserTest, TheScrapOnTheBeltsReturnsToItsWalletUpToTheWalletsRange) {
+    Data().asset()->Set(AssetKind::Scrap, 10);
+    User::RestoreProductToScrap();  // no belts registered
+    EXPECT_EQ(Data().asset()->Get(AssetKind::Scrap), 10);
+
+    const auto belts = std::make_shared<UserTestBelts>();
+    RecordNeighbours::beltScrap(belts);
+    belts->onBelt = {AssetKind::Scrap, 25};
+    User::RestoreProductToScrap();
+    EXPECT_EQ(Data().asset()->Get(AssetKind::Scrap), 35);
+    belts->onBelt = {AssetKind::Scrap, int64_t{1} << 40};
+    User::RestoreProductToScrap();
+    EXPECT_EQ(Data().asset()->Get(AssetKind::Scrap), std::numeric_limits<int32_t>::max());
+    belts->onBelt = {AssetKind::NONE, 5};
+    Data().asset()->Set(AssetKind::Scrap, 1);
+    User::RestoreProductToScrap();
+    EXPECT_EQ(Data().asset()->Get(AssetKind::Scrap), 1);
 }

@@ -22,7 +22,7 @@
 #include "platform/sdk/Reachability.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlSceneRenderer.h"
-#include "modes/UITransition.h"
+#include "ui/UITransition.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/Label.h"

@@ -12,6 +12,7 @@
 #include "platform/time/WallClock.h"
 #include "rules/ICondiConsumer.h"
 #include "rules/ProgressionNeighbours.h"
+#include "rules/RecordConditions.h"
 #include "support/FakeProgressTables.h"
 #include "support/FreshEngineTest.h"
 #include "userdata/IRecordLog.h"
@@ -151,6 +152,8 @@ protected:
         RecordNeighbours::rules(rules);
         ProgressionNeighbours::consumer(ProgressionNeighbours::Stage::Quest, recorder);
         RecordNeighbours::log(recorder);
+        // The facade's grants and spends reach the condition hub, as the program registers it.
+        RecordNeighbours::conditions(std::make_shared<RecordConditions>());
         FlowNeighbours::userPropertyLog(recorder);
         // The progress records (quests, shop, passes, perks) answer from their own small tables.
         progressTables = std::make_shared<FakeProgressTables>();

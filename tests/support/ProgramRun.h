@@ -22,7 +22,7 @@
 #include "platform/engine/StaticRegistries.h"
 #include "platform/sdk/Reachability.h"
 #include "platform/storage/SaveFile.h"
-#include "modes/UITransition.h"
+#include "ui/UITransition.h"
 #include "rules/TutorialManager.h"
 #include "ui/lobby/UIManager.h"
 #include "services/UIPopInternetCheckState.h"

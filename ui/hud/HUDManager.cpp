@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "rules/PlayNeighbours.h"
 #include "ui/hud/IHudElement.h"
+
+// The play states reach whichever manager the scene carries when they ask.
+void HUDManager::OnAwake() {
+    PlayNeighbours::hudScene([]() -> IHudRegistry* { return HUDManager::In(); });
+}
 
 void HUDManager::OnEnter() {
     hudKinds.clear();

@@ -27,4 +27,8 @@ public:
 
     std::map<int, std::vector<IHudElement*>> hudKinds;
     std::vector<IHudElement*> huds;
+
+protected:
+    // Registers the scene's registry with the play states' neighbours.
+    void OnAwake() override;
 };

@@ -9,8 +9,7 @@
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Text/StringEx.h"
 #include "core/time/TimeMan.h"
-#include "modes/GameSceneManager.h"
-#include "modes/LobbyReadyState.h"
+#include "flow/SceneChanges.h"
 #include "flow/UILoadingEx.h"
 #include "services/CloudCopy.h"
 #include "services/GlobalData.h"
@@ -99,7 +98,7 @@ void UIPopCloudLoadView::OnLoadData() {
     }
     GlobalData::StampCloudLoadTime();
     UITool::Toast(StringEx::ToLang("Lo_Cloud_LoadSuccess"));
-    GameSceneManager::Instance()->ChangeScene<LobbyReadyState>([json = *text] {
+    SceneChanges::ToLobby([json = *text] {
         if (User::FromJson(json)) (void)User::Save();
     });
 }

@@ -4,8 +4,8 @@
 #include "Tessary/Event/IEventParamExtensions.h"
 #include "Tessary/State/UIStateManager.h"
 #include "flow/AppManager.h"
-#include "modes/GameManager.h"
 #include "platform/engine/SystemLanguage.h"
+#include "ui/text/LanguageChannel.h"
 
 void UIPopSelectLanguageState::OnEvent(Tessary::EventMessage* msg) {
     UIPopupState::OnEvent(msg);
@@ -14,7 +14,7 @@ void UIPopSelectLanguageState::OnEvent(Tessary::EventMessage* msg) {
     if (!Tessary::TryCast(msg->InParams, language)) return;
     // Texts are drawn from the font for each text, so there are no glyphs of the old language to throw away.
     AppManager::SaveLanguage(language);
-    GameManager::langChannel().Broadcast(ChangeLangEvent::OnChangeLang);
+    LanguageChannel::Get().Broadcast(ChangeLangEvent::OnChangeLang);
     Tessary::UIStateManager::Send(EventName::UI::OnChangeLanguage, language);
     if (UIPopSelectLanguageView* view = View()) view->OnRefresh();
 }

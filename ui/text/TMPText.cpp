@@ -1,11 +1,11 @@
 #include "ui/text/TMPText.h"
 
-#include "modes/GameManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/text/LanguageChannel.h"
 
 namespace UI {
 
@@ -75,11 +75,11 @@ void TMPText::OnChangeLang() {
 }
 
 void TMPText::OnEnable() {
-    langListener_ = GameManager::langChannel().AddListener(ChangeLangEvent::OnChangeLang, [this] { OnChangeLang(); });
+    langListener_ = LanguageChannel::Get().AddListener(ChangeLangEvent::OnChangeLang, [this] { OnChangeLang(); });
 }
 
 void TMPText::OnDisable() {
-    GameManager::langChannel().RemoveListener(langListener_);
+    LanguageChannel::Get().RemoveListener(langListener_);
     langListener_ = 0;
     UIText::OnDisable();
 }

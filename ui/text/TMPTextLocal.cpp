@@ -1,6 +1,6 @@
 #include "ui/text/TMPTextLocal.h"
 
-#include "modes/GameManager.h"
+#include "ui/text/LanguageChannel.h"
 
 namespace UI {
 
@@ -22,12 +22,12 @@ void TMPTextLocal::Awake() {
 
 void TMPTextLocal::OnEnable() {
     TMPText::OnEnable();
-    applyListener_ = GameManager::langChannel().AddListener(ChangeLangEvent::OnChangeLang, [this] { ApplyLang(); });
+    applyListener_ = LanguageChannel::Get().AddListener(ChangeLangEvent::OnChangeLang, [this] { ApplyLang(); });
     ApplyLang();
 }
 
 void TMPTextLocal::OnDisable() {
-    GameManager::langChannel().RemoveListener(applyListener_);
+    LanguageChannel::Get().RemoveListener(applyListener_);
     applyListener_ = 0;
     TMPText::OnDisable();
 }

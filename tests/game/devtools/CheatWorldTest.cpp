@@ -14,7 +14,7 @@
 #include "devtools/UISlotCheat.h"
 #include "flow/RuntimeDataManager.h"
 #include "modes/GameSceneManager.h"
-#include "modes/UITransition.h"
+#include "ui/UITransition.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Transform.h"

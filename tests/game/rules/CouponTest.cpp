@@ -6,8 +6,10 @@
 
 #include "Tessary/Event/IEventParamExtensions.h"
 #include "Tessary/Text/StringEx.h"
+#include "flow/SceneChanges.h"
 #include "modes/GameSceneManager.h"
-#include "modes/UITransition.h"
+#include "modes/LobbyReadyState.h"
+#include "ui/UITransition.h"
 #include "platform/render/Animator.h"
 #include "ui/lobby/UIManager.h"
 #include "platform/engine/Application.h"
@@ -59,6 +61,10 @@ protected:
         transition->anim = animator;
         cover->SetActive(false);
         ui->Transition = transition;
+        // The game's move back into the lobby, as the program's registration answers it.
+        SceneChanges::Register([](SceneChanges::Callback onChanged) {
+            GameSceneManager::Instance()->ChangeScene<LobbyReadyState>(std::move(onChanged));
+        });
     }
     UIPopRewardPageParam* Page() {
         UIPopRewardPageParam* page = nullptr;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "flow/InternetVerifyer.h"
+#include "platform/engine/LogCapture.h"
 #include "platform/sdk/AdsService.h"
 #include "platform/sdk/Reachability.h"
 #include "platform/sdk/StoreService.h"
@@ -94,6 +95,19 @@ TEST_F(LogicPurchaseTest, TheStoreAnswerBecomesOneResultAndASave) {
     Logic_Purchase::OnCashPurchase("Shop_Main_Gem_2", Contents::Shop, "inapp_con_gem_2", Record());
     Seconds(5);
     EXPECT_TRUE(results.empty());
+}
+
+TEST_F(LogicPurchaseTest, WithoutTheServicesRegisteredAPurchaseFailsAndNoAdvertIsShown) {
+    Connect(platform::ReachabilityStatus::Verified);
+    platform::LogCapture log;
+    Logic_Purchase::OnAdsPurchase("SHOP_GEM_MAIN", Record());
+    Seconds(1.0);
+    Logic_Purchase::OnCashPurchase("Shop_Main_Gem_2", Contents::Shop, "inapp_con_gem_2", Record());
+    EXPECT_EQ(results, (std::vector<eResult>{eResult::Failure}));
+    EXPECT_EQ(AdsWatched(), 0);
+    EXPECT_EQ(platform::AdsService::showRequests(), 0);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no advert provider is registered for SHOP_GEM_MAIN"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no store is registered for inapp_con_gem_2"));
 }
 
 TEST_F(LogicPurchaseTest, CurrenciesArePaidWhenHeldElseOneShortageToast) {

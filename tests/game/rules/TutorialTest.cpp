@@ -13,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "rules/CondiManager.h"
 #include "rules/IRewardGrant.h"
+#include "rules/ITutorialLog.h"
 #include "rules/ITutorialModule.h"
 #include "rules/ProgressRules.h"
 #include "rules/ProgressionNeighbours.h"
@@ -66,6 +67,13 @@ struct RecordingModule : ITutorialModule {
     Journal* journal;
 };
 
+struct RecordingTutorialLog : ITutorialLog {
+    explicit RecordingTutorialLog(Journal* journal) : journal(journal) {}
+    void SendTutorialStart(const std::string& key) override { journal->push_back("log:start:" + key); }
+    void SendTutorialComplete(const std::string& key) override { journal->push_back("log:end:" + key); }
+    Journal* journal;
+};
+
 struct FakeCamera : ICameraManager {
     void MoveToTarget(const platform::Vector3& position) override { moves.push_back(position.y); }
     void BlockDrag(bool block) override { blocks += block ? 1 : -1; }
@@ -101,6 +109,7 @@ protected:
             *slot = std::make_shared<RecordingModule>(names[slot - &view.focus], &journal);
         }
         TutorialNeighbours::view([this] { return &view; });
+        TutorialNeighbours::log(std::make_shared<RecordingTutorialLog>(&journal));
         PlayNeighbours::cameraManager([this]() -> ICameraManager* { return &camera; });
         ProgressionNeighbours::rewardGrant(grant);
         state = Tessary::UIStateManager::Instance()->AddSubStateImmediately<UITutorialState>();
@@ -194,6 +203,7 @@ TEST_F(TutorialTest, ATabStartsItsFirstWaitingTutorialAndTheTownDotStaysUntilItI
 
 TEST_F(TutorialTest, PagesRunInTurnAndOnlyTheFirstKeyIsMarkedPlayed) {
     Tutorials().PlayTutorial("Tutorial_A_1");
+    EXPECT_TRUE(Has("log:start:Tutorial_A_1"));
     Send("OnClickFocusButton");  // not the dialog's message
     Frames(8);
     EXPECT_FALSE(Has("focus:enter:Tutorial_A_2"));
@@ -215,6 +225,7 @@ TEST_F(TutorialTest, PagesRunInTurnAndOnlyTheFirstKeyIsMarkedPlayed) {
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
     Frames(2);
     EXPECT_EQ(Play().playedTutorials, (std::vector<std::string>{"Tutorial_A_1"}));
+    EXPECT_TRUE(Has("log:end:Tutorial_A_1"));
     EXPECT_FALSE(Tutorials().isPlaying);
     EXPECT_FALSE(backKeyLocked);
     EXPECT_EQ(camera.blocks, 0);
@@ -234,6 +245,8 @@ TEST_F(TutorialTest, AnInterruptedRunRestoresSpeedDragAndBackKeyAndIsNotMarkedPl
     EXPECT_FALSE(Tutorials().isPlaying);
     EXPECT_TRUE(Has("reward:exit"));
     EXPECT_FALSE(Play().IsPlayedTutorial("Tutorial_R_1"));
+    EXPECT_TRUE(Has("log:start:Tutorial_R_1"));
+    EXPECT_FALSE(Has("log:end:Tutorial_R_1"));  // an interrupted run sends no end
     EXPECT_EQ(state->Model()->tutoMachine, nullptr);
 }
 

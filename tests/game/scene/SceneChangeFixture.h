@@ -18,7 +18,7 @@
 #include "kinds/SceneType.h"
 #include "flow/SoundManager.h"
 #include "flow/UILoading.h"
-#include "modes/UITransition.h"
+#include "ui/UITransition.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"

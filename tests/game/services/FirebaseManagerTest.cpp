@@ -8,7 +8,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/LogCapture.h"
 #include "rules/CouponData.h"
-#include "services/FirebaseManager.h"
+#include "flow/FirebaseManager.h"
 #include "support/FreshEngineTest.h"
 #include "support/TempHome.h"
 

@@ -1,4 +1,4 @@
-#include "modes/UITransitionStory.h"
+#include "ui/UITransitionStory.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "services/FirebaseManager.h"
+#include "flow/FirebaseManager.h"
 
 #include <charconv>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "modes/UITransition.h"
+#include "ui/UITransition.h"
 
 namespace platform {
 class Image;

@@ -1,4 +1,4 @@
-#include "modes/UITransition.h"
+#include "ui/UITransition.h"
 
 #include <utility>
 
