@@ -2,13 +2,22 @@
 // step reached (the common case between drops) and with a step reached on every hit.
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+
 #include "Tessary/BigNum/BigNum.h"
+#include "bench/AllocationCount.h"
 #include "platform/engine/Engine.h"
 #include "world/GoldRushJunkModel.h"
 #include "world/JunkModel.h"
 #include "world/Stat.h"
 
 namespace {
+
+// Allocations per hit over the loop, the junk's resets included.
+void CountAllocationsPerHit(benchmark::State& state, std::size_t before) {
+    const auto hits = static_cast<double>(state.iterations());
+    state.counters["allocs_per_hit"] = hits > 0 ? static_cast<double>(AllocationCount() - before) / hits : 0.0;
+}
 
 void BM_JunkHitBetweenDrops(benchmark::State& state) {
     platform::Engine engine;
@@ -18,6 +27,7 @@ void BM_JunkHitBetweenDrops(benchmark::State& state) {
     junk.Reset();
     const Tessary::BigNum damage(3.7);
     int hits = 0;
+    const std::size_t before = AllocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(junk.OnHit(damage));
         if (++hits == 100000) {  // far from the first step of 1e12 / steps
@@ -25,6 +35,7 @@ void BM_JunkHitBetweenDrops(benchmark::State& state) {
             junk.Reset();
         }
     }
+    CountAllocationsPerHit(state, before);
 }
 BENCHMARK(BM_JunkHitBetweenDrops);
 
@@ -34,10 +45,12 @@ void BM_JunkHitReachingAStep(benchmark::State& state) {
     junk.stat()->Set(STAT::MaxHp, Tessary::BigNum(1e6));
     junk.Reset();
     const Tessary::BigNum step(1e6 / 5);  // the shipped row has five steps
+    const std::size_t before = AllocationCount();
     for (auto _ : state) {
         if (!junk.IsAlive()) junk.Reset();
         benchmark::DoNotOptimize(junk.OnHit(step));
     }
+    CountAllocationsPerHit(state, before);
 }
 BENCHMARK(BM_JunkHitReachingAStep);
 
@@ -49,6 +62,7 @@ void BM_GoldRushJunkHitBetweenDrops(benchmark::State& state) {
     junk.OnEnter(maxHp);
     const Tessary::BigNum damage(3.7);
     int hits = 0;
+    const std::size_t before = AllocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(junk.OnHit(damage));
         if (++hits == 100000) {
@@ -56,6 +70,7 @@ void BM_GoldRushJunkHitBetweenDrops(benchmark::State& state) {
             junk.OnEnter(maxHp);
         }
     }
+    CountAllocationsPerHit(state, before);
 }
 BENCHMARK(BM_GoldRushJunkHitBetweenDrops);
 

@@ -20,8 +20,14 @@ public:
     };
     virtual ~ISoundTable() = default;
     virtual std::optional<Row> GetTableSoundData(const std::string& key) const = 0;
-    // A key picked at random among the rows of the group; none for a group without rows.
-    virtual std::optional<std::string> GetRandInGroup(const std::string& soundGroup) const = 0;
+    // A key picked at random among the rows of the group, held by the table (it stays while the table is loaded);
+    // null for a group without rows.
+    virtual const std::string* GetRandInGroup(const std::string& soundGroup) const = 0;
     // None for the main world.
     virtual std::optional<std::string> GetEventBgmKey(WorldType worldType) const = 0;
+    // The row's has3dSound; false without a row. A table may answer it without making the row.
+    virtual bool Has3dSound(const std::string& key) const {
+        const std::optional<Row> row = GetTableSoundData(key);
+        return row && row->has3dSound;
+    }
 };

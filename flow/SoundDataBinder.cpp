@@ -20,6 +20,5 @@ std::shared_ptr<Tessary::BaseSoundBindData> SoundDataBinder::GetData(const std::
 
 bool SoundDataBinder::Has3dSound(const std::string& key) {
     const ISoundTable* table = FlowNeighbours::soundTable();
-    const auto row = table != nullptr ? table->GetTableSoundData(key) : std::nullopt;
-    return row && row->has3dSound;
+    return table != nullptr && table->Has3dSound(key);
 }

@@ -95,14 +95,14 @@ void SoundManager::StopSfx(Tessary::SoundObject* soundObject, unsigned playSeria
 
 void SoundManager::PlaySfxInGroup(const std::string& groupName) {
     const ISoundTable* table = FlowNeighbours::soundTable();
-    const auto key = table != nullptr ? table->GetRandInGroup(groupName) : std::nullopt;
-    if (key) PlaySfx(*key);
+    const std::string* key = table != nullptr ? table->GetRandInGroup(groupName) : nullptr;
+    if (key != nullptr) PlaySfx(*key);
 }
 
 void SoundManager::PlaySfxInGroup(const std::string& groupName, const platform::Vector3& position) {
     const ISoundTable* table = FlowNeighbours::soundTable();
-    const auto key = table != nullptr ? table->GetRandInGroup(groupName) : std::nullopt;
-    if (key) (void)PlaySfx(*key, position, false);
+    const std::string* key = table != nullptr ? table->GetRandInGroup(groupName) : nullptr;
+    if (key != nullptr) (void)PlaySfx(*key, position, false);
 }
 
 void SoundManager::SetSnapShot(const std::string& snapshotName) {

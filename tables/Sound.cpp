@@ -32,10 +32,11 @@ const std::vector<std::string>& GetGroups(const std::string& groupName) {
     return groups.emplace(groupName, std::move(keys)).first->second;
 }
 
-std::optional<std::string> GetRandInGroup(const std::string& groupName) {
+const std::string* GetRandInGroup(const std::string& groupName) {
     const std::vector<std::string>& keys = GetGroups(groupName);
-    if (keys.empty()) return std::nullopt;
-    return ExtentionMethod::GetRandomValue(keys);
+    if (keys.empty()) return nullptr;
+    // The same single draw as GetRandomValue, answered in place.
+    return &keys[static_cast<size_t>(ExtentionMethod::_rand().Next(static_cast<int32_t>(keys.size())))];
 }
 
 std::optional<std::string> GetEventBgmKey(WorldType wType) {

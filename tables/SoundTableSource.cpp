@@ -17,8 +17,13 @@ std::optional<ISoundTable::Row> SoundTableSource::GetTableSoundData(const std::s
     return row;
 }
 
-std::optional<std::string> SoundTableSource::GetRandInGroup(const std::string& soundGroup) const {
+const std::string* SoundTableSource::GetRandInGroup(const std::string& soundGroup) const {
     return Tables::Sound::GetRandInGroup(soundGroup);
+}
+
+bool SoundTableSource::Has3dSound(const std::string& key) const {
+    const Tessary::Table::TableSoundData* data = Tables::Sound::Get(key);
+    return data != nullptr && data->has3dSound();
 }
 
 std::optional<std::string> SoundTableSource::GetEventBgmKey(WorldType worldType) const {

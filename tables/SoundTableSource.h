@@ -7,6 +7,8 @@
 class SoundTableSource : public ISoundTable {
 public:
     std::optional<Row> GetTableSoundData(const std::string& key) const override;
-    std::optional<std::string> GetRandInGroup(const std::string& soundGroup) const override;
+    const std::string* GetRandInGroup(const std::string& soundGroup) const override;
     std::optional<std::string> GetEventBgmKey(WorldType worldType) const override;
+    // Read off the row in place: every sound placed in the world asks.
+    bool Has3dSound(const std::string& key) const override;
 };

@@ -1,6 +1,7 @@
 #include "userdata/RushInfo.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "core/time/TimeMan.h"
 #include "userdata/IProgressRules.h"
@@ -18,7 +19,10 @@ namespace {
 
 bool HasManagerKey(const std::optional<std::string>& manager) { return manager && !manager->empty(); }
 
-int32_t CardInterval() { return static_cast<int32_t>(ProgressNeighbours::Tables().GetDefine("RUSH_CARD_INTERVAL")); }
+int32_t CardInterval() {
+    static const std::string KEY = "RUSH_CARD_INTERVAL";  // made once: the clock asks every second
+    return static_cast<int32_t>(ProgressNeighbours::Tables().GetDefine(KEY));
+}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "world/DismantleManagerActionBase.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "core/Rands.h"
 #include "tables/Define.h"
@@ -32,7 +33,8 @@ void DismantleManagerActionBase::Attack(DamageType type, const Tessary::BigNum& 
 
 float DismantleManagerActionBase::GetActionTerm() const {
     const float s = model != nullptr ? static_cast<float>(model->GetStat(STAT::M_AtkSpd)) : 0.0f;
-    const float r = Tables::Define::GetNumber("MANAGER_ATTACKSPD_RANGE");
+    static const std::string RANGE_KEY = "MANAGER_ATTACKSPD_RANGE";  // made once: the key is too long for a short text
+    const float r = Tables::Define::GetNumber(RANGE_KEY);
     return Rands::Range(s * (1.0f - r), s * (1.0f + r));
 }
 

@@ -44,22 +44,23 @@ void ManagerView::OnSpineEvent(const std::string& eventName) {
 }
 
 void ManagerView::OnEnterState(Manager::State state) {
-    platform::WeakRef<Manager> owner(manager());
-    const auto backToIdle = [owner] {
-        if (Manager* m = owner.get()) m->Transition(Manager::State::Idle);
+    // Called only while this view lives (the delayed call checks it), so holding the view is enough; a plain
+    // pointer keeps the callable small enough to make no allocation on every strike.
+    const auto backToIdle = [this] {
+        if (Manager* m = manager()) m->Transition(Manager::State::Idle);
     };
     switch (state) {
         case Manager::State::Idle:
         case Manager::State::ActionTimeReady: PlayAnim(AnimKind::idle, true); return;
         case Manager::State::Attack:
-            Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk, ManagerTalkBox::Talk(talkBox.get()),
-                                             ManagerTalkType::Attack);
+            Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk,
+                                             _talkParam.Fill(ManagerTalkBox::Talk(talkBox.get()), ManagerTalkType::Attack));
             PlayAnim(AnimKind::attack, false, backToIdle);
             return;
         case Manager::State::Attack_Critical: PlayAnim(AnimKind::attack_critical, false, backToIdle); return;
         case Manager::State::Action:
-            Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk, ManagerTalkBox::Talk(talkBox.get()),
-                                             ManagerTalkType::Action);
+            Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk,
+                                             _talkParam.Fill(ManagerTalkBox::Talk(talkBox.get()), ManagerTalkType::Action));
             PlayAnim(AnimKind::action, false, backToIdle);
             return;
         default: throw std::out_of_range("state");

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Tessary/Event/ReusedParam.h"
 #include "platform/engine/WeakRef.h"
+#include "rules/ManagerTalkType.h"
 #include "world/Manager.h"
 #include "world/UnitSpineView.h"
 
 class FxBurning;
+class IManagerTalkBox;
 class ManagerModel;
 class ManagerTalkBox;
 
@@ -33,4 +36,7 @@ public:
     void LookTarget(platform::Transform* target);
     void ToggleBurning(bool isOn);
     void OnFactoryLvUp() {}
+
+private:
+    Tessary::ReusedParam<IManagerTalkBox*, ManagerTalkType> _talkParam;  // sent on every strike
 };

@@ -25,7 +25,7 @@ void SpineRenderer::OnEnter(EventAction eventAct) {
         skeleton_->clearStateOnDisable = true;
         _rendererTransform = skeleton_->transform();
     }
-    _eventAction = std::move(eventAct);
+    _eventAction = eventAct ? std::make_shared<const EventAction>(std::move(eventAct)) : nullptr;
     subscribed_ = true;
     Subscribe();
 }
@@ -313,8 +313,5 @@ void SpineRenderer::OnAnimComplete(const platform::TrackEntry& entry) {
 }
 
 void SpineRenderer::HandleEvent(const std::string& eventName) {
-    if (_eventAction) {
-        EventAction action = _eventAction;
-        action(eventName);
-    }
+    if (const std::shared_ptr<const EventAction> action = _eventAction) (*action)(eventName);
 }

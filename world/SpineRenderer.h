@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,7 +111,7 @@ private:
     std::map<std::string, const platform::SkeletonData::Skin*, std::less<>> _cSkins;
     std::string _curSkinName;
     Action _completeAction;
-    EventAction _eventAction;
+    std::shared_ptr<const EventAction> _eventAction;  // shared, so an event holds it without copying the callable
     Action _endAnimation;
     platform::Tweener _fadeTween;
     platform::Tweener _colorTween;

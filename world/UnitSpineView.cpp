@@ -1,8 +1,8 @@
 #include "world/UnitSpineView.h"
 
-#include "Tessary/Util/Util.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Timing.h"
+#include "platform/engine/YieldInstruction.h"
 #include "platform/render/Color.h"
 #include "platform/render/SortingGroup.h"
 #include "tables/TableSpineData.h"
@@ -44,6 +44,7 @@ void UnitSpineView::OnExit() {
 void UnitSpineView::StopAction() {
     if (actionHandle) platform::Timing::KillCoroutines(actionHandle);
     actionHandle = {};
+    _actionDone = nullptr;
 }
 
 void UnitSpineView::OnSpineEvent(const std::string& eventName) {
@@ -74,15 +75,20 @@ void UnitSpineView::_PlayAnim(const std::string& animName, bool isLoop, Action o
     if (!onComplete) return;
     const float length = render->GetAnimationTime(animName);
     StopAction();
-    platform::WeakRef<UnitSpineView> self(this);
-    actionHandle = Tessary::Util::WaitSecond(
-        [self, action = std::move(onComplete)] {
-            if (UnitSpineView* view = self.get()) {
-                view->actionHandle = {};
-                action();
-            }
-        },
-        length * 0.95f, platform::Segment::Update);
+    _actionDone = std::move(onComplete);
+    actionHandle = platform::Timing::RunCoroutine(ActionDoneAfter(platform::WeakRef<UnitSpineView>(this), length * 0.95f),
+                                                  platform::Segment::Update);
+}
+
+platform::Routine UnitSpineView::ActionDoneAfter(platform::WeakRef<UnitSpineView> self, float seconds) {
+    const platform::WaitForSeconds wait(seconds);  // a named wait, not a temporary in the yield
+    co_yield wait;
+    if (UnitSpineView* view = self.get()) {
+        view->actionHandle = {};
+        const Action action = std::move(view->_actionDone);
+        view->_actionDone = nullptr;
+        if (action) action();
+    }
 }
 
 std::string UnitSpineView::KindToName(AnimKind kind) const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Coroutine.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/WeakRef.h"
 #include "kinds/AnimKind.h"
 #include "world/UnitView.h"
@@ -47,4 +48,9 @@ protected:
 
 private:
     void StopAction();
+    // Waits the seconds, then calls the view's pending completion if the view still lives. Its frame comes from
+    // the recycled blocks and the completion is kept here, so a strike's animation asks the heap for nothing.
+    static platform::Routine ActionDoneAfter(platform::WeakRef<UnitSpineView> self, float seconds);
+
+    Action _actionDone;  // the completion of the one-shot animation playing, called once its time is up
 };

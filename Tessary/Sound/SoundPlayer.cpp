@@ -143,7 +143,7 @@ SoundPlayer::MixerInfo& SoundPlayer::GetMixer(const std::string& name) {
 }
 
 platform::AudioMixerGroup* SoundPlayer::GetMixerGroup(const std::string& key) {
-    const std::shared_ptr<BaseSoundBindData> row = _iSoundData ? _iSoundData->GetData(key) : nullptr;
+    const std::shared_ptr<BaseSoundBindData> row = GetData(key);
     if (!row) return nullptr;
     return GetMixer(row->mixerName).GetMixerGroup(row->mixerGroupName);
 }

@@ -278,6 +278,12 @@ void RoutineScheduler::StopAll(Component& host) {
             Finish(run, RoutineRun::State::Stopped);
         }
     }
+    // The list's storage goes back to the host (pooled objects stop and start again all the time), unless a stop
+    // started something there meanwhile.
+    if (host.hostedRuns_.empty()) {
+        runs.clear();
+        host.hostedRuns_.swap(runs);
+    }
 }
 
 size_t RoutineScheduler::StopTag(std::string_view tag) {

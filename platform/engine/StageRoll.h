@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -24,6 +25,30 @@ public:
         return members;
     }
 
+    // A copy of the live members for one step (a step may enrol or destroy members as it goes), made in the
+    // storage the last step gave back, so a warm frame asks the heap for nothing. It gives the storage back when
+    // it ends; a step within a step makes its own.
+    class Snapshot {
+    public:
+        explicit Snapshot(StageRoll& roll) : roll_(roll), members_(std::move(roll.spare_)) {
+            const std::vector<WeakRef<T>>& live = roll.Live();
+            members_.assign(live.begin(), live.end());
+        }
+        ~Snapshot() {
+            members_.clear();
+            roll_.spare_ = std::move(members_);
+        }
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+
+        typename std::vector<WeakRef<T>>::const_iterator begin() const { return members_.begin(); }
+        typename std::vector<WeakRef<T>>::const_iterator end() const { return members_.end(); }
+
+    private:
+        StageRoll& roll_;
+        std::vector<WeakRef<T>> members_;
+    };
+
 private:
     std::vector<WeakRef<T>>& Members() {
         Engine& engine = Engine::Get();
@@ -40,6 +65,7 @@ private:
     void (*step_)();
     uint64_t serial_ = 0;
     std::vector<WeakRef<T>> members_;
+    std::vector<WeakRef<T>> spare_;  // a snapshot's storage between steps
 };
 
 }  // namespace platform

@@ -34,7 +34,7 @@ private:
         };
         std::vector<Pending> pending;
         std::vector<Animation::Raised> crossed;
-        const std::vector<WeakRef<Animation>> snapshot = roll().Live();
+        const StageRoll<Animation>::Snapshot snapshot(roll());
         for (const WeakRef<Animation>& ref : snapshot) {
             Animation* animation = ref.get();
             if (!animation || !animation->isActiveAndEnabled()) continue;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -38,11 +40,16 @@ private:
             WeakRef<Animator> animator;
             Animator::Raised raised;
         };
-        std::vector<Raised> raised;
-        std::vector<Sent> sent;
-        std::vector<Animator::Raised> events;
-        std::vector<AnimatorStateInfo> ends;
-        const std::vector<WeakRef<Animator>> snapshot = roll().Live();
+        // The lists keep their storage from frame to frame (a step within a step makes its own).
+        static std::vector<Raised> spareRaised;
+        static std::vector<Sent> spareSent;
+        static std::vector<Animator::Raised> spareEvents;
+        static std::vector<AnimatorStateInfo> spareEnds;
+        std::vector<Raised> raised = std::move(spareRaised);
+        std::vector<Sent> sent = std::move(spareSent);
+        std::vector<Animator::Raised> events = std::move(spareEvents);
+        std::vector<AnimatorStateInfo> ends = std::move(spareEnds);
+        const StageRoll<Animator>::Snapshot snapshot(roll());
         for (const WeakRef<Animator>& ref : snapshot) {
             Animator* animator = ref.get();
             if (!animator || !animator->isActiveAndEnabled()) continue;
@@ -64,6 +71,14 @@ private:
         for (const Raised& r : raised) {
             if (Animator* animator = r.animator.get()) animator->RaiseClipEnd(r.info);
         }
+        raised.clear();
+        spareRaised = std::move(raised);
+        sent.clear();
+        spareSent = std::move(sent);
+        events.clear();
+        spareEvents = std::move(events);
+        ends.clear();
+        spareEnds = std::move(ends);
     }
 };
 

@@ -28,8 +28,13 @@ struct State {
 
 State& S() {
     static State s;
-    StaticRegistries::Enrol("analytics record", &AnalyticsRecord::Reset,
-                            [] { return S().lines.empty() && !S().failing; });
+    // Enrolled once: the registries keep an entry for good, and the name would be a new text on every call.
+    static const bool enrolled = [] {
+        StaticRegistries::Enrol("analytics record", &AnalyticsRecord::Reset,
+                                [] { return S().lines.empty() && !S().failing; });
+        return true;
+    }();
+    (void)enrolled;
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -238,10 +239,15 @@ size_t Reachability::verificationCount() {
 void Reachability::Step() {
     Attach();
     State& s = S();
-    std::deque<Inbox::Answer> arrived;
+    // Moved out under the lock; an empty inbox (nearly every frame) costs no allocation.
+    std::vector<Inbox::Answer> arrived;
     {
         std::lock_guard guard(s.inbox->lock);
-        arrived.swap(s.inbox->answers);
+        if (!s.inbox->answers.empty()) {
+            arrived.assign(std::make_move_iterator(s.inbox->answers.begin()),
+                           std::make_move_iterator(s.inbox->answers.end()));
+            s.inbox->answers.clear();
+        }
     }
     for (const Inbox::Answer& a : arrived) {
         if (a.generation != s.generation) continue;

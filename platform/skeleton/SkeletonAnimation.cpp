@@ -25,9 +25,11 @@ private:
     }
 
     static void Step() {
-        std::vector<std::shared_ptr<SkeletonAnimationState>> stepped;
+        // The list of states with notices keeps its storage from frame to frame.
+        static std::vector<std::shared_ptr<SkeletonAnimationState>> spare;
+        std::vector<std::shared_ptr<SkeletonAnimationState>> stepped = std::move(spare);
         const float dt = Time::deltaTime();
-        const std::vector<WeakRef<SkeletonAnimation>> snapshot = roll().Live();
+        const StageRoll<SkeletonAnimation>::Snapshot snapshot(roll());
         for (const WeakRef<SkeletonAnimation>& ref : snapshot) {
             SkeletonAnimation* skeleton = ref.get();
             if (!skeleton || !skeleton->isActiveAndEnabled() || !skeleton->state_) continue;
@@ -35,6 +37,8 @@ private:
             if (skeleton->state_->HasPendingNotices()) stepped.push_back(skeleton->state_);
         }
         for (const auto& animationState : stepped) animationState->DispatchNotices();
+        stepped.clear();
+        spare = std::move(stepped);
     }
 };
 

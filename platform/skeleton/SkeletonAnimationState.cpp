@@ -127,30 +127,41 @@ void SkeletonAnimationState::StepTrack(Track& track, float step) {
 
 void SkeletonAnimationState::DispatchNotices() {
     if (pending_.empty()) return;
-    std::vector<Notice> notices;
+    // The lists are taken into storage kept from the last dispatch (a dispatch within one makes its own), so a
+    // warm frame asks the heap for nothing; a listener added meanwhile waits for the next notice.
+    std::vector<Notice> notices = std::move(spareNotices_);
+    notices.clear();
     notices.swap(pending_);
-    const auto completes = completeListeners_;
-    const auto events = eventListeners_;
+    auto completes = std::move(spareCompletes_);
+    completes.assign(completeListeners_.begin(), completeListeners_.end());
+    auto events = std::move(spareEvents_);
+    events.assign(eventListeners_.begin(), eventListeners_.end());
     for (const Notice& notice : notices) {
         if (notice.event == nullptr) {
             for (const auto& [id, listener] : completes) {
-                if (Listed(completeListeners_, id) && listener) listener(notice.entry);
+                if (Listed(completeListeners_, id) && listener && *listener) (*listener)(notice.entry);
             }
         } else {
             for (const auto& [id, listener] : events) {
-                if (Listed(eventListeners_, id) && listener) listener(notice.entry, *notice.event);
+                if (Listed(eventListeners_, id) && listener && *listener) (*listener)(notice.entry, *notice.event);
             }
         }
     }
+    notices.clear();
+    spareNotices_ = std::move(notices);
+    completes.clear();
+    spareCompletes_ = std::move(completes);
+    events.clear();
+    spareEvents_ = std::move(events);
 }
 
 int SkeletonAnimationState::AddComplete(CompleteListener listener) {
-    completeListeners_.emplace_back(nextListener_, std::move(listener));
+    completeListeners_.emplace_back(nextListener_, std::make_shared<const CompleteListener>(std::move(listener)));
     return nextListener_++;
 }
 
 int SkeletonAnimationState::AddEvent(EventListener listener) {
-    eventListeners_.emplace_back(nextListener_, std::move(listener));
+    eventListeners_.emplace_back(nextListener_, std::make_shared<const EventListener>(std::move(listener)));
     return nextListener_++;
 }
 

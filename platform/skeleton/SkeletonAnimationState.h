@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,9 +70,13 @@ private:
     std::vector<Track> tracks_;  // by track index; an entry without an animation is an empty track
     float timeScale_ = 1.0f;
     std::vector<Notice> pending_;
+    std::vector<Notice> spareNotices_;  // the dispatched list's storage, for the next frame's notices
     int nextListener_ = 1;
-    std::vector<std::pair<int, CompleteListener>> completeListeners_;
-    std::vector<std::pair<int, EventListener>> eventListeners_;
+    // Shared, so a dispatch holds the listeners it calls (one may remove itself) without copying any callable.
+    std::vector<std::pair<int, std::shared_ptr<const CompleteListener>>> completeListeners_;
+    std::vector<std::pair<int, std::shared_ptr<const EventListener>>> eventListeners_;
+    std::vector<std::pair<int, std::shared_ptr<const CompleteListener>>> spareCompletes_;
+    std::vector<std::pair<int, std::shared_ptr<const EventListener>>> spareEvents_;
 };
 
 }  // namespace platform

@@ -24,9 +24,11 @@ private:
     }
 
     static void Step() {
-        std::vector<std::shared_ptr<SkeletonAnimationState>> stepped;
+        // The list of states with notices keeps its storage from frame to frame.
+        static std::vector<std::shared_ptr<SkeletonAnimationState>> spare;
+        std::vector<std::shared_ptr<SkeletonAnimationState>> stepped = std::move(spare);
         const float dt = Time::deltaTime();
-        const std::vector<WeakRef<SkeletonGraphic>> snapshot = roll().Live();
+        const StageRoll<SkeletonGraphic>::Snapshot snapshot(roll());
         for (const WeakRef<SkeletonGraphic>& ref : snapshot) {
             SkeletonGraphic* graphic = ref.get();
             if (!graphic || !graphic->isActiveAndEnabled() || !graphic->state_) continue;
@@ -34,6 +36,8 @@ private:
             if (graphic->state_->HasPendingNotices()) stepped.push_back(graphic->state_);
         }
         for (const auto& animationState : stepped) animationState->DispatchNotices();
+        stepped.clear();
+        spare = std::move(stepped);
     }
 };
 

@@ -19,7 +19,7 @@ private:
         return r;
     }
     static void Step() {
-        const std::vector<WeakRef<ShineEffect>> snapshot = roll().Live();
+        const StageRoll<ShineEffect>::Snapshot snapshot(roll());
         for (const WeakRef<ShineEffect>& ref : snapshot) {
             if (ShineEffect* shine = ref.get(); shine && shine->isActiveAndEnabled()) shine->Advance(Time::deltaTime());
         }

@@ -29,7 +29,7 @@ public:
         if (key == "Sound_Sfx_Close") return Row{"Reward_Common", "Sfx", "Sfx", "Sfx", 1.0f, 1};
         return std::nullopt;
     }
-    std::optional<std::string> GetRandInGroup(const std::string&) const override { return std::nullopt; }
+    const std::string* GetRandInGroup(const std::string&) const override { return nullptr; }
     std::optional<std::string> GetEventBgmKey(WorldType) const override { return std::nullopt; }
 };
 

@@ -31,9 +31,9 @@ public:
         if (key.rfind("Sound_Sfx_", 0) == 0) return Row{"Button_Common", "Sfx", "Sfx", "Sfx"};
         return std::nullopt;
     }
-    std::optional<std::string> GetRandInGroup(const std::string& group) const override {
-        if (group == "ManWalk") return "Sound_Sfx_Step";
-        return std::nullopt;
+    const std::string* GetRandInGroup(const std::string& group) const override {
+        static const std::string step = "Sound_Sfx_Step";
+        return group == "ManWalk" ? &step : nullptr;
     }
     std::optional<std::string> GetEventBgmKey(WorldType type) const override {
         if (type == WorldType::Galaxy) return "Sound_BGM_Galaxy";

@@ -53,7 +53,7 @@ TEST_F(SoundTest, AGroupListsItsKeysInRowOrderAndIsBuiltOnce) {
 
 TEST_F(SoundTest, AGroupWithoutRowsIsEmptyAndDrawsNothing) {
     EXPECT_TRUE(Tables::Sound::GetGroups(Tables::Sound::GROUP_MAN_WALK).empty());
-    EXPECT_EQ(Tables::Sound::GetRandInGroup("ManWalk"), std::nullopt);
+    EXPECT_EQ(Tables::Sound::GetRandInGroup("ManWalk"), nullptr);
     // Group names compare exactly.
     EXPECT_TRUE(Tables::Sound::GetGroups("junkhit").empty());
 }
@@ -62,7 +62,7 @@ TEST_F(SoundTest, ARandomKeyOfAGroupOfThreeComesUpAboutOneTimeInThree) {
     ExtentionMethod::_rand().Seed(5);
     std::map<std::string, int> seen;
     constexpr int draws = 3000;
-    for (int i = 0; i < draws; ++i) ++seen[Tables::Sound::GetRandInGroup("JunkHit").value()];
+    for (int i = 0; i < draws; ++i) ++seen[*Tables::Sound::GetRandInGroup("JunkHit")];
     ASSERT_EQ(seen.size(), 3u);
     for (const auto& [key, count] : seen) EXPECT_NEAR(count, draws / 3, 120) << key;
 }
@@ -94,7 +94,8 @@ TEST_F(SoundTest, TheSoundServiceReadsRowsThroughTheRegisteredTable) {
     EXPECT_EQ(table->GetTableSoundData("Sound_Sfx_Nothing"), std::nullopt);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Not Find TableSoundData // KeyName : Sound_Sfx_Nothing"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Table Key Error Or Data was not Bind Sound_Sfx_Nothing"));
-    EXPECT_EQ(table->GetRandInGroup("JunkTouch"), "Sound_Sfx_JunkTouch_1");
+    ASSERT_NE(table->GetRandInGroup("JunkTouch"), nullptr);
+    EXPECT_EQ(*table->GetRandInGroup("JunkTouch"), "Sound_Sfx_JunkTouch_1");
     EXPECT_EQ(table->GetEventBgmKey(WorldType::Galaxy), "Sound_BGM_Galaxy");
 }
 

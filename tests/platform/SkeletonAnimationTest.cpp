@@ -65,6 +65,32 @@ TEST_F(SkeletonAnimationTest, EventsAndCompletionFireOnceAtTheirTimesOnGameTime)
     EXPECT_EQ(notes, (std::vector<std::string>{"complete idle @27", "complete idle @32"}));
 }
 
+// A listener may remove itself (its callable must outlive the call) or a later one (which then hears nothing more);
+// one added during a dispatch hears the next notices only. Frame after frame, as the kept lists are reused.
+TEST_F(SkeletonAnimationTest, ListenersChangedDuringADispatchTakeEffectAtOnceOrFromTheNextNotice) {
+    SkeletonAnimation* skeleton = Make();
+    platform::SkeletonAnimationState* state = skeleton->AnimationState();
+    std::vector<std::string> heard;
+    int later = 0;
+    int self = 0;
+    self = state->AddEvent([&, tag = std::string(40, 's')](const platform::TrackEntry&, const SkeletonData::Event& e) {
+        state->RemoveListener(self);
+        state->RemoveListener(later);
+        heard.push_back(tag.substr(0, 1) + " " + e.name);  // reads its own capture after removing itself
+        state->AddEvent(
+            [&](const platform::TrackEntry&, const SkeletonData::Event& ev) { heard.push_back("n " + ev.name); });
+    });
+    later = state->AddEvent(
+        [&](const platform::TrackEntry&, const SkeletonData::Event& e) { heard.push_back("l " + e.name); });
+    ASSERT_NE(state->SetAnimation(0, "attack", true), nullptr);
+    engine.StepFrames(10, 0.25);  // 2.5 s of a looping one-second attack
+    EXPECT_EQ(heard, (std::vector<std::string>{"s sf_swing", "n action_attack_01", "n sf_swing", "n action_attack_01",
+                                               "n sf_swing", "n action_attack_01"}));
+    EXPECT_EQ(notes, (std::vector<std::string>{"sf_swing @1", "action_attack_01 @2", "complete attack @4",
+                                               "sf_swing @5", "action_attack_01 @6", "complete attack @8",
+                                               "sf_swing @9", "action_attack_01 @10"}));
+}
+
 TEST_F(SkeletonAnimationTest, AQueuedAnimationFollowsTheCompletionAndTheStateTimeScaleSpeedsItUp) {
     SkeletonAnimation* skeleton = Make();
     skeleton->AnimationState()->SetAnimation(0, "attack", false);

@@ -34,7 +34,7 @@ public:
         if (key == "Sound_Sfx_Button_Common") return Row{"Button_Common", "Sfx", "Sfx", "Sfx"};
         return std::nullopt;
     }
-    std::optional<std::string> GetRandInGroup(const std::string&) const override { return std::nullopt; }
+    const std::string* GetRandInGroup(const std::string&) const override { return nullptr; }
     std::optional<std::string> GetEventBgmKey(WorldType) const override { return std::nullopt; }
 };
 
