@@ -203,14 +203,23 @@ def choose(name, rows, managers, pets):
     return None
 
 
+# Sprites drawn in the world at their own size: a product rides the belt at about its shadow's width (0.8 units),
+# a scrap flies off a junk at a little less.
+WORLD_SIZES = [(r"Img_Product_\w+_\d+", 320), (r"scrap_\w+", 400)]
+
+
 def look(name):
     # A steady colour per name, bright enough for the label to read on it; icons are round, the rest boxes.
     digest = hashlib.sha1(name.encode("utf-8")).digest()
     r, g, b = (96 + d % 144 for d in digest[:3])
     icon = name.lower().startswith("icon")
     size = 128 if icon else 256
-    return {"width": size, "height": size, "shape": "circle" if icon else "box",
-            "color": "#%02X%02X%02X" % (r, g, b), "label": name}
+    entry = {"width": size, "height": size}
+    for pattern, ppu in WORLD_SIZES:
+        if re.fullmatch(pattern, name):
+            entry["pixelsPerUnit"] = ppu
+    entry.update({"shape": "circle" if icon else "box", "color": "#%02X%02X%02X" % (r, g, b), "label": name})
+    return entry
 
 
 def main():

@@ -119,6 +119,21 @@ TEST_F(SpriteManifestDataTest, EverySpriteTheTablesNameHasAnEntry) {
     }
 }
 
+// Products ride the belt and scraps fly off the junk at their sprites' own world size: drawn at the default hundred
+// pixels a unit, a 256-pixel product covered half the floor.
+TEST_F(SpriteManifestDataTest, ProductsAndScrapsAreDrawnSmallerThanAUnitInTheWorld) {
+    platform::SpriteManifest::Install();
+    int checked = 0;
+    for (const platform::Sprite* sprite : platform::Resources::LoadAll<platform::Sprite>("")) {
+        const std::string& name = sprite->name();
+        if (name.rfind("Img_Product_", 0) != 0 && name.rfind("scrap_", 0) != 0) continue;
+        ++checked;
+        EXPECT_LE(sprite->rect().width / sprite->pixelsPerUnit(), 1.0f) << name;
+        EXPECT_LE(sprite->rect().height / sprite->pixelsPerUnit(), 1.0f) << name;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 // Every entry of both manifests shows a picture, or says in "noPicture" why it stays a shape; a picture given must
 // load (a broken one is logged and dropped, which would leave the entry a shape without saying so).
 TEST_F(SpriteManifestDataTest, EveryEntryOfBothManifestsHasAPictureOrAReason) {

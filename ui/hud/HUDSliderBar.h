@@ -5,6 +5,7 @@
 #include "platform/engine/WeakRef.h"
 #include "platform/tween/Tween.h"
 #include "ui/hud/HUD.h"
+#include "ui/widget/SliderDropPair.h"
 
 namespace platform {
 class CanvasGroup;
@@ -46,10 +47,7 @@ private:
     void Reset();
     void PauseAll();
     platform::Tweener _cgTweener;
-    platform::Tweener _BackHPDropTweener;
-    platform::Tweener _FrontHPDropTweener;
-    float _frontHPTargetValue = 1.0f;
-    float _backHPTargetValue = 1.0f;
+    SliderDropPair _drop;
 };
 
 }  // namespace UI

@@ -8,6 +8,7 @@
 #include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/render/SpriteManifest.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -68,6 +69,14 @@ GameObject* Box(const std::string& name, platform::Transform* parent, Vector2 of
 platform::Image* Fill(GameObject* object, platform::Color color) {
     auto* image = object->AddComponent<platform::Image>();
     image->color(color);
+    return image;
+}
+
+// The arrow that asks for a tap, pointing down at what to tap.
+platform::Image* TapArrow(GameObject* object) {
+    platform::Image* image = Fill(object, platform::Color::white());
+    image->sprite(platform::SpriteManifest::LoadSprite("UI/Hud_TouchArrow"));
+    image->raycastTarget(false);
     return image;
 }
 
@@ -247,8 +256,8 @@ void BuildManagerSlot(GameObject& root) {
     GameObject* holder = Box("Holder", root.transform(), {0.0f, 0.0f}, {100.0f, 100.0f});
     slot->holder = holder;
     (void)RoundButton(slot, holder, {0.2f, 0.2f, 0.2f, 0.4f}, &UI::HUDManagerSlot::OnBtnClick);
-    GameObject* arrow = Box("TouchArrow", holder->transform(), {0.0f, 80.0f}, {40.0f, 40.0f});
-    (void)Fill(arrow, {1.0f, 0.85f, 0.2f, 1.0f});
+    GameObject* arrow = Box("TouchArrow", holder->transform(), {0.0f, 80.0f}, {48.0f, 48.0f});
+    (void)TapArrow(arrow);
     auto* arrowToggler = holder->AddComponent<UI::ActiveToggler>();
     arrowToggler->AddGroup(arrow);
     slot->toggleTouchArrow = arrowToggler;
@@ -272,7 +281,7 @@ void BuildActionGage(GameObject& root) {
 void BuildTouchArrow(GameObject& root) {
     root.AddComponent<UI::UIFollower>();
     root.AddComponent<UI::HUDTouchArrow>();
-    (void)Fill(Box("Arrow", root.transform(), {0.0f, 40.0f}, {40.0f, 40.0f}), {1.0f, 0.85f, 0.2f, 1.0f});
+    (void)TapArrow(Box("Arrow", root.transform(), {0.0f, 40.0f}, {56.0f, 56.0f}));
 }
 
 void BuildScrapCountBar(GameObject& root) {

@@ -12,7 +12,6 @@
 #include "flow/SoundManager.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Ease.h"
-#include "platform/tween/TweenRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "rules/Logic_Rush.h"
@@ -26,20 +25,6 @@ namespace {
 
 void SetSlider(const platform::WeakRef<platform::Slider>& slider, float value) {
     if (platform::Slider* s = slider.get()) s->value(value);
-}
-
-// A kept, paused tween of the slider's value from where it stands to 1.
-platform::Tweener SliderTween(const platform::WeakRef<platform::Slider>& slider, float duration, platform::Ease ease,
-                              const platform::Object* owner) {
-    platform::Tweener tween = platform::TweenRegistry::To<float>(
-        [slider] { return slider.get() != nullptr ? slider.get()->value() : 1.0f; },
-        [slider](float v) {
-            if (platform::Slider* s = slider.get()) s->value(v);
-        },
-        1.0f, duration);
-    tween.SetEase(ease).SetAutoKill(false).SetTarget(owner);
-    tween.Pause();
-    return tween;
 }
 
 float Ratio(const Tessary::BigNum& cur, const Tessary::BigNum& max) {
@@ -63,16 +48,13 @@ void UIGoldRushStart::SetLevelText(int level) {
 void UIGoldRushStart::OnEnter() {
     curTime = intervalTime();
     SetSlider(time, 1.0f);
-    SetSlider(front, 1.0f);
-    SetSlider(middle, 1.0f);
-    frontHPTargetValue = 1.0f;
-    middleHPTargetValue = 1.0f;
+    hpDrop.Make({front, FRONT_DROP_TIME, platform::Ease::OutQuad}, {middle, MIDDLE_DROP_TIME, platform::Ease::InCubic},
+                 this);
+    hpDrop.Snap(1.0f);
     junkCount = 1;
     goldHammerCount = 0;
     if (UIText* text = txtGoldHammer.get()) text->SetText(Tessary::StringFormat::Format("x {0}", 0), UIText::Option::PlayAniOnChanged);
     SetLevelText(1);
-    FrontHPDropTweener = SliderTween(front, FRONT_DROP_TIME, platform::Ease::OutQuad, this);
-    MiddleHPDropTweener = SliderTween(middle, MIDDLE_DROP_TIME, platform::Ease::InCubic, this);
     const Tessary::BigNum hp = Logic_Rush::GoldRush::GetJunkHP(0);
     OnRefreshJunkHpBar(hp, hp, 0);
     if (RuntimeDataManager* runtime = RuntimeDataManager::In()) runtime->startGoldRush = true;
@@ -81,10 +63,8 @@ void UIGoldRushStart::OnEnter() {
 }
 
 void UIGoldRushStart::OnExit() {
-    SetSlider(front, 1.0f);
-    SetSlider(middle, 1.0f);
-    FrontHPDropTweener.Kill(true);
-    MiddleHPDropTweener.Kill(true);
+    hpDrop.Snap(1.0f);
+    hpDrop.Kill();
     if (RuntimeDataManager* runtime = RuntimeDataManager::In()) runtime->startGoldRush = false;
 }
 
@@ -142,26 +122,11 @@ void UIGoldRushStart::OnRefreshJunkHpBar(const Tessary::BigNum& cur, const Tessa
     if (UIText* text = txtJunkHPBar.get()) text->SetFormat("{0} / {1}", cur.ToString(), max.ToString());
 }
 
-void UIGoldRushStart::UpdateBar(float value, float duration) {
-    if (FrontHPDropTweener.IsActive()) {
-        FrontHPDropTweener.ChangeValues(frontHPTargetValue, value, duration);
-        FrontHPDropTweener.Restart();
-    }
-    if (MiddleHPDropTweener.IsActive()) {
-        MiddleHPDropTweener.ChangeValues(middleHPTargetValue, value, duration);
-        MiddleHPDropTweener.Restart();
-    }
-    frontHPTargetValue = value;
-    middleHPTargetValue = value;
-}
+void UIGoldRushStart::UpdateBar(float value, float duration) { hpDrop.Drop(value, duration, duration); }
 
 void UIGoldRushStart::FillBar() {
-    FrontHPDropTweener.Pause();
-    MiddleHPDropTweener.Pause();
-    SetSlider(front, 1.0f);
-    SetSlider(middle, 1.0f);
-    frontHPTargetValue = 1.0f;
-    middleHPTargetValue = 1.0f;
+    hpDrop.Pause();
+    hpDrop.Snap(1.0f);
 }
 
 void UIGoldRushStart::UpdateValue(const Tessary::BigNum& cur, const Tessary::BigNum& max, float duration) {

@@ -5,8 +5,8 @@
 #include "Tessary/BigNum/BigNum.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/render/Color.h"
-#include "platform/tween/Tween.h"
 #include "ui/rush/UIGoldRushStateBase.h"
+#include "ui/widget/SliderDropPair.h"
 
 namespace platform {
 class Image;
@@ -36,10 +36,7 @@ public:
     platform::WeakRef<UIText> txtGoldHammer;
     platform::WeakRef<platform::Slider> front;
     platform::WeakRef<platform::Slider> middle;
-    platform::Tweener FrontHPDropTweener;
-    platform::Tweener MiddleHPDropTweener;
-    float frontHPTargetValue = 1.0f;
-    float middleHPTargetValue = 1.0f;
+    SliderDropPair hpDrop;
     platform::WeakRef<platform::Image> imgFrontGauge;
     platform::WeakRef<platform::Image> imgBackGauge;
     std::vector<platform::Color> HpColor;

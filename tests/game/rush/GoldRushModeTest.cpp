@@ -314,7 +314,7 @@ TEST_F(GoldRushModeTest, LeavingMidBattleEndsItAndGivesTheLobbyItsTopBarAndBackK
     EXPECT_FALSE(Runtime()->isEnterRush);
     EXPECT_FALSE(BackKeyLocked());
     EXPECT_TRUE(TopBarShown());
-    EXPECT_FALSE(bar->FrontHPDropTweener.IsActive()) << "the battle screen's exit ran";
+    EXPECT_FALSE(bar->hpDrop.IsActive()) << "the battle screen's exit ran";
     EXPECT_TRUE(Results().empty());
     EXPECT_EQ(UnitManager::In()->rush().get(), nullptr);
 }
