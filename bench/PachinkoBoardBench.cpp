@@ -8,6 +8,7 @@
 #include "Tessary/State/GameStateManager.h"
 #include "bench/AllocationCount.h"
 #include "core/Rands.h"
+#include "events/PachinkoBall.h"
 #include "events/PachinkoBoardLink.h"
 #include "events/PachinkoGame.h"
 #include "devtools/DevtoolsSetup.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/StaticRegistries.h"
+#include "platform/render/SpriteManifest.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/WallClock.h"
 #include "userdata/Asset.h"
@@ -90,7 +92,17 @@ void BM_PachinkoBoardFrame(benchmark::State& state) {
         state.SkipWithError("the pachinko sub-state did not start");
         return;
     }
-    // Warm the pools and the solver: a few rounds of balls through the whole board.
+    // Every kind of ball's sprite loaded, as a board that has played has them (a rainbow ball is rare).
+    for (const BallType type : {BallType::X1, BallType::X2, BallType::X3}) {
+        (void)platform::SpriteManifest::LoadSprite(std::string("Sprites/") + PachinkoBall::SpriteName(type));
+    }
+    // Warm the pools and the solver: rounds of twice the balls through the whole board, so that the ball pool,
+    // the solver's blocks and contact lists, the event tuples and the records' keys have grown past what 40 balls
+    // and the free balls the boxes pay will need; then back to 40.
+    for (int i = 0; i < 60 * 30; ++i) {
+        (void)board.TopUp(2 * BALLS);
+        board.Frame();
+    }
     for (int i = 0; i < 60 * 20; ++i) {
         (void)board.TopUp(BALLS);
         board.Frame();

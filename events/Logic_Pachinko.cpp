@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Tessary/Event/EventName.h"
+#include "Tessary/Event/ReusedParam.h"
 #include "Tessary/State/GameStateManager.h"
 #include "Tessary/BigNum/BigNumEx.h"
 #include "events/PachinkoPlayData.h"
@@ -20,14 +21,17 @@ void Logic_Pachinko::ProcessPachinkoReward(const std::string& key, int ballTypeR
         case PachinkoRewardType::Skill: {
             const BallType type = GetSkillBallType(row->pachinkoSkillType());
             const int count = ballTypeRatio * static_cast<int>(row->rewardRatio());
-            Tessary::GameStateManager::Send(EventName::Event::OnPachinkoRewardSkill, type, count);
+            // Sent as the two values would be, in one tuple filled again once the last send has let go of it.
+            static Tessary::ReusedParam<BallType, int> skill;
+            Tessary::GameStateManager::Send(EventName::Event::OnPachinkoRewardSkill, skill.Fill(type, count));
             return;
         }
         case PachinkoRewardType::Reward: {
             const Tessary::BigNum amount = RewardInfo::CalcProfitRatioAmount(row->rInfo) * Tessary::BigNum(ballTypeRatio);
-            const RewardInfo reward(row->rewardKey(), amount);
-            reward.ToUserData(Contents::Pachinko);
-            if (PachinkoPlayData* play = PachinkoPlayData::Current()) play->AddReward(reward);
+            // Paid straight from the row's key: a warm board copies no key per ball.
+            const std::string& rewardKey = row->rewardKey();
+            RewardInfo::ToUserData(rewardKey, amount, Contents::Pachinko);
+            if (PachinkoPlayData* play = PachinkoPlayData::Current()) play->AddReward(rewardKey, amount);
             return;
         }
     }

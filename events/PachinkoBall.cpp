@@ -27,7 +27,10 @@ void PachinkoBall::Activate(const platform::Vector3& pos, BallType ballType) {
         path.assign("Sprites/").append(SpriteName(ballType));
         renderer->sprite(platform::SpriteManifest::LoadSprite(path));
     }
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx("Sound_Sfx_Pachinko_SpawnBall");
+    if (SoundManager* sound = SoundManager::Instance()) {
+        static const std::string spawnSfx = "Sound_Sfx_Pachinko_SpawnBall";  // longer than a string holds in place
+        sound->PlaySfx(spawnSfx);
+    }
 }
 
 platform::Vector3 PachinkoBall::SetScale(BallType ballType) {

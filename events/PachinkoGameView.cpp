@@ -65,7 +65,7 @@ void PachinkoGameView::SetPachinkoGiftBoxes() {
     for (size_t i = 0; i < keys.size(); ++i) {
         PachinkoGiftBox* box = i < giftBoxes.size() ? giftBoxes[i].get() : nullptr;
         if (box != nullptr) {
-            box->key = keys[i];
+            box->RefreshKey(keys[i]);
         } else if (!reportedShortBoard_) {
             // Authored data: the rows past the board's boxes have no box to pay them.
             reportedShortBoard_ = true;
@@ -76,7 +76,7 @@ void PachinkoGameView::SetPachinkoGiftBoxes() {
 }
 
 void PachinkoGameView::OnRefreshScrollingNowBox(const std::string& rewardKey) {
-    if (PachinkoGiftBox* box = scrollGiftBox.get()) box->key = rewardKey;
+    if (PachinkoGiftBox* box = scrollGiftBox.get()) box->RefreshKey(rewardKey);
 }
 
 void PachinkoGameView::OnRefreshCountText() {

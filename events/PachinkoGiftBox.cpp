@@ -8,6 +8,13 @@
 #include "platform/engine/LayerMask.h"
 #include "platform/physics2d/Collider2D.h"
 
+void PachinkoGiftBox::RefreshKey(const std::string& rewardKey) {
+    key = rewardKey;
+    PachinkoBall* const none = nullptr;
+    (void)gameHit_.Fill(key, none, 0, slotIdx);
+    (void)uiHit_.Fill(key, none, 0, slotIdx);
+}
+
 void PachinkoGiftBox::OnTriggerEnter2D(platform::Collider2D* other) {
     if (other == nullptr || other->gameObject() == nullptr) return;
     const int ballLayer = platform::LayerMask::NameToLayer(BALL_LAYER);

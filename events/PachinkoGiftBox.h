@@ -20,8 +20,9 @@ public:
     std::string key;  // a key of the Pachinko table
     int slotIdx = 0;  // the popup's reward box that shows what it pays; set on the board
 
-    void OnEnter(const std::string& rewardKey) { key = rewardKey; }
-    void RefreshKey(const std::string& rewardKey) { key = rewardKey; }
+    void OnEnter(const std::string& rewardKey) { RefreshKey(rewardKey); }
+    // Also readies each bus's tuple for the key, so that the first ball in makes none.
+    void RefreshKey(const std::string& rewardKey);
 
     void OnTriggerEnter2D(platform::Collider2D* other) override;
 

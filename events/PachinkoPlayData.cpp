@@ -34,22 +34,22 @@ void PachinkoPlayData::OnStartPachinko() {
     Clear();
 }
 
-void PachinkoPlayData::AddReward(const RewardInfo& info) {
-    const Tessary::Table::TableRewardData* row = Tables::Reward::Get(info.key);
+void PachinkoPlayData::AddReward(const std::string& rewardKey, const Tessary::BigNum& amount) {
+    const Tessary::Table::TableRewardData* row = Tables::Reward::Get(rewardKey);
     if (row == nullptr) return;  // reported by the table
     switch (row->rewardType()) {
         case RewardType::Bigset:
-            rBigset.push_back(info);
-            bigset.AddVal(row->targetKey(), info.amount);
+            rBigset.Add();
+            bigset.AddVal(row->targetKey(), amount);
             break;
         case RewardType::Asset:
-            rAsset.push_back(info);
-            asset.AddVal(row->targetKey(), static_cast<int32_t>(static_cast<float>(info.amount)));
+            rAsset.Add();
+            asset.AddVal(row->targetKey(), static_cast<int32_t>(static_cast<float>(amount)));
             break;
         case RewardType::Manager:
         case RewardType::Gacha:
         case RewardType::ETC:
-            LogEx::W(Log::to, std::string(UNEXPECTED_REWARD) + info.key);
+            LogEx::W(Log::to, std::string(UNEXPECTED_REWARD) + rewardKey);
             break;
         case RewardType::Pet:
         case RewardType::DinamicPet:

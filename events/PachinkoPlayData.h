@@ -1,7 +1,9 @@
 #pragma once
 
-#include <vector>
+#include <cstddef>
+#include <string>
 
+#include "Tessary/BigNum/BigNum.h"
 #include "flow/IPachinkoPlayData.h"
 #include "rules/RewardInfo.h"
 #include "userdata/Asset.h"
@@ -22,12 +24,26 @@ public:
 
     void OnStartPachinko();
     void UseBall() { ++useBallCount; }
-    void AddReward(const RewardInfo& info);
+    void AddReward(const RewardInfo& info) { AddReward(info.key, info.amount); }
+    void AddReward(const std::string& rewardKey, const Tessary::BigNum& amount);
     void OnClosePachinko();
 
+    // How many rewards of one kind the game has won. Nothing reads the rewards one by one (the totals by kind
+    // below are what the close reports), so none is kept: a game of any length records its wins in place.
+    class WonCount {
+    public:
+        void Add() { ++count_; }
+        size_t size() const { return count_; }
+        bool empty() const { return count_ == 0; }
+        void clear() { count_ = 0; }
+
+    private:
+        size_t count_ = 0;
+    };
+
     int useBallCount = 0;
-    std::vector<RewardInfo> rAsset;
-    std::vector<RewardInfo> rBigset;
+    WonCount rAsset;   // integer-currency rewards
+    WonCount rBigset;  // big-number rewards
     UserData::Asset asset;
     UserData::Bigset bigset;
 

@@ -2,9 +2,10 @@
 
 #include <atomic>
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <mutex>
+
+#include "Tessary/Collections/RingQueue.h"
 
 namespace Tessary {
 
@@ -45,7 +46,7 @@ public:
     size_t Count() const { return count.load(std::memory_order_relaxed); }
 
 private:
-    std::deque<std::unique_ptr<T>> queue;
+    RingQueue<std::unique_ptr<T>> queue;  // keeps its slots: a warm pool allocates nothing
     std::mutex lock;
     // Mirrors queue.size() so that Count can be read from any thread without the lock and without a data race.
     std::atomic<size_t> count{0};

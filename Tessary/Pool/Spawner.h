@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "Tessary/Collections/RingQueue.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Prefab.h"
@@ -86,7 +86,7 @@ private:
     bool IsIdle(const platform::GameObject* object) const;
 
     platform::WeakRef<platform::Transform> _parent;
-    std::deque<platform::WeakRef<platform::GameObject>> poolQueue;
+    RingQueue<platform::WeakRef<platform::GameObject>> poolQueue;  // keeps its slots: a warm pool allocates nothing
     std::vector<platform::WeakRef<platform::GameObject>> pooledList;
     mutable std::mutex queueLock;
 };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <thread>
 #include <vector>
 
+#include "Tessary/Collections/RingQueue.h"
 #include "Tessary/Pool/ObjectPool.h"
 #include "Tessary/Pool/ObjectPoolManager.h"
 #include "Tessary/Singleton/SingletonRegistry.h"
@@ -103,6 +105,45 @@ TEST_F(ObjectPoolTest, ManagerKeepsOnePoolPerTypeAndGoesThroughIt) {
     manager.Return(std::move(item));
     EXPECT_EQ(pool.Count(), 1u);
     EXPECT_EQ(manager.Get().get(), raw);
+}
+
+// The pools' queue, front to back.
+std::vector<int> RingQueueItems(const Tessary::RingQueue<int>& q) { return std::vector<int>(q.begin(), q.end()); }
+
+// The ring wraps round and then doubles while its head sits mid-ring: the items keep their order throughout.
+TEST(RingQueueTest, KeepsFirstInFirstOutAcrossTheWrapAndTheGrowth) {
+    Tessary::RingQueue<int> q;
+    EXPECT_TRUE(q.empty());
+    for (int i = 0; i < 6; ++i) q.push_back(i);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(q.front(), i);
+        q.pop_front();
+    }
+    for (int i = 6; i < 12; ++i) q.push_back(i);  // wraps round the first ring of 8
+    EXPECT_EQ(RingQueueItems(q), (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11}));
+    q.push_back(12);  // full with the head mid-ring: grows
+    EXPECT_EQ(q.size(), 9u);
+    EXPECT_EQ(RingQueueItems(q), (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    for (int i = 4; i <= 12; ++i) {
+        EXPECT_EQ(q.front(), i);
+        q.pop_front();
+    }
+    EXPECT_TRUE(q.empty());
+    EXPECT_EQ(q.begin(), q.end());
+}
+
+// What leaves the queue is let go of at once, not when its slot is next written.
+TEST(RingQueueTest, PoppedAndClearedSlotsHoldNothing) {
+    Tessary::RingQueue<std::shared_ptr<int>> q;
+    const auto kept = std::make_shared<int>(1);
+    q.push_back(kept);
+    q.push_back(kept);
+    EXPECT_EQ(kept.use_count(), 3);
+    q.pop_front();
+    EXPECT_EQ(kept.use_count(), 2);
+    q.clear();
+    EXPECT_TRUE(q.empty());
+    EXPECT_EQ(kept.use_count(), 1);
 }
 
 }  // namespace
