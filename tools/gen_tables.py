@@ -349,7 +349,8 @@ def build_quests():
             r, t = divmod(i, len(cycle))
             template = cycle[t]
             if template.get("whileFloorsToBuy") and r >= manufactures:
-                template = q["main"][template["otherwise"]]
+                # A world without manufacture lines has no line to level either.
+                template = q["main"][template["otherwise"] if manufactures else template["otherwiseWithoutLines"]]
             picked.append((r, template))
         # A kind with a world total shares it among the world's quests of that kind that clear the world, each
         # further round weighing a little more, so the world's whole wait grows by the curve whatever its count.

@@ -535,13 +535,21 @@ TEST_F(TableDataReferencesTest, FloorQuestsCountFloorsTheWorldCanStillReach) {
     const Sheet& quest = *Find("Quest");
     const Sheet& factory = *Find("Factory");
     std::map<std::string, int> manufactures;
+    std::set<std::pair<std::string, std::string>> floorKinds;  // (world, floor type) pairs the worlds have
     for (const auto& row : factory.schema.rows) {
-        if (Numbered(factory.Cell(row, "factoryType"), FACTORY_TYPES) == "Manufacture")
-            ++manufactures[factory.Cell(row, "worldKey")];
+        const std::string type = Numbered(factory.Cell(row, "factoryType"), FACTORY_TYPES);
+        if (type == "Manufacture") ++manufactures[factory.Cell(row, "worldKey")];
+        floorKinds.emplace(factory.Cell(row, "worldKey"), type);
     }
     for (const auto& row : quest.schema.rows) {
         if (EnumCell<CondiCategory>(quest.Cell(row, "condiCategory")) != "Factory") continue;
         const std::string action = EnumCell<CondiAction>(quest.Cell(row, "condiAction"));
+        // A level to reach on a kind of floor the world has none of is a quest that never ends.
+        const std::string& target = quest.Cell(row, "condiTarget");
+        if (action == "ReachLv" && !target.empty()) {
+            EXPECT_TRUE(floorKinds.count({quest.Cell(row, "worldKey"), target}) > 0)
+                << row.datas[0] << " asks for a level on a " << target << " floor its world does not have";
+        }
         if (action != "Buy" && action != "Have") continue;
         EXPECT_NE(EnumCell<CondiCheckType>(quest.Cell(row, "condiCheckType")), "Add")
             << row.datas[0] << " counts purchases made after it is handed out";
