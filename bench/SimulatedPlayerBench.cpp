@@ -9,6 +9,10 @@
 //
 //   scrapline_bench --benchmark_filter=SimulatedPlayer
 //
+// The world's own frame is nearly all of the cost (the player's choices are under 1% of a profile): the debug
+// build plays about 50 times faster than real time, the release preset's bench about 200 to 400 times, which
+// plays the whole main line in a quarter of an hour.
+//
 // SCRAPLINE_SIM_WORLDS limits the run to that many worlds (all of the main line by default).
 // SCRAPLINE_SIM_SAVE_DIR keeps the player's folder, the clock and the totals as each world starts, in a folder per
 // world; SCRAPLINE_SIM_FROM=World_3_1 then starts the run from that world's copy, so a later chapter can be played

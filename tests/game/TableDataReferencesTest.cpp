@@ -560,6 +560,16 @@ TEST_F(TableDataReferencesTest, FloorQuestsCountFloorsTheWorldCanStillReach) {
     }
 }
 
+// A world's junk hit points are read as a float and then as a big number through its decimal form, which holds
+// less than 2^96: a world past that could not start.
+TEST_F(TableDataReferencesTest, JunkHitPointsStayWithinTheDecimalRange) {
+    if (!Need({"World"})) return;
+    const Sheet& world = *Find("World");
+    for (const auto& row : world.schema.rows) {
+        EXPECT_LT(std::strtod(world.Cell(row, "junkHP").c_str(), nullptr), 7.9228162514264337e28) << row.datas[0];
+    }
+}
+
 // A page kind the pages do not know, or a finger drag, would stop its tutorial in the middle.
 TEST_F(TableDataReferencesTest, TutorialPagesUseKnownKindsAndPresentations) {
     if (!Need({"Tutorial"})) return;
