@@ -325,9 +325,8 @@ def quest_row(key, no, world, t, req, amount, money=None):
 def world_total(t, level):
     """A world's total of a quest kind: the first worlds' totals as authored, then growing by the rate."""
     first = t["first"]
-    if level <= len(first):
-        return first[level - 1]
-    return first[-1] * t["growth"] ** (level - len(first))
+    total = first[level - 1] if level <= len(first) else first[-1] * t["growth"] ** (level - len(first))
+    return total * t.get("byLevel", {}).get(str(level), 1)
 
 
 def round_weight(template, r):
