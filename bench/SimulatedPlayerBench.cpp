@@ -9,13 +9,21 @@
 //
 //   scrapline_bench --benchmark_filter=SimulatedPlayer
 //
+// The world's own frame is nearly all of the cost (the player's choices are under 1% of a profile): the debug
+// build plays about 50 times faster than real time, the release preset's bench about 200 to 400 times, which
+// plays the whole main line in a quarter of an hour.
+//
 // SCRAPLINE_SIM_WORLDS limits the run to that many worlds (all of the main line by default).
+// SCRAPLINE_SIM_SAVE_DIR keeps the player's folder, the clock and the totals as each world starts, in a folder per
+// world; SCRAPLINE_SIM_FROM=World_3_1 then starts the run from that world's copy, so a later chapter can be played
+// again without the ones before it, and chapters can run side by side.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -159,6 +167,33 @@ public:
         }
     }
     static std::string WorldKey() { return Data().world()->GetWorldKey(WorldType::Main).value_or(std::string()); }
+
+    // What a stopped program is made of: its player folder, its clock and how often it was started (the seed).
+    struct Resume {
+        double now = 0.0;
+        int launches = 0;
+        double total = 0.0;
+        int sessionLeft = 0;
+    };
+    void Keep(const std::filesystem::path& dir, Resume r) const {
+        r.now = now;
+        r.launches = launches;
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::filesystem::copy(home, dir / "home", std::filesystem::copy_options::recursive);
+        std::ofstream(dir / "resume.txt") << r.now << ' ' << r.launches << ' ' << r.total << ' ' << r.sessionLeft
+                                          << '\n';
+    }
+    std::optional<Resume> Restore(const std::filesystem::path& dir) {
+        Resume r;
+        std::ifstream in(dir / "resume.txt");
+        if (!(in >> r.now >> r.launches >> r.total >> r.sessionLeft)) return std::nullopt;
+        std::filesystem::remove_all(home);
+        std::filesystem::copy(dir / "home", home, std::filesystem::copy_options::recursive);
+        now = r.now;
+        launches = r.launches;
+        return r;
+    }
 
 private:
     void Launch() {
@@ -481,9 +516,20 @@ std::vector<WorldRow> PlayMainLine(int worldLimit) {
     std::vector<WorldRow> rows;
     Program program;
     Player player;
-    if (!program.Start()) return rows;
+    const char* keepDir = std::getenv("SCRAPLINE_SIM_SAVE_DIR");
+    const char* from = std::getenv("SCRAPLINE_SIM_FROM");
     double total = 0.0;
     int sessionLeft = SESSION_SECONDS;
+    if (from != nullptr && *from != '\0') {
+        const auto resume = keepDir != nullptr ? program.Restore(std::filesystem::path(keepDir) / from) : std::nullopt;
+        if (!resume) {
+            std::printf("no kept start for %s under SCRAPLINE_SIM_SAVE_DIR\n", from);
+            return rows;
+        }
+        total = resume->total;
+        sessionLeft = resume->sessionLeft;
+    }
+    if (!program.Start()) return rows;
     while (static_cast<int>(rows.size()) < worldLimit) {
         WorldRow row{Program::WorldKey()};
         row.sessions = 1;
@@ -521,7 +567,10 @@ std::vector<WorldRow> PlayMainLine(int worldLimit) {
         const bool last = Tables::World::GetNextWorld(Data().world()->GetChapterKey(WorldType::Main), row.world).empty();
         if (last) break;
         Logic_World::ClearWorld(WorldType::Main);
+        const std::string next = Program::WorldKey();
         program.Stop();
+        if (keepDir != nullptr && *keepDir != '\0')
+            program.Keep(std::filesystem::path(keepDir) / next, {0.0, 0, total, sessionLeft});
         if (!program.Start()) return rows;
         moved = Program::WorldKey() != row.world;
         if (!moved) break;

@@ -322,6 +322,17 @@ def quest_row(key, no, world, t, req, amount, money=None):
             "isADImpression": "TRUE" if t["ad"] else "FALSE"}
 
 
+def world_total(t, level):
+    """A world's total of a quest kind: the first worlds' totals as authored, then growing by the rate."""
+    first = t["first"]
+    total = first[level - 1] if level <= len(first) else first[-1] * t["growth"] ** (level - len(first))
+    return total * t.get("byLevel", {}).get(str(level), 1)
+
+
+def round_weight(template, r):
+    return 1 + template["worldTotal"]["perRound"] * r
+
+
 def build_quests():
     w, q = load("Worlds"), load("Quests")
     rows = []
@@ -331,13 +342,29 @@ def build_quests():
         manufactures = count - 3
         slots = sum(len(w["floors"][k].get("managerSlots") or []) for k in ("Dismantle", "Sale")) + \
             manufactures * len(w["floors"]["Manufacture"]["managerSlots"])
-        for i in range(quest_count(c, n, q)):
+        quests = quest_count(c, n, q)
+        picked = []
+        for i in range(quests):
             r, t = divmod(i, len(cycle))
             template = cycle[t]
             if template.get("whileFloorsToBuy") and r >= manufactures:
-                template = q["main"][template["otherwise"]]
-            base, per_world, per_round = template["require"]
-            req = int(base + per_world * (level - 1) + per_round * r)
+                # A world without manufacture lines has no line to level either.
+                template = q["main"][template["otherwise"] if manufactures else template["otherwiseWithoutLines"]]
+            picked.append((r, template))
+        # A kind with a world total shares it among the world's quests of that kind that clear the world, each
+        # further round weighing a little more, so the world's whole wait grows by the curve whatever its count.
+        to_clear = max(1, int(quests * w["questClearShare"]))
+        weights = {}
+        for r, template in picked[:to_clear]:
+            if "worldTotal" in template:
+                weights[template["text"]] = weights.get(template["text"], 0.0) + round_weight(template, r)
+        for i, (r, template) in enumerate(picked):
+            if "worldTotal" in template:
+                share = round_weight(template, r) / weights.get(template["text"], round_weight(template, r))
+                req = max(1, round(world_total(template["worldTotal"], level) * share))
+            else:
+                base, per_world, per_round = template["require"]
+                req = int(base + per_world * (level - 1) + per_round * r)
             if template.get("capByManagerSlots"):
                 req = min(req, template.get("cap", slots), slots)
             amount = round(template["amount"][0] + template["amount"][1] * (level - 1))

@@ -6,6 +6,7 @@
 #include "support/FreshEngineTest.h"
 #include "userdata/GameProgressTables.h"
 #include "userdata/ProgressNeighbours.h"
+#include "tables/Quest.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(GameProgressTablesTest, TheProgressRecordsReadTheShippedTablesByDefault) 
     EXPECT_EQ(quest->worldKey, "World_1_1");
     EXPECT_FALSE(quest->currentCheck);
     EXPECT_EQ(quest->requireType, IProgressTables::QuestRequire::Direct);
-    EXPECT_EQ(quest->require, Tessary::BigNum(5.0));
+    EXPECT_EQ(quest->require, Tables::Quest::Get("Quest_10101")->require);
 
     const auto pass = tables.GetEventPassList(WorldType::GoldMine);
     ASSERT_FALSE(pass.empty());

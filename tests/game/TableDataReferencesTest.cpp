@@ -535,13 +535,21 @@ TEST_F(TableDataReferencesTest, FloorQuestsCountFloorsTheWorldCanStillReach) {
     const Sheet& quest = *Find("Quest");
     const Sheet& factory = *Find("Factory");
     std::map<std::string, int> manufactures;
+    std::set<std::pair<std::string, std::string>> floorKinds;  // (world, floor type) pairs the worlds have
     for (const auto& row : factory.schema.rows) {
-        if (Numbered(factory.Cell(row, "factoryType"), FACTORY_TYPES) == "Manufacture")
-            ++manufactures[factory.Cell(row, "worldKey")];
+        const std::string type = Numbered(factory.Cell(row, "factoryType"), FACTORY_TYPES);
+        if (type == "Manufacture") ++manufactures[factory.Cell(row, "worldKey")];
+        floorKinds.emplace(factory.Cell(row, "worldKey"), type);
     }
     for (const auto& row : quest.schema.rows) {
         if (EnumCell<CondiCategory>(quest.Cell(row, "condiCategory")) != "Factory") continue;
         const std::string action = EnumCell<CondiAction>(quest.Cell(row, "condiAction"));
+        // A level to reach on a kind of floor the world has none of is a quest that never ends.
+        const std::string& target = quest.Cell(row, "condiTarget");
+        if (action == "ReachLv" && !target.empty()) {
+            EXPECT_TRUE(floorKinds.count({quest.Cell(row, "worldKey"), target}) > 0)
+                << row.datas[0] << " asks for a level on a " << target << " floor its world does not have";
+        }
         if (action != "Buy" && action != "Have") continue;
         EXPECT_NE(EnumCell<CondiCheckType>(quest.Cell(row, "condiCheckType")), "Add")
             << row.datas[0] << " counts purchases made after it is handed out";
@@ -549,6 +557,16 @@ TEST_F(TableDataReferencesTest, FloorQuestsCountFloorsTheWorldCanStillReach) {
             EXPECT_LE(std::atoi(quest.Cell(row, "require").c_str()), manufactures[quest.Cell(row, "worldKey")])
                 << row.datas[0] << " asks for more manufacture lines than its world has";
         }
+    }
+}
+
+// A world's junk hit points are read as a float and then as a big number through its decimal form, which holds
+// less than 2^96: a world past that could not start.
+TEST_F(TableDataReferencesTest, JunkHitPointsStayWithinTheDecimalRange) {
+    if (!Need({"World"})) return;
+    const Sheet& world = *Find("World");
+    for (const auto& row : world.schema.rows) {
+        EXPECT_LT(std::strtod(world.Cell(row, "junkHP").c_str(), nullptr), 7.9228162514264337e28) << row.datas[0];
     }
 }
 

@@ -71,7 +71,8 @@ TEST_F(QuestPanelTest, ANewPlayersTabShowsTheWorldAndSettlesEverySlotFromNon) {
     EXPECT_EQ(Bar()->worldKey, FIRST_WORLD);
     EXPECT_EQ(Bar()->txtWorldName->text(),
               StringEx::ToLang("Lo_Chapter_1") + " - " + StringEx::ToLang("Lo_World_1_1"));
-    EXPECT_EQ(Bar()->txtCount->text(), "0 / 9");
+    const std::string need = std::to_string(Tables::World::Get(FIRST_WORLD)->questRequireCount());
+    EXPECT_EQ(Bar()->txtCount->text(), "0 / " + need);
     EXPECT_FLOAT_EQ(Bar()->slider->value(), 0.0f);
     EXPECT_TRUE(Bar()->rewardIcon->gameObject()->activeSelf());
     EXPECT_FALSE(Bar()->goNextWorldToggler->_toggle);
@@ -145,7 +146,8 @@ TEST_F(QuestPanelTest, ACollectedSlotTakesTheNextQuestInPlaceAndIsDrawnForItEven
         slot->Refresh();
         EXPECT_EQ(slot->txtQuestInfo->text(), info) << "round " << round;
         EXPECT_EQ(slot->txtQuestCount->text(), count) << "round " << round;
-        EXPECT_EQ(Bar()->txtCount->text(), std::to_string(round + 1) + " / 9");
+        EXPECT_EQ(Bar()->txtCount->text(),
+                  std::to_string(round + 1) + " / " + std::to_string(Tables::World::Get(FIRST_WORLD)->questRequireCount()));
     }
 }
 

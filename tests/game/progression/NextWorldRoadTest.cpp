@@ -25,6 +25,7 @@
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 #include "userdata/World.h"
+#include "tables/World.h"
 
 using namespace progressiontest;
 
@@ -39,7 +40,7 @@ int Asset(AssetKind kind) { return User::data()->asset()->Get(kind); }
 TEST_F(NextWorldRoadTest, ACleardWorldLeadsThroughTheMiniGameToTheMapTheLevelNoticeAndTheEntryRewards) {
     GameConfig::Instance()->SkipStory = true;  // the story popup is another screen's
     RecordingJunk::Install();
-    User::data()->quests()->OnCheatAllQuestClear("World_1_1", 9);
+    User::data()->quests()->OnCheatAllQuestClear("World_1_1", Tables::World::Get("World_1_1")->questRequireCount());
     Tessary::UIStateManager::Send(EventName::UI::OpenUIPopAskNextWorld, UIPopAskNextWorldParam::Create("World_1_1"));
     Step(0.1);
     ASSERT_NE(Popup<UIPopAskNextWorldState>(), nullptr);

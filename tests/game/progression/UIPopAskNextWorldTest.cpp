@@ -20,6 +20,7 @@
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 #include "userdata/World.h"
+#include "tables/World.h"
 
 using namespace progressiontest;
 
@@ -66,7 +67,7 @@ TEST_F(UIPopAskNextWorldTest, AnUnclearedWorldShowsWhatTheMoveYieldsWithTheMoveO
 }
 
 TEST_F(UIPopAskNextWorldTest, TwoTapsOnACleardWorldMakeOneMoveThroughTheMiniGame) {
-    Clear("World_1_1", 9);
+    Clear("World_1_1", Tables::World::Get("World_1_1")->questRequireCount());
     UIPopAskNextWorldView* view = Open("World_1_1");
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->toggler->_toggle);
@@ -84,7 +85,7 @@ TEST_F(UIPopAskNextWorldTest, TwoTapsOnACleardWorldMakeOneMoveThroughTheMiniGame
 
 TEST_F(UIPopAskNextWorldTest, WithTheMiniGameSkippedTheMoveGoesStraightToTheLobby) {
     GameConfig::Instance()->SkipMiniGame = true;
-    Clear("World_1_1", 9);
+    Clear("World_1_1", Tables::World::Get("World_1_1")->questRequireCount());
     UIPopAskNextWorldView* view = Open("World_1_1");
     ASSERT_NE(view, nullptr);
     view->OnClickBtnNextWorld();

@@ -63,8 +63,10 @@ TEST_F(UIPopQuestInfoTest, AnUnfinishedQuestShowsItsGoalAndLeadsOnUnlessPachinko
     Open(GEM_QUEST);
     UIPopQuestInfoView* view = View();
     ASSERT_NE(view, nullptr) << Said();
-    EXPECT_EQ(view->txtInfo->text(), Tessary::StringFormat::Format(StringEx::ToLang("Lo_Quest_DismantleLvUp"), "5"));
-    EXPECT_EQ(view->txtCount->text(), "2 / 5");
+    const int need = static_cast<int>(static_cast<double>(Entry(GEM_QUEST)->require));
+    EXPECT_EQ(view->txtInfo->text(),
+              Tessary::StringFormat::Format(StringEx::ToLang("Lo_Quest_DismantleLvUp"), std::to_string(need)));
+    EXPECT_EQ(view->txtCount->text(), std::to_string(need * 2 / 5) + " / " + std::to_string(need));
     EXPECT_EQ(view->txtRewardCount->text(), "x20 ");
     EXPECT_NEAR(view->slider->value(), 0.4f, 1e-5);
     EXPECT_EQ(view->imgFill->color(), ColorConfig::Instance()->lackColor);
@@ -101,7 +103,8 @@ TEST_F(UIPopQuestInfoTest, ACompleteQuestIsCollectedOnceAndClosesTheBarFullPastI
     Open(GEM_QUEST);
     UIPopQuestInfoView* view = View();
     ASSERT_NE(view, nullptr) << Said();
-    EXPECT_EQ(view->txtCount->text(), "15 / 5");
+    const int need = static_cast<int>(static_cast<double>(Entry(GEM_QUEST)->require));
+    EXPECT_EQ(view->txtCount->text(), std::to_string(need * 3) + " / " + std::to_string(need));
     EXPECT_FLOAT_EQ(view->slider->value(), 1.0f);
     EXPECT_EQ(view->imgFill->color(), ColorConfig::Instance()->fullColor);
     EXPECT_TRUE(view->btnRcvToggler->_toggle);
