@@ -93,7 +93,10 @@ bool Factory::HasStaff() const {
     return model != nullptr && !model->staffs.empty();
 }
 
-bool Factory::IsAuto() const { return HasManager() && Logic_Factory::IsFactoryAuto(key()); }
+bool Factory::IsAuto() const {
+    const FactoryModel* model = factoryModel();
+    return model != nullptr && model->IsAuto();
+}
 
 void Factory::LvUp() {
     if (FactoryModel* model = factoryModel()) model->LvUp();

@@ -1,5 +1,6 @@
 #include "world/FactoryModel.h"
 
+#include "rules/Logic_Factory.h"
 #include "tables/Factory.h"
 #include "userdata/FactoryInfo.h"
 #include "userdata/User.h"
@@ -22,7 +23,7 @@ std::shared_ptr<UserData::Factory> Record(const std::string& key) {
 
 }  // namespace
 
-FactoryModel::FactoryModel(Unit* owner, std::string factoryKey, std::string world)
+FactoryModel::FactoryModel(platform::WeakRef<Unit> owner, std::string factoryKey, std::string world)
     : UnitModel(owner, std::move(factoryKey), std::move(world)),
       tblFac(Tables::Factory::Get(key)),
       _statOwner(std::make_unique<FactoryStatOwner>(*this)) {
@@ -52,6 +53,8 @@ int FactoryModel::curManagerSlotCount() const {
     const auto record = Record(key);
     return record ? record->managerSlotCount : 0;
 }
+
+bool FactoryModel::IsAuto() const { return !managers.empty() && Logic_Factory::IsFactoryAuto(key); }
 
 int FactoryModel::maxStaffSlotCount() const { return Tables::Factory::GetStaffSlotCountMax(key); }
 int FactoryModel::maxManagerSlotCount() const { return Tables::Factory::GetManagerSlotCountMax(key); }

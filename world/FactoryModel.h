@@ -27,7 +27,7 @@ class Staff;
 // access. Its stat set (StatFactory) is made with it and recomputed lazily.
 class FactoryModel : public UnitModel {
 public:
-    FactoryModel(Unit* unit, std::string key, std::string worldKey);
+    FactoryModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey);
     ~FactoryModel() override;
 
     int facIndex = 0;
@@ -45,6 +45,8 @@ public:
     int curManagerSlotCount() const;
     int maxManagerSlotCount() const;
     int managerCount() const { return static_cast<int>(managers.size()); }
+    // Placed managers work the floor by themselves once the factory's row allows it.
+    bool IsAuto() const;
 
     // The column index less one, never below 0: the dismantle and produce factories share the top floor.
     int GetFloorIndex() const { return facIndex - 1 < 0 ? 0 : facIndex - 1; }

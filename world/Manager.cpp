@@ -36,6 +36,7 @@ ManagerView* Manager::View() const { return dynamic_cast<ManagerView*>(unitView(
 
 void Manager::OnEnter(std::unique_ptr<UnitModel> model) {
     Unit::OnEnter(std::move(model));
+    BindView();
     CreateManagerAction();
     if (ActionBase) ActionBase->OnEnter();
     if (ManagerModel* m = Model()) {
@@ -50,6 +51,38 @@ void Manager::OnEnter(std::unique_ptr<UnitModel> model) {
         });
     }
     GeneratePet();
+}
+
+void Manager::BindView() {
+    ManagerView* view = View();
+    if (view == nullptr || view->onTouched) return;
+    platform::WeakRef<Manager> self(this);
+    view->onTouched = [self] {
+        if (Manager* m = self.get()) m->OnClick();
+    };
+    view->onStrike = [self](bool isCritical) {
+        Manager* m = self.get();
+        if (m == nullptr) return;
+        if (isCritical) {
+            m->action_critical_01();
+        } else {
+            m->action_attack_01();
+        }
+    };
+    view->onActionAnimComplete = [self] {
+        if (Manager* m = self.get()) m->Transition(State::Idle);
+    };
+    view->onFaced = [self](bool isRight) {
+        if (Manager* m = self.get()) m->FlipPet(isRight);
+    };
+}
+
+void Manager::FlipPet(bool isRight) {
+    const ManagerModel* model = Model();
+    const auto* row = model != nullptr ? model->tbl() : nullptr;
+    if (row != nullptr && Logic_Pet::HasPet(model->key)) {
+        Tessary::GameStateManager::Send(EventName::World::SetPetFlip, row->petKey(), isRight, this);
+    }
 }
 
 void Manager::CreateManagerAction() {

@@ -56,4 +56,7 @@ public:
 
 private:
     bool HasPetHere() const;
+    // The view's reports, bound once per object.
+    void BindView();
+    void FlipPet(bool isRight);
 };

@@ -64,14 +64,14 @@ private:
     std::unique_ptr<Stat> _stat;
 };
 
-ManagerModel::ManagerModel(Unit* owner, std::string managerKey, std::string world, std::string spine, Factory* floor)
+ManagerModel::ManagerModel(platform::WeakRef<Unit> owner, std::string managerKey, std::string world, std::string spine, Factory* floor)
     : UnitSpineModel(owner, std::move(managerKey), std::move(world), std::move(spine)),
       factory(floor),
       _statOwner(std::make_unique<StatOwner>(*this)) {
     _statOwner->stat(Stat::Create<StatManager>(static_cast<IManagerStatHandler&>(*_statOwner)));
 }
 
-ManagerModel::ManagerModel(Unit* owner, std::string managerKey, std::string world, std::string spine, OwnStats)
+ManagerModel::ManagerModel(platform::WeakRef<Unit> owner, std::string managerKey, std::string world, std::string spine, OwnStats)
     : UnitSpineModel(owner, std::move(managerKey), std::move(world), std::move(spine)),
       _statOwner(std::make_unique<StatOwner>(*this)) {}
 

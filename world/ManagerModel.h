@@ -19,7 +19,7 @@ class Stat;
 // its action cycle.
 class ManagerModel : public UnitSpineModel {
 public:
-    ManagerModel(Unit* unit, std::string key, std::string worldKey, std::string spineKey, Factory* factory);
+    ManagerModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey, std::string spineKey, Factory* factory);
     ~ManagerModel() override;
 
     platform::WeakRef<Factory> factory;
@@ -59,7 +59,7 @@ public:
 protected:
     struct OwnStats {};
     // For a model that brings its own stat set.
-    ManagerModel(Unit* unit, std::string key, std::string worldKey, std::string spineKey, OwnStats);
+    ManagerModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey, std::string spineKey, OwnStats);
     void SetStatDirty() const;
 
 private:

@@ -6,18 +6,15 @@
 #include "Tessary/Event/EventStateManager.h"
 #include "Tessary/State/GameStateManager.h"
 #include "platform/engine/Transform.h"
-#include "rules/Logic_Pet.h"
-#include "tables/TableManagersData.h"
 #include "world/SpineRenderer.h"
 #include "world/FxBurning.h"
 #include "world/ManagerModel.h"
 #include "world/ManagerTalkBox.h"
 
-Manager* ManagerView::manager() const { return dynamic_cast<Manager*>(unit.get()); }
 ManagerModel* ManagerView::Model() const { return dynamic_cast<ManagerModel*>(unitModel.get()); }
 
-void ManagerView::OnEnter(Unit* owner, UnitModel* model) {
-    UnitSpineView::OnEnter(owner, model);
+void ManagerView::OnEnter(UnitModel* model) {
+    UnitSpineView::OnEnter(model);
     if (talkBox && model != nullptr) talkBox->OnEnter(model->key);
     if (fxBurning) fxBurning->Toggle(false);
 }
@@ -29,24 +26,24 @@ void ManagerView::OnExit() {
 
 void ManagerView::OnClick(const platform::Vector3& hitPoint) {
     (void)hitPoint;
-    if (Manager* owner = manager()) owner->OnClick();
+    if (onTouched) onTouched();
 }
 
 void ManagerView::OnSpineEvent(const std::string& eventName) {
-    Manager* owner = manager();
-    if (owner != nullptr && eventName == EVENT_ATTACK) {
-        owner->action_attack_01();
-    } else if (owner != nullptr && eventName == EVENT_CRITICAL) {
-        owner->action_critical_01();
+    if (onStrike && eventName == EVENT_ATTACK) {
+        onStrike(false);
+    } else if (onStrike && eventName == EVENT_CRITICAL) {
+        onStrike(true);
     } else {
         UnitSpineView::OnSpineEvent(eventName);
     }
 }
 
 void ManagerView::OnEnterState(Manager::State state) {
-    platform::WeakRef<Manager> owner(manager());
-    const auto backToIdle = [owner] {
-        if (Manager* m = owner.get()) m->Transition(Manager::State::Idle);
+    platform::WeakRef<ManagerView> self(this);
+    const auto backToIdle = [self] {
+        ManagerView* view = self.get();
+        if (view != nullptr && view->onActionAnimComplete) view->onActionAnimComplete();
     };
     switch (state) {
         case Manager::State::Idle:
@@ -70,11 +67,7 @@ void ManagerView::LookTarget(platform::Transform* target) {
     if (target == nullptr) return;
     const bool isRight = target->position().x - position().x > 0;
     if (render) render->SetFlipX(isRight);
-    const ManagerModel* model = Model();
-    const auto* row = model != nullptr ? model->tbl() : nullptr;
-    if (row != nullptr && Logic_Pet::HasPet(model->key)) {
-        Tessary::GameStateManager::Send(EventName::World::SetPetFlip, row->petKey(), isRight, manager());
-    }
+    if (onFaced) onFaced(isRight);
 }
 
 void ManagerView::ToggleBurning(bool isOn) {

@@ -84,7 +84,7 @@ private:
     std::unique_ptr<Stat> _stat;
 };
 
-RushManagerModel::RushManagerModel(Unit* owner, std::string managerKey, std::string world, std::string spine,
+RushManagerModel::RushManagerModel(platform::WeakRef<Unit> owner, std::string managerKey, std::string world, std::string spine,
                                    Rush* owningRush)
     : ManagerModel(owner, std::move(managerKey), std::move(world), std::move(spine), OwnStats{}),
       rush(owningRush),
@@ -119,7 +119,6 @@ void RushManagerModel::OnEnterState(Manager::State next) {
     }
 }
 
-RushManager* RushManagerView::manager() const { return dynamic_cast<RushManager*>(unit.get()); }
 RushManagerModel* RushManagerView::Model() const { return dynamic_cast<RushManagerModel*>(unitModel.get()); }
 
 int RushManagerView::SortingOrderAt(float y) { return platform::Screen::height() - static_cast<int>(y * 15.0f); }
@@ -132,7 +131,7 @@ void RushManagerView::ZSort() {
 void RushManagerView::OnClick(const platform::Vector3& hitPoint) {
     (void)hitPoint;
     if (BattleRuns()) return;
-    if (RushManager* owner = manager()) owner->OnClick();
+    if (onTouched) onTouched();
 }
 
 void RushManagerView::ToggleClickable(bool isOn) {
