@@ -164,11 +164,23 @@ void Factory::SpawnManager(const std::string& managerKey, int slotIdx) {
     if (manager == nullptr) return;
     const Tessary::Table::TableManagersData* row = Tables::Managers::Get(managerKey);
     const std::string spineKey = row != nullptr ? row->spineKey() : std::string();
-    manager->OnEnter(std::make_unique<ManagerModel>(manager, managerKey, worldKey(), spineKey, this));
+    manager->OnEnter(std::make_unique<ManagerModel>(manager, managerKey, worldKey(), spineKey, model));
     manager->Activate(holder->position());
-    model->OnSpawnManager(manager);
+    model->OnSpawnManager(managerKey, manager);
+    for (const auto& [placedKey, placed] : model->managers) {
+        if (Manager* m = placed.get()) m->CalcStats();
+    }
     view->OnSpawnManager();
-    if (IsAuto()) model->OnSetWorkStaff();
+    if (IsAuto()) OnSetWorkStaff();
+}
+
+void Factory::OnSetWorkStaff() {
+    FactoryModel* model = factoryModel();
+    if (model == nullptr) return;
+    const auto copy = model->staffs;  // a tap may change the floor
+    for (const auto& ref : copy) {
+        if (Staff* staff = ref.get()) staff->OnTouch();
+    }
 }
 
 void Factory::RemoveManager(const std::string& managerKey) {

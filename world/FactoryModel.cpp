@@ -8,8 +8,6 @@
 #include "tables/FactoryEvolution.h"
 #include "tables/TableFactoryData.h"
 #include "world/FactoryStatOwner.h"
-#include "world/Manager.h"
-#include "world/Staff.h"
 #include "world/StatFactory.h"
 
 namespace {
@@ -71,16 +69,13 @@ void FactoryModel::Deactivate() {
     managers.clear();
 }
 
-void FactoryModel::OnSpawnStaff(Staff* staff) { staffs.emplace_back(staff); }
+void FactoryModel::OnSpawnStaff(platform::WeakRef<Staff> staff) { staffs.push_back(std::move(staff)); }
 
-void FactoryModel::OnSpawnManager(Manager* manager) {
-    if (manager != nullptr) managers.Set(manager->key(), platform::WeakRef<Manager>(manager));
-    // At once: the factory's set, then every placed manager's.
+void FactoryModel::OnSpawnManager(const std::string& manKey, platform::WeakRef<Manager> manager) {
+    if (manager) managers.Set(manKey, std::move(manager));
+    // At once: the factory's set comes first, before its managers' sets are read.
     stat()->SetDirty();
     (void)stat()->stats();
-    for (const auto& [manKey, placed] : managers) {
-        if (Manager* m = placed.get()) m->CalcStats();
-    }
 }
 
 void FactoryModel::OnRemoveManager(const std::string& manKey) { managers.erase(manKey); }
@@ -88,13 +83,6 @@ void FactoryModel::OnRemoveManager(const std::string& manKey) { managers.erase(m
 void FactoryModel::SetDirty() { stat()->SetDirty(); }
 
 void FactoryModel::GenerateWayInfo(const platform::Transform* holder) { wayInfo = FactoryWayInfo::New(facIndex, holder); }
-
-void FactoryModel::OnSetWorkStaff() {
-    const auto copy = staffs;  // a tap may change the floor
-    for (const auto& ref : copy) {
-        if (Staff* staff = ref.get()) staff->OnTouch();
-    }
-}
 
 Tessary::BigNum FactoryModel::GetStatBig(STAT kind) const { return stat()->Get(kind); }
 

@@ -14,8 +14,6 @@
 #include "tables/TablePetData.h"
 #include "rules/Burner.h"
 #include "world/DismantleManagerActionBase.h"
-#include "world/Factory.h"
-#include "world/FactoryModel.h"
 #include "world/IManagerPopup.h"
 #include "world/ManagerModel.h"
 #include "world/ManagerTalkBox.h"
@@ -37,6 +35,7 @@ ManagerView* Manager::View() const { return dynamic_cast<ManagerView*>(unitView(
 void Manager::OnEnter(std::unique_ptr<UnitModel> model) {
     Unit::OnEnter(std::move(model));
     BindView();
+    if (ManagerModel* m = Model()) m->burner = burner;
     CreateManagerAction();
     if (ActionBase) ActionBase->OnEnter();
     if (ManagerModel* m = Model()) {
@@ -107,12 +106,20 @@ void Manager::Transition(State state) {
     ManagerModel* model = Model();
     if (model == nullptr || model->state == state) return;
     model->OnEnterState(state);
+    if (state == State::Idle) model->actionTerm = GetActionTerm();
     if (ManagerView* view = View()) view->OnEnterState(state);
     if (ActionBase) ActionBase->OnEnterState(state);
 }
 
 void Manager::Process() {
-    Unit::Process();
+    if (ManagerModel* model = Model()) {
+        switch (model->ProcessCycle()) {
+            case ManagerModel::Due::ActionTimeReady: Transition(State::ActionTimeReady); break;
+            case ManagerModel::Due::TryAction: TryAction(); break;
+            case ManagerModel::Due::Nothing: break;
+        }
+    }
+    if (UnitView* view = unitView()) view->Process();
     if (ActionBase) ActionBase->StateProcess(Model(), &Manager::Transition);
 }
 
@@ -155,8 +162,7 @@ void Manager::OnEvent(Tessary::EventMessage* msg) {
 
 void Manager::OnClick() {
     ManagerModel* model = Model();
-    Factory* factory = model != nullptr ? model->GetFactory() : nullptr;
-    FactoryModel* facModel = factory != nullptr ? factory->factoryModel() : nullptr;
+    FactoryModel* facModel = model != nullptr ? model->GetFactory() : nullptr;
     if (IManagerPopup* popup = UnitNeighbours::managerPopup(); popup != nullptr && facModel != nullptr) {
         popup->OpenFactoryManagerSelect(*facModel);
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/WeakRef.h"
+#include "world/ManagerState.h"
 #include "world/Unit.h"
 
 class Burner;
@@ -16,7 +17,7 @@ class ManagerView;
 // in the dismantle factory it strikes the junk, on the strike frame of its attack animation.
 class Manager : public Unit {
 public:
-    enum class State : int32_t { None = 0, Idle = 1, ActionTimeReady = 2, Attack = 3, Attack_Critical = 4, Action = 5 };
+    using State = ManagerState;
 
     static constexpr const char* TEMPLATE_PET = "Pet";
 
@@ -32,6 +33,7 @@ public:
 
     void OnEnter(std::unique_ptr<UnitModel> model) override;
     void OnExit() override;
+    // Runs the model's action cycle and acts on what it reports, then the view and the action object.
     void Process() override;
     void OnEvent(Tessary::EventMessage* msg) override;
 

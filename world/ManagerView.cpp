@@ -39,22 +39,22 @@ void ManagerView::OnSpineEvent(const std::string& eventName) {
     }
 }
 
-void ManagerView::OnEnterState(Manager::State state) {
+void ManagerView::OnEnterState(ManagerState state) {
     platform::WeakRef<ManagerView> self(this);
     const auto backToIdle = [self] {
         ManagerView* view = self.get();
         if (view != nullptr && view->onActionAnimComplete) view->onActionAnimComplete();
     };
     switch (state) {
-        case Manager::State::Idle:
-        case Manager::State::ActionTimeReady: PlayAnim(AnimKind::idle, true); return;
-        case Manager::State::Attack:
+        case ManagerState::Idle:
+        case ManagerState::ActionTimeReady: PlayAnim(AnimKind::idle, true); return;
+        case ManagerState::Attack:
             Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk, ManagerTalkBox::Talk(talkBox.get()),
                                              ManagerTalkType::Attack);
             PlayAnim(AnimKind::attack, false, backToIdle);
             return;
-        case Manager::State::Attack_Critical: PlayAnim(AnimKind::attack_critical, false, backToIdle); return;
-        case Manager::State::Action:
+        case ManagerState::Attack_Critical: PlayAnim(AnimKind::attack_critical, false, backToIdle); return;
+        case ManagerState::Action:
             Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk, ManagerTalkBox::Talk(talkBox.get()),
                                              ManagerTalkType::Action);
             PlayAnim(AnimKind::action, false, backToIdle);

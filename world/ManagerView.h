@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/engine/WeakRef.h"
-#include "world/Manager.h"
+#include "world/ManagerState.h"
 #include "world/UnitSpineView.h"
 
 class FxBurning;
@@ -37,7 +37,7 @@ public:
     // The strike frames go straight to the manager's handlers of the same names.
     void OnSpineEvent(const std::string& eventName) override;
 
-    void OnEnterState(Manager::State state);
+    void OnEnterState(ManagerState state);
     // Faces the target (flipped when it lies to the right), and reports the turn.
     void LookTarget(platform::Transform* target);
     void ToggleBurning(bool isOn);

@@ -86,8 +86,8 @@ void PachinkoFactoryModel::OnTakeReward() {
     if (state == PachinkoState::WaitTakeReward) OnTransition(PachinkoState::Idle);
 }
 
-void PachinkoFactoryModel::OnSpawnManager(Manager* manager) {
-    FactoryModel::OnSpawnManager(manager);
+void PachinkoFactoryModel::OnSpawnManager(const std::string& manKey, platform::WeakRef<Manager> manager) {
+    FactoryModel::OnSpawnManager(manKey, std::move(manager));
     if (state == PachinkoState::WaitTakeReward && IsAuto()) OnTransition(PachinkoState::Idle);
 }
 

@@ -30,7 +30,7 @@ public:
     void Process() override;
     Tessary::BigNum GetMainStat() const override;
     float GetSubStat() const override;
-    void OnSpawnManager(Manager* manager) override;
+    void OnSpawnManager(const std::string& manKey, platform::WeakRef<Manager> manager) override;
 
     // The reward key of the player's current event world's asset; none outside the three event worlds.
     static std::string GetRewardKey();

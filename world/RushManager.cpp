@@ -96,8 +96,6 @@ RushManagerModel::RushManagerModel(platform::WeakRef<Unit> owner, std::string ma
 
 RushManagerModel::~RushManagerModel() = default;
 
-RushManager* RushManagerModel::manager() const { return dynamic_cast<RushManager*>(unit.get()); }
-
 Stat* RushManagerModel::stat() const { return _rushStatOwner->stat(); }
 
 void RushManagerModel::SetDirty() const { SetStatDirty(); }
@@ -107,11 +105,10 @@ void RushManagerModel::OnEnterState(Manager::State next) {
         case Manager::State::Attack:
         case Manager::State::Attack_Critical: {
             // The burning sub-state may light the burner at once.
-            const Manager* owner = manager();
-            Burner* burner = owner != nullptr ? owner->burner.get() : nullptr;
             // No burner, no parameter, as a null pointer is sent.
+            Burner* b = burner.get();
             Tessary::GameStateManager::Send(EventName::Rush::OnTryRushBurning,
-                                            burner != nullptr ? _burningParam.Fill(burner) : Tessary::IEventParamPtr());
+                                            b != nullptr ? _burningParam.Fill(b) : Tessary::IEventParamPtr());
             state = next;
             return;
         }

@@ -43,7 +43,6 @@ public:
 
     platform::WeakRef<Rush> rush;
 
-    RushManager* manager() const;
     Rush* GetRush() const { return rush.get(); }
     Stat* stat() const override;
     void OnEnterState(Manager::State next) override;
