@@ -5,10 +5,8 @@
 #include "core/Rands.h"
 #include "tables/Define.h"
 #include "world/IDamagable.h"
-#include "world/Junk.h"
 #include "world/ManagerModel.h"
 #include "world/ManagerView.h"
-#include "world/UnitManager.h"
 
 void DismantleManagerActionBase::OnEnterState(Manager::State state) {
     switch (state) {
@@ -37,9 +35,7 @@ float DismantleManagerActionBase::GetActionTerm() const {
 }
 
 bool DismantleManagerActionBase::IsActionReady() {
-    UnitManager* registry = UnitManager::In();
-    Junk* junk = registry != nullptr ? registry->junk() : nullptr;
-    target = junk;
+    const auto* junk = dynamic_cast<const IDamagable*>(target.get());
     return junk != nullptr && junk->IsHitReady();
 }
 

@@ -19,6 +19,7 @@
 #include "world/FactoryModel.h"
 #include "world/FactoryView.h"
 #include "world/IStaffFloor.h"
+#include "world/IStrikeFloor.h"
 #include "world/Manager.h"
 #include "world/ManagerModel.h"
 #include "world/Staff.h"
@@ -164,6 +165,7 @@ void Factory::SpawnManager(const std::string& managerKey, int slotIdx) {
     if (manager == nullptr) return;
     const Tessary::Table::TableManagersData* row = Tables::Managers::Get(managerKey);
     const std::string spineKey = row != nullptr ? row->spineKey() : std::string();
+    manager->strikeFloor(dynamic_cast<IStrikeFloor*>(this));  // kept only on a dismantle floor
     manager->OnEnter(std::make_unique<ManagerModel>(manager, managerKey, worldKey(), spineKey, model));
     manager->Activate(holder->position());
     model->OnSpawnManager(managerKey, manager);

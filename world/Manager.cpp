@@ -15,6 +15,7 @@
 #include "rules/Burner.h"
 #include "world/DismantleManagerActionBase.h"
 #include "world/IManagerPopup.h"
+#include "world/IStrikeFloor.h"
 #include "world/ManagerModel.h"
 #include "world/ManagerTalkBox.h"
 #include "world/ManagerView.h"
@@ -123,8 +124,13 @@ void Manager::Process() {
     if (ActionBase) ActionBase->StateProcess(Model(), &Manager::Transition);
 }
 
+void Manager::strikeFloor(IStrikeFloor* floor) { strikeFloor_ = floor != nullptr ? platform::WeakRef<IStrikeFloor>(floor) : nullptr; }
+
+// The floor hands over its target as the manager asks, so the action strikes what its floor acts on.
 void Manager::TryAction() {
-    if (ActionBase && ActionBase->IsActionReady()) ActionBase->DoAction();
+    if (!ActionBase) return;
+    if (const IStrikeFloor* floor = strikeFloor_.get()) ActionBase->target = floor->StrikeTarget();
+    if (ActionBase->IsActionReady()) ActionBase->DoAction();
 }
 
 float Manager::GetActionTerm() const { return ActionBase ? ActionBase->GetActionTerm() : 1.0f; }
@@ -208,5 +214,6 @@ void Manager::OnExit() {
     if (Burner* b = burner.get()) b->OnExit();
     if (ActionBase) ActionBase->OnExit();
     RemovePet();
+    strikeFloor_.reset();
     Unit::OnExit();
 }

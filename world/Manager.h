@@ -9,6 +9,7 @@
 #include "world/Unit.h"
 
 class Burner;
+class IStrikeFloor;
 class ManagerActionBase;
 class ManagerModel;
 class ManagerView;
@@ -30,6 +31,9 @@ public:
     ManagerModel* Model() const;
     ManagerView* View() const;
     ManagerModel* GetModel() const { return Model(); }
+    // The floor whose target the manager's strikes land on, set by the factory that places it before it enters;
+    // none off a floor that is struck on.
+    void strikeFloor(IStrikeFloor* floor);
 
     void OnEnter(std::unique_ptr<UnitModel> model) override;
     void OnExit() override;
@@ -61,4 +65,6 @@ private:
     // The view's reports, bound once per object.
     void BindView();
     void FlipPet(bool isRight);
+
+    platform::WeakRef<IStrikeFloor> strikeFloor_;
 };
