@@ -36,7 +36,7 @@ ManagerView* Manager::View() const { return dynamic_cast<ManagerView*>(unitView(
 void Manager::OnEnter(std::unique_ptr<UnitModel> model) {
     Unit::OnEnter(std::move(model));
     BindView();
-    if (ManagerModel* m = Model()) m->burner = burner;
+    if (ManagerModel* m = Model()) m->SetBurner(burner);
     CreateManagerAction();
     if (ActionBase) ActionBase->OnEnter();
     if (ManagerModel* m = Model()) {

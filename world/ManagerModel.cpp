@@ -53,7 +53,7 @@ public:
     // The factory's own stat owner, read through the weak handle each time.
     IFactoryStatHandler& factory() const override {
         static NoFactoryStats none;
-        FactoryModel* model = _model.factory.get();
+        FactoryModel* model = _model.GetFactory();
         return model != nullptr ? static_cast<IFactoryStatHandler&>(model->statOwner()) : none;
     }
 
@@ -65,7 +65,7 @@ private:
 ManagerModel::ManagerModel(platform::WeakRef<Unit> owner, std::string managerKey, std::string world, std::string spine,
                            FactoryModel* floor)
     : UnitSpineModel(owner, std::move(managerKey), std::move(world), std::move(spine)),
-      factory(floor),
+      _factory(floor),
       _statOwner(std::make_unique<StatOwner>(*this)) {
     _statOwner->stat(Stat::Create<StatManager>(static_cast<IManagerStatHandler&>(*_statOwner)));
 }
@@ -88,7 +88,7 @@ Tessary::BigNum ManagerModel::GetStat(STAT kind) const { return stat()->Get(kind
 void ManagerModel::SetStatDirty() const { stat()->SetDirty(); }
 
 bool ManagerModel::IsBurning() const {
-    const Burner* b = burner.get();
+    const Burner* b = _burner.get();
     return b != nullptr && b->IsBurning();
 }
 
@@ -117,9 +117,9 @@ void ManagerModel::OnEnterState(ManagerState next) {
         case ManagerState::Attack:
         case ManagerState::Attack_Critical: {
             // The burning sub-state may light the burner at once.
-            const FactoryModel* floor = factory.get();
+            const FactoryModel* floor = _factory.get();
             Tessary::GameStateManager::Send(EventName::World::OnTryBurning, floor != nullptr ? floor->key : std::string(),
-                                            burner.get());
+                                            _burner.get());
             break;
         }
         default: throw std::out_of_range("state");

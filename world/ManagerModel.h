@@ -24,10 +24,6 @@ public:
                  FactoryModel* factory);
     ~ManagerModel() override;
 
-    // The model of the factory the manager is placed on; its controller hands it over.
-    platform::WeakRef<FactoryModel> factory;
-    // The manager's burner, handed over by the manager on entering.
-    platform::WeakRef<Burner> burner;
     ManagerState state = ManagerState::None;
     float actionTick = 0.0f;
     float actionTerm = 1.0f;
@@ -37,7 +33,11 @@ public:
     int lv() const;
     virtual Stat* stat() const;
     Tessary::BigNum GetStat(STAT kind) const;
-    FactoryModel* GetFactory() const { return factory.get(); }
+    // The model of the factory the manager is placed on, handed over on construction; none off a factory.
+    FactoryModel* GetFactory() const { return _factory.get(); }
+    // The manager's burner, handed over by the manager on entering.
+    Burner* burner() const { return _burner.get(); }
+    void SetBurner(platform::WeakRef<Burner> value) { _burner = std::move(value); }
     bool IsBurning() const;
 
     // What the action cycle asks of the manager this frame.
@@ -73,5 +73,7 @@ protected:
 
 private:
     class StatOwner;
+    platform::WeakRef<FactoryModel> _factory;
+    platform::WeakRef<Burner> _burner;
     std::unique_ptr<StatOwner> _statOwner;
 };

@@ -106,7 +106,7 @@ void RushManagerModel::OnEnterState(Manager::State next) {
         case Manager::State::Attack_Critical: {
             // The burning sub-state may light the burner at once.
             // No burner, no parameter, as a null pointer is sent.
-            Burner* b = burner.get();
+            Burner* b = burner();
             Tessary::GameStateManager::Send(EventName::Rush::OnTryRushBurning,
                                             b != nullptr ? _burningParam.Fill(b) : Tessary::IEventParamPtr());
             state = next;
