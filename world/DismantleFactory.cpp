@@ -45,6 +45,11 @@ void DismantleFactory::Activate(const platform::Vector3& pos) {
     SpawnJunk();
 }
 
+Unit* DismantleFactory::StrikeTarget() const {
+    const UnitManager* registry = UnitManager::In();
+    return registry != nullptr ? registry->junk() : nullptr;
+}
+
 void DismantleFactory::OnTouch(const platform::Vector3& hitPoint) {
     UnitManager* registry = UnitManager::In();
     Junk* junk = registry != nullptr ? registry->junk() : nullptr;

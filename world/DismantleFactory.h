@@ -7,6 +7,7 @@
 #include "platform/engine/WeakRef.h"
 #include "world/Factory.h"
 #include "world/IJunkFloor.h"
+#include "world/IStrikeFloor.h"
 
 class DismantleFactoryModel;
 class DismantleFactoryView;
@@ -14,7 +15,7 @@ class ProduceFactory;
 
 // The top floor's dismantle factory, where the junk is broken. It holds one junk at a time, spawning the next as
 // the last one is destroyed, sends the scrap it releases into its hole, and builds the produce factory under it.
-class DismantleFactory : public Factory, public IJunkFloor {
+class DismantleFactory : public Factory, public IJunkFloor, public IStrikeFloor {
 public:
     static constexpr const char* TEMPLATE_PRODUCE = "ProduceFactory";
     static constexpr const char* TEMPLATE_JUNK = "Junk";
@@ -39,6 +40,8 @@ public:
     void OnTouch(const platform::Vector3& hitPoint);
     // One piece per key, from the junk holder into the hole.
     void SpawnScrap(const std::vector<std::string>& scraps) override;
+    // The junk in the world, which taps and the placed managers' strikes hit.
+    Unit* StrikeTarget() const override;
     const platform::Lifetime& lifetime() const override { return Factory::lifetime(); }
 
     // A new produce factory (not pooled) under the produce holder, entered and activated at the holder's place;

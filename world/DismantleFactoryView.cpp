@@ -45,8 +45,8 @@ void DismantleFactoryView::OnDestroy() {
     FactoryView::OnDestroy();
 }
 
-void DismantleFactoryView::OnEnter(Unit* owner, UnitModel* model) {
-    FactoryView::OnEnter(owner, model);
+void DismantleFactoryView::OnEnter(UnitModel* model) {
+    FactoryView::OnEnter(model);
     if (sorting && factoryModel != nullptr) sorting->sortingOrder(-factoryModel->GetFloorIndex());
     if (IUnitHud* hud = UnitNeighbours::hud(); hud != nullptr && !hudJunkHpBar) hudJunkHpBar = hud->SpawnJunkHpBar();
     if (hudJunkHpBar) {

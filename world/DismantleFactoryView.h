@@ -27,7 +27,7 @@ public:
 
     DismantleFactoryModel* Model() const;
 
-    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnEnter(UnitModel* model) override;
     void OnExit() override;
     void Activate() override;
     void GenerateManagerSlots() override;

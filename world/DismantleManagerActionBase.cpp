@@ -6,10 +6,8 @@
 #include "core/Rands.h"
 #include "tables/Define.h"
 #include "world/IDamagable.h"
-#include "world/Junk.h"
 #include "world/ManagerModel.h"
 #include "world/ManagerView.h"
-#include "world/UnitManager.h"
 
 void DismantleManagerActionBase::OnEnterState(Manager::State state) {
     switch (state) {
@@ -39,9 +37,7 @@ float DismantleManagerActionBase::GetActionTerm() const {
 }
 
 bool DismantleManagerActionBase::IsActionReady() {
-    UnitManager* registry = UnitManager::In();
-    Junk* junk = registry != nullptr ? registry->junk() : nullptr;
-    target = junk;
+    const auto* junk = dynamic_cast<const IDamagable*>(target.get());
     return junk != nullptr && junk->IsHitReady();
 }
 

@@ -12,7 +12,7 @@ public:
     void Attack(DamageType type, const Tessary::BigNum& damage) override;
     // Uniform in M_AtkSpd × (1 ± "MANAGER_ATTACKSPD_RANGE").
     float GetActionTerm() const override;
-    // Ready once the registry's junk has landed.
+    // Ready once the target its manager handed over (the junk of the manager's floor) has landed.
     bool IsActionReady() override;
     void DoAction() override;
 };

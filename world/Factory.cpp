@@ -19,6 +19,7 @@
 #include "world/FactoryModel.h"
 #include "world/FactoryView.h"
 #include "world/IStaffFloor.h"
+#include "world/IStrikeFloor.h"
 #include "world/Manager.h"
 #include "world/ManagerModel.h"
 #include "world/Staff.h"
@@ -93,7 +94,10 @@ bool Factory::HasStaff() const {
     return model != nullptr && !model->staffs.empty();
 }
 
-bool Factory::IsAuto() const { return HasManager() && Logic_Factory::IsFactoryAuto(key()); }
+bool Factory::IsAuto() const {
+    const FactoryModel* model = factoryModel();
+    return model != nullptr && model->IsAuto();
+}
 
 void Factory::LvUp() {
     if (FactoryModel* model = factoryModel()) model->LvUp();
@@ -161,11 +165,24 @@ void Factory::SpawnManager(const std::string& managerKey, int slotIdx) {
     if (manager == nullptr) return;
     const Tessary::Table::TableManagersData* row = Tables::Managers::Get(managerKey);
     const std::string spineKey = row != nullptr ? row->spineKey() : std::string();
-    manager->OnEnter(std::make_unique<ManagerModel>(manager, managerKey, worldKey(), spineKey, this));
+    manager->strikeFloor(dynamic_cast<IStrikeFloor*>(this));  // kept only on a dismantle floor
+    manager->OnEnter(std::make_unique<ManagerModel>(manager, managerKey, worldKey(), spineKey, model));
     manager->Activate(holder->position());
-    model->OnSpawnManager(manager);
+    model->OnSpawnManager(managerKey, manager);
+    for (const auto& [placedKey, placed] : model->managers) {
+        if (Manager* m = placed.get()) m->CalcStats();
+    }
     view->OnSpawnManager();
-    if (IsAuto()) model->OnSetWorkStaff();
+    if (IsAuto()) OnSetWorkStaff();
+}
+
+void Factory::OnSetWorkStaff() {
+    FactoryModel* model = factoryModel();
+    if (model == nullptr) return;
+    const auto copy = model->staffs;  // a tap may change the floor
+    for (const auto& ref : copy) {
+        if (Staff* staff = ref.get()) staff->OnTouch();
+    }
 }
 
 void Factory::RemoveManager(const std::string& managerKey) {

@@ -44,6 +44,8 @@ public:
     void SpawnStaff();
     void SpawnManager(const std::string& managerKey, int slotIdx);
     void RemoveManager(const std::string& managerKey);
+    // Every staff member starts working, as if tapped.
+    void OnSetWorkStaff();
 
     static std::string GetManagerPlaceFacKey(const std::string& manKey);
     const FactoryWayInfo* GetWayInfo() const;

@@ -1,5 +1,6 @@
 #include "world/FactoryModel.h"
 
+#include "rules/Logic_Factory.h"
 #include "tables/Factory.h"
 #include "userdata/FactoryInfo.h"
 #include "userdata/User.h"
@@ -7,8 +8,6 @@
 #include "tables/FactoryEvolution.h"
 #include "tables/TableFactoryData.h"
 #include "world/FactoryStatOwner.h"
-#include "world/Manager.h"
-#include "world/Staff.h"
 #include "world/StatFactory.h"
 
 namespace {
@@ -22,7 +21,7 @@ std::shared_ptr<UserData::Factory> Record(const std::string& key) {
 
 }  // namespace
 
-FactoryModel::FactoryModel(Unit* owner, std::string factoryKey, std::string world)
+FactoryModel::FactoryModel(platform::WeakRef<Unit> owner, std::string factoryKey, std::string world)
     : UnitModel(owner, std::move(factoryKey), std::move(world)),
       tblFac(Tables::Factory::Get(key)),
       _statOwner(std::make_unique<FactoryStatOwner>(*this)) {
@@ -53,6 +52,8 @@ int FactoryModel::curManagerSlotCount() const {
     return record ? record->managerSlotCount : 0;
 }
 
+bool FactoryModel::IsAuto() const { return !managers.empty() && Logic_Factory::IsFactoryAuto(key); }
+
 int FactoryModel::maxStaffSlotCount() const { return Tables::Factory::GetStaffSlotCountMax(key); }
 int FactoryModel::maxManagerSlotCount() const { return Tables::Factory::GetManagerSlotCountMax(key); }
 
@@ -68,16 +69,13 @@ void FactoryModel::Deactivate() {
     managers.clear();
 }
 
-void FactoryModel::OnSpawnStaff(Staff* staff) { staffs.emplace_back(staff); }
+void FactoryModel::OnSpawnStaff(platform::WeakRef<Staff> staff) { staffs.push_back(std::move(staff)); }
 
-void FactoryModel::OnSpawnManager(Manager* manager) {
-    if (manager != nullptr) managers.Set(manager->key(), platform::WeakRef<Manager>(manager));
-    // At once: the factory's set, then every placed manager's.
+void FactoryModel::OnSpawnManager(const std::string& manKey, platform::WeakRef<Manager> manager) {
+    if (manager) managers.Set(manKey, std::move(manager));
+    // At once: the factory's set comes first, before its managers' sets are read.
     stat()->SetDirty();
     (void)stat()->stats();
-    for (const auto& [manKey, placed] : managers) {
-        if (Manager* m = placed.get()) m->CalcStats();
-    }
 }
 
 void FactoryModel::OnRemoveManager(const std::string& manKey) { managers.erase(manKey); }
@@ -85,13 +83,6 @@ void FactoryModel::OnRemoveManager(const std::string& manKey) { managers.erase(m
 void FactoryModel::SetDirty() { stat()->SetDirty(); }
 
 void FactoryModel::GenerateWayInfo(const platform::Transform* holder) { wayInfo = FactoryWayInfo::New(facIndex, holder); }
-
-void FactoryModel::OnSetWorkStaff() {
-    const auto copy = staffs;  // a tap may change the floor
-    for (const auto& ref : copy) {
-        if (Staff* staff = ref.get()) staff->OnTouch();
-    }
-}
 
 Tessary::BigNum FactoryModel::GetStatBig(STAT kind) const { return stat()->Get(kind); }
 

@@ -24,10 +24,11 @@ class Staff;
 
 // The state of one factory of the column: its row, its index in the column (0 at the top), the staff and managers
 // spawned into it, and its stats. Levels and slots live in the player's factory record and are read on every
-// access. Its stat set (StatFactory) is made with it and recomputed lazily.
+// access. Its stat set (StatFactory) is made with it and recomputed lazily. It holds its staff and managers
+// through the weak handles its factory hands it and never calls them: the factory acts on them.
 class FactoryModel : public UnitModel {
 public:
-    FactoryModel(Unit* unit, std::string key, std::string worldKey);
+    FactoryModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey);
     ~FactoryModel() override;
 
     int facIndex = 0;
@@ -45,6 +46,8 @@ public:
     int curManagerSlotCount() const;
     int maxManagerSlotCount() const;
     int managerCount() const { return static_cast<int>(managers.size()); }
+    // Placed managers work the floor by themselves once the factory's row allows it.
+    bool IsAuto() const;
 
     // The column index less one, never below 0: the dismantle and produce factories share the top floor.
     int GetFloorIndex() const { return facIndex - 1 < 0 ? 0 : facIndex - 1; }
@@ -58,9 +61,10 @@ public:
     void Deactivate() override;
     virtual Tessary::BigNum GetMainStat() const = 0;
     virtual float GetSubStat() const = 0;
-    virtual void OnSpawnStaff(Staff* staff);
-    // Keeps the manager under its key, then recomputes the factory's stats and every placed manager's at once.
-    virtual void OnSpawnManager(Manager* manager);
+    virtual void OnSpawnStaff(platform::WeakRef<Staff> staff);
+    // Keeps the manager under its key, then recomputes the factory's stats at once; the factory then recomputes
+    // every placed manager's.
+    virtual void OnSpawnManager(const std::string& manKey, platform::WeakRef<Manager> manager);
     virtual void OnRemoveManager(const std::string& manKey);
     virtual void OnBuyFactory() {}
 
@@ -69,8 +73,6 @@ public:
     void LvUp() { SetDirty(); }
     void OnManagerLvUp() { SetDirty(); }
     void GenerateWayInfo(const platform::Transform* holder);
-    // Every staff member starts working, as if tapped.
-    void OnSetWorkStaff();
 
     Stat* stat() const;
     FactoryStatOwner& statOwner() const { return *_statOwner; }

@@ -2,7 +2,6 @@
 
 #include "tables/FactoryEvolution.h"
 #include "tables/TableFactoryData.h"
-#include "world/Factory.h"
 #include "world/FactoryModel.h"
 #include "world/Stat.h"
 
@@ -17,7 +16,4 @@ const std::vector<std::string>& FactoryStatOwner::managerKeys() const {
     return _managerKeys;
 }
 
-bool FactoryStatOwner::IsAuto() const {
-    const auto* factory = dynamic_cast<const Factory*>(_model.unit.get());
-    return factory != nullptr && factory->IsAuto();
-}
+bool FactoryStatOwner::IsAuto() const { return _model.IsAuto(); }

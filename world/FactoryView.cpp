@@ -35,8 +35,8 @@ platform::Transform* At(const std::vector<platform::WeakRef<platform::Transform>
 
 }  // namespace
 
-void FactoryView::OnEnter(Unit* owner, UnitModel* model) {
-    UnitView::OnEnter(owner, model);
+void FactoryView::OnEnter(UnitModel* model) {
+    UnitView::OnEnter(model);
     factoryModel = dynamic_cast<FactoryModel*>(model);
     OnChangeBg();
     staffPlusSlots.clear();

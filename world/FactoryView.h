@@ -37,7 +37,7 @@ public:
     std::vector<std::shared_ptr<IHUDSlot>> staffPlusSlots;
     std::vector<std::shared_ptr<IHUDSlot>> managerSlots;
 
-    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnEnter(UnitModel* model) override;
     void OnExit() override;
     void Activate() override;
 

@@ -52,6 +52,11 @@ void GoldRush::OnEnter(std::unique_ptr<UnitModel> model) {
         return;
     }
     Rush::OnEnter(std::move(model));
+    if (GoldRushView* view = View(); view != nullptr && !view->onTouched) {
+        view->onTouched = [self = platform::WeakRef<GoldRush>(this)](const platform::Vector3& hitPoint) {
+            if (GoldRush* rush = self.get()) rush->OnTouch(hitPoint);
+        };
+    }
     GenerateJunk();
     GenerateManager();
     if (GoldRushModel* m = Model()) {
@@ -225,14 +230,14 @@ void GoldRushModel::OnRefresh() {
     junk.reset();
 }
 
-void GoldRushView::OnEnter(Unit* owner, UnitModel* unitModel) {
-    RushView::OnEnter(owner, unitModel);
+void GoldRushView::OnEnter(UnitModel* unitModel) {
+    RushView::OnEnter(unitModel);
     model = platform::WeakRef<GoldRushModel>(dynamic_cast<GoldRushModel*>(unitModel));
     ToggleClickable(false);
 }
 
 void GoldRushView::OnTouchEnter(const platform::Vector3& hitPoint) {
-    if (auto* rush = dynamic_cast<GoldRush*>(unit.get())) rush->OnTouch(hitPoint);
+    if (onTouched) onTouched(hitPoint);
 }
 
 void GoldRushView::OnRefresh() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,8 +69,10 @@ public:
     platform::WeakRef<platform::Transform> junkHolder;
     platform::WeakRef<platform::Transform> scrapHolder;
     platform::WeakRef<platform::GameObject> objClickable;
+    // What a touch on the building does; the building sets it.
+    std::function<void(const platform::Vector3& hitPoint)> onTouched;
 
-    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnEnter(UnitModel* model) override;
     void OnTouchEnter(const platform::Vector3& hitPoint) override;
     void OnClick(const platform::Vector3& hitPoint) override { (void)hitPoint; }
     void OnRefresh() override;

@@ -17,7 +17,7 @@ void GoldRushJunk::OnEnter(GoldRushJunkModel model, const BigNum& hp) {
     inWorld_ = true;
     SendHp();
     if (!view_) view_ = platform::WeakRef<GoldRushJunkView>(gameObject()->GetComponentInChildren<GoldRushJunkView>(true));
-    if (GoldRushJunkView* view = view_.get()) view->OnEnter(model_);
+    if (GoldRushJunkView* view = view_.get()) view->OnEnter(model_, lifetime());
 }
 
 void GoldRushJunk::OnExit() {

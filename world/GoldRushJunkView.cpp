@@ -20,8 +20,8 @@
 #include "world/SpineRenderer.h"
 #include "world/UnitNeighbours.h"
 
-void GoldRushJunkView::OnEnter(const GoldRushJunkModel& model) {
-    junkModel = &model;
+void GoldRushJunkView::OnEnter(const GoldRushJunkModel& model, const platform::Lifetime& owner) {
+    junkModel = platform::WeakRef<const GoldRushJunkModel>(&model, owner);
     const bool flip = Rands::GetRandBool();
     if (!render) return;
     render->SetFlipX(flip);

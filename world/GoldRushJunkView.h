@@ -30,9 +30,10 @@ public:
     platform::WeakRef<platform::SortingGroup> sorting;       // set on the template
     platform::WeakRef<platform::Transform> damageHolder;     // set on the template
     platform::WeakRef<platform::Transform> bottom;           // set on the template
-    const GoldRushJunkModel* junkModel = nullptr;            // the junk's own model, while it stands
+    platform::WeakRef<const GoldRushJunkModel> junkModel;    // the junk's own model, while the junk lives
 
-    void OnEnter(const GoldRushJunkModel& model);
+    // The model lives as long as its owner, the junk.
+    void OnEnter(const GoldRushJunkModel& model, const platform::Lifetime& owner);
     void OnExit() {}
     void OnHit(bool isDie, const platform::Vector3& hitPoint, const Tessary::BigNum& damage, DamageType type);
     // The skin for the junk's hit points now; nothing without skins.

@@ -25,7 +25,7 @@ private:
     std::unique_ptr<Stat> _stat;
 };
 
-JunkModel::JunkModel(Unit* owner, std::string junkKey, std::string world, std::string spine)
+JunkModel::JunkModel(platform::WeakRef<Unit> owner, std::string junkKey, std::string world, std::string spine)
     : UnitSpineModel(owner, std::move(junkKey), std::move(world), std::move(spine)),
       _statOwner(std::make_unique<StatOwner>(*this)) {
     _statOwner->stat(Stat::Create<StatJunk>(static_cast<IJunkStatHandler&>(*_statOwner)));

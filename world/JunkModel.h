@@ -17,7 +17,7 @@ class Stat;
 // drop steps already paid out.
 class JunkModel : public UnitSpineModel {
 public:
-    JunkModel(Unit* unit, std::string key, std::string worldKey, std::string spineKey);
+    JunkModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey, std::string spineKey);
     ~JunkModel() override;
 
     // What one hit did: whether the junk died, and the scrap of the drop steps it reached (one key a piece).

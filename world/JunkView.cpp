@@ -18,8 +18,8 @@
 
 JunkModel* JunkView::Model() const { return dynamic_cast<JunkModel*>(unitModel.get()); }
 
-void JunkView::OnEnter(Unit* owner, UnitModel* model) {
-    UnitSpineView::OnEnter(owner, model);
+void JunkView::OnEnter(UnitModel* model) {
+    UnitSpineView::OnEnter(model);
     if (render) render->SetFlipX(Rands::GetRandBool());
     const JunkModel* junk = Model();
     transform()->localScale(junk != nullptr ? junk->GetJunkSize() : platform::Vector3(1, 1, 1));

@@ -23,7 +23,7 @@ public:
     platform::WeakRef<platform::Transform> damageHolder;            // set on the template
 
     JunkModel* Model() const;
-    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnEnter(UnitModel* model) override;
     void OnExit() override { UnitSpineView::OnExit(); }
     void Process() override { ZSort(); }
     void OnHit(bool isDie, const platform::Vector3& hitPoint, const Tessary::BigNum& damage, DamageType type);

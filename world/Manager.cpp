@@ -14,9 +14,8 @@
 #include "tables/TablePetData.h"
 #include "rules/Burner.h"
 #include "world/DismantleManagerActionBase.h"
-#include "world/Factory.h"
-#include "world/FactoryModel.h"
 #include "world/IManagerPopup.h"
+#include "world/IStrikeFloor.h"
 #include "world/ManagerModel.h"
 #include "world/ManagerTalkBox.h"
 #include "world/ManagerView.h"
@@ -36,6 +35,8 @@ ManagerView* Manager::View() const { return dynamic_cast<ManagerView*>(unitView(
 
 void Manager::OnEnter(std::unique_ptr<UnitModel> model) {
     Unit::OnEnter(std::move(model));
+    BindView();
+    if (ManagerModel* m = Model()) m->SetBurner(burner);
     CreateManagerAction();
     if (ActionBase) ActionBase->OnEnter();
     if (ManagerModel* m = Model()) {
@@ -50,6 +51,38 @@ void Manager::OnEnter(std::unique_ptr<UnitModel> model) {
         });
     }
     GeneratePet();
+}
+
+void Manager::BindView() {
+    ManagerView* view = View();
+    if (view == nullptr || view->onTouched) return;
+    platform::WeakRef<Manager> self(this);
+    view->onTouched = [self] {
+        if (Manager* m = self.get()) m->OnClick();
+    };
+    view->onStrike = [self](bool isCritical) {
+        Manager* m = self.get();
+        if (m == nullptr) return;
+        if (isCritical) {
+            m->action_critical_01();
+        } else {
+            m->action_attack_01();
+        }
+    };
+    view->onActionAnimComplete = [self] {
+        if (Manager* m = self.get()) m->Transition(State::Idle);
+    };
+    view->onFaced = [self](bool isRight) {
+        if (Manager* m = self.get()) m->FlipPet(isRight);
+    };
+}
+
+void Manager::FlipPet(bool isRight) {
+    const ManagerModel* model = Model();
+    const auto* row = model != nullptr ? model->tbl() : nullptr;
+    if (row != nullptr && Logic_Pet::HasPet(model->key)) {
+        Tessary::GameStateManager::Send(EventName::World::SetPetFlip, row->petKey(), isRight, this);
+    }
 }
 
 void Manager::CreateManagerAction() {
@@ -74,17 +107,30 @@ void Manager::Transition(State state) {
     ManagerModel* model = Model();
     if (model == nullptr || model->state == state) return;
     model->OnEnterState(state);
+    if (state == State::Idle) model->actionTerm = GetActionTerm();
     if (ManagerView* view = View()) view->OnEnterState(state);
     if (ActionBase) ActionBase->OnEnterState(state);
 }
 
 void Manager::Process() {
-    Unit::Process();
+    if (ManagerModel* model = Model()) {
+        switch (model->ProcessCycle()) {
+            case ManagerModel::Due::ActionTimeReady: Transition(State::ActionTimeReady); break;
+            case ManagerModel::Due::TryAction: TryAction(); break;
+            case ManagerModel::Due::Nothing: break;
+        }
+    }
+    if (UnitView* view = unitView()) view->Process();
     if (ActionBase) ActionBase->StateProcess(Model(), &Manager::Transition);
 }
 
+void Manager::strikeFloor(IStrikeFloor* floor) { strikeFloor_ = floor != nullptr ? platform::WeakRef<IStrikeFloor>(floor) : nullptr; }
+
+// The floor hands over its target as the manager asks, so the action strikes what its floor acts on.
 void Manager::TryAction() {
-    if (ActionBase && ActionBase->IsActionReady()) ActionBase->DoAction();
+    if (!ActionBase) return;
+    if (const IStrikeFloor* floor = strikeFloor_.get()) ActionBase->target = floor->StrikeTarget();
+    if (ActionBase->IsActionReady()) ActionBase->DoAction();
 }
 
 float Manager::GetActionTerm() const { return ActionBase ? ActionBase->GetActionTerm() : 1.0f; }
@@ -122,8 +168,7 @@ void Manager::OnEvent(Tessary::EventMessage* msg) {
 
 void Manager::OnClick() {
     ManagerModel* model = Model();
-    Factory* factory = model != nullptr ? model->GetFactory() : nullptr;
-    FactoryModel* facModel = factory != nullptr ? factory->factoryModel() : nullptr;
+    FactoryModel* facModel = model != nullptr ? model->GetFactory() : nullptr;
     if (IManagerPopup* popup = UnitNeighbours::managerPopup(); popup != nullptr && facModel != nullptr) {
         popup->OpenFactoryManagerSelect(*facModel);
     }
@@ -169,5 +214,6 @@ void Manager::OnExit() {
     if (Burner* b = burner.get()) b->OnExit();
     if (ActionBase) ActionBase->OnExit();
     RemovePet();
+    strikeFloor_.reset();
     Unit::OnExit();
 }

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "platform/engine/WeakRef.h"
+#include "world/ManagerState.h"
 #include "world/Unit.h"
 
 class Burner;
+class IStrikeFloor;
 class ManagerActionBase;
 class ManagerModel;
 class ManagerView;
@@ -16,7 +18,7 @@ class ManagerView;
 // in the dismantle factory it strikes the junk, on the strike frame of its attack animation.
 class Manager : public Unit {
 public:
-    enum class State : int32_t { None = 0, Idle = 1, ActionTimeReady = 2, Attack = 3, Attack_Critical = 4, Action = 5 };
+    using State = ManagerState;
 
     static constexpr const char* TEMPLATE_PET = "Pet";
 
@@ -29,9 +31,13 @@ public:
     ManagerModel* Model() const;
     ManagerView* View() const;
     ManagerModel* GetModel() const { return Model(); }
+    // The floor whose target the manager's strikes land on, set by the factory that places it before it enters;
+    // none off a floor that is struck on.
+    void strikeFloor(IStrikeFloor* floor);
 
     void OnEnter(std::unique_ptr<UnitModel> model) override;
     void OnExit() override;
+    // Runs the model's action cycle and acts on what it reports, then the view and the action object.
     void Process() override;
     void OnEvent(Tessary::EventMessage* msg) override;
 
@@ -56,4 +62,9 @@ public:
 
 private:
     bool HasPetHere() const;
+    // The view's reports, bound once per object.
+    void BindView();
+    void FlipPet(bool isRight);
+
+    platform::WeakRef<IStrikeFloor> strikeFloor_;
 };

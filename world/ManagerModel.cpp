@@ -13,7 +13,6 @@
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 #include "rules/Burner.h"
-#include "world/Factory.h"
 #include "world/FactoryModel.h"
 #include "world/FactoryStatOwner.h"
 #include "world/IFactoryStatHandler.h"
@@ -54,8 +53,7 @@ public:
     // The factory's own stat owner, read through the weak handle each time.
     IFactoryStatHandler& factory() const override {
         static NoFactoryStats none;
-        const Factory* floor = _model.factory.get();
-        FactoryModel* model = floor != nullptr ? floor->factoryModel() : nullptr;
+        FactoryModel* model = _model.GetFactory();
         return model != nullptr ? static_cast<IFactoryStatHandler&>(model->statOwner()) : none;
     }
 
@@ -64,20 +62,19 @@ private:
     std::unique_ptr<Stat> _stat;
 };
 
-ManagerModel::ManagerModel(Unit* owner, std::string managerKey, std::string world, std::string spine, Factory* floor)
+ManagerModel::ManagerModel(platform::WeakRef<Unit> owner, std::string managerKey, std::string world, std::string spine,
+                           FactoryModel* floor)
     : UnitSpineModel(owner, std::move(managerKey), std::move(world), std::move(spine)),
-      factory(floor),
+      _factory(floor),
       _statOwner(std::make_unique<StatOwner>(*this)) {
     _statOwner->stat(Stat::Create<StatManager>(static_cast<IManagerStatHandler&>(*_statOwner)));
 }
 
-ManagerModel::ManagerModel(Unit* owner, std::string managerKey, std::string world, std::string spine, OwnStats)
+ManagerModel::ManagerModel(platform::WeakRef<Unit> owner, std::string managerKey, std::string world, std::string spine, OwnStats)
     : UnitSpineModel(owner, std::move(managerKey), std::move(world), std::move(spine)),
       _statOwner(std::make_unique<StatOwner>(*this)) {}
 
 ManagerModel::~ManagerModel() = default;
-
-Manager* ManagerModel::manager() const { return dynamic_cast<Manager*>(unit.get()); }
 
 const Tessary::Table::TableManagersData* ManagerModel::tbl() const { return Tables::Managers::Get(key); }
 
@@ -91,48 +88,38 @@ Tessary::BigNum ManagerModel::GetStat(STAT kind) const { return stat()->Get(kind
 void ManagerModel::SetStatDirty() const { stat()->SetDirty(); }
 
 bool ManagerModel::IsBurning() const {
-    const Manager* owner = manager();
-    const Burner* b = owner != nullptr ? owner->burner.get() : nullptr;
+    const Burner* b = _burner.get();
     return b != nullptr && b->IsBurning();
 }
 
-void ManagerModel::Process() {
+// A manager that is not ready stays ready and is due to try again next frame.
+ManagerModel::Due ManagerModel::ProcessCycle() {
     switch (state) {
-        case Manager::State::Idle: ProcessActionTick(); return;
-        case Manager::State::ActionTimeReady: TryAction(); return;
-        case Manager::State::Attack:
-        case Manager::State::Attack_Critical:
-        case Manager::State::Action: return;
+        case ManagerState::Idle: return ProcessActionTick() ? Due::ActionTimeReady : Due::Nothing;
+        case ManagerState::ActionTimeReady: return Due::TryAction;
+        case ManagerState::Attack:
+        case ManagerState::Attack_Critical:
+        case ManagerState::Action: return Due::Nothing;
         default: throw std::out_of_range("state");
     }
 }
 
-void ManagerModel::ProcessActionTick() {
+bool ManagerModel::ProcessActionTick() {
     actionTick = std::min(actionTick + platform::Time::deltaTime(), actionTerm);
-    if (actionTick < actionTerm) return;
-    if (Manager* owner = manager()) owner->Transition(Manager::State::ActionTimeReady);
+    return actionTick >= actionTerm;
 }
 
-// A manager that is not ready stays here and asks again next frame.
-void ManagerModel::TryAction() {
-    if (Manager* owner = manager()) owner->TryAction();
-}
-
-void ManagerModel::OnEnterState(Manager::State next) {
+void ManagerModel::OnEnterState(ManagerState next) {
     switch (next) {
-        case Manager::State::Idle:
-            actionTick = 0.0f;
-            if (const Manager* owner = manager()) actionTerm = owner->GetActionTerm();
-            break;
-        case Manager::State::ActionTimeReady:
-        case Manager::State::Action: break;
-        case Manager::State::Attack:
-        case Manager::State::Attack_Critical: {
+        case ManagerState::Idle: actionTick = 0.0f; break;
+        case ManagerState::ActionTimeReady:
+        case ManagerState::Action: break;
+        case ManagerState::Attack:
+        case ManagerState::Attack_Critical: {
             // The burning sub-state may light the burner at once.
-            const Factory* floor = factory.get();
-            Manager* owner = manager();
-            Tessary::GameStateManager::Send(EventName::World::OnTryBurning, floor != nullptr ? floor->key() : std::string(),
-                                            owner != nullptr ? owner->burner.get() : nullptr);
+            const FactoryModel* floor = _factory.get();
+            Tessary::GameStateManager::Send(EventName::World::OnTryBurning, floor != nullptr ? floor->key : std::string(),
+                                            _burner.get());
             break;
         }
         default: throw std::out_of_range("state");
@@ -142,9 +129,9 @@ void ManagerModel::OnEnterState(Manager::State next) {
 
 bool ManagerModel::IsCrit() const { return Rands::Range(0.0f, 100.0f) < static_cast<float>(GetStat(STAT::M_Crit)); }
 
-void ManagerModel::OnStart() {
+void ManagerModel::OnStart(float term) {
     actionTick = 0.0f;
-    if (const Manager* owner = manager()) actionTerm = owner->GetActionTerm();
+    actionTerm = term;
 }
 
 std::string ManagerModel::GetCurSkinName(bool isFirst) const {

@@ -5,41 +5,50 @@
 
 #include "Tessary/BigNum/BigNum.h"
 #include "platform/engine/WeakRef.h"
-#include "world/Manager.h"
+#include "world/ManagerState.h"
 #include "kinds/STAT.h"
 #include "world/UnitSpineModel.h"
 
 namespace Tessary::Table {
 class TableManagersData;
 }
-class Factory;
+class Burner;
+class FactoryModel;
 class Stat;
 
-// The state of a manager placed on a factory slot: its factory, its stat set (attack, attack interval, crit) and
-// its action cycle.
+// The state of a manager placed on a factory slot: its factory's model, its stat set (attack, attack interval,
+// crit) and its action cycle. It never calls its manager: its cycle reports when the manager is due to act.
 class ManagerModel : public UnitSpineModel {
 public:
-    ManagerModel(Unit* unit, std::string key, std::string worldKey, std::string spineKey, Factory* factory);
+    ManagerModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey, std::string spineKey,
+                 FactoryModel* factory);
     ~ManagerModel() override;
 
-    platform::WeakRef<Factory> factory;
-    Manager::State state = Manager::State::None;
+    ManagerState state = ManagerState::None;
     float actionTick = 0.0f;
     float actionTerm = 1.0f;
 
-    Manager* manager() const;
     const Tessary::Table::TableManagersData* tbl() const;
     // The player's level of this manager.
     int lv() const;
     virtual Stat* stat() const;
     Tessary::BigNum GetStat(STAT kind) const;
-    Factory* GetFactory() const { return factory.get(); }
+    // The model of the factory the manager is placed on, handed over on construction; none off a factory.
+    FactoryModel* GetFactory() const { return _factory.get(); }
+    // The manager's burner, handed over by the manager on entering.
+    Burner* burner() const { return _burner.get(); }
+    void SetBurner(platform::WeakRef<Burner> value) { _burner = std::move(value); }
     bool IsBurning() const;
 
-    void Process() override;
-    void ProcessActionTick();
-    void TryAction();
-    virtual void OnEnterState(Manager::State next);
+    // What the action cycle asks of the manager this frame.
+    enum class Due { Nothing, ActionTimeReady, TryAction };
+    // Idle: the tick runs and the manager is due to get ready once the term is up; ready: the manager is due to
+    // try its action, each frame until it acts.
+    Due ProcessCycle();
+    // True once the tick reaches the term.
+    bool ProcessActionTick();
+    // Entering Idle rewinds the tick; the manager then sets the new term.
+    virtual void OnEnterState(ManagerState next);
     // A float drawn from [0, 100] below M_Crit.
     bool IsCrit() const;
 
@@ -50,8 +59,8 @@ public:
         (void)isOn;
         SetStatDirty();
     }
-    void OnStart();
-    void RewindActionTerm() { OnStart(); }
+    void OnStart(float term);
+    void RewindActionTerm(float term) { OnStart(term); }
 
     // No skin name: the skeleton keeps its default skin.
     std::string GetCurSkinName(bool isFirst) const override;
@@ -59,10 +68,12 @@ public:
 protected:
     struct OwnStats {};
     // For a model that brings its own stat set.
-    ManagerModel(Unit* unit, std::string key, std::string worldKey, std::string spineKey, OwnStats);
+    ManagerModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey, std::string spineKey, OwnStats);
     void SetStatDirty() const;
 
 private:
     class StatOwner;
+    platform::WeakRef<FactoryModel> _factory;
+    platform::WeakRef<Burner> _burner;
     std::unique_ptr<StatOwner> _statOwner;
 };

@@ -6,18 +6,15 @@
 #include "Tessary/Event/EventStateManager.h"
 #include "Tessary/State/GameStateManager.h"
 #include "platform/engine/Transform.h"
-#include "rules/Logic_Pet.h"
-#include "tables/TableManagersData.h"
 #include "world/SpineRenderer.h"
 #include "world/FxBurning.h"
 #include "world/ManagerModel.h"
 #include "world/ManagerTalkBox.h"
 
-Manager* ManagerView::manager() const { return dynamic_cast<Manager*>(unit.get()); }
 ManagerModel* ManagerView::Model() const { return dynamic_cast<ManagerModel*>(unitModel.get()); }
 
-void ManagerView::OnEnter(Unit* owner, UnitModel* model) {
-    UnitSpineView::OnEnter(owner, model);
+void ManagerView::OnEnter(UnitModel* model) {
+    UnitSpineView::OnEnter(model);
     if (talkBox && model != nullptr) talkBox->OnEnter(model->key);
     if (fxBurning) fxBurning->Toggle(false);
 }
@@ -29,36 +26,35 @@ void ManagerView::OnExit() {
 
 void ManagerView::OnClick(const platform::Vector3& hitPoint) {
     (void)hitPoint;
-    if (Manager* owner = manager()) owner->OnClick();
+    if (onTouched) onTouched();
 }
 
 void ManagerView::OnSpineEvent(const std::string& eventName) {
-    Manager* owner = manager();
-    if (owner != nullptr && eventName == EVENT_ATTACK) {
-        owner->action_attack_01();
-    } else if (owner != nullptr && eventName == EVENT_CRITICAL) {
-        owner->action_critical_01();
+    if (onStrike && eventName == EVENT_ATTACK) {
+        onStrike(false);
+    } else if (onStrike && eventName == EVENT_CRITICAL) {
+        onStrike(true);
     } else {
         UnitSpineView::OnSpineEvent(eventName);
     }
 }
 
-void ManagerView::OnEnterState(Manager::State state) {
+void ManagerView::OnEnterState(ManagerState state) {
     // Called only while this view lives (the delayed call checks it), so holding the view is enough; a plain
     // pointer keeps the callable small enough to make no allocation on every strike.
     const auto backToIdle = [this] {
-        if (Manager* m = manager()) m->Transition(Manager::State::Idle);
+        if (onActionAnimComplete) onActionAnimComplete();
     };
     switch (state) {
-        case Manager::State::Idle:
-        case Manager::State::ActionTimeReady: PlayAnim(AnimKind::idle, true); return;
-        case Manager::State::Attack:
+        case ManagerState::Idle:
+        case ManagerState::ActionTimeReady: PlayAnim(AnimKind::idle, true); return;
+        case ManagerState::Attack:
             Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk,
                                              _talkParam.Fill(ManagerTalkBox::Talk(talkBox.get()), ManagerTalkType::Attack));
             PlayAnim(AnimKind::attack, false, backToIdle);
             return;
-        case Manager::State::Attack_Critical: PlayAnim(AnimKind::attack_critical, false, backToIdle); return;
-        case Manager::State::Action:
+        case ManagerState::Attack_Critical: PlayAnim(AnimKind::attack_critical, false, backToIdle); return;
+        case ManagerState::Action:
             Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk,
                                              _talkParam.Fill(ManagerTalkBox::Talk(talkBox.get()), ManagerTalkType::Action));
             PlayAnim(AnimKind::action, false, backToIdle);
@@ -71,11 +67,7 @@ void ManagerView::LookTarget(platform::Transform* target) {
     if (target == nullptr) return;
     const bool isRight = target->position().x - position().x > 0;
     if (render) render->SetFlipX(isRight);
-    const ManagerModel* model = Model();
-    const auto* row = model != nullptr ? model->tbl() : nullptr;
-    if (row != nullptr && Logic_Pet::HasPet(model->key)) {
-        Tessary::GameStateManager::Send(EventName::World::SetPetFlip, row->petKey(), isRight, manager());
-    }
+    if (onFaced) onFaced(isRight);
 }
 
 void ManagerView::ToggleBurning(bool isOn) {

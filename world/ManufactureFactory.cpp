@@ -61,9 +61,9 @@ void ManufactureFactory::OnEvent(Tessary::EventMessage* msg) {
     } else if (name == EventName::UI::ManagerLvUp) {
         // Any manager's level-up: an automatic floor's waiting staff start at once.
         if (IsAuto()) {
-            if (FactoryModel* model = factoryModel()) model->OnSetWorkStaff();
+            OnSetWorkStaff();
         }
     } else if (name == EventName::World::OnTouchStaffAllWithCheat) {
-        if (FactoryModel* model = factoryModel()) model->OnSetWorkStaff();
+        OnSetWorkStaff();
     }
 }

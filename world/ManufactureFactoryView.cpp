@@ -28,8 +28,8 @@ void ManufactureFactoryView::OnCreate() {
     render = GetComponent<platform::SpriteRenderer>();
 }
 
-void ManufactureFactoryView::OnEnter(Unit* owner, UnitModel* model) {
-    FactoryView::OnEnter(owner, model);
+void ManufactureFactoryView::OnEnter(UnitModel* model) {
+    FactoryView::OnEnter(model);
     for (const auto& belt : belts) {
         if (Conveyorbelt* b = belt.get()) b->OnEnter();
     }

@@ -32,7 +32,7 @@ public:
 
     ManufactureFactoryModel* Model() const;
 
-    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnEnter(UnitModel* model) override;
     void OnExit() override;
     void Activate() override;
     void GenerateManagerSlots() override;

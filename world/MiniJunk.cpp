@@ -46,7 +46,7 @@ void MiniJunk::OnEnter(MiniJunkModel model) {
     inWorld_ = true;
     OnRefreshJunkHpBar();
     if (!view_) view_ = platform::WeakRef<MiniJunkView>(gameObject()->GetComponentInChildren<MiniJunkView>(true));
-    if (MiniJunkView* view = view_.get()) view->OnEnter(model_);
+    if (MiniJunkView* view = view_.get()) view->OnEnter(model_, lifetime());
 }
 
 void MiniJunk::OnRefreshJunkHpBar() const {
@@ -84,12 +84,12 @@ void MiniJunk::OnDamaged(const Tessary::BigNum& damage, const platform::Vector3&
     if (onDie) onDie();
 }
 
-void MiniJunkView::OnEnter(const MiniJunkModel& model) {
-    miniJunkModel = &model;
+void MiniJunkView::OnEnter(const MiniJunkModel& model, const platform::Lifetime& owner) {
+    miniJunkModel = platform::WeakRef<const MiniJunkModel>(&model, owner);
     const bool flip = Rands::GetRandBool();
     if (!render) return;
     render->SetFlipX(flip);
-    const Tessary::Table::TableSpineData* row = SpineRow(miniJunkModel);
+    const Tessary::Table::TableSpineData* row = SpineRow(miniJunkModel.get());
     if (row != nullptr) {
         std::string path = row->path();
         if (!path.empty() && path.back() != '/') path.push_back('/');
@@ -103,7 +103,7 @@ void MiniJunkView::OnEnter(const MiniJunkModel& model) {
 }
 
 std::string MiniJunkView::GetCurSkinName() const {
-    const Tessary::Table::TableSpineData* row = SpineRow(miniJunkModel);
+    const Tessary::Table::TableSpineData* row = SpineRow(miniJunkModel.get());
     const std::vector<std::string> skins = row != nullptr ? row->spineSkinNames() : std::vector<std::string>{};
     if (skins.empty() || miniJunkModel == nullptr) return {};
     const int n = static_cast<int>(skins.size());

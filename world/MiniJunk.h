@@ -60,9 +60,10 @@ public:
     platform::WeakRef<SpineRenderer> render;
     platform::WeakRef<platform::SortingGroup> sorting;
     platform::WeakRef<platform::Transform> bottom;
-    const MiniJunkModel* miniJunkModel = nullptr;
+    platform::WeakRef<const MiniJunkModel> miniJunkModel;  // the pile's own model, while the pile lives
 
-    void OnEnter(const MiniJunkModel& model);
+    // The model lives as long as its owner, the pile.
+    void OnEnter(const MiniJunkModel& model, const platform::Lifetime& owner);
     void OnHit(bool isDie);
     void OnExit() {}
     std::string GetCurSkinName() const;

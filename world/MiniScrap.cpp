@@ -25,6 +25,11 @@ void MiniScrap::OnGenerate() {
         if (MiniScrapView* view = scrap != nullptr ? scrap->View() : nullptr) view->FadeOut();
     });
     jumpTween.Pause();
+    if (MiniScrapView* view = View(); view != nullptr && !view->onFadedOut) {
+        view->onFadedOut = [self] {
+            if (MiniScrap* scrap = self.get()) scrap->OnExit();
+        };
+    }
 }
 
 void MiniScrap::Activate(const platform::Vector3& pos) {
@@ -65,14 +70,14 @@ void MiniScrapView::FadeOut() {
                         .SetAutoKill(false)
                         .OnComplete([self] {
                             MiniScrapView* view = self.get();
-                            if (Unit* owner = view != nullptr ? view->unit.get() : nullptr) owner->OnExit();
+                            if (view != nullptr && view->onFadedOut) view->onFadedOut();
                         });
     }
     fadeTween.Restart();
 }
 
-void MiniScrapView::OnEnter(Unit* owner, UnitModel* model) {
-    UnitView::OnEnter(owner, model);
+void MiniScrapView::OnEnter(UnitModel* model) {
+    UnitView::OnEnter(model);
     if (!render || model == nullptr) return;
     if (const auto* row = Tables::Scrap::Get(model->key); row != nullptr && !row->spriteName().empty()) {
         if (const platform::Sprite* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + row->spriteName())) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Tessary/Pool/IPooler.h"
 #include "platform/engine/WeakRef.h"
 #include "platform/tween/Tween.h"
@@ -39,8 +41,10 @@ public:
     platform::WeakRef<platform::SpriteRenderer> render;
     platform::Tweener fadeTween;
     MiniScrapConfig config;
+    // What the end of the fade does; the scrap sets it once, as the pair stays together in the pool.
+    std::function<void()> onFadedOut;
 
-    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnEnter(UnitModel* model) override;
     // Lower objects in front: the screen height minus 15 × the bottom's world y, truncated.
     void Process() override { ZSort(); }
     void ZSort() override;

@@ -14,15 +14,7 @@
 #include "userdata/UserDataCore.h"
 #include "userdata/World.h"
 #include "rules/IOfflineTime.h"
-#include "world/PachinkoFactory.h"
 #include "world/WorldNeighbours.h"
-
-PachinkoFactory* PachinkoFactoryModel::factory() const { return dynamic_cast<PachinkoFactory*>(unit.get()); }
-
-bool PachinkoFactoryModel::IsAuto() const {
-    const PachinkoFactory* owner = factory();
-    return owner != nullptr && owner->IsAuto();
-}
 
 void PachinkoFactoryModel::OnEnter() {
     rewardKey = GetRewardKey();
@@ -94,8 +86,8 @@ void PachinkoFactoryModel::OnTakeReward() {
     if (state == PachinkoState::WaitTakeReward) OnTransition(PachinkoState::Idle);
 }
 
-void PachinkoFactoryModel::OnSpawnManager(Manager* manager) {
-    FactoryModel::OnSpawnManager(manager);
+void PachinkoFactoryModel::OnSpawnManager(const std::string& manKey, platform::WeakRef<Manager> manager) {
+    FactoryModel::OnSpawnManager(manKey, std::move(manager));
     if (state == PachinkoState::WaitTakeReward && IsAuto()) OnTransition(PachinkoState::Idle);
 }
 

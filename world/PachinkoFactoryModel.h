@@ -6,7 +6,6 @@
 #include "world/FactoryModel.h"
 #include "world/PachinkoState.h"
 
-class PachinkoFactory;
 
 // The pachinko factory's cycle: every delay (F_PachinkoAssetDelay seconds) it stacks one profit
 // (F_PachinkoAssetProfit of the event's asset) into the factory's reward in the player's record. Run by a manager
@@ -24,7 +23,6 @@ public:
     float produceTick = 0.0f;
     std::string rewardKey;
 
-    PachinkoFactory* factory() const;
     float produceTerm() const { return GetSubStat(); }
     Tessary::BigNum produceAmount() const { return GetMainStat(); }
 
@@ -32,7 +30,7 @@ public:
     void Process() override;
     Tessary::BigNum GetMainStat() const override;
     float GetSubStat() const override;
-    void OnSpawnManager(Manager* manager) override;
+    void OnSpawnManager(const std::string& manKey, platform::WeakRef<Manager> manager) override;
 
     // The reward key of the player's current event world's asset; none outside the three event worlds.
     static std::string GetRewardKey();
@@ -48,7 +46,6 @@ public:
     int64_t stackedUntilTs = 0;
 
 private:
-    bool IsAuto() const;
     // A delay of 0 or less would stack every frame; it is logged once and produces nothing.
     bool DelayUsable(float delay);
     bool delayReported_ = false;

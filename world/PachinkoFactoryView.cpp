@@ -7,13 +7,11 @@
 #include "world/HudHandles.h"
 #include "world/IHUDRewardBubble.h"
 #include "world/IWorldHud.h"
-#include "world/PachinkoFactory.h"
 #include "world/PachinkoFactoryModel.h"
 #include "world/WorldNeighbours.h"
 
-void PachinkoFactoryView::OnEnter(Unit* owner, UnitModel* model) {
-    FactoryView::OnEnter(owner, model);
-    factory = dynamic_cast<PachinkoFactory*>(owner);
+void PachinkoFactoryView::OnEnter(UnitModel* model) {
+    FactoryView::OnEnter(model);
     Model = dynamic_cast<PachinkoFactoryModel*>(model);
     if (Model != nullptr) SetSortingOrder(Model->facIndex);
 }
@@ -32,12 +30,12 @@ void PachinkoFactoryView::Process() {
     if (!hudRewardBubble || Model == nullptr) return;
     const float delay = Model->GetSubStat();
     const float fill = delay > 0.0f ? Model->produceTick / delay : 0.0f;
-    hudRewardBubble->UpdateBar(fill, factory != nullptr && factory->IsAuto());
+    hudRewardBubble->UpdateBar(fill, Model->IsAuto());
 }
 
 void PachinkoFactoryView::OnClick(const platform::Vector3& hitPoint) {
     (void)hitPoint;
-    if (factory != nullptr) factory->OnClick();
+    if (onTouched) onTouched();
 }
 
 void PachinkoFactoryView::FlipX(bool isEven) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/engine/WeakRef.h"
@@ -7,18 +8,18 @@
 #include "world/PachinkoState.h"
 
 class IHUDRewardBubble;
-class PachinkoFactory;
 class PachinkoFactoryModel;
 
 // The pachinko factory's presentation: the factory view with the reward bubble above it.
 class PachinkoFactoryView : public FactoryView {
 public:
     platform::WeakRef<PachinkoFactoryModel> Model;
-    platform::WeakRef<PachinkoFactory> factory;
+    // What a tap on the factory does; its controller sets it.
+    std::function<void()> onTouched;
     std::shared_ptr<IHUDRewardBubble> hudRewardBubble;
     platform::WeakRef<platform::Transform> hudRewardBubbleHolder;  // set on the template
 
-    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnEnter(UnitModel* model) override;
     void OnExit() override;
     void Activate() override;
     void Process() override;

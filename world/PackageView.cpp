@@ -7,8 +7,8 @@
 #include "world/PackageModel.h"
 #include "world/Unit.h"
 
-void PackageView::OnEnter(Unit* owner, UnitModel* model) {
-    UnitView::OnEnter(owner, model);
+void PackageView::OnEnter(UnitModel* model) {
+    UnitView::OnEnter(model);
     Model = dynamic_cast<PackageModel*>(model);
     platform::SpriteRenderer* renderer = spriteRenderer.get();
     if (renderer != nullptr && model != nullptr) {

@@ -16,7 +16,7 @@ public:
     platform::WeakRef<platform::AudioSource> sfxSource;
     platform::WeakRef<PackageModel> Model;
 
-    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnEnter(UnitModel* model) override;
     void OnExit() override;
     void OnLoadedTruck() {}
     // Later packages draw behind earlier ones.

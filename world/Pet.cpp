@@ -12,6 +12,11 @@ PetView* Pet::View() const { return dynamic_cast<PetView*>(unitView()); }
 
 void Pet::OnEnter(std::unique_ptr<UnitModel> model) {
     Unit::OnEnter(std::move(model));
+    if (PetView* view = View(); view != nullptr && !view->onActionAnimComplete) {
+        view->onActionAnimComplete = [self = platform::WeakRef<Pet>(this)] {
+            if (Pet* pet = self.get()) pet->Transition(State::Idle);
+        };
+    }
     if (PetModel* m = Model()) {
         m->actionTick = 0.0f;
         if (m->state != State::Idle) Transition(State::Idle);

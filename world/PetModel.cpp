@@ -7,7 +7,7 @@
 #include "tables/Define.h"
 #include "world/Manager.h"
 
-PetModel::PetModel(Unit* owner, std::string petKey, std::string world, std::string spine, Manager* manager)
+PetModel::PetModel(platform::WeakRef<Unit> owner, std::string petKey, std::string world, std::string spine, Manager* manager)
     : UnitSpineModel(owner, std::move(petKey), std::move(world), std::move(spine)), man(manager) {}
 
 Pet* PetModel::pet() const { return dynamic_cast<Pet*>(unit.get()); }

@@ -11,7 +11,7 @@ class Manager;
 // The state of a pet: its action cycle and the manager it belongs to.
 class PetModel : public UnitSpineModel {
 public:
-    PetModel(Unit* unit, std::string key, std::string worldKey, std::string spineKey, Manager* manager);
+    PetModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey, std::string spineKey, Manager* manager);
 
     float actionTick = 0.0f;
     Pet::State state = Pet::State::None;

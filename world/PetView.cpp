@@ -5,15 +5,15 @@
 #include "world/SpineRenderer.h"
 #include "world/PetModel.h"
 
-Pet* PetView::pet() const { return dynamic_cast<Pet*>(unit.get()); }
 PetModel* PetView::Model() const { return dynamic_cast<PetModel*>(unitModel.get()); }
 
 void PetView::OnEnterState(Pet::State state) {
     switch (state) {
         case Pet::State::Action: {
-            platform::WeakRef<Pet> owner(pet());
-            PlayAnim(AnimKind::action, false, [owner] {
-                if (Pet* p = owner.get()) p->Transition(Pet::State::Idle);
+            platform::WeakRef<PetView> self(this);
+            PlayAnim(AnimKind::action, false, [self] {
+                PetView* view = self.get();
+                if (view != nullptr && view->onActionAnimComplete) view->onActionAnimComplete();
             });
             return;
         }

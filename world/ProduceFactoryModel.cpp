@@ -22,7 +22,7 @@ std::shared_ptr<UserData::Asset> Assets() {
 
 }  // namespace
 
-ProduceFactoryModel::ProduceFactoryModel(Unit* owner, std::string factoryKey, std::string world)
+ProduceFactoryModel::ProduceFactoryModel(platform::WeakRef<Unit> owner, std::string factoryKey, std::string world)
     : FactoryModel(owner, std::move(factoryKey), std::move(world)) {}
 
 void ProduceFactoryModel::dismantleFacModel(const DismantleFactoryModel* model) { _dismantle = model; }

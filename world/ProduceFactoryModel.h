@@ -14,7 +14,7 @@ class DismantleFactoryModel;
 // held, the timer runs toward the next product over the dismantle factory's production term.
 class ProduceFactoryModel : public FactoryModel {
 public:
-    ProduceFactoryModel(Unit* unit, std::string key, std::string worldKey);
+    ProduceFactoryModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey);
 
     float delayTime = 0.0f;
     // The model of the dismantle factory above, which sets it when it builds this factory.

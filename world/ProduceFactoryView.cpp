@@ -11,8 +11,8 @@
 
 ProduceFactoryModel* ProduceFactoryView::Model() const { return dynamic_cast<ProduceFactoryModel*>(factoryModel.get()); }
 
-void ProduceFactoryView::OnEnter(Unit* owner, UnitModel* model) {
-    FactoryView::OnEnter(owner, model);
+void ProduceFactoryView::OnEnter(UnitModel* model) {
+    FactoryView::OnEnter(model);
     if (sorting && factoryModel != nullptr) sorting->sortingOrder(-factoryModel->GetFloorIndex());
 }
 

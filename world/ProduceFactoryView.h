@@ -23,7 +23,7 @@ public:
 
     ProduceFactoryModel* Model() const;
 
-    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnEnter(UnitModel* model) override;
     void Activate() override;
     void OnExit() override;
     void OnFactoryEvLvUp() override {}

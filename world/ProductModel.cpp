@@ -16,7 +16,7 @@
 
 namespace GameUnit {
 
-ProductModel::ProductModel(Unit* owner, std::string productKey, std::string world)
+ProductModel::ProductModel(platform::WeakRef<Unit> owner, std::string productKey, std::string world)
     : UnitModel(owner, std::move(productKey), std::move(world)) {}
 
 float ProductModel::moveSpeed() const {

@@ -24,7 +24,7 @@ public:
     enum class ArrivedType : int32_t { None = 0, LastWayPoint = 1, ArrivedPacker = 2 };
     TESSARY_ENUM_IN_CLASS(ArrivedType, None, LastWayPoint, ArrivedPacker);
 
-    ProductModel(Unit* unit, std::string key, std::string worldKey);
+    ProductModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey);
 
     Tessary::BigNum value;
     int grade = 1;

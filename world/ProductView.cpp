@@ -5,6 +5,7 @@
 #include "Tessary/Config/GameConfig.h"
 #include "flow/RuntimeDataManager.h"
 #include "flow/SoundManager.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/YieldInstruction.h"
@@ -27,7 +28,6 @@
 #include "world/IUnitHud.h"
 #include "world/ProductModel.h"
 #include "world/ProductNeighbours.h"
-#include "world/Unit.h"
 #include "world/UnitNeighbours.h"
 
 namespace GameUnit {
@@ -48,8 +48,8 @@ void ProductView::OnCreate() {
     if (!render) render = GetComponent<platform::SpriteRenderer>();
 }
 
-void ProductView::OnEnter(Unit* owner, UnitModel* model) {
-    UnitView::OnEnter(owner, model);
+void ProductView::OnEnter(UnitModel* model) {
+    UnitView::OnEnter(model);
     ShowSprite();
     const ProductModel* product = Model();
     const auto* row = product != nullptr ? Tables::Product::Get(product->key) : nullptr;
@@ -154,7 +154,7 @@ platform::Routine ProductView::ProductFindCo(std::string productKey) {
         host->LockScreen(true);
         platform::Time::timeScale(FIND_TIME_SCALE);
         _timeScaleTween = platform::TweenShortcuts::TimeScale(1.0f, FIND_TIME_SCALE_TERM).SetEase(platform::Ease::InOutSine);
-        Unit* owner = unit.get();
+        platform::GameObject* owner = unitObject();
         host->ToggleProductFollowCam(true, owner != nullptr ? owner->transform() : nullptr);
         host->FocusProductFollowCam(FIND_FOCUS_VALUE);
         host->MoveCamera(transform()->position());

@@ -48,7 +48,7 @@ public:
 
     ProductModel* Model() const;
 
-    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnEnter(UnitModel* model) override;
     void OnExit() override;
     void Activate() override;
     void Process() override;

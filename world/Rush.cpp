@@ -83,7 +83,7 @@ private:
     mutable std::vector<std::string> _keys;
 };
 
-RushModel::RushModel(Unit* owner, std::string modelKey, std::string world)
+RushModel::RushModel(platform::WeakRef<Unit> owner, std::string modelKey, std::string world)
     : UnitModel(owner, std::move(modelKey), std::move(world)), _statOwner(std::make_unique<StatOwner>(*this)) {
     _statOwner->stat(Stat::Create<StatRush>(static_cast<IRushStatHandler&>(*_statOwner)));
 }
@@ -124,8 +124,8 @@ void RushModel::SetDirty() {
     }
 }
 
-void RushView::OnEnter(Unit* owner, UnitModel* model) {
-    UnitView::OnEnter(owner, model);
+void RushView::OnEnter(UnitModel* model) {
+    UnitView::OnEnter(model);
     rushModel = platform::WeakRef<RushModel>(dynamic_cast<RushModel*>(model));
 }
 

@@ -63,7 +63,7 @@ protected:
 // The rush's stat set and its managers by key.
 class RushModel : public UnitModel {
 public:
-    RushModel(Unit* unit, std::string key, std::string worldKey);
+    RushModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey);
     ~RushModel() override;
 
     std::map<std::string, platform::WeakRef<RushManager>> managers;
@@ -89,7 +89,7 @@ public:
     std::vector<platform::WeakRef<platform::Transform>> managerSlotHolders;
     std::vector<std::shared_ptr<IHUDSlot>> managerSlots;
 
-    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnEnter(UnitModel* model) override;
     void OnExit() override;
     void Activate() override { GenerateManagerSlots(); }
     virtual void OnRefresh() { GenerateManagerSlots(); }

@@ -84,7 +84,7 @@ private:
     std::unique_ptr<Stat> _stat;
 };
 
-RushManagerModel::RushManagerModel(Unit* owner, std::string managerKey, std::string world, std::string spine,
+RushManagerModel::RushManagerModel(platform::WeakRef<Unit> owner, std::string managerKey, std::string world, std::string spine,
                                    Rush* owningRush)
     : ManagerModel(owner, std::move(managerKey), std::move(world), std::move(spine), OwnStats{}),
       rush(owningRush),
@@ -96,8 +96,6 @@ RushManagerModel::RushManagerModel(Unit* owner, std::string managerKey, std::str
 
 RushManagerModel::~RushManagerModel() = default;
 
-RushManager* RushManagerModel::manager() const { return dynamic_cast<RushManager*>(unit.get()); }
-
 Stat* RushManagerModel::stat() const { return _rushStatOwner->stat(); }
 
 void RushManagerModel::SetDirty() const { SetStatDirty(); }
@@ -107,11 +105,10 @@ void RushManagerModel::OnEnterState(Manager::State next) {
         case Manager::State::Attack:
         case Manager::State::Attack_Critical: {
             // The burning sub-state may light the burner at once.
-            const Manager* owner = manager();
-            Burner* burner = owner != nullptr ? owner->burner.get() : nullptr;
             // No burner, no parameter, as a null pointer is sent.
+            Burner* b = burner();
             Tessary::GameStateManager::Send(EventName::Rush::OnTryRushBurning,
-                                            burner != nullptr ? _burningParam.Fill(burner) : Tessary::IEventParamPtr());
+                                            b != nullptr ? _burningParam.Fill(b) : Tessary::IEventParamPtr());
             state = next;
             return;
         }
@@ -119,7 +116,6 @@ void RushManagerModel::OnEnterState(Manager::State next) {
     }
 }
 
-RushManager* RushManagerView::manager() const { return dynamic_cast<RushManager*>(unit.get()); }
 RushManagerModel* RushManagerView::Model() const { return dynamic_cast<RushManagerModel*>(unitModel.get()); }
 
 int RushManagerView::SortingOrderAt(float y) { return platform::Screen::height() - static_cast<int>(y * 15.0f); }
@@ -132,7 +128,7 @@ void RushManagerView::ZSort() {
 void RushManagerView::OnClick(const platform::Vector3& hitPoint) {
     (void)hitPoint;
     if (BattleRuns()) return;
-    if (RushManager* owner = manager()) owner->OnClick();
+    if (onTouched) onTouched();
 }
 
 void RushManagerView::ToggleClickable(bool isOn) {

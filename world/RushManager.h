@@ -38,12 +38,11 @@ public:
 // A rush manager's state: the rush it serves and a stat set built on the rush's own.
 class RushManagerModel : public ManagerModel {
 public:
-    RushManagerModel(Unit* unit, std::string key, std::string worldKey, std::string spineKey, Rush* rush);
+    RushManagerModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey, std::string spineKey, Rush* rush);
     ~RushManagerModel() override;
 
     platform::WeakRef<Rush> rush;
 
-    RushManager* manager() const;
     Rush* GetRush() const { return rush.get(); }
     Stat* stat() const override;
     void OnEnterState(Manager::State next) override;
@@ -63,7 +62,6 @@ class RushManagerView : public ManagerView {
 public:
     platform::WeakRef<platform::GameObject> objClickable;  // set on the template
 
-    RushManager* manager() const;
     RushManagerModel* Model() const;
 
     // Lower objects in front: the screen height minus 15 × the bottom's world y, truncated.

@@ -8,7 +8,7 @@
 // Main stat F_SaleCapacity (the most one trip carries), sub stat F_SaleDelay (one trip's seconds).
 class SaleFactoryModel : public FactoryModel {
 public:
-    SaleFactoryModel(Unit* unit, std::string key, std::string worldKey)
+    SaleFactoryModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey)
         : FactoryModel(unit, std::move(key), std::move(worldKey)) {}
 
     SaleState state() const { return state_; }

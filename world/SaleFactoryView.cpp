@@ -23,8 +23,8 @@ std::shared_ptr<ISaleHudElement> SpawnHud(const char* name, const FactoryModel* 
 
 }  // namespace
 
-void SaleFactoryView::OnEnter(Unit* owner, UnitModel* model) {
-    FactoryView::OnEnter(owner, model);
+void SaleFactoryView::OnEnter(UnitModel* model) {
+    FactoryView::OnEnter(model);
     Model = dynamic_cast<SaleFactoryModel*>(model);
     if (Model != nullptr) SetSortingOrder(Model->facIndex);
     if (Conveyorbelt* b = belt.get()) b->OnEnter();

@@ -33,7 +33,7 @@ public:
     platform::WeakRef<platform::Transform> smallGameHolder;
     platform::WeakRef<Conveyorbelt> belt;
 
-    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnEnter(UnitModel* model) override;
     void OnExit() override;
     void Activate() override;
     void Process() override;

@@ -12,8 +12,8 @@ void ScrapView::OnCreate() {
     if (!render) render = GetComponent<platform::SpriteRenderer>();
 }
 
-void ScrapView::OnEnter(Unit* owner, UnitModel* model) {
-    UnitView::OnEnter(owner, model);
+void ScrapView::OnEnter(UnitModel* model) {
+    UnitView::OnEnter(model);
     if (!render || model == nullptr) return;
     if (const auto* row = Tables::Scrap::Get(model->key); row != nullptr && !row->spriteName().empty()) {
         if (const platform::Sprite* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + row->spriteName())) {

@@ -12,7 +12,7 @@ class ScrapView : public UnitView {
 public:
     platform::WeakRef<platform::SpriteRenderer> render;  // found on the object when not set
 
-    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnEnter(UnitModel* model) override;
     void Process() override { ZSort(); }
 
 protected:

@@ -95,8 +95,8 @@ void SequnceRewardObjectView::OnCreate() {
     if (!render) render = GetComponent<platform::SpriteRenderer>();
 }
 
-void SequnceRewardObjectView::OnEnter(Unit* owner, UnitModel* model) {
-    UnitView::OnEnter(owner, model);
+void SequnceRewardObjectView::OnEnter(UnitModel* model) {
+    UnitView::OnEnter(model);
     if (render) render->flipX(Rands::GetRandBool());
 }
 

@@ -70,7 +70,7 @@ public:
 
     platform::WeakRef<platform::SpriteRenderer> render;
 
-    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnEnter(UnitModel* model) override;
     // Lower objects in front: the screen height minus 15 × the bottom's world y, truncated.
     void Process() override { ZSort(); }
     void ZSort() override;

@@ -10,7 +10,7 @@
 #include "world/FactoryModel.h"
 #include "world/IStaffFloor.h"
 
-StaffModel::StaffModel(Unit* owner, std::string staffKey, std::string world, std::string spine)
+StaffModel::StaffModel(platform::WeakRef<Unit> owner, std::string staffKey, std::string world, std::string spine)
     : UnitSpineModel(owner, std::move(staffKey), std::move(world), std::move(spine)) {}
 
 const Tessary::Table::TableStaffData* StaffModel::tblData() const { return Tables::Staff::Get(key); }

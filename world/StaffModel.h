@@ -18,7 +18,7 @@ class IStaffFloor;
 // The state of a staff member: its cycle, the floor it works on, its slot there and the time into its term.
 class StaffModel : public UnitSpineModel {
 public:
-    StaffModel(Unit* unit, std::string key, std::string worldKey, std::string spineKey);
+    StaffModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey, std::string spineKey);
 
     StaffState state = StaffState::None;
     platform::WeakRef<IStaffFloor> factory;  // none outside a manufacture floor

@@ -21,8 +21,8 @@
 
 StaffModel* StaffView::Model() const { return dynamic_cast<StaffModel*>(unitModel.get()); }
 
-void StaffView::OnEnter(Unit* owner, UnitModel* model) {
-    UnitSpineView::OnEnter(owner, model);
+void StaffView::OnEnter(UnitModel* model) {
+    UnitSpineView::OnEnter(model);
     ToggleBurning(false);
 }
 

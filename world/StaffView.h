@@ -44,7 +44,7 @@ public:
     std::function<void()> onTouch;
     std::function<void()> onUpgradeAnimComplete;
 
-    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnEnter(UnitModel* model) override;
     void OnExit() override;
     void Activate() override;
     void Process() override;

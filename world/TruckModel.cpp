@@ -2,7 +2,7 @@
 
 #include "tables/Define.h"
 
-TruckModel::TruckModel(Unit* unit, std::string key, std::string worldKey, std::string spineKey)
+TruckModel::TruckModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey, std::string spineKey)
     : UnitSpineModel(unit, std::move(key), std::move(worldKey), std::move(spineKey)),
       MAX_LOAD_COUNT(static_cast<int>(Tables::Define::GetNumber("SALE_TRUCK_MAX_LOAD_COUNT"))) {}
 

@@ -8,7 +8,7 @@
 // the sale factory's state is the one that decides.
 class TruckModel : public UnitSpineModel {
 public:
-    TruckModel(Unit* unit, std::string key, std::string worldKey, std::string spineKey);
+    TruckModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey, std::string spineKey);
 
     // The box and money places of the skeleton: the whole part of "SALE_TRUCK_MAX_LOAD_COUNT".
     const int MAX_LOAD_COUNT;

@@ -17,9 +17,8 @@
 #include "world/TruckModel.h"
 #include "world/WorldNeighbours.h"
 
-void TruckView::OnEnter(Unit* owner, UnitModel* model) {
-    UnitSpineView::OnEnter(owner, model);
-    truck = owner;
+void TruckView::OnEnter(UnitModel* model) {
+    UnitSpineView::OnEnter(model);
     Model = dynamic_cast<TruckModel*>(model);
 }
 
@@ -35,7 +34,7 @@ void TruckView::Activate() {
     ToggleAttatchMent(MONEY, count, false);
     if (!_hudTruckMoneyBar) {
         ISaleHud* hud = WorldNeighbours::saleHud();
-        if (hud != nullptr && truck != nullptr) _hudTruckMoneyBar = hud->Spawn(ISaleHud::HUD_TRUCK_MONEY_BAR, truck->key());
+        if (hud != nullptr && Model != nullptr) _hudTruckMoneyBar = hud->Spawn(ISaleHud::HUD_TRUCK_MONEY_BAR, Model->key);
     }
     if (_hudTruckMoneyBar) {
         _hudTruckMoneyBar->Activate(truckMoneyHUDHolder.get());

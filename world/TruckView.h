@@ -27,7 +27,6 @@ public:
     static constexpr const char* BOX = "Box";
 
     platform::WeakRef<TruckModel> Model;
-    platform::WeakRef<Unit> truck;  // the unit it shows, whose key names its money bar
     // What a tap on the truck does; its controller sets it.
     std::function<void()> onTouched;
     platform::WeakRef<platform::Transform> truckMoneyHUDHolder;
@@ -36,7 +35,7 @@ public:
     platform::WeakRef<platform::ParticleSystem> fxSmoke;
     platform::WeakRef<FxBurning> fxBurning;
 
-    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnEnter(UnitModel* model) override;
     void OnExit() override;
     void Activate() override;
     void OnTouchEnter(const platform::Vector3& hitPoint) override;

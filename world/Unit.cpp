@@ -25,7 +25,10 @@ void Unit::OnEnter(std::unique_ptr<UnitModel> model) {
     unitModel_ = std::move(model);
     if (unitModel_) unitModel_->OnEnter();
     if (!unitView_) unitView_ = GetComponentInChildren<UnitView>(true);
-    if (unitView_) unitView_->OnEnter(this, unitModel_.get());
+    if (UnitView* view = unitView_.get()) {
+        view->unitObject(gameObject());
+        view->OnEnter(unitModel_.get());
+    }
     if (IUnitRoster* registry = IUnitRoster::Current()) registry->AddUnit(this);
 }
 

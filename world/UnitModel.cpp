@@ -2,13 +2,12 @@
 
 #include "core/Rands.h"
 #include "tables/World.h"
-#include "world/Unit.h"
 
-UnitModel::UnitModel(Unit* unit, std::string key, std::string worldKey)
+UnitModel::UnitModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey)
     : key(std::move(key)),
       worldKey(std::move(worldKey)),
       Guid(NewGuid()),
-      unit(unit),
+      unit(std::move(unit)),
       worldType(Tables::World::GetWorldType(this->worldKey)) {}
 
 // A random (version 4) identifier; every digit comes from Rands, so a seeded world replays its identifiers.

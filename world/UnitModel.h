@@ -8,10 +8,10 @@
 class Unit;
 
 // The state of a world unit: its own table key, its world's key, a fresh random identifier and the world's kind.
-// Its unit owns it.
+// Its unit owns it and hands it a weak handle to itself, so the model never needs the unit's header.
 class UnitModel {
 public:
-    UnitModel(Unit* unit, std::string key, std::string worldKey);
+    UnitModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey);
     virtual ~UnitModel() = default;
     UnitModel(const UnitModel&) = delete;
     UnitModel& operator=(const UnitModel&) = delete;

@@ -5,7 +5,7 @@
 #include "tables/TableSpineData.h"
 #include "tables/generated/TablesSpine.h"
 
-UnitSpineModel::UnitSpineModel(Unit* owner, std::string unitKey, std::string world, std::string spine)
+UnitSpineModel::UnitSpineModel(platform::WeakRef<Unit> owner, std::string unitKey, std::string world, std::string spine)
     : UnitModel(owner, std::move(unitKey), std::move(world)), spineKey(std::move(spine)) {}
 
 const Tessary::Table::TableSpineData* UnitSpineModel::tblSpine() const { return Tables::Spine::Get(spineKey); }

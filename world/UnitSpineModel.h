@@ -15,7 +15,7 @@ class TableSpineData;
 // The model of a unit drawn as a skeleton: the row of its skeleton in the skeleton table.
 class UnitSpineModel : public UnitModel {
 public:
-    UnitSpineModel(Unit* unit, std::string key, std::string worldKey, std::string spineKey);
+    UnitSpineModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey, std::string spineKey);
 
     std::string spineKey;
     // None (logged by the table) for a key without a row.

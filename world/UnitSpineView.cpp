@@ -7,7 +7,6 @@
 #include "platform/render/SortingGroup.h"
 #include "tables/TableSpineData.h"
 #include "world/SpineRenderer.h"
-#include "world/Unit.h"
 #include "world/UnitSpineModel.h"
 
 namespace {
@@ -23,8 +22,8 @@ void UnitSpineView::OnCreate() {
     if (!render) render = GetComponent<SpineRenderer>();
 }
 
-void UnitSpineView::OnEnter(Unit* owner, UnitModel* model) {
-    UnitView::OnEnter(owner, model);
+void UnitSpineView::OnEnter(UnitModel* model) {
+    UnitView::OnEnter(model);
     spineUnitModel = dynamic_cast<UnitSpineModel*>(model);
     if (!render || spineUnitModel == nullptr) return;
     render->SetSkeletonData(spineUnitModel->GetSkeletonDataAsset());
@@ -60,8 +59,8 @@ void UnitSpineView::OnSpineEvent(const std::string& eventName) {
         } else {
             OnSpineEventSfx(eventName);
         }
-    } else if (Unit* owner = unit.get()) {
-        owner->gameObject()->SendMessage(eventName, {}, false);
+    } else if (platform::GameObject* owner = unitObject()) {
+        owner->SendMessage(eventName, {}, false);
     }
 }
 

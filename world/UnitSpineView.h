@@ -25,7 +25,7 @@ public:
     // The pending completion of the current animation.
     platform::Coroutine actionHandle;
 
-    void OnEnter(Unit* unit, UnitModel* model) override;
+    void OnEnter(UnitModel* model) override;
     void OnExit() override;
 
     virtual void OnSpineEvent(const std::string& eventName);

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/SortingGroup.h"
-#include "world/Unit.h"
 #include "world/UnitModel.h"
 
 void UnitView::OnCreate() {
@@ -14,10 +14,9 @@ void UnitView::OnCreate() {
     sorting = group;
 }
 
-void UnitView::OnEnter(Unit* owner, UnitModel* model) {
-    unit = owner;
-    unitModel = model;
-}
+void UnitView::OnEnter(UnitModel* model) { unitModel = model; }
+
+void UnitView::unitObject(platform::GameObject* object) { unitObject_ = object; }
 
 void UnitView::OnExit() {
     if (sorting) sorting->sortingOrder(0);

@@ -5,24 +5,24 @@
 #include "world/Actor.h"
 
 namespace platform {
+class GameObject;
 class SortingGroup;
 class Transform;
 }  // namespace platform
-class Unit;
 class UnitModel;
 
 // The presentation of a world unit, on a child of the unit's object. It sorts through the sorting group of its
-// own object (added when the template has none).
+// own object (added when the template has none). A view follows its model and never calls its unit: it reports
+// through by-name messages to the unit's object and through the callbacks its unit sets.
 class UnitView : public Actor {
 public:
-    platform::WeakRef<Unit> unit;
     // The unit's model while the unit is in the world; the unit owns it.
     platform::WeakRef<UnitModel> unitModel;
     platform::WeakRef<platform::SortingGroup> sorting;
     // The point of the sprite that stands on the ground; set on the template.
     platform::WeakRef<platform::Transform> bottom;
 
-    virtual void OnEnter(Unit* unit, UnitModel* model);
+    virtual void OnEnter(UnitModel* model);
     virtual void OnExit();
     virtual void Activate() {}
     virtual void Process() {}
@@ -35,10 +35,17 @@ public:
     // The order ZSort gives for a bottom at world height y.
     static int SortingOrderAt(float y);
 
+    // The object of the unit this view belongs to, set by that unit before the view enters; none before.
+    platform::GameObject* unitObject() const { return unitObject_.get(); }
+    void unitObject(platform::GameObject* object);
+
 protected:
     UnitView() = default;
     explicit UnitView(bool receivesFrameCalls) : Actor(receivesFrameCalls) {}
 
     void Awake() override { OnCreate(); }
     virtual void OnCreate();
+
+private:
+    platform::WeakRef<platform::GameObject> unitObject_;
 };

@@ -29,7 +29,8 @@ protected:
     Manager* Place(const std::string& worldKey = WORLD) {
         User::data()->manInfo()->AddManager("Managers_1", 1);
         auto* manager = PoolManager::Spawn<Manager>("Manager", PoolName::Actor, nullptr);
-        manager->OnEnter(std::make_unique<ManagerModel>(manager, "Managers_1", worldKey, "Spine_Managers_1", dismantle));
+        manager->OnEnter(std::make_unique<ManagerModel>(manager, "Managers_1", worldKey, "Spine_Managers_1",
+                                                        dismantle->factoryModel()));
         return manager;
     }
     static Pet* OnlyPet() {
