@@ -6,17 +6,17 @@
 
 namespace {
 
-struct Held {
+struct RuleHeld {
     std::shared_ptr<IUnlockWorldLevels> unlocks;
     std::shared_ptr<IRushSeatPurchase> rushSeats;
 };
 
-Held& H() { return Locator<RuleNeighbours, Held>::held(); }
+RuleHeld& RuleH() { return Locator<RuleNeighbours, RuleHeld>::held(); }
 
 }  // namespace
 
-IUnlockWorldLevels* RuleNeighbours::unlocks() { return H().unlocks.get(); }
-void RuleNeighbours::unlocks(std::shared_ptr<IUnlockWorldLevels> value) { H().unlocks = std::move(value); }
-IRushSeatPurchase* RuleNeighbours::rushSeats() { return H().rushSeats.get(); }
-void RuleNeighbours::rushSeats(std::shared_ptr<IRushSeatPurchase> value) { H().rushSeats = std::move(value); }
-void RuleNeighbours::Reset() { Locator<RuleNeighbours, Held>::Clear(); }
+IUnlockWorldLevels* RuleNeighbours::unlocks() { return RuleH().unlocks.get(); }
+void RuleNeighbours::unlocks(std::shared_ptr<IUnlockWorldLevels> value) { RuleH().unlocks = std::move(value); }
+IRushSeatPurchase* RuleNeighbours::rushSeats() { return RuleH().rushSeats.get(); }
+void RuleNeighbours::rushSeats(std::shared_ptr<IRushSeatPurchase> value) { RuleH().rushSeats = std::move(value); }
+void RuleNeighbours::Reset() { Locator<RuleNeighbours, RuleHeld>::Clear(); }

@@ -10,26 +10,26 @@
 
 namespace {
 
-struct Held {
+struct RecordHeld {
     std::shared_ptr<IRecordTables> tables;
     std::shared_ptr<IRecordRules> rules;
     std::shared_ptr<IRecordLog> log;
 };
 
-Held& H() { return Locator<RecordNeighbours, Held>::held(); }
+RecordHeld& RecordH() { return Locator<RecordNeighbours, RecordHeld>::held(); }
 
 }  // namespace
 
 // Without a registration the records read the game's own tables; tests register their own rows.
 IRecordTables* RecordNeighbours::tables() {
-    if (!H().tables) H().tables = std::make_shared<GameRecordTables>();
-    return H().tables.get();
+    if (!RecordH().tables) RecordH().tables = std::make_shared<GameRecordTables>();
+    return RecordH().tables.get();
 }
-void RecordNeighbours::tables(std::shared_ptr<IRecordTables> value) { H().tables = std::move(value); }
-IRecordRules* RecordNeighbours::rules() { return H().rules.get(); }
-void RecordNeighbours::rules(std::shared_ptr<IRecordRules> value) { H().rules = std::move(value); }
-IRecordLog* RecordNeighbours::log() { return H().log.get(); }
-void RecordNeighbours::log(std::shared_ptr<IRecordLog> value) { H().log = std::move(value); }
+void RecordNeighbours::tables(std::shared_ptr<IRecordTables> value) { RecordH().tables = std::move(value); }
+IRecordRules* RecordNeighbours::rules() { return RecordH().rules.get(); }
+void RecordNeighbours::rules(std::shared_ptr<IRecordRules> value) { RecordH().rules = std::move(value); }
+IRecordLog* RecordNeighbours::log() { return RecordH().log.get(); }
+void RecordNeighbours::log(std::shared_ptr<IRecordLog> value) { RecordH().log = std::move(value); }
 
 const IRecordTables& RecordNeighbours::Tables() { return *tables(); }
 
@@ -38,4 +38,4 @@ const IRecordRules& RecordNeighbours::Rules() {
     return *rules();
 }
 
-void RecordNeighbours::Reset() { Locator<RecordNeighbours, Held>::Clear(); }
+void RecordNeighbours::Reset() { Locator<RecordNeighbours, RecordHeld>::Clear(); }
