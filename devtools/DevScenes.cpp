@@ -29,7 +29,7 @@ namespace {
 constexpr int FIRST_INDEX = 100;
 
 platform::GameObject* DevScenesPlaced(const char* name, platform::Transform* parent, platform::Vector2 offset,
-                             platform::Vector2 size) {
+                                      platform::Vector2 size) {
     platform::GameObject* object = platform::GameObject::CreateWith<platform::RectTransform>(name, parent);
     auto* rt = static_cast<platform::RectTransform*>(object->transform());
     rt->anchorMin({0.5f, 0.5f});
@@ -110,7 +110,8 @@ void BuildTextAnimatorTest(platform::Scene&) {
     platform::GameObject* text = DevScenesPlaced("Text", root->transform(), {0.0f, 0.0f}, {1000.0f, 300.0f});
     probe->uiText = Text(text, "");
     probe->typewriter = text->AddComponent<platform::TextTypewriter>();
-    (void)Text(DevScenesPlaced("Hint", root->transform(), {0.0f, -600.0f}, {1000.0f, 100.0f}), "A: type  S: skip  D: set again");
+    (void)Text(DevScenesPlaced("Hint", root->transform(), {0.0f, -600.0f}, {1000.0f, 100.0f}),
+               "A: type  S: skip  D: set again");
 }
 
 void BuildSequenceObjectDemo(platform::Scene&) {
@@ -126,7 +127,8 @@ void BuildSequenceObjectDemo(platform::Scene&) {
     for (size_t i = 0; i < demo->entries.size(); ++i) {
         const float x = (static_cast<float>(i % 3) - 1.0f) * 340.0f;
         const float y = 300.0f - static_cast<float>(i / 3) * 150.0f;
-        platform::GameObject* object = DevScenesPlaced(demo->entries[i].button, root->transform(), {x, y}, {320.0f, 120.0f});
+        platform::GameObject* object =
+            DevScenesPlaced(demo->entries[i].button, root->transform(), {x, y}, {320.0f, 120.0f});
         auto* image = object->AddComponent<platform::Image>();
         image->sprite(platform::SpriteManifest::LoadSprite("UI/Button"));
         auto* button = object->AddComponent<platform::Button>();
@@ -188,7 +190,8 @@ void BuildSkeletonBench(platform::Scene&) {
 void BuildFrameTest(platform::Scene&) {
     platform::GameObject* root = Canvas("FrameTest");
     (void)root->AddComponent<FrameTest>();
-    (void)Text(DevScenesPlaced("Hint", root->transform(), {0.0f, 0.0f}, {1000.0f, 120.0f}), "Frame timing: see the log");
+    (void)Text(DevScenesPlaced("Hint", root->transform(), {0.0f, 0.0f}, {1000.0f, 120.0f}),
+               "Frame timing: see the log");
 }
 
 // A skeleton actor under the scene's own camera, as the skeleton scenes place it.

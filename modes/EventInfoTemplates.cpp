@@ -68,8 +68,9 @@ GameObject* ListArea(Transform* parent, Vector2 offset, Vector2 size, platform::
 template <class TTab>
 UI::ActiveToggler* ReceiveButton(TTab* tab, Transform* page) {
     GameObject* holder = Stretch(Ui("Receive", page));
-    (void)ButtonOn<TTab, &TTab::OnBtnReceiveReward>(tab, holder->transform(), "BtnReceive", "Lo_UI_Receive", EVENT_INFO_CENTRE,
-                                                   {0.0f, -PAGE_SIZE.y / 2.0f + 70.0f}, {520.0f, 120.0f});
+    (void)ButtonOn<TTab, &TTab::OnBtnReceiveReward>(tab, holder->transform(), "BtnReceive", "Lo_UI_Receive",
+                                                    EVENT_INFO_CENTRE, {0.0f, -PAGE_SIZE.y / 2.0f + 70.0f},
+                                                    {520.0f, 120.0f});
     return Shows(page, "StateToggler", holder);
 }
 
@@ -87,8 +88,9 @@ UITabEventInfoReward* RewardPage(Transform* t) {
     tab->txtMarbie = Field(marbie->transform(), "Marbie", {0.0f, 0.0f}, {520.0f, 80.0f}, 38.0f);
     tab->maribeTag = Shows(pt, "MarbieToggler", marbie);
     GameObject* pass = Stretch(Ui("PassTag", pt));
-    (void)ButtonOn<UITabEventInfoReward, &UITabEventInfoReward::OnBtnEventPass>(
-        tab, pass->transform(), "BtnEventPass", "Lo_Shop_EventPass", EVENT_INFO_CENTRE, {0.0f, 530.0f}, {560.0f, 90.0f});
+    (void)ButtonOn<UITabEventInfoReward, &UITabEventInfoReward::OnBtnEventPass>(tab, pass->transform(), "BtnEventPass",
+                                                                                "Lo_Shop_EventPass", EVENT_INFO_CENTRE,
+                                                                                {0.0f, 530.0f}, {560.0f, 90.0f});
     tab->passTag = Shows(pt, "PassToggler", pass);
     // The level rows; the gauge moves into the list's content, behind them, once the first row is made.
     platform::ScrollRect* scroll = nullptr;
@@ -191,10 +193,10 @@ void BuildGoMain(GameObject& root) {
     PopupBack(root, {900.0f, 700.0f});
     auto* view = root.AddComponent<UIPopGoMainView>();
     (void)PopupText(root, "Ask", "Lo_Event_GoMainAsk", {0.0f, 120.0f});
-    (void)ButtonOn<UIPopGoMainView, &UIPopGoMainView::OnBtnYes>(view, root.transform(), "BtnYes", "Lo_UI_Confirm",
-                                                               EVENT_INFO_CENTRE, {-200.0f, -180.0f}, {360.0f, 120.0f});
-    (void)ButtonOn<UIPopGoMainView, &UIPopGoMainView::OnCloseSelf>(view, root.transform(), "BtnNo", "Lo_UI_Cancel",
-                                                                   EVENT_INFO_CENTRE, {200.0f, -180.0f}, {360.0f, 120.0f});
+    (void)ButtonOn<UIPopGoMainView, &UIPopGoMainView::OnBtnYes>(
+        view, root.transform(), "BtnYes", "Lo_UI_Confirm", EVENT_INFO_CENTRE, {-200.0f, -180.0f}, {360.0f, 120.0f});
+    (void)ButtonOn<UIPopGoMainView, &UIPopGoMainView::OnCloseSelf>(
+        view, root.transform(), "BtnNo", "Lo_UI_Cancel", EVENT_INFO_CENTRE, {200.0f, -180.0f}, {360.0f, 120.0f});
 }
 
 void BuildEventRankResult(GameObject& root) {
@@ -234,8 +236,8 @@ void BuildEventResult(GameObject& root) {
     view->diamineSprites = {"UI/Nav_Back_DiamondMine"};
     view->txtTitle = Field(header->transform(), "Title", {0.0f, 0.0f}, {900.0f, 100.0f}, 56.0f);
     for (const bool star : {true, false}) {
-        GameObject* fx = Place(Ui(star ? "StarParticle" : "LightParticle", t), EVENT_INFO_CENTRE, {star ? -380.0f : 380.0f, 790.0f},
-                               {10.0f, 10.0f});
+        GameObject* fx = Place(Ui(star ? "StarParticle" : "LightParticle", t), EVENT_INFO_CENTRE,
+                               {star ? -380.0f : 380.0f, 790.0f}, {10.0f, 10.0f});
         auto* particles = fx->AddComponent<platform::ParticleSystem>();
         particles->main.loop = true;
         particles->main.duration = star ? 1.2f : 2.0f;

@@ -44,8 +44,10 @@ void BuildEntrance(GameObject& root) {
     Transform* t = root.transform();
     view->spriteBg = WORLD_BACKGROUNDS;
     view->spriteTopBg = WORLD_BACKGROUNDS;
-    view->imgBg = Picture(Place(Ui("Bg", t), EVENT_POPUP_CENTRE, {0.0f, 80.0f}, {900.0f, 640.0f}), "UI/TopBar_GoldMine");
-    view->imgTopBg = Picture(Place(Ui("TopBg", t), EVENT_POPUP_CENTRE, {0.0f, 560.0f}, {920.0f, 240.0f}), "UI/TopBar_GoldMine");
+    view->imgBg =
+        Picture(Place(Ui("Bg", t), EVENT_POPUP_CENTRE, {0.0f, 80.0f}, {900.0f, 640.0f}), "UI/TopBar_GoldMine");
+    view->imgTopBg =
+        Picture(Place(Ui("TopBg", t), EVENT_POPUP_CENTRE, {0.0f, 560.0f}, {920.0f, 240.0f}), "UI/TopBar_GoldMine");
     view->topBar = TopBar(t, {0.0f, 560.0f});
     GameObject* desc = Place(Ui("Desc", t), EVENT_POPUP_CENTRE, {0.0f, 300.0f}, {860.0f, 140.0f});
     view->imgDesc = Picture(desc, "UI/MsgBox_Panel");
@@ -80,8 +82,8 @@ void BuildBuyEventPass(GameObject& root) {
     view->toggleAdditionalMaribe = Shows(t, "AdditionalMarbieToggler", badge);
     view->txtOfflineReward = Field(t, "OfflineReward", {0.0f, 140.0f}, {800.0f, 64.0f});
     constexpr void (UIPopBuyEventPassView::*purchase)() = &UIPopBuyEventPassView::OnButtonPurchase;
-    platform::Button* buy = ButtonOn<UIPopBuyEventPassView, purchase>(
-        view, t, "BtnPurchase", "", EVENT_POPUP_CENTRE, {0.0f, -200.0f}, {600.0f, 140.0f});
+    platform::Button* buy = ButtonOn<UIPopBuyEventPassView, purchase>(view, t, "BtnPurchase", "", EVENT_POPUP_CENTRE,
+                                                                      {0.0f, -200.0f}, {600.0f, 140.0f});
     Transform* bt = buy->gameObject()->transform();
     view->txtPricePremium = Field(bt, "Price", {0.0f, 0.0f}, {560.0f, 110.0f}, 44.0f);
     GameObject* pressable = Stretch(Ui("Pressable", bt));
@@ -141,8 +143,8 @@ void BuildEventPassRow(GameObject& root) {
     Transform* t = Place(Ui("Body", root.transform()), EVENT_POPUP_CENTRE, {0.0f, 0.0f}, {900.0f, 300.0f})->transform();
     row->txtNo = Field(t, "No", {0.0f, 0.0f}, {120.0f, 80.0f}, 48.0f);
     for (const bool premium : {false, true}) {
-        GameObject* object = Place(Ui(premium ? "Premium" : "Normal", t), EVENT_POPUP_CENTRE, {premium ? 250.0f : -250.0f, 0.0f},
-                                   {200.0f, 260.0f});
+        GameObject* object = Place(Ui(premium ? "Premium" : "Normal", t), EVENT_POPUP_CENTRE,
+                                   {premium ? 250.0f : -250.0f, 0.0f}, {200.0f, 260.0f});
         UISlotEventReward* slot = RewardSlot(*object);
         (premium ? row->premium : row->normal) = slot;
     }
@@ -150,7 +152,8 @@ void BuildEventPassRow(GameObject& root) {
 
 void BuildEventRankRow(GameObject& root) {
     auto* row = root.AddComponent<UISlotEventRank>();
-    GameObject* body = Place(Ui("Body", root.transform()), EVENT_POPUP_CENTRE, {0.0f, 0.0f}, {900.0f, UISlotEventRank::OTHER_HEIGHT});
+    GameObject* body =
+        Place(Ui("Body", root.transform()), EVENT_POPUP_CENTRE, {0.0f, 0.0f}, {900.0f, UISlotEventRank::OTHER_HEIGHT});
     row->layoutElem = Rect(body);
     Transform* t = body->transform();
     row->spBgs = {"UI/TopBar_Counter", "UI/TopBar_GoldMine", "UI/TopBar_Galaxy", "UI/TopBar_DiamondMine"};
@@ -159,7 +162,8 @@ void BuildEventRankRow(GameObject& root) {
     row->txtRank = Field(t, "Rank", {-300.0f, 0.0f}, {260.0f, 70.0f}, 36.0f);
     for (const bool second : {false, true}) {
         const float x = second ? 280.0f : 60.0f;
-        GameObject* box = Place(Ui(second ? "RewardBox_02" : "RewardBox_01", t), EVENT_POPUP_CENTRE, {x, 0.0f}, {180.0f, 130.0f});
+        GameObject* box =
+            Place(Ui(second ? "RewardBox_02" : "RewardBox_01", t), EVENT_POPUP_CENTRE, {x, 0.0f}, {180.0f, 130.0f});
         platform::Image* frame = Picture(box, "UI/MsgBox_ItemIcon");
         GameObject* icon = Place(Ui("Icon", box->transform()), EVENT_POPUP_CENTRE, {0.0f, 15.0f}, {90.0f, 90.0f});
         UI::UIText* amount = Field(box->transform(), "Amount", {0.0f, -45.0f}, {170.0f, 40.0f}, 26.0f);
@@ -184,8 +188,8 @@ void BuildLvPassRow(GameObject& root) {
     row->txtProgress = Field(t, "Progress", {0.0f, -50.0f}, {460.0f, 50.0f}, 28.0f);
     GameObject* bar = Place(Ui("Slider", t), EVENT_POPUP_CENTRE, {0.0f, -10.0f}, {460.0f, 24.0f});
     row->sliderProgress = bar->AddComponent<platform::Slider>();
-    (void)ButtonOn<UISlotLevelPass, &UISlotLevelPass::OnBtnReceiveReward>(row, t, "BtnReceive", "Lo_UI_Receive", EVENT_POPUP_CENTRE,
-                                                                     {330.0f, 0.0f}, {200.0f, 100.0f});
+    (void)ButtonOn<UISlotLevelPass, &UISlotLevelPass::OnBtnReceiveReward>(
+        row, t, "BtnReceive", "Lo_UI_Receive", EVENT_POPUP_CENTRE, {330.0f, 0.0f}, {200.0f, 100.0f});
     GameObject* dot = Place(Ui("Noti", t), EVENT_POPUP_CENTRE, {420.0f, 40.0f}, {30.0f, 30.0f});
     (void)Picture(dot, "UI/Button");
     auto* noti = root.AddComponent<UI::UINoti>();
@@ -207,8 +211,8 @@ UIEventTopBar* EventPopupTemplates::TopBar(Transform* parent, Vector2 offset) {
     GameObject* progressLine = Stretch(Ui("ProgressLine", t));
     bar->txtEventProgress = Field(progressLine->transform(), "EventProgress", {0.0f, -50.0f}, {760.0f, 64.0f}, 36.0f);
     bar->timeToggler = Shows(t, "TimeToggler", timeLine, progressLine);
-    platform::Button* info = ButtonOn<UIEventTopBar, &UIEventTopBar::OnBtnInfo>(bar, t, "BtnInfo", "", EVENT_POPUP_CENTRE,
-                                                                                {400.0f, 50.0f}, {80.0f, 80.0f});
+    platform::Button* info = ButtonOn<UIEventTopBar, &UIEventTopBar::OnBtnInfo>(
+        bar, t, "BtnInfo", "", EVENT_POPUP_CENTRE, {400.0f, 50.0f}, {80.0f, 80.0f});
     (void)Picture(Stretch(Ui("Icon", info->transform())), "UI/Icon_Info");
     return bar;
 }

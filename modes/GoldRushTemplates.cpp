@@ -68,7 +68,8 @@ platform::Image* Fill(GameObject* object, const platform::Color& colour) {
 }
 
 // A bar whose fill rectangle follows its value; the fill is a plain colour.
-platform::Slider* GoldRushBar(Transform* parent, const char* name, const platform::Color& colour, platform::Image** fillOut) {
+platform::Slider* GoldRushBar(Transform* parent, const char* name, const platform::Color& colour,
+                              platform::Image** fillOut) {
     GameObject* object = Stretch(Ui(name, parent));
     auto* slider = object->AddComponent<platform::Slider>();
     GameObject* fill = Ui("Fill", object->transform());

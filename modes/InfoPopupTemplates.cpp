@@ -143,7 +143,8 @@ void BuildManagerInfo(GameObject& root) {
     platform::Slider* bar = Gauge(o, "ExpBar", {0.0f, 20.0f}, {700.0f, 56.0f});
     view->expSlider = bar;
     view->textExp = Field(bar->gameObject()->transform(), "Exp", {0.0f, 0.0f}, {700.0f, 56.0f}, 34.0f);
-    GameObject* arrow = Place(Ui("Arrow", bar->gameObject()->transform()), INFO_POPUP_CENTRE, {380.0f, 0.0f}, {48.0f, 48.0f});
+    GameObject* arrow =
+        Place(Ui("Arrow", bar->gameObject()->transform()), INFO_POPUP_CENTRE, {380.0f, 0.0f}, {48.0f, 48.0f});
     (void)Picture(arrow, "UI/Noti_Dot");
     arrow->SetActive(false);
     view->arrow = arrow;
@@ -183,8 +184,8 @@ void BuildManagerInfo(GameObject& root) {
     if (auto* picture = price->gameObject()->GetComponent<platform::Image>()) gray->images.emplace_back(picture);
     view->graytoggler = gray;
 
-    (void)ButtonOn<UIPopManagerInfoView, &UIPopManagerInfoView::OnClickNo>(view, t, "BtnClose", "Lo_UI_Close", INFO_POPUP_CENTRE,
-                                                                         {0.0f, -770.0f}, {400.0f, 110.0f});
+    (void)ButtonOn<UIPopManagerInfoView, &UIPopManagerInfoView::OnClickNo>(
+        view, t, "BtnClose", "Lo_UI_Close", INFO_POPUP_CENTRE, {0.0f, -770.0f}, {400.0f, 110.0f});
 }
 
 // --- the pet info popup ---
@@ -224,8 +225,8 @@ void BuildPetInfo(GameObject& root) {
 
     (void)ButtonOn<UIPopPetInfoView, &UIPopPetInfoView::OnBtnTransition>(
         view, t, "BtnManager", "Lo_UI_Manager", INFO_POPUP_CENTRE, {-300.0f, -200.0f}, {340.0f, 100.0f});
-    (void)ButtonOn<UIPopPetInfoView, &UIPopPetInfoView::OnBtnInformation>(view, t, "BtnInformation", "Lo_UI_Info",
-                                                                         INFO_POPUP_CENTRE, {300.0f, -200.0f}, {340.0f, 100.0f});
+    (void)ButtonOn<UIPopPetInfoView, &UIPopPetInfoView::OnBtnInformation>(
+        view, t, "BtnInformation", "Lo_UI_Info", INFO_POPUP_CENTRE, {300.0f, -200.0f}, {340.0f, 100.0f});
     GameObject* story = Stretch(Ui("Story", t));
     (void)ButtonOn<UIPopPetInfoView, &UIPopPetInfoView::OnPlayPetStory>(
         view, story->transform(), "BtnStory", "Lo_UI_Story", INFO_POPUP_CENTRE, {0.0f, -200.0f}, {200.0f, 100.0f});
@@ -251,10 +252,10 @@ void BuildDrone(GameObject& root) {
     view->imgIcon = InfoPopupIcon(t, "RewardIcon", {0.0f, 110.0f}, {180.0f, 180.0f});
     view->txtReward = Field(t, "Reward", {0.0f, -40.0f}, {800.0f, 60.0f}, 40.0f);
     view->txtAmount = Field(t, "Amount", {0.0f, -110.0f}, {800.0f, 60.0f}, 44.0f);
-    (void)ButtonOn<UIPopADDroneView, &UIPopADDroneView::OnClickBtn>(view, t, "BtnWatch", "Lo_UI_WatchAd", INFO_POPUP_CENTRE,
-                                                                     {220.0f, -320.0f}, {380.0f, 110.0f});
-    (void)ButtonOn<UIPopADDroneView, &UIPopADDroneView::OnCloseSelf>(view, t, "BtnClose", "Lo_UI_Close", INFO_POPUP_CENTRE,
-                                                                      {-220.0f, -320.0f}, {380.0f, 110.0f});
+    (void)ButtonOn<UIPopADDroneView, &UIPopADDroneView::OnClickBtn>(
+        view, t, "BtnWatch", "Lo_UI_WatchAd", INFO_POPUP_CENTRE, {220.0f, -320.0f}, {380.0f, 110.0f});
+    (void)ButtonOn<UIPopADDroneView, &UIPopADDroneView::OnCloseSelf>(
+        view, t, "BtnClose", "Lo_UI_Close", INFO_POPUP_CENTRE, {-220.0f, -320.0f}, {380.0f, 110.0f});
 }
 
 void BuildBooster(GameObject& root) {
@@ -265,7 +266,8 @@ void BuildBooster(GameObject& root) {
     view->imgBg = InfoPopupIcon(t, "Background", {0.0f, 300.0f}, {640.0f, 300.0f});
     view->bgSprites = {"Sprites/Bg_Factory", "Sprites/Bg_Factory_GoldMine", "Sprites/Bg_Factory_Galaxy",
                        "Sprites/Bg_Factory_DiamondMine"};
-    (void)Picture(Place(Ui("BoosterIcon", t), INFO_POPUP_CENTRE, {0.0f, 300.0f}, {120.0f, 120.0f}), "UI/Booster_Active");
+    (void)Picture(Place(Ui("BoosterIcon", t), INFO_POPUP_CENTRE, {0.0f, 300.0f}, {120.0f, 120.0f}),
+                  "UI/Booster_Active");
     view->txtExplain = Field(t, "Explain", {0.0f, 90.0f}, {820.0f, 90.0f}, 38.0f);
     GameObject* gauge = Place(Ui("Gauge", t), INFO_POPUP_CENTRE, {0.0f, -30.0f}, {700.0f, 50.0f});
     (void)Picture(gauge, "UI/Booster_Gauge");
@@ -282,12 +284,13 @@ void BuildBooster(GameObject& root) {
     view->timeSliderFront = slider("Front", "UI/Booster_Fill");
     view->txtLeftTime = Field(gauge->transform(), "LeftTime", {0.0f, 0.0f}, {700.0f, 50.0f}, 32.0f);
     view->txtAddTime = Field(t, "AddTime", {0.0f, -110.0f}, {820.0f, 56.0f}, 34.0f);
-    (void)ButtonOn<UIPopBoosterView, &UIPopBoosterView::OnAdboosterTime>(view, t, "BtnWatch", "Lo_UI_WatchAd", INFO_POPUP_CENTRE,
-                                                                         {0.0f, -220.0f}, {500.0f, 110.0f});
+    (void)ButtonOn<UIPopBoosterView, &UIPopBoosterView::OnAdboosterTime>(
+        view, t, "BtnWatch", "Lo_UI_WatchAd", INFO_POPUP_CENTRE, {0.0f, -220.0f}, {500.0f, 110.0f});
     GameObject* package = Place(Ui("AdPackage", t), INFO_POPUP_CENTRE, {0.0f, -360.0f}, {820.0f, 130.0f});
     view->cgAdPackage = package->AddComponent<platform::CanvasGroup>();
-    (void)ButtonOn<UIPopBoosterView, &UIPopBoosterView::OnBtnSkipAllAd>(
-        view, package->transform(), "BtnSkipAllAd", "Lo_UI_RemoveAds", INFO_POPUP_CENTRE, {0.0f, 0.0f}, {500.0f, 100.0f});
+    (void)ButtonOn<UIPopBoosterView, &UIPopBoosterView::OnBtnSkipAllAd>(view, package->transform(), "BtnSkipAllAd",
+                                                                        "Lo_UI_RemoveAds", INFO_POPUP_CENTRE,
+                                                                        {0.0f, 0.0f}, {500.0f, 100.0f});
     CloseButton(view, {0.0f, -480.0f});
 }
 

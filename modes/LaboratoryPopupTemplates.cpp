@@ -120,7 +120,8 @@ UILaboratoryEmpty* EmptyView(GameObject* panel, FocusObject*& focus) {
     GameObject* worldLevel = Stretch(Ui("WorldLevel", locked->transform()));
     view->txtUnlockLv = Line(worldLevel->transform(), "UnlockLv", {-250.0f, 30.0f}, {260.0f, 44.0f});
     view->txtLabelLv = Line(worldLevel->transform(), "LabelLv", {250.0f, 30.0f}, {120.0f, 44.0f});
-    GameObject* outWorld = Place(Ui("OutWorld", locked->transform()), LABORATORY_POPUP_CENTRE, {0.0f, 30.0f}, {600.0f, 44.0f});
+    GameObject* outWorld =
+        Place(Ui("OutWorld", locked->transform()), LABORATORY_POPUP_CENTRE, {0.0f, 30.0f}, {600.0f, 44.0f});
     (void)LocalText("OutWorldText", outWorld->transform(), "Lo_UI_Unlock");
     view->outWorldToggler = Shows(locked->transform(), "OutWorldToggler", outWorld);
 
@@ -138,7 +139,8 @@ UILaboratoryEmpty* EmptyView(GameObject* panel, FocusObject*& focus) {
 UILaboratoryResearching* ResearchingView(GameObject* panel, FocusObject*& focus) {
     auto* view = panel->AddComponent<UILaboratoryResearching>();
     Transform* t = panel->transform();
-    view->imgIcon = Place(Ui("Icon", t), LABORATORY_POPUP_CENTRE, {-360.0f, 40.0f}, {120.0f, 120.0f})->AddComponent<platform::Image>();
+    view->imgIcon = Place(Ui("Icon", t), LABORATORY_POPUP_CENTRE, {-360.0f, 40.0f}, {120.0f, 120.0f})
+                        ->AddComponent<platform::Image>();
     view->txtName = Line(t, "Name", {-40.0f, 110.0f}, {500.0f, 44.0f}, 38.0f);
     view->txtCurLv = Line(t, "CurLv", {-200.0f, 60.0f}, {160.0f, 40.0f});
     view->txtNextLv = Line(t, "NextLv", {0.0f, 60.0f}, {160.0f, 40.0f});
@@ -161,8 +163,9 @@ UILaboratoryResearching* ResearchingView(GameObject* panel, FocusObject*& focus)
     view->toggler = runningToggler;
     platform::Button* now = Tap<UILaboratoryResearching, &UILaboratoryResearching::OnClickBtnImmediatelyComplete>(
         view, running->transform(), "BtnImmediately", "", {-130.0f, -110.0f}, {280.0f, 80.0f});
-    (void)Picture(Place(Ui("Gem", now->gameObject()->transform()), LABORATORY_POPUP_CENTRE, {-70.0f, 0.0f}, {56.0f, 56.0f}),
-                  "Sprites/Icon_Currency_Gem");
+    (void)Picture(
+        Place(Ui("Gem", now->gameObject()->transform()), LABORATORY_POPUP_CENTRE, {-70.0f, 0.0f}, {56.0f, 56.0f}),
+        "Sprites/Icon_Currency_Gem");
     view->txtImmedCost = Line(now->gameObject()->transform(), "ImmedCost", {30.0f, 0.0f}, {160.0f, 70.0f});
     (void)Tap<UILaboratoryResearching, &UILaboratoryResearching::OnBtnReserch>(
         view, running->transform(), "BtnChange", "Lo_Laboratory_StartResearch", {140.0f, -110.0f}, {240.0f, 80.0f});
@@ -210,7 +213,8 @@ void BuildLaboratory(GameObject& root) {
     Caption(t, "Title", "Lo_Town_Laboratory", {0.0f, 890.0f}, {800.0f, 60.0f}, 46.0f);
     for (int i = 0; i <= BUYABLE_ANCHORS; ++i) {
         const float y = 700.0f - ANCHOR_STEP * static_cast<float>(i);
-        GameObject* anchor = Place(Ui("Anchor" + std::to_string(i), t), LABORATORY_POPUP_CENTRE, {0.0f, y}, {0.0f, 0.0f});
+        GameObject* anchor =
+            Place(Ui("Anchor" + std::to_string(i), t), LABORATORY_POPUP_CENTRE, {0.0f, y}, {0.0f, 0.0f});
         view->slotHolders.emplace_back(anchor->transform());
     }
     platform::Button* experiment = ButtonOn<UIPopLaboratoryView, &UIPopLaboratoryView::OnBtnOpenExperimentLab>(
@@ -219,7 +223,8 @@ void BuildLaboratory(GameObject& root) {
     (void)Focus(experiment->gameObject(), FocusObjectType::UIExperimentEnter);
     platform::Button* autoButton = ButtonOn<UIPopLaboratoryView, &UIPopLaboratoryView::OnClickBtnAuto>(
         view, t, "BtnAuto", "Lo_UI_AutoPlacement", LABORATORY_POPUP_CENTRE, {250.0f, -770.0f}, {400.0f, 110.0f});
-    GameObject* on = Place(Ui("AutoOn", autoButton->gameObject()->transform()), LABORATORY_POPUP_CENTRE, {170.0f, 0.0f}, {40.0f, 40.0f});
+    GameObject* on = Place(Ui("AutoOn", autoButton->gameObject()->transform()), LABORATORY_POPUP_CENTRE, {170.0f, 0.0f},
+                           {40.0f, 40.0f});
     (void)Picture(on, "UI/Noti_Dot");
     view->autoToggler = Shows(autoButton->gameObject()->transform(), "AutoToggler", on);
     view->txtTime = Line(t, "ReductionTime", {0.0f, -660.0f}, {800.0f, 44.0f});
@@ -266,8 +271,8 @@ void BuildResearchSlot(GameObject& root) {
     Caption(start->gameObject()->transform(), "StartCaption", "Lo_Laboratory_StartResearch", {0.0f, 25.0f},
             {220.0f, 40.0f}, 28.0f);
     slot->txtCost = Field(start->gameObject()->transform(), "Cost", {0.0f, -25.0f}, {220.0f, 44.0f}, 34.0f);
-    GameObject* running =
-        Place(Ui("Researching", start->gameObject()->transform()), LABORATORY_POPUP_CENTRE, {0.0f, 0.0f}, {240.0f, 130.0f});
+    GameObject* running = Place(Ui("Researching", start->gameObject()->transform()), LABORATORY_POPUP_CENTRE,
+                                {0.0f, 0.0f}, {240.0f, 130.0f});
     (void)Picture(running, "UI/Popup_Panel");
     Caption(running->transform(), "RunningCaption", "Lo_Laboratory_Researching", {0.0f, 0.0f}, {220.0f, 50.0f}, 30.0f);
     slot->resToggler = Shows(start->gameObject()->transform(), "ResToggler", running);
@@ -299,15 +304,15 @@ void BuildResearchList(GameObject& root) {
     auto* tabs = marks->AddComponent<UI::ActiveToggler>();
     for (int i = 0; i < 4; ++i) {
         const float x = -360.0f + 240.0f * static_cast<float>(i);
-        platform::Button* tab = CaptionButton(t, std::string("Tab") + std::to_string(i), RESEARCH_TABS[i], LABORATORY_POPUP_CENTRE,
-                                              {x, 700.0f}, {230.0f, 100.0f});
+        platform::Button* tab = CaptionButton(t, std::string("Tab") + std::to_string(i), RESEARCH_TABS[i],
+                                              LABORATORY_POPUP_CENTRE, {x, 700.0f}, {230.0f, 100.0f});
         (void)tab->onClick().AddListener([self = platform::WeakRef<UIPopResearchListView>(view), i] {
             if (UIPopResearchListView* v = self.get()) v->OnBtnClickBottom(i);
         });
         if (auto* caption = tab->gameObject()->GetComponentInChildren<platform::Label>()) caption->fontSize(30.0f);
         view->noti.emplace_back(Dot(tab->gameObject()->transform(), {100.0f, 40.0f}, 34.0f));
-        GameObject* mark = Place(Ui(std::string("Mark") + std::to_string(i), marks->transform()), LABORATORY_POPUP_CENTRE, {x, 640.0f},
-                                 {230.0f, 12.0f});
+        GameObject* mark = Place(Ui(std::string("Mark") + std::to_string(i), marks->transform()),
+                                 LABORATORY_POPUP_CENTRE, {x, 640.0f}, {230.0f, 12.0f});
         (void)Picture(mark, "UI/Booster_Fill");
         tabs->AddGroup(mark);
     }
@@ -412,10 +417,12 @@ void ManagerSelectLabRow(GameObject& root, UI::UISlotManagerSelectLab* cell) {
     cell->toggler = Shows(t, "ConformityToggler", fit);
     GameObject* place = Stretch(Ui("Place", t));
     (void)ButtonOn<UI::UISlotManagerSelectLab, &UI::UISlotManagerSelectLab::OnBtnClickPlacement>(
-        cell, place->transform(), "BtnPlacement", "Lo_UI_Placement", LABORATORY_POPUP_CENTRE, {340.0f, 0.0f}, {220.0f, 110.0f});
+        cell, place->transform(), "BtnPlacement", "Lo_UI_Placement", LABORATORY_POPUP_CENTRE, {340.0f, 0.0f},
+        {220.0f, 110.0f});
     GameObject* remove = Stretch(Ui("Remove", t));
     (void)ButtonOn<UI::UISlotManagerSelectLab, &UI::UISlotManagerSelectLab::OnBtnClickRemoveManager>(
-        cell, remove->transform(), "BtnRemove", "Lo_UI_Remove", LABORATORY_POPUP_CENTRE, {340.0f, 0.0f}, {220.0f, 110.0f});
+        cell, remove->transform(), "BtnRemove", "Lo_UI_Remove", LABORATORY_POPUP_CENTRE, {340.0f, 0.0f},
+        {220.0f, 110.0f});
     auto* here = Stretch(Ui("PlacedHere", t))->AddComponent<UI::ActiveToggler>();
     here->AddGroup(remove);
     here->AddGroup(place);
@@ -531,7 +538,8 @@ void BuildExperimentLab(GameObject& root) {
 
     GameObject* package = Place(Ui("Package", t), LABORATORY_POPUP_CENTRE, {0.0f, -330.0f}, {500.0f, 110.0f});
     (void)ButtonOn<UIPopExperimentLabView, &UIPopExperimentLabView::OnBtnPurchaseResearchPointPackage>(
-        view, package->transform(), "BtnPackage", "Lo_Experiment_Package", LABORATORY_POPUP_CENTRE, {0.0f, 0.0f}, {500.0f, 110.0f});
+        view, package->transform(), "BtnPackage", "Lo_Experiment_Package", LABORATORY_POPUP_CENTRE, {0.0f, 0.0f},
+        {500.0f, 110.0f});
     view->togglePackageButton = Shows(t, "PackageToggler", package);
     CloseButton(view, {0.0f, -490.0f});
 }

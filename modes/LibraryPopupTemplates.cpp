@@ -63,7 +63,8 @@ void BuildProductSlot(GameObject& root) {
     platform::Button* receive = ButtonOn<UISlotLibraryProduct, &UISlotLibraryProduct::OnBtnReceiveReward>(
         slot, found->transform(), "BtnReceive", "", LIBRARY_POPUP_CENTRE, {0.0f, -145.0f}, {210.0f, 90.0f});
     Transform* b = receive->gameObject()->transform();
-    (void)Picture(Place(Ui("Gem", b), LIBRARY_POPUP_CENTRE, {-60.0f, 0.0f}, {56.0f, 56.0f}), "Sprites/Icon_Currency_Gem");
+    (void)Picture(Place(Ui("Gem", b), LIBRARY_POPUP_CENTRE, {-60.0f, 0.0f}, {56.0f, 56.0f}),
+                  "Sprites/Icon_Currency_Gem");
     slot->txtGemReward = Field(b, "GemReward", {30.0f, 0.0f}, {120.0f, 60.0f}, 32.0f);
     (void)Picture(Place(Ui("Dot", b), LIBRARY_POPUP_CENTRE, {95.0f, 35.0f}, {36.0f, 36.0f}), "UI/Noti_Dot");
     platform::Label* paid = LocalText("ReceivedText", received->transform(), "Lo_Library_Received");

@@ -68,7 +68,8 @@ constexpr Vector2 CENTRE = {0.5f, 0.5f};
 constexpr Vector2 SLOT = {200.0f, 240.0f};
 
 // This screen's texts are a little smaller than the other popups'.
-UI::UIText* ManagerPopupField(Transform* parent, const char* name, Vector2 offset, Vector2 size, float fontSize = 36.0f) {
+UI::UIText* ManagerPopupField(Transform* parent, const char* name, Vector2 offset, Vector2 size,
+                              float fontSize = 36.0f) {
     return TemplateParts::Field(parent, name, offset, size, fontSize);
 }
 
@@ -183,7 +184,8 @@ void BuildFactorySlot(GameObject& root) {
     GameObject* unlock = Place(Ui("Unlock", t), CENTRE, {0.0f, 0.0f}, SLOT);
     auto* unlockView = unlock->AddComponent<UI::UISlotManagerUnlock>();
     SubViewCommon(unlock, unlockView->iconType);
-    unlockView->txtUnlockWorld = ManagerPopupField(unlock->transform(), "UnlockWorld", {0.0f, -70.0f}, {190.0f, 50.0f}, 26.0f);
+    unlockView->txtUnlockWorld =
+        ManagerPopupField(unlock->transform(), "UnlockWorld", {0.0f, -70.0f}, {190.0f, 50.0f}, 26.0f);
 
     GameObject* impossible = Place(Ui("Impossible", t), CENTRE, {0.0f, 0.0f}, SLOT);
     auto* impossibleView = impossible->AddComponent<UI::UISlotManagerImpossible>();
@@ -245,7 +247,8 @@ void BuildSelectRow(GameObject& root) {
     block->subStat = StatLine(stats->transform(), "SubStat", ManagerStatType::Sub, {40.0f, 0.0f});
     block->autoText = ManagerPopupField(stats->transform(), "Auto", {40.0f, -50.0f}, {360.0f, 40.0f}, 26.0f);
     block->autoToggler = Toggle(stats->transform(), "AutoToggler", block->autoText->gameObject());
-    block->txtReqLvUpGuide = ManagerPopupField(stats->transform(), "ReqLvGuide", {40.0f, -95.0f}, {360.0f, 40.0f}, 24.0f);
+    block->txtReqLvUpGuide =
+        ManagerPopupField(stats->transform(), "ReqLvGuide", {40.0f, -95.0f}, {360.0f, 40.0f}, 24.0f);
     cell->stat = block;
     // The skills stand beside the suiting mark, clear of it and of the button.
     GameObject* skills = Place(Ui("Skills", t), CENTRE, {160.0f, 110.0f}, {0.0f, 72.0f});
@@ -508,7 +511,8 @@ void BuildFactoryPanel(GameObject& root) {
     view->repeater = price->gameObject()->AddComponent<ButtonRepeater>();
     GameObject* possible = Place(Ui("LvUpPossible", price->gameObject()->transform()), CENTRE, {0.0f, 80.0f},
                                  {300.0f, 50.0f});
-    view->txtLvUpPossibleCount = ManagerPopupField(possible->transform(), "Count", {0.0f, 0.0f}, {300.0f, 50.0f}, 32.0f);
+    view->txtLvUpPossibleCount =
+        ManagerPopupField(possible->transform(), "Count", {0.0f, 0.0f}, {300.0f, 50.0f}, 32.0f);
     view->lvUpBtnToggler = Toggle(a, "LvUpBtnToggler", possible);
     GameObject* xMax = Place(Ui("LvUpType", a), CENTRE, {-300.0f, -360.0f}, {260.0f, 100.0f});
     (void)ButtonOn<UIPopFactoryView, &UIPopFactoryView::OnBtnLvUpType>(view, xMax->transform(), "BtnLvUpType",

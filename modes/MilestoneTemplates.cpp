@@ -71,7 +71,8 @@ UIMilestoneBalloon* Balloon(Transform* t) {
     balloon->rtBody = Rect(body);
     (void)Picture(body, "UI/ShortMsg_Panel");
     Transform* bt = body->transform();
-    balloon->imgIcon = Place(Ui("Icon", bt), MILESTONE_CENTRE, {-125.0f, 0.0f}, {44.0f, 44.0f})->AddComponent<platform::Image>();
+    balloon->imgIcon =
+        Place(Ui("Icon", bt), MILESTONE_CENTRE, {-125.0f, 0.0f}, {44.0f, 44.0f})->AddComponent<platform::Image>();
     GameObject* bar = Place(Ui("Slider", bt), MILESTONE_CENTRE, {20.0f, -18.0f}, {240.0f, 16.0f});
     (void)Picture(bar, "UI/Booster_Gauge");
     auto* slider = bar->AddComponent<platform::Slider>();

@@ -59,7 +59,8 @@ UISlotWorldReward* RewardSlot(Transform* parent, const char* name, Vector2 offse
 template <class TView, auto Click>
 UI::ActiveToggler* ToggledButton(TView* view, const char* name, const char* key, Vector2 offset) {
     Transform* t = view->gameObject()->transform();
-    platform::Button* button = ButtonOn<TView, Click>(view, t, name, key, PROGRESSION_POPUP_CENTRE, offset, {520.0f, 130.0f});
+    platform::Button* button =
+        ButtonOn<TView, Click>(view, t, name, key, PROGRESSION_POPUP_CENTRE, offset, {520.0f, 130.0f});
     GameObject* on = Stretch(Ui("On", button->transform()));
     GameObject* off = Stretch(Ui("Off", button->transform()));
     // The greyed look lies over the button; the tap still reaches the view, which does nothing then.
@@ -85,9 +86,8 @@ void BuildAskNextWorld(GameObject& root) {
     view->rewardWorldEnter_2 = RewardSlot(t, "RewardWorldEnter_2", {260.0f, 20.0f});
     view->toggler = ToggledButton<UIPopAskNextWorldView, &UIPopAskNextWorldView::OnClickBtnNextWorld>(
         view, "BtnNextWorld", "Lo_UI_NextWorld", {0.0f, -250.0f});
-    (void)ButtonOn<UIPopAskNextWorldView, &UIPopAskNextWorldView::OnCloseSelf>(view, t, "BtnClose", "Lo_UI_Close",
-                                                                               PROGRESSION_POPUP_CENTRE, {0.0f, -400.0f},
-                                                                               {400.0f, 110.0f});
+    (void)ButtonOn<UIPopAskNextWorldView, &UIPopAskNextWorldView::OnCloseSelf>(
+        view, t, "BtnClose", "Lo_UI_Close", PROGRESSION_POPUP_CENTRE, {0.0f, -400.0f}, {400.0f, 110.0f});
 }
 
 void BuildUserLvUp(GameObject& root) {
@@ -97,8 +97,8 @@ void BuildUserLvUp(GameObject& root) {
     Caption(t, "Title", "Lo_UI_LvUP", {0.0f, 210.0f}, {700.0f, 100.0f}, 60.0f);
     Caption(t, "LvCaption", "Lo_Level", {0.0f, 90.0f}, {700.0f, 60.0f}, 36.0f);
     view->txtUserLv = Field(t, "UserLv", {0.0f, -10.0f}, {700.0f, 120.0f}, 96.0f);
-    (void)ButtonOn<UIPopUserLvUpView, &UIPopUserLvUpView::OnBtnClick>(view, t, "BtnOk", "Lo_UI_Confirm", PROGRESSION_POPUP_CENTRE,
-                                                                      {0.0f, -210.0f}, {440.0f, 120.0f});
+    (void)ButtonOn<UIPopUserLvUpView, &UIPopUserLvUpView::OnBtnClick>(
+        view, t, "BtnOk", "Lo_UI_Confirm", PROGRESSION_POPUP_CENTRE, {0.0f, -210.0f}, {440.0f, 120.0f});
 }
 
 void BuildNewWorldReward(GameObject& root) {
@@ -108,8 +108,8 @@ void BuildNewWorldReward(GameObject& root) {
     Caption(t, "Title", "Lo_UI_EntryReward", {0.0f, 250.0f}, {700.0f, 90.0f}, 52.0f);
     view->slotReward = RewardSlot(t, "SlotReward", {0.0f, 20.0f});
     // The close control reaches the view's own close, as the back key does.
-    platform::Button* close = CaptionButton(t, "BtnClose", "Lo_UI_Receive", PROGRESSION_POPUP_CENTRE, {0.0f, -240.0f},
-                                            {440.0f, 120.0f});
+    platform::Button* close =
+        CaptionButton(t, "BtnClose", "Lo_UI_Receive", PROGRESSION_POPUP_CENTRE, {0.0f, -240.0f}, {440.0f, 120.0f});
     (void)close->onClick().AddListener([self = platform::WeakRef<UIPopNewWorldRewardView>(view)] {
         if (UIPopNewWorldRewardView* v = self.get()) v->OnClose();
     });
@@ -121,13 +121,13 @@ void BuildEndingReward(GameObject& root) {
     Transform* t = root.transform();
     Caption(t, "Title", "Lo_UI_EndingReward", {0.0f, 290.0f}, {760.0f, 90.0f}, 52.0f);
     Caption(t, "Ending", "Lo_World_Ending", {0.0f, 180.0f}, {760.0f, 80.0f}, 40.0f);
-    (void)Picture(Place(Ui("GemIcon", t), PROGRESSION_POPUP_CENTRE, {0.0f, 40.0f}, {150.0f, 150.0f}), "Sprites/Icon_Currency_Gem");
+    (void)Picture(Place(Ui("GemIcon", t), PROGRESSION_POPUP_CENTRE, {0.0f, 40.0f}, {150.0f, 150.0f}),
+                  "Sprites/Icon_Currency_Gem");
     view->txtValue = Field(t, "Value", {0.0f, -80.0f}, {600.0f, 80.0f}, 52.0f);
     view->grayToggler = ToggledButton<UIPopEndingRewardView, &UIPopEndingRewardView::OnBtnReciveReward>(
         view, "BtnReceive", "Lo_UI_Receive", {0.0f, -210.0f});
-    (void)ButtonOn<UIPopEndingRewardView, &UIPopEndingRewardView::OnCloseSelf>(view, t, "BtnClose", "Lo_UI_Close",
-                                                                               PROGRESSION_POPUP_CENTRE, {0.0f, -330.0f},
-                                                                               {400.0f, 100.0f});
+    (void)ButtonOn<UIPopEndingRewardView, &UIPopEndingRewardView::OnCloseSelf>(
+        view, t, "BtnClose", "Lo_UI_Close", PROGRESSION_POPUP_CENTRE, {0.0f, -330.0f}, {400.0f, 100.0f});
 }
 
 std::shared_ptr<const platform::AnimatorController> CountController() {
@@ -148,7 +148,8 @@ void BuildStarter(GameObject& root) {
     (void)Picture(Stretch(Ui("Shade", starter->transform())), "UI/Popup_Shade");
     Caption(starter->transform(), "Goal", "Lo_UI_MiniGameGoal", {0.0f, 160.0f}, {800.0f, 90.0f}, 48.0f);
     (void)ButtonOn<UIPopMiniGameStarterView, &UIPopMiniGameStarterView::OnBtnStart>(
-        view, starter->transform(), "BtnStart", "Lo_UI_MiniGameStart", PROGRESSION_POPUP_CENTRE, {0.0f, -40.0f}, {560.0f, 140.0f});
+        view, starter->transform(), "BtnStart", "Lo_UI_MiniGameStart", PROGRESSION_POPUP_CENTRE, {0.0f, -40.0f},
+        {560.0f, 140.0f});
     view->starter = starter;
 
     GameObject* counterObject = Stretch(Ui("Counter", t));
@@ -183,7 +184,8 @@ void BuildPlay(GameObject& root) {
     slider->fillRect(Rect(fill));
     view->timerBar = slider;
     view->gaugeParticle = Stretch(Ui("GaugeParticle", bar->transform()))->AddComponent<platform::ParticleSystem>();
-    (void)Picture(Place(Ui("NutIcon", tt), PROGRESSION_POPUP_CENTRE, {-120.0f, -85.0f}, {64.0f, 64.0f}), "Sprites/Icon_Currency_GoldNut");
+    (void)Picture(Place(Ui("NutIcon", tt), PROGRESSION_POPUP_CENTRE, {-120.0f, -85.0f}, {64.0f, 64.0f}),
+                  "Sprites/Icon_Currency_GoldNut");
     view->txtNutCount = Field(tt, "NutCount", {60.0f, -85.0f}, {300.0f, 64.0f}, 40.0f);
     for (auto* raycast : top->GetComponentsInChildren<platform::Image>(true)) raycast->raycastTarget(false);
 }
@@ -193,7 +195,8 @@ void BuildResult(GameObject& root) {
     Transform* t = root.transform();
     (void)Picture(Stretch(Ui("Shade", t)), "UI/Popup_Shade");
     (void)Picture(Place(Ui("Panel", t), PROGRESSION_POPUP_CENTRE, {0.0f, 0.0f}, {900.0f, 900.0f}), "UI/Popup_Panel");
-    (void)Picture(Place(Ui("NutIcon", t), PROGRESSION_POPUP_CENTRE, {-170.0f, 250.0f}, {120.0f, 120.0f}), "Sprites/Icon_Currency_GoldNut");
+    (void)Picture(Place(Ui("NutIcon", t), PROGRESSION_POPUP_CENTRE, {-170.0f, 250.0f}, {120.0f, 120.0f}),
+                  "Sprites/Icon_Currency_GoldNut");
     view->txtGoldenCount = Field(t, "GoldenCount", {60.0f, 250.0f}, {360.0f, 100.0f}, 60.0f);
 
     GameObject* perfect = Stretch(Ui("Perfect", t));

@@ -124,7 +124,8 @@ void BuildRewardSlot(GameObject& root) {
     animator->runtimeAnimatorController(UIAnimatorLibrary::Get("RewardSlot"));
     tile->anim = animator;
     // The pooled root is a plain transform: the tile's rectangle is its body.
-    Transform* t = Place(Ui("Body", root.transform()), REWARD_POPUP_CENTRE, {0.0f, 0.0f}, {180.0f, 240.0f})->transform();
+    Transform* t =
+        Place(Ui("Body", root.transform()), REWARD_POPUP_CENTRE, {0.0f, 0.0f}, {180.0f, 240.0f})->transform();
     GameObject* card = Stretch(Ui("Card", t));
     const Card look = CardLook(card->transform(), {160.0f, 220.0f});
     tile->imgGlow = look.glow;
@@ -180,7 +181,8 @@ void BuildRewardBox(GameObject& root) {
     auto* animator = slotObject->AddComponent<platform::Animator>();
     animator->runtimeAnimatorController(UIAnimatorLibrary::Get("RewardBoxSlot"));
     slot->anim = animator;
-    GameObject* tile = Place(Ui("RewardSlot", slotObject->transform()), REWARD_POPUP_CENTRE, {0.0f, 60.0f}, {180.0f, 240.0f});
+    GameObject* tile =
+        Place(Ui("RewardSlot", slotObject->transform()), REWARD_POPUP_CENTRE, {0.0f, 60.0f}, {180.0f, 240.0f});
     BuildRewardSlot(*tile);
     slot->slot = tile->GetComponent<UIRewardSlot>();
     slot->txtRewardName = Field(slotObject->transform(), "Name", {0.0f, -140.0f}, {560.0f, 70.0f}, 44.0f);
@@ -216,7 +218,8 @@ void BuildRewardResult(GameObject& root) {
 
     // Shown once the stories are told: the buy-again button and the close button.
     GameObject* done = Stretch(Ui("Done", t));
-    GameObject* again = Place(Ui("BtnContinueGacha", done->transform()), REWARD_POPUP_CENTRE, {-230.0f, -600.0f}, {420.0f, 150.0f});
+    GameObject* again =
+        Place(Ui("BtnContinueGacha", done->transform()), REWARD_POPUP_CENTRE, {-230.0f, -600.0f}, {420.0f, 150.0f});
     auto* againImage = Picture(again, "UI/Button");
     auto* againButton = again->AddComponent<platform::Button>();
     againButton->targetGraphic(againImage);
@@ -243,8 +246,8 @@ void BuildGachaInfo(GameObject& root) {
     view->txtTitle = Field(t, "Title", {0.0f, 470.0f}, {800.0f, 90.0f}, 52.0f);
     const char* grades[] = {"Legend", "Epic", "Rare"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* row = Place(Ui(std::string("Grade_") + grades[i], t), REWARD_POPUP_CENTRE, {0.0f, 300.0f - 150.0f * static_cast<float>(i)},
-                                {800.0f, 130.0f});
+        GameObject* row = Place(Ui(std::string("Grade_") + grades[i], t), REWARD_POPUP_CENTRE,
+                                {0.0f, 300.0f - 150.0f * static_cast<float>(i)}, {800.0f, 130.0f});
         auto* slot = row->AddComponent<CardInfoSlot>();
         slot->grade = static_cast<CardInfoSlot::Grade>(i);
         (void)Field(row->transform(), "GradeName", {-280.0f, 0.0f}, {220.0f, 70.0f}, 38.0f)->SetText(grades[i]);
@@ -264,8 +267,8 @@ void BuildGachaInfo(GameObject& root) {
     toggler->Apply();
     asset->toggler = toggler;
     view->assetSlot = asset;
-    (void)ButtonOn<UIPopGachaInfoView, &UIPopGachaInfoView::OnCloseSelf>(view, t, "BtnClose", "Lo_UI_Close", REWARD_POPUP_CENTRE,
-                                                                        {0.0f, -450.0f}, {400.0f, 110.0f});
+    (void)ButtonOn<UIPopGachaInfoView, &UIPopGachaInfoView::OnCloseSelf>(
+        view, t, "BtnClose", "Lo_UI_Close", REWARD_POPUP_CENTRE, {0.0f, -450.0f}, {400.0f, 110.0f});
 }
 
 // The stage: four slots, odd ones on the left and even ones on the right, each with its spot on the stage and its
@@ -278,14 +281,14 @@ void BuildStory(GameObject& root) {
     for (int i = 0; i < 4; ++i) {
         const Vector2 at = spots[i];
         GameObject* in = Place(Ui("In_" + std::to_string(i + 1), t), REWARD_POPUP_CENTRE, at, {10.0f, 10.0f});
-        GameObject* out = Place(Ui("Out_" + std::to_string(i + 1), t), REWARD_POPUP_CENTRE, {at.x < 0.0f ? -900.0f : 900.0f, at.y},
-                                {10.0f, 10.0f});
+        GameObject* out = Place(Ui("Out_" + std::to_string(i + 1), t), REWARD_POPUP_CENTRE,
+                                {at.x < 0.0f ? -900.0f : 900.0f, at.y}, {10.0f, 10.0f});
         view->inHolders.emplace_back(Rect(in));
         view->outHolders.emplace_back(Rect(out));
     }
     TapAnywhere<UIPopStoryView, &UIPopStoryView::OnBtn>(view, t);
-    (void)ButtonOn<UIPopStoryView, &UIPopStoryView::OnBtnClickSkip>(view, t, "BtnSkip", "Lo_UI_Skip", REWARD_POPUP_CENTRE,
-                                                                    {380.0f, 840.0f}, {240.0f, 100.0f});
+    (void)ButtonOn<UIPopStoryView, &UIPopStoryView::OnBtnClickSkip>(
+        view, t, "BtnSkip", "Lo_UI_Skip", REWARD_POPUP_CENTRE, {380.0f, 840.0f}, {240.0f, 100.0f});
 }
 
 void BuildSpeeker(GameObject& root) {
@@ -293,7 +296,8 @@ void BuildSpeeker(GameObject& root) {
     auto* bubbleAnimator = root.AddComponent<platform::Animator>();
     bubbleAnimator->runtimeAnimatorController(UIAnimatorLibrary::Get("StoryBubble"));
     speeker->animDialog = bubbleAnimator;
-    Transform* t = Place(Ui("Body", root.transform()), REWARD_POPUP_CENTRE, {0.0f, 0.0f}, {300.0f, 420.0f})->transform();
+    Transform* t =
+        Place(Ui("Body", root.transform()), REWARD_POPUP_CENTRE, {0.0f, 0.0f}, {300.0f, 420.0f})->transform();
     GameObject* body = Stretch(Ui("Spine", t));
     body->AddComponent<platform::SkeletonGraphic>();
     speeker->spine = body->AddComponent<UISpineRenderer>();

@@ -35,7 +35,7 @@ constexpr Vector2 SEAT = {116.0f, 180.0f};
 constexpr float ROW_HEIGHT = 320.0f;
 
 platform::Image* RushIcon(Transform* parent, const char* name, Vector2 offset, Vector2 size,
-                      const char* sprite = nullptr) {
+                          const char* sprite = nullptr) {
     GameObject* object = Place(Ui(name, parent), RUSH_CENTRE, offset, size);
     return sprite != nullptr ? Picture(object, sprite) : object->AddComponent<platform::Image>();
 }

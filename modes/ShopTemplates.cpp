@@ -271,9 +271,9 @@ UI::UISlotShopPackageDiscountPrice* Discount(Transform* parent) {
     Transform* t = holder->transform();
     discount->txtDiscount = ShopField(t, "Percent", {0.0f, 90.0f}, {240.0f, 60.0f}, 40.0f);
     discount->txtPriceBefore = ShopField(t, "PriceBefore", {0.0f, 30.0f}, {240.0f, 50.0f}, 28.0f);
-    platform::Button* buy = ButtonOn<UI::UISlotShopPackageDiscountPrice,
-                                     &UI::UISlotShopPackageDiscountPrice::OnBtnPurchase>(
-        discount, t, "BtnBuy", "", SHOP_CENTRE, {0.0f, -60.0f}, {240.0f, 90.0f});
+    platform::Button* buy =
+        ButtonOn<UI::UISlotShopPackageDiscountPrice, &UI::UISlotShopPackageDiscountPrice::OnBtnPurchase>(
+            discount, t, "BtnBuy", "", SHOP_CENTRE, {0.0f, -60.0f}, {240.0f, 90.0f});
     discount->txtPrice = ShopField(buy->transform(), "Price", {0.0f, 0.0f}, {220.0f, 80.0f});
     return discount;
 }

@@ -77,7 +77,8 @@ UIFocus* BuildFocus(Transform* overlay) {
 UIFinger* BuildFinger(Transform* overlay) {
     GameObject* object = Stretch(Ui("UIFinger", overlay));
     auto* finger = object->AddComponent<UIFinger>();
-    GameObject* hand = Place(Ui("Finger", object->transform()), TUTORIAL_OVERLAY_CENTRE, {0.0f, 0.0f}, {120.0f, 120.0f});
+    GameObject* hand =
+        Place(Ui("Finger", object->transform()), TUTORIAL_OVERLAY_CENTRE, {0.0f, 0.0f}, {120.0f, 120.0f});
     finger->rectFinger = Rect(hand);
     // The finger only shows the way; taps go to what it points at.
     Picture(hand, "UI/Tutorial_Finger")->raycastTarget(false);

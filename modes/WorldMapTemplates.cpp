@@ -201,7 +201,8 @@ void BuildMan(UIPopWorldMapRenewalView* view, Transform* parent) {
 
 void BuildWorldMap(GameObject& root) {
     (void)Picture(Stretch(Ui("Shade", root.transform())), "UI/Popup_Shade");
-    (void)Picture(Place(Ui("Panel", root.transform()), WORLD_MAP_CENTRE, {0.0f, 0.0f}, {1000.0f, 1600.0f}), "UI/Popup_Panel");
+    (void)Picture(Place(Ui("Panel", root.transform()), WORLD_MAP_CENTRE, {0.0f, 0.0f}, {1000.0f, 1600.0f}),
+                  "UI/Popup_Panel");
     auto* view = root.AddComponent<UIPopWorldMapRenewalView>();
     auto* anim = root.AddComponent<platform::Animator>();
     anim->runtimeAnimatorController(PopupController());

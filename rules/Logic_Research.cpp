@@ -226,6 +226,6 @@ std::string Logic_Research::GetResearchNameAndLv(const std::string& resKey, int 
 std::string Logic_Research::GetCurLvToMaxLv(const std::string& resKey) {
     const auto* row = Tables::Research::Get(resKey);
     if (row == nullptr) return {};
-    return Tessary::StringFormat::Format(StringEx::ToLang("Lo_UI_LvDot") + "/{1}", ResearchData().resInfo()->GetLv(resKey),
-                                         row->maxLv());
+    return Tessary::StringFormat::Format(StringEx::ToLang("Lo_UI_LvDot") + "/{1}",
+                                         ResearchData().resInfo()->GetLv(resKey), row->maxLv());
 }

@@ -60,16 +60,22 @@ void ProgressionNeighbours::consumer(Stage stage, std::shared_ptr<ICondiConsumer
 }
 
 IConditionRegistry* ProgressionNeighbours::registry() { return ProgressionH().registry.get(); }
-void ProgressionNeighbours::registry(std::shared_ptr<IConditionRegistry> value) { ProgressionH().registry = std::move(value); }
+void ProgressionNeighbours::registry(std::shared_ptr<IConditionRegistry> value) {
+    ProgressionH().registry = std::move(value);
+}
 IRewardGrant* ProgressionNeighbours::rewardGrant() { return ProgressionH().rewardGrant.get(); }
-void ProgressionNeighbours::rewardGrant(std::shared_ptr<IRewardGrant> value) { ProgressionH().rewardGrant = std::move(value); }
+void ProgressionNeighbours::rewardGrant(std::shared_ptr<IRewardGrant> value) {
+    ProgressionH().rewardGrant = std::move(value);
+}
 
 const INoticeReads& ProgressionNeighbours::noticeReads() {
     static const NoticeRecordReads records;
     const auto& held = ProgressionH().noticeReads;
     return held ? *held : static_cast<const INoticeReads&>(records);
 }
-void ProgressionNeighbours::noticeReads(std::shared_ptr<INoticeReads> value) { ProgressionH().noticeReads = std::move(value); }
+void ProgressionNeighbours::noticeReads(std::shared_ptr<INoticeReads> value) {
+    ProgressionH().noticeReads = std::move(value);
+}
 
 const ITutorialReads* ProgressionNeighbours::tutorialReads() { return ProgressionH().tutorialReads.get(); }
 void ProgressionNeighbours::tutorialReads(std::shared_ptr<ITutorialReads> value) {

@@ -96,7 +96,8 @@ void FactoryView::GenerateManagerSlots() {
     IWorldHud* hud = WorldNeighbours::hud();
     if (hud == nullptr || factoryModel == nullptr) return;
     for (int slot = 0; slot < factoryModel->maxManagerSlotCount(); ++slot) {
-        auto hudSlot = hud->GenerateManagerSlot(FactoryViewAt(managerSlotHolders, slot), factoryModel->key, slot, *factoryModel);
+        auto hudSlot =
+            hud->GenerateManagerSlot(FactoryViewAt(managerSlotHolders, slot), factoryModel->key, slot, *factoryModel);
         if (hudSlot) managerSlots.push_back(std::move(hudSlot));
     }
 }

@@ -68,7 +68,9 @@ Physics2DWorldState& Physics2DWorldS() {
     return s;
 }
 
-bool Physics2DWorldCounts(const Collider2D* c) { return c->enabled() && c->gameObject() && c->gameObject()->activeInHierarchy(); }
+bool Physics2DWorldCounts(const Collider2D* c) {
+    return c->enabled() && c->gameObject() && c->gameObject()->activeInHierarchy();
+}
 
 void Physics2DWorldTell(Collider2D* self, Collider2D* other, bool enter, Physics2DWorldState::Delivery& d) {
     d.listeners.clear();

@@ -15,8 +15,9 @@ struct AttributionState {
 
 AttributionState& AttributionS() {
     static AttributionState s;
-    StaticRegistries::Enrol("attribution stand-in", &AttributionService::Reset,
-                            [] { return !AttributionS().started && AttributionS().customerUserId.empty() && AttributionS().debugLog; });
+    StaticRegistries::Enrol("attribution stand-in", &AttributionService::Reset, [] {
+        return !AttributionS().started && AttributionS().customerUserId.empty() && AttributionS().debugLog;
+    });
     return s;
 }
 

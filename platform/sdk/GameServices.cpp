@@ -42,11 +42,10 @@ struct GameServicesState {
 
 GameServicesState& GameServicesS() {
     static GameServicesState s;
-    StaticRegistries::Enrol("game-services stand-in", &GameServices::Reset,
-                            [] {
-                                const GameServicesState& s = GameServicesS();
-                                return s.signIns == 0 && !s.loaded && !s.running && !s.available && !s.signedIn;
-                            });
+    StaticRegistries::Enrol("game-services stand-in", &GameServices::Reset, [] {
+        const GameServicesState& s = GameServicesS();
+        return s.signIns == 0 && !s.loaded && !s.running && !s.available && !s.signedIn;
+    });
     return s;
 }
 

@@ -28,8 +28,9 @@ struct NotificationState {
 
 NotificationState& NotificationS() {
     static NotificationState s;
-    StaticRegistries::Enrol("notification stand-in", &NotificationService::Reset,
-                            [] { return NotificationS().requests == 0 && NotificationS().pending.empty() && !NotificationS().presenter; });
+    StaticRegistries::Enrol("notification stand-in", &NotificationService::Reset, [] {
+        return NotificationS().requests == 0 && NotificationS().pending.empty() && !NotificationS().presenter;
+    });
     return s;
 }
 

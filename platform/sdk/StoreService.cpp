@@ -23,7 +23,8 @@ struct StoreState {
 StoreState& StoreS() {
     static StoreState s;
     StaticRegistries::Enrol("store stand-in", &StoreService::Reset, [] {
-        return !StoreS().answered && StoreS().registered.empty() && !StoreS().scripted && StoreS().pending.empty() && StoreS().purchases == 0;
+        return !StoreS().answered && StoreS().registered.empty() && !StoreS().scripted && StoreS().pending.empty() &&
+               StoreS().purchases == 0;
     });
     return s;
 }

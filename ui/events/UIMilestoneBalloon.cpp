@@ -41,7 +41,8 @@ void UIMilestoneBalloon::RegisterMessages() {
 }
 
 void UIMilestoneBalloon::OnEnter() {
-    UI::UISprite::Set(imgIcon.get(), Tables::CurrencyEx::GetIcon(Tables::WorldInfo::GetMainCurrency(UIMilestoneBalloonCurEventType())));
+    UI::UISprite::Set(imgIcon.get(), Tables::CurrencyEx::GetIcon(
+                                         Tables::WorldInfo::GetMainCurrency(UIMilestoneBalloonCurEventType())));
     OnRefresh();
 }
 

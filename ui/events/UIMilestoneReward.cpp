@@ -47,7 +47,9 @@ void UIMilestoneReward::OnRefresh() {
     UI::UISprite::Set(imgIcon.get(), (track == EventRewardType::Premium ? row->rInfoPremium() : row->rInfoNormal()).GetSprite());
 }
 
-void UIMilestoneReward::OnLvUP() { Trigger(Tables::EventPass::IsMax(_wType, UIMilestoneRewardPassLv()) ? State::MaxLvUp : State::LvUp); }
+void UIMilestoneReward::OnLvUP() {
+    Trigger(Tables::EventPass::IsMax(_wType, UIMilestoneRewardPassLv()) ? State::MaxLvUp : State::LvUp);
+}
 
 void UIMilestoneReward::Trigger(State state) {
     static constexpr const char* NAMES[] = {"LvUp", "MaxLvUp", "MaxLvIdle"};

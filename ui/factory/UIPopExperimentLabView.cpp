@@ -66,7 +66,8 @@ void UIPopExperimentLabView::OnRefresh() {
     ExperimentLabViewWrite(txtCapacity, std::to_string(capacity));
     // A generator that has not started yet has no next output to count down to.
     const bool counting = !full && experiment.startTs != 0;
-    ExperimentLabViewWrite(txtLeftTime, counting ? TimeTools::MakeTimeText(0, 0, experiment.GetLeftSec(now)) : std::string());
+    ExperimentLabViewWrite(txtLeftTime,
+                           counting ? TimeTools::MakeTimeText(0, 0, experiment.GetLeftSec(now)) : std::string());
     if (UI::UINoti* dot = notiFull.get()) dot->Toggle(full);
 }
 

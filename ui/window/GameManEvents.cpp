@@ -26,7 +26,11 @@ Events& GameManEventsCurrent() {
                 GameManEventsStorage().unloaded.Clear();
                 GameManEventsStorage().loaded.Clear();
             },
-            [] { return GameManEventsStorage().change.count() + GameManEventsStorage().unloaded.count() + GameManEventsStorage().loaded.count() == 0; });
+            [] {
+                return GameManEventsStorage().change.count() + GameManEventsStorage().unloaded.count() +
+                           GameManEventsStorage().loaded.count() ==
+                       0;
+            });
         return true;
     }();
     (void)enrolled;

@@ -33,7 +33,8 @@ ParamPools& UIObjectStorage() {
 std::map<std::type_index, Tessary::Window::ObjectPoolN>& Pools() {
     static const bool enrolled = [] {
         platform::StaticRegistries::Enrol(
-            "UIObject parameter pools", [] { UIObjectStorage().pools.clear(); }, [] { return UIObjectStorage().pools.empty(); });
+            "UIObject parameter pools", [] { UIObjectStorage().pools.clear(); },
+            [] { return UIObjectStorage().pools.empty(); });
         return true;
     }();
     (void)enrolled;
