@@ -28,8 +28,8 @@ namespace {
 // Build indices of their own, clear of the game's scenes.
 constexpr int FIRST_INDEX = 100;
 
-platform::GameObject* Placed(const char* name, platform::Transform* parent, platform::Vector2 offset,
-                             platform::Vector2 size) {
+platform::GameObject* DevScenesPlaced(const char* name, platform::Transform* parent, platform::Vector2 offset,
+                                      platform::Vector2 size) {
     platform::GameObject* object = platform::GameObject::CreateWith<platform::RectTransform>(name, parent);
     auto* rt = static_cast<platform::RectTransform*>(object->transform());
     rt->anchorMin({0.5f, 0.5f});
@@ -55,43 +55,43 @@ platform::GameObject* Canvas(const char* name) {
 void BuildMaxLvTest(platform::Scene&) {
     platform::GameObject* root = Canvas("MaxLvTest");
     (void)root->AddComponent<MaxLvTest>();
-    (void)Text(Placed("Hint", root->transform(), {0.0f, 0.0f}, {900.0f, 120.0f}), "A: log the level purchase");
+    (void)Text(DevScenesPlaced("Hint", root->transform(), {0.0f, 0.0f}, {900.0f, 120.0f}), "A: log the level purchase");
 }
 
 void BuildTouchTest(platform::Scene&) {
     platform::GameObject* root = Canvas("TouchTest");
     auto* probe = root->AddComponent<TouchTest>();
     probe->holder = platform::WeakRef<platform::Transform>(
-        Placed("Holder", root->transform(), {0.0f, 0.0f}, {1080.0f, 1920.0f})->transform());
+        DevScenesPlaced("Holder", root->transform(), {0.0f, 0.0f}, {1080.0f, 1920.0f})->transform());
     probe->touchCount = platform::WeakRef<platform::Label>(
-        Text(Placed("TouchCount", root->transform(), {0.0f, 700.0f}, {900.0f, 120.0f}), "TouchCount : 0"));
-    platform::GameObject* touch = Placed("BtnTouch", root->transform(), {0.0f, -600.0f}, {600.0f, 160.0f});
+        Text(DevScenesPlaced("TouchCount", root->transform(), {0.0f, 700.0f}, {900.0f, 120.0f}), "TouchCount : 0"));
+    platform::GameObject* touch = DevScenesPlaced("BtnTouch", root->transform(), {0.0f, -600.0f}, {600.0f, 160.0f});
     auto* image = touch->AddComponent<platform::Image>();
     image->sprite(platform::SpriteManifest::LoadSprite("UI/Button"));
     auto* button = touch->AddComponent<platform::Button>();
     button->targetGraphic(image);
-    (void)Text(Placed("Text", touch->transform(), {0.0f, 0.0f}, {600.0f, 160.0f}), "Touch");
+    (void)Text(DevScenesPlaced("Text", touch->transform(), {0.0f, 0.0f}, {600.0f, 160.0f}), "Touch");
     (void)button->onClick().AddListener([self = platform::WeakRef<TouchTest>(probe)] {
         if (TouchTest* p = self.get()) (void)p->Touch();
     });
 }
 
 platform::Button* ButtonAt(platform::Transform* parent, const char* name, const char* caption, platform::Vector2 at) {
-    platform::GameObject* object = Placed(name, parent, at, {600.0f, 140.0f});
+    platform::GameObject* object = DevScenesPlaced(name, parent, at, {600.0f, 140.0f});
     auto* image = object->AddComponent<platform::Image>();
     image->sprite(platform::SpriteManifest::LoadSprite("UI/Button"));
     auto* button = object->AddComponent<platform::Button>();
     button->targetGraphic(image);
-    (void)Text(Placed("Text", object->transform(), {0.0f, 0.0f}, {600.0f, 140.0f}), caption);
+    (void)Text(DevScenesPlaced("Text", object->transform(), {0.0f, 0.0f}, {600.0f, 140.0f}), caption);
     return button;
 }
 
 void BuildUserDataTest(platform::Scene&) {
     platform::GameObject* root = Canvas("UserDataTest");
     auto* probe = root->AddComponent<UserDataTest>();
-    probe->txtMoney = Text(Placed("Money", root->transform(), {0.0f, 600.0f}, {900.0f, 100.0f}), "");
-    probe->txtDiamond = Text(Placed("Gem", root->transform(), {0.0f, 480.0f}, {900.0f, 100.0f}), "");
-    probe->txtUserLv = Text(Placed("Lv", root->transform(), {0.0f, 360.0f}, {900.0f, 100.0f}), "");
+    probe->txtMoney = Text(DevScenesPlaced("Money", root->transform(), {0.0f, 600.0f}, {900.0f, 100.0f}), "");
+    probe->txtDiamond = Text(DevScenesPlaced("Gem", root->transform(), {0.0f, 480.0f}, {900.0f, 100.0f}), "");
+    probe->txtUserLv = Text(DevScenesPlaced("Lv", root->transform(), {0.0f, 360.0f}, {900.0f, 100.0f}), "");
     const platform::WeakRef<UserDataTest> self(probe);
     (void)ButtonAt(root->transform(), "BtnSave", "Save", {0.0f, 0.0f})->onClick().AddListener([self] {
         if (UserDataTest* p = self.get()) p->OnBtnSave();
@@ -107,16 +107,17 @@ void BuildUserDataTest(platform::Scene&) {
 void BuildTextAnimatorTest(platform::Scene&) {
     platform::GameObject* root = Canvas("TextAnimatorTest");
     auto* probe = root->AddComponent<TextAnimatorTest>();
-    platform::GameObject* text = Placed("Text", root->transform(), {0.0f, 0.0f}, {1000.0f, 300.0f});
+    platform::GameObject* text = DevScenesPlaced("Text", root->transform(), {0.0f, 0.0f}, {1000.0f, 300.0f});
     probe->uiText = Text(text, "");
     probe->typewriter = text->AddComponent<platform::TextTypewriter>();
-    (void)Text(Placed("Hint", root->transform(), {0.0f, -600.0f}, {1000.0f, 100.0f}), "A: type  S: skip  D: set again");
+    (void)Text(DevScenesPlaced("Hint", root->transform(), {0.0f, -600.0f}, {1000.0f, 100.0f}),
+               "A: type  S: skip  D: set again");
 }
 
 void BuildSequenceObjectDemo(platform::Scene&) {
     Tessary::SequenceObjectDemo::RegisterTemplates();
     platform::GameObject* root = Canvas("SequenceObjectDemo");
-    platform::GameObject* target = Placed("Target", root->transform(), {0.0f, 700.0f}, {160.0f, 160.0f});
+    platform::GameObject* target = DevScenesPlaced("Target", root->transform(), {0.0f, 700.0f}, {160.0f, 160.0f});
     target->AddComponent<platform::Image>()->sprite(platform::SpriteManifest::LoadSprite("Sprites/Icon_Currency_Gem"));
     // Disabled while it is wired, so the destination and the click handlers are taken when it is enabled.
     platform::GameObject* holder = platform::GameObject::CreateWith<platform::RectTransform>("Demo", root->transform());
@@ -126,12 +127,13 @@ void BuildSequenceObjectDemo(platform::Scene&) {
     for (size_t i = 0; i < demo->entries.size(); ++i) {
         const float x = (static_cast<float>(i % 3) - 1.0f) * 340.0f;
         const float y = 300.0f - static_cast<float>(i / 3) * 150.0f;
-        platform::GameObject* object = Placed(demo->entries[i].button, root->transform(), {x, y}, {320.0f, 120.0f});
+        platform::GameObject* object =
+            DevScenesPlaced(demo->entries[i].button, root->transform(), {x, y}, {320.0f, 120.0f});
         auto* image = object->AddComponent<platform::Image>();
         image->sprite(platform::SpriteManifest::LoadSprite("UI/Button"));
         auto* button = object->AddComponent<platform::Button>();
         button->targetGraphic(image);
-        Text(Placed("Text", object->transform(), {0.0f, 0.0f}, {320.0f, 120.0f}), demo->entries[i].button + 3)
+        Text(DevScenesPlaced("Text", object->transform(), {0.0f, 0.0f}, {320.0f, 120.0f}), demo->entries[i].button + 3)
             ->fontSize(28.0f);
         demo->entries[i].bound = button;
     }
@@ -141,7 +143,7 @@ void BuildSequenceObjectDemo(platform::Scene&) {
 void BuildRewardObjectDemo(platform::Scene&) {
     RewardObjectTemplates::EnsureRegistered();
     platform::GameObject* root = Canvas("RewardObjectDemo");
-    platform::GameObject* target = Placed("Target", root->transform(), {0.0f, 700.0f}, {160.0f, 160.0f});
+    platform::GameObject* target = DevScenesPlaced("Target", root->transform(), {0.0f, 700.0f}, {160.0f, 160.0f});
     target->AddComponent<platform::Image>()->sprite(platform::SpriteManifest::LoadSprite("Sprites/Icon_Currency_Money"));
     platform::Button* create = ButtonAt(root->transform(), "BtnCreate", "Create", {0.0f, -600.0f});
     // Disabled while it is wired: enabling it builds the pools, after the templates above.
@@ -169,10 +171,10 @@ void BuildSkeletonBench(platform::Scene&) {
     auto* anim = actor->AddComponent<platform::SkeletonAnimation>();
     auto* extractor = root->AddComponent<SpineDataExtractor>();
     auto* maker = root->AddComponent<SpineAnimDropDownMaker>();
-    maker->holder = Placed("DropDownHolder", root->transform(), {0.0f, 800.0f}, {500.0f, 80.0f})->transform();
+    maker->holder = DevScenesPlaced("DropDownHolder", root->transform(), {0.0f, 800.0f}, {500.0f, 80.0f})->transform();
     auto* player = root->AddComponent<SpineAnimHotKeyPlayer>();
-    player->skeletonNameText = Text(Placed("Name", root->transform(), {0.0f, 650.0f}, {900.0f, 80.0f}), "");
-    platform::Label* keys = Text(Placed("Keys", root->transform(), {0.0f, -450.0f}, {900.0f, 600.0f}), "");
+    player->skeletonNameText = Text(DevScenesPlaced("Name", root->transform(), {0.0f, 650.0f}, {900.0f, 80.0f}), "");
+    platform::Label* keys = Text(DevScenesPlaced("Keys", root->transform(), {0.0f, -450.0f}, {900.0f, 600.0f}), "");
     keys->fontSize(32.0f);
     player->boundAnimationsText = keys;
     using K = platform::KeyCode;
@@ -188,7 +190,8 @@ void BuildSkeletonBench(platform::Scene&) {
 void BuildFrameTest(platform::Scene&) {
     platform::GameObject* root = Canvas("FrameTest");
     (void)root->AddComponent<FrameTest>();
-    (void)Text(Placed("Hint", root->transform(), {0.0f, 0.0f}, {1000.0f, 120.0f}), "Frame timing: see the log");
+    (void)Text(DevScenesPlaced("Hint", root->transform(), {0.0f, 0.0f}, {1000.0f, 120.0f}),
+               "Frame timing: see the log");
 }
 
 // A skeleton actor under the scene's own camera, as the skeleton scenes place it.
@@ -214,7 +217,7 @@ void BuildSpineTest(platform::Scene&) {
     SpineTestActor* actor = SpineActor(Unit::Kind::Staff);
     platform::GameObject* root = Canvas("SpineTest");
     root->AddComponent<SpineTestTruck>()->actor = actor;
-    (void)Text(Placed("Hint", root->transform(), {0.0f, -700.0f}, {1000.0f, 200.0f}),
+    (void)Text(DevScenesPlaced("Hint", root->transform(), {0.0f, -700.0f}, {1000.0f, 200.0f}),
                "1-8: tint, outline, fill\nQ: money off  W: money on");
 }
 
@@ -230,7 +233,7 @@ void BuildSpineSkinTest(platform::Scene&) {
         .AddListener([self = platform::WeakRef<SpineTestSceneStarter>(starter)] {
             if (SpineTestSceneStarter* s = self.get()) s->OnClick();
         });
-    (void)Text(Placed("Hint", root->transform(), {0.0f, -780.0f}, {1000.0f, 120.0f}),
+    (void)Text(DevScenesPlaced("Hint", root->transform(), {0.0f, -780.0f}, {1000.0f, 120.0f}),
                "A: hit  Q/W/E: skins blue_1, blue_2, blue_3");
 }
 

@@ -12,14 +12,14 @@ namespace {
 
 platform::WeakRef<InternetChecker> instance;
 
-void Forget() { instance.reset(); }
+void InternetCheckerForget() { instance.reset(); }
 
 }  // namespace
 
 void InternetChecker::Settings::FromJson(const nlohmann::ordered_json& json) { host = json.value("host", host); }
 
 InternetChecker* InternetChecker::In() {
-    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&Forget), true);
+    static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&InternetCheckerForget), true);
     (void)enrolled;
     if (!instance) instance = platform::Object::FindObjectOfType<InternetChecker>();
     if (!instance) {

@@ -43,7 +43,7 @@ using platform::GameObject;
 using platform::Transform;
 using platform::Vector2;
 
-constexpr Vector2 CENTRE = {0.5f, 0.5f};
+constexpr Vector2 EVENT_INFO_CENTRE = {0.5f, 0.5f};
 const std::vector<std::string> WORLD_BACKS = {"UI/Nav_Back_GoldMine", "UI/Nav_Back_Galaxy", "UI/Nav_Back_DiamondMine"};
 constexpr Vector2 PAGE_SIZE = {960.0f, 1180.0f};
 constexpr float LIST_HEIGHT = 900.0f;
@@ -53,7 +53,7 @@ const platform::Color GAGE_COLOR = platform::Color(1.0f, 0.72f, 0.2f, 1.0f);
 
 // A vertical list area clipped to its rectangle, scrolling its content.
 GameObject* ListArea(Transform* parent, Vector2 offset, Vector2 size, platform::ScrollRect*& scroll) {
-    GameObject* view = Place(Ui("ScrollView", parent), CENTRE, offset, size);
+    GameObject* view = Place(Ui("ScrollView", parent), EVENT_INFO_CENTRE, offset, size);
     (void)Picture(view, "UI/MsgBox_Panel");
     view->AddComponent<platform::RectMask2D>();
     GameObject* content = Ui("Content", view->transform());
@@ -68,13 +68,14 @@ GameObject* ListArea(Transform* parent, Vector2 offset, Vector2 size, platform::
 template <class TTab>
 UI::ActiveToggler* ReceiveButton(TTab* tab, Transform* page) {
     GameObject* holder = Stretch(Ui("Receive", page));
-    (void)ButtonOn<TTab, &TTab::OnBtnReceiveReward>(tab, holder->transform(), "BtnReceive", "Lo_UI_Receive", CENTRE,
-                                                   {0.0f, -PAGE_SIZE.y / 2.0f + 70.0f}, {520.0f, 120.0f});
+    (void)ButtonOn<TTab, &TTab::OnBtnReceiveReward>(tab, holder->transform(), "BtnReceive", "Lo_UI_Receive",
+                                                    EVENT_INFO_CENTRE, {0.0f, -PAGE_SIZE.y / 2.0f + 70.0f},
+                                                    {520.0f, 120.0f});
     return Shows(page, "StateToggler", holder);
 }
 
 UITabEventInfoReward* RewardPage(Transform* t) {
-    GameObject* page = Place(Ui("TabReward", t), CENTRE, {0.0f, -110.0f}, PAGE_SIZE);
+    GameObject* page = Place(Ui("TabReward", t), EVENT_INFO_CENTRE, {0.0f, -110.0f}, PAGE_SIZE);
     auto* tab = page->AddComponent<UITabEventInfoReward>();
     Transform* pt = page->transform();
     tab->bgLeftSprites = WORLD_BACKS;
@@ -82,13 +83,14 @@ UITabEventInfoReward* RewardPage(Transform* t) {
     tab->bgLeft = Picture(Place(Ui("BgLeft", pt), {0.0f, 0.5f}, {30.0f, 0.0f}, {60.0f, PAGE_SIZE.y}), "UI/Nav_Back_GoldMine");
     tab->bgRight = Picture(Place(Ui("BgRight", pt), {1.0f, 0.5f}, {-30.0f, 0.0f}, {60.0f, PAGE_SIZE.y}), "UI/Nav_Back_GoldMine");
     // The badges over the list: the missed marbles while they count, else the pass offer while it can be bought.
-    GameObject* marbie = Place(Ui("MarbieTag", pt), CENTRE, {0.0f, 530.0f}, {560.0f, 90.0f});
+    GameObject* marbie = Place(Ui("MarbieTag", pt), EVENT_INFO_CENTRE, {0.0f, 530.0f}, {560.0f, 90.0f});
     (void)Picture(marbie, "UI/TopBar_Counter");
     tab->txtMarbie = Field(marbie->transform(), "Marbie", {0.0f, 0.0f}, {520.0f, 80.0f}, 38.0f);
     tab->maribeTag = Shows(pt, "MarbieToggler", marbie);
     GameObject* pass = Stretch(Ui("PassTag", pt));
-    (void)ButtonOn<UITabEventInfoReward, &UITabEventInfoReward::OnBtnEventPass>(
-        tab, pass->transform(), "BtnEventPass", "Lo_Shop_EventPass", CENTRE, {0.0f, 530.0f}, {560.0f, 90.0f});
+    (void)ButtonOn<UITabEventInfoReward, &UITabEventInfoReward::OnBtnEventPass>(tab, pass->transform(), "BtnEventPass",
+                                                                                "Lo_Shop_EventPass", EVENT_INFO_CENTRE,
+                                                                                {0.0f, 530.0f}, {560.0f, 90.0f});
     tab->passTag = Shows(pt, "PassToggler", pass);
     // The level rows; the gauge moves into the list's content, behind them, once the first row is made.
     platform::ScrollRect* scroll = nullptr;
@@ -111,13 +113,13 @@ UITabEventInfoReward* RewardPage(Transform* t) {
 }
 
 UITabEventInfoRank* RankPage(Transform* t) {
-    GameObject* page = Place(Ui("TabRank", t), CENTRE, {0.0f, -110.0f}, PAGE_SIZE);
+    GameObject* page = Place(Ui("TabRank", t), EVENT_INFO_CENTRE, {0.0f, -110.0f}, PAGE_SIZE);
     auto* tab = page->AddComponent<UITabEventInfoRank>();
     Transform* pt = page->transform();
     tab->spBgs = WORLD_BACKS;
-    tab->bg = Picture(Place(Ui("Bg", pt), CENTRE, {0.0f, 530.0f}, {900.0f, 90.0f}), "UI/Nav_Back_GoldMine");
+    tab->bg = Picture(Place(Ui("Bg", pt), EVENT_INFO_CENTRE, {0.0f, 530.0f}, {900.0f, 90.0f}), "UI/Nav_Back_GoldMine");
     platform::Label* title = LocalText("Title", pt, "Lo_UI_Rank");
-    Place(title->gameObject(), CENTRE, {0.0f, 530.0f}, {860.0f, 80.0f});
+    Place(title->gameObject(), EVENT_INFO_CENTRE, {0.0f, 530.0f}, {860.0f, 80.0f});
     title->fontSize(44.0f);
     platform::ScrollRect* scroll = nullptr;
     GameObject* area = ListArea(pt, {0.0f, 20.0f}, {900.0f, LIST_HEIGHT}, scroll);
@@ -143,7 +145,7 @@ UITabEventInfoRank* RankPage(Transform* t) {
 UI::ActiveToggler* TabButton(UIPopEventInfoView* view, int idx, const char* caption, float x, GameObject* page,
                              platform::WeakRef<UI::SpriteToggler>& look) {
     Transform* t = view->transform();
-    platform::Button* button = CaptionButton(t, idx == 0 ? "BtnTabReward" : "BtnTabRank", caption, CENTRE,
+    platform::Button* button = CaptionButton(t, idx == 0 ? "BtnTabReward" : "BtnTabRank", caption, EVENT_INFO_CENTRE,
                                              {x, 590.0f}, {440.0f, 100.0f});
     (void)button->onClick().AddListener([self = platform::WeakRef<UIPopEventInfoView>(view), idx] {
         if (UIPopEventInfoView* v = self.get()) v->OnTapBtnClick(idx);
@@ -191,10 +193,10 @@ void BuildGoMain(GameObject& root) {
     PopupBack(root, {900.0f, 700.0f});
     auto* view = root.AddComponent<UIPopGoMainView>();
     (void)PopupText(root, "Ask", "Lo_Event_GoMainAsk", {0.0f, 120.0f});
-    (void)ButtonOn<UIPopGoMainView, &UIPopGoMainView::OnBtnYes>(view, root.transform(), "BtnYes", "Lo_UI_Confirm",
-                                                               CENTRE, {-200.0f, -180.0f}, {360.0f, 120.0f});
-    (void)ButtonOn<UIPopGoMainView, &UIPopGoMainView::OnCloseSelf>(view, root.transform(), "BtnNo", "Lo_UI_Cancel",
-                                                                   CENTRE, {200.0f, -180.0f}, {360.0f, 120.0f});
+    (void)ButtonOn<UIPopGoMainView, &UIPopGoMainView::OnBtnYes>(
+        view, root.transform(), "BtnYes", "Lo_UI_Confirm", EVENT_INFO_CENTRE, {-200.0f, -180.0f}, {360.0f, 120.0f});
+    (void)ButtonOn<UIPopGoMainView, &UIPopGoMainView::OnCloseSelf>(
+        view, root.transform(), "BtnNo", "Lo_UI_Cancel", EVENT_INFO_CENTRE, {200.0f, -180.0f}, {360.0f, 120.0f});
 }
 
 void BuildEventRankResult(GameObject& root) {
@@ -209,7 +211,7 @@ void BuildEventRankResult(GameObject& root) {
 // A track's rewards: its caption and a clipped area whose content the slots fill row by row.
 Transform* RewardArea(Transform* t, const char* name, const char* caption, float y) {
     platform::Label* label = LocalText(std::string(name) + "Caption", t, caption);
-    Place(label->gameObject(), CENTRE, {0.0f, y + 300.0f}, {860.0f, 60.0f});
+    Place(label->gameObject(), EVENT_INFO_CENTRE, {0.0f, y + 300.0f}, {860.0f, 60.0f});
     label->fontSize(36.0f);
     platform::ScrollRect* scroll = nullptr;
     GameObject* area = ListArea(t, {0.0f, y}, {900.0f, 540.0f}, scroll);
@@ -227,15 +229,15 @@ void BuildEventResult(GameObject& root) {
     PopupBack(root, {1000.0f, 1800.0f});
     auto* view = root.AddComponent<UIPopEventResultView>();
     Transform* t = root.transform();
-    GameObject* header = Place(Ui("Header", t), CENTRE, {0.0f, 790.0f}, {940.0f, 160.0f});
+    GameObject* header = Place(Ui("Header", t), EVENT_INFO_CENTRE, {0.0f, 790.0f}, {940.0f, 160.0f});
     view->imgs = {platform::WeakRef<platform::Image>(Picture(header, "UI/Nav_Back_GoldMine"))};
     view->goldmineSprites = {"UI/Nav_Back_GoldMine"};
     view->galaxySprites = {"UI/Nav_Back_Galaxy"};
     view->diamineSprites = {"UI/Nav_Back_DiamondMine"};
     view->txtTitle = Field(header->transform(), "Title", {0.0f, 0.0f}, {900.0f, 100.0f}, 56.0f);
     for (const bool star : {true, false}) {
-        GameObject* fx = Place(Ui(star ? "StarParticle" : "LightParticle", t), CENTRE, {star ? -380.0f : 380.0f, 790.0f},
-                               {10.0f, 10.0f});
+        GameObject* fx = Place(Ui(star ? "StarParticle" : "LightParticle", t), EVENT_INFO_CENTRE,
+                               {star ? -380.0f : 380.0f, 790.0f}, {10.0f, 10.0f});
         auto* particles = fx->AddComponent<platform::ParticleSystem>();
         particles->main.loop = true;
         particles->main.duration = star ? 1.2f : 2.0f;
@@ -247,14 +249,14 @@ void BuildEventResult(GameObject& root) {
     // The pass offer while it is not owned; the owned mark once it is.
     GameObject* offer = Stretch(Ui("Offer", t));
     platform::Button* buy = ButtonOn<UIPopEventResultView, &UIPopEventResultView::OnBtnBuyPass>(
-        view, offer->transform(), "BtnBuyPass", "", CENTRE, {-230.0f, -720.0f}, {420.0f, 120.0f});
+        view, offer->transform(), "BtnBuyPass", "", EVENT_INFO_CENTRE, {-230.0f, -720.0f}, {420.0f, 120.0f});
     view->txtPrice = Field(buy->transform(), "Price", {0.0f, 0.0f}, {400.0f, 100.0f}, 40.0f);
     GameObject* owned = Stretch(Ui("Owned", t));
     platform::Label* mark = LocalText("OwnedText", owned->transform(), "Lo_UI_Owned");
-    Place(mark->gameObject(), CENTRE, {-230.0f, -720.0f}, {420.0f, 120.0f});
+    Place(mark->gameObject(), EVENT_INFO_CENTRE, {-230.0f, -720.0f}, {420.0f, 120.0f});
     view->passToggler = Shows(t, "PassToggler", owned, offer);
     (void)ButtonOn<UIPopEventResultView, &UIPopEventResultView::OnBtnGetReward>(
-        view, t, "BtnGetReward", "Lo_UI_Receive", CENTRE, {230.0f, -720.0f}, {420.0f, 120.0f});
+        view, t, "BtnGetReward", "Lo_UI_Receive", EVENT_INFO_CENTRE, {230.0f, -720.0f}, {420.0f, 120.0f});
 }
 
 }  // namespace

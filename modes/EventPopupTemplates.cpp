@@ -33,7 +33,7 @@ using platform::GameObject;
 using platform::Transform;
 using platform::Vector2;
 
-constexpr Vector2 CENTRE = {0.5f, 0.5f};
+constexpr Vector2 EVENT_POPUP_CENTRE = {0.5f, 0.5f};
 const std::vector<std::string> WORLD_BACKGROUNDS = {"UI/TopBar_GoldMine", "UI/TopBar_Galaxy", "UI/TopBar_DiamondMine"};
 
 UIEventTopBar* TopBar(Transform* parent, Vector2 offset) { return EventPopupTemplates::TopBar(parent, offset); }
@@ -44,24 +44,26 @@ void BuildEntrance(GameObject& root) {
     Transform* t = root.transform();
     view->spriteBg = WORLD_BACKGROUNDS;
     view->spriteTopBg = WORLD_BACKGROUNDS;
-    view->imgBg = Picture(Place(Ui("Bg", t), CENTRE, {0.0f, 80.0f}, {900.0f, 640.0f}), "UI/TopBar_GoldMine");
-    view->imgTopBg = Picture(Place(Ui("TopBg", t), CENTRE, {0.0f, 560.0f}, {920.0f, 240.0f}), "UI/TopBar_GoldMine");
+    view->imgBg =
+        Picture(Place(Ui("Bg", t), EVENT_POPUP_CENTRE, {0.0f, 80.0f}, {900.0f, 640.0f}), "UI/TopBar_GoldMine");
+    view->imgTopBg =
+        Picture(Place(Ui("TopBg", t), EVENT_POPUP_CENTRE, {0.0f, 560.0f}, {920.0f, 240.0f}), "UI/TopBar_GoldMine");
     view->topBar = TopBar(t, {0.0f, 560.0f});
-    GameObject* desc = Place(Ui("Desc", t), CENTRE, {0.0f, 300.0f}, {860.0f, 140.0f});
+    GameObject* desc = Place(Ui("Desc", t), EVENT_POPUP_CENTRE, {0.0f, 300.0f}, {860.0f, 140.0f});
     view->imgDesc = Picture(desc, "UI/MsgBox_Panel");
     view->txtInfo = Field(desc->transform(), "Info", {0.0f, 0.0f}, {820.0f, 120.0f}, 34.0f);
     // Four rewards in a row; the closing piece stays the holder's last child.
-    GameObject* holder = Place(Ui("SlotHolder", t), CENTRE, {0.0f, -40.0f}, {860.0f, 260.0f});
-    (void)Place(Ui("End", holder->transform()), CENTRE, {0.0f, 0.0f}, {0.0f, 0.0f});
+    GameObject* holder = Place(Ui("SlotHolder", t), EVENT_POPUP_CENTRE, {0.0f, -40.0f}, {860.0f, 260.0f});
+    (void)Place(Ui("End", holder->transform()), EVENT_POPUP_CENTRE, {0.0f, 0.0f}, {0.0f, 0.0f});
     view->slotHolder = holder->transform();
     platform::Button* enter = ButtonOn<UIPopEventEntranceView, &UIPopEventEntranceView::OnBtnEnterEvent>(
-        view, t, "BtnEnter", "", CENTRE, {0.0f, -330.0f}, {600.0f, 130.0f});
+        view, t, "BtnEnter", "", EVENT_POPUP_CENTRE, {0.0f, -330.0f}, {600.0f, 130.0f});
     Transform* et = enter->gameObject()->transform();
     GameObject* open = Stretch(LocalText("Enter", et, "Lo_UI_EnterEvent")->gameObject());
     GameObject* shut = Stretch(LocalText("Wait", et, "Lo_Event_Preparing")->gameObject());
     view->toggleEnter = Shows(et, "EnterToggler", open, shut);
     (void)ButtonOn<UIPopEventEntranceView, &UIPopEventEntranceView::OnBtnOpenEventInfo>(
-        view, t, "BtnEventInfo", "Lo_UI_Reward", CENTRE, {0.0f, -480.0f}, {600.0f, 110.0f});
+        view, t, "BtnEventInfo", "Lo_UI_Reward", EVENT_POPUP_CENTRE, {0.0f, -480.0f}, {600.0f, 110.0f});
     CloseButton(view, {0.0f, -620.0f});
 }
 
@@ -70,18 +72,18 @@ void BuildBuyEventPass(GameObject& root) {
     auto* view = root.AddComponent<UIPopBuyEventPassView>();
     Transform* t = root.transform();
     platform::Label* title = LocalText("Title", t, "Lo_Shop_EventPass");
-    Place(title->gameObject(), CENTRE, {0.0f, 500.0f}, {800.0f, 90.0f});
+    Place(title->gameObject(), EVENT_POPUP_CENTRE, {0.0f, 500.0f}, {800.0f, 90.0f});
     title->fontSize(52.0f);
     view->txtEventTime = Field(t, "EventTime", {0.0f, 400.0f}, {800.0f, 64.0f}, 34.0f);
     view->txtPremiumRewardMarbieBonus = Field(t, "MarbieBonus", {0.0f, 260.0f}, {800.0f, 64.0f});
-    GameObject* badge = Place(Ui("AdditionalMarbie", t), CENTRE, {330.0f, 260.0f}, {140.0f, 80.0f});
+    GameObject* badge = Place(Ui("AdditionalMarbie", t), EVENT_POPUP_CENTRE, {330.0f, 260.0f}, {140.0f, 80.0f});
     (void)Picture(badge, "UI/TopBar_Counter");
     view->txtAdditionalMarbieCount = Field(badge->transform(), "Count", {0.0f, 0.0f}, {140.0f, 70.0f}, 34.0f);
     view->toggleAdditionalMaribe = Shows(t, "AdditionalMarbieToggler", badge);
     view->txtOfflineReward = Field(t, "OfflineReward", {0.0f, 140.0f}, {800.0f, 64.0f});
     constexpr void (UIPopBuyEventPassView::*purchase)() = &UIPopBuyEventPassView::OnButtonPurchase;
-    platform::Button* buy = ButtonOn<UIPopBuyEventPassView, purchase>(
-        view, t, "BtnPurchase", "", CENTRE, {0.0f, -200.0f}, {600.0f, 140.0f});
+    platform::Button* buy = ButtonOn<UIPopBuyEventPassView, purchase>(view, t, "BtnPurchase", "", EVENT_POPUP_CENTRE,
+                                                                      {0.0f, -200.0f}, {600.0f, 140.0f});
     Transform* bt = buy->gameObject()->transform();
     view->txtPricePremium = Field(bt, "Price", {0.0f, 0.0f}, {560.0f, 110.0f}, 44.0f);
     GameObject* pressable = Stretch(Ui("Pressable", bt));
@@ -102,7 +104,7 @@ void BuildEventGuide(GameObject& root) {
 // slot's size.
 UISlotEventReward* RewardSlot(GameObject& object) {
     auto* slot = object.AddComponent<UISlotEventReward>();
-    GameObject* body = Place(Ui("Body", object.transform()), CENTRE, {0.0f, 0.0f},
+    GameObject* body = Place(Ui("Body", object.transform()), EVENT_POPUP_CENTRE, {0.0f, 0.0f},
                              {UIPopEventEntranceView::SLOT_WIDTH, 260.0f});
     Transform* t = body->transform();
     slot->bgs = {"UI/MsgBox_ItemIcon", "UI/TopBar_Counter"};
@@ -112,11 +114,11 @@ UISlotEventReward* RewardSlot(GameObject& object) {
     (void)button->onClick().AddListener([self = platform::WeakRef<UISlotEventReward>(slot)] {
         if (UISlotEventReward* s = self.get()) s->OnBtnBody();
     });
-    GameObject* icon = Place(Ui("Icon", t), CENTRE, {0.0f, 5.0f}, {140.0f, 140.0f});
+    GameObject* icon = Place(Ui("Icon", t), EVENT_POPUP_CENTRE, {0.0f, 5.0f}, {140.0f, 140.0f});
     slot->iconReward = icon->AddComponent<platform::Image>();
     slot->txtName = Field(t, "Name", {0.0f, 105.0f}, {190.0f, 44.0f}, 24.0f);
     slot->txtCount = Field(t, "Count", {0.0f, -105.0f}, {190.0f, 44.0f}, 30.0f);
-    GameObject* lock = Place(Ui("Lock", t), CENTRE, {70.0f, 90.0f}, {50.0f, 50.0f});
+    GameObject* lock = Place(Ui("Lock", t), EVENT_POPUP_CENTRE, {70.0f, 90.0f}, {50.0f, 50.0f});
     (void)Picture(lock, "UI/Screen_Lock");
     GameObject* open = Stretch(Ui("Open", t));
     slot->unlockToggler = Shows(t, "UnlockToggler", open, lock);
@@ -138,11 +140,11 @@ void BuildEventRewardRow(GameObject& root) { (void)RewardSlot(root); }
 
 void BuildEventPassRow(GameObject& root) {
     auto* row = root.AddComponent<UISlotEventPass>();
-    Transform* t = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, {900.0f, 300.0f})->transform();
+    Transform* t = Place(Ui("Body", root.transform()), EVENT_POPUP_CENTRE, {0.0f, 0.0f}, {900.0f, 300.0f})->transform();
     row->txtNo = Field(t, "No", {0.0f, 0.0f}, {120.0f, 80.0f}, 48.0f);
     for (const bool premium : {false, true}) {
-        GameObject* object = Place(Ui(premium ? "Premium" : "Normal", t), CENTRE, {premium ? 250.0f : -250.0f, 0.0f},
-                                   {200.0f, 260.0f});
+        GameObject* object = Place(Ui(premium ? "Premium" : "Normal", t), EVENT_POPUP_CENTRE,
+                                   {premium ? 250.0f : -250.0f, 0.0f}, {200.0f, 260.0f});
         UISlotEventReward* slot = RewardSlot(*object);
         (premium ? row->premium : row->normal) = slot;
     }
@@ -150,7 +152,8 @@ void BuildEventPassRow(GameObject& root) {
 
 void BuildEventRankRow(GameObject& root) {
     auto* row = root.AddComponent<UISlotEventRank>();
-    GameObject* body = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, {900.0f, UISlotEventRank::OTHER_HEIGHT});
+    GameObject* body =
+        Place(Ui("Body", root.transform()), EVENT_POPUP_CENTRE, {0.0f, 0.0f}, {900.0f, UISlotEventRank::OTHER_HEIGHT});
     row->layoutElem = Rect(body);
     Transform* t = body->transform();
     row->spBgs = {"UI/TopBar_Counter", "UI/TopBar_GoldMine", "UI/TopBar_Galaxy", "UI/TopBar_DiamondMine"};
@@ -159,9 +162,10 @@ void BuildEventRankRow(GameObject& root) {
     row->txtRank = Field(t, "Rank", {-300.0f, 0.0f}, {260.0f, 70.0f}, 36.0f);
     for (const bool second : {false, true}) {
         const float x = second ? 280.0f : 60.0f;
-        GameObject* box = Place(Ui(second ? "RewardBox_02" : "RewardBox_01", t), CENTRE, {x, 0.0f}, {180.0f, 130.0f});
+        GameObject* box =
+            Place(Ui(second ? "RewardBox_02" : "RewardBox_01", t), EVENT_POPUP_CENTRE, {x, 0.0f}, {180.0f, 130.0f});
         platform::Image* frame = Picture(box, "UI/MsgBox_ItemIcon");
-        GameObject* icon = Place(Ui("Icon", box->transform()), CENTRE, {0.0f, 15.0f}, {90.0f, 90.0f});
+        GameObject* icon = Place(Ui("Icon", box->transform()), EVENT_POPUP_CENTRE, {0.0f, 15.0f}, {90.0f, 90.0f});
         UI::UIText* amount = Field(box->transform(), "Amount", {0.0f, -45.0f}, {170.0f, 40.0f}, 26.0f);
         (second ? row->rewardBox_02 : row->rewardBox_01) = frame;
         (second ? row->rewardIcon_02 : row->rewardIcon_01) = icon->AddComponent<platform::Image>();
@@ -176,17 +180,17 @@ void BuildEventRankRow(GameObject& root) {
 
 void BuildLvPassRow(GameObject& root) {
     auto* row = root.AddComponent<UISlotLvPass>();
-    Transform* t = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, {900.0f, 200.0f})->transform();
+    Transform* t = Place(Ui("Body", root.transform()), EVENT_POPUP_CENTRE, {0.0f, 0.0f}, {900.0f, 200.0f})->transform();
     (void)Picture(Stretch(Ui("Bg", t)), "UI/MsgBox_Panel");
     row->anim = root.AddComponent<platform::Animator>();
     row->txtGemAmount = Field(t, "GemAmount", {-330.0f, 0.0f}, {180.0f, 70.0f}, 36.0f);
     row->txtConditionGuide = Field(t, "ConditionGuide", {0.0f, 50.0f}, {460.0f, 60.0f}, 30.0f);
     row->txtProgress = Field(t, "Progress", {0.0f, -50.0f}, {460.0f, 50.0f}, 28.0f);
-    GameObject* bar = Place(Ui("Slider", t), CENTRE, {0.0f, -10.0f}, {460.0f, 24.0f});
+    GameObject* bar = Place(Ui("Slider", t), EVENT_POPUP_CENTRE, {0.0f, -10.0f}, {460.0f, 24.0f});
     row->sliderProgress = bar->AddComponent<platform::Slider>();
-    (void)ButtonOn<UISlotLevelPass, &UISlotLevelPass::OnBtnReceiveReward>(row, t, "BtnReceive", "Lo_UI_Receive", CENTRE,
-                                                                     {330.0f, 0.0f}, {200.0f, 100.0f});
-    GameObject* dot = Place(Ui("Noti", t), CENTRE, {420.0f, 40.0f}, {30.0f, 30.0f});
+    (void)ButtonOn<UISlotLevelPass, &UISlotLevelPass::OnBtnReceiveReward>(
+        row, t, "BtnReceive", "Lo_UI_Receive", EVENT_POPUP_CENTRE, {330.0f, 0.0f}, {200.0f, 100.0f});
+    GameObject* dot = Place(Ui("Noti", t), EVENT_POPUP_CENTRE, {420.0f, 40.0f}, {30.0f, 30.0f});
     (void)Picture(dot, "UI/Button");
     auto* noti = root.AddComponent<UI::UINoti>();
     noti->toggler = Shows(t, "NotiToggler", dot);
@@ -196,7 +200,7 @@ void BuildLvPassRow(GameObject& root) {
 }  // namespace
 
 UIEventTopBar* EventPopupTemplates::TopBar(Transform* parent, Vector2 offset) {
-    GameObject* object = Place(Ui("UIEventTopBar", parent), CENTRE, offset, {900.0f, 220.0f});
+    GameObject* object = Place(Ui("UIEventTopBar", parent), EVENT_POPUP_CENTRE, offset, {900.0f, 220.0f});
     auto* bar = object->AddComponent<UIEventTopBar>();
     bar->bgs = WORLD_BACKGROUNDS;
     bar->bg = Picture(Stretch(Ui("Bg", object->transform())), WORLD_BACKGROUNDS.front().c_str());
@@ -207,8 +211,8 @@ UIEventTopBar* EventPopupTemplates::TopBar(Transform* parent, Vector2 offset) {
     GameObject* progressLine = Stretch(Ui("ProgressLine", t));
     bar->txtEventProgress = Field(progressLine->transform(), "EventProgress", {0.0f, -50.0f}, {760.0f, 64.0f}, 36.0f);
     bar->timeToggler = Shows(t, "TimeToggler", timeLine, progressLine);
-    platform::Button* info = ButtonOn<UIEventTopBar, &UIEventTopBar::OnBtnInfo>(bar, t, "BtnInfo", "", CENTRE,
-                                                                                {400.0f, 50.0f}, {80.0f, 80.0f});
+    platform::Button* info = ButtonOn<UIEventTopBar, &UIEventTopBar::OnBtnInfo>(
+        bar, t, "BtnInfo", "", EVENT_POPUP_CENTRE, {400.0f, 50.0f}, {80.0f, 80.0f});
     (void)Picture(Stretch(Ui("Icon", info->transform())), "UI/Icon_Info");
     return bar;
 }

@@ -34,7 +34,7 @@ using platform::Transform;
 using platform::Vector2;
 using State = UI::UIGoldRushView::State;
 
-constexpr Vector2 CENTRE = {0.5f, 0.5f};
+constexpr Vector2 GOLD_RUSH_CENTRE = {0.5f, 0.5f};
 constexpr Vector2 BOTTOM = {0.5f, 0.0f};
 constexpr Vector2 TOP = {0.5f, 1.0f};
 
@@ -68,7 +68,8 @@ platform::Image* Fill(GameObject* object, const platform::Color& colour) {
 }
 
 // A bar whose fill rectangle follows its value; the fill is a plain colour.
-platform::Slider* Bar(Transform* parent, const char* name, const platform::Color& colour, platform::Image** fillOut) {
+platform::Slider* GoldRushBar(Transform* parent, const char* name, const platform::Color& colour,
+                              platform::Image** fillOut) {
     GameObject* object = Stretch(Ui(name, parent));
     auto* slider = object->AddComponent<platform::Slider>();
     GameObject* fill = Ui("Fill", object->transform());
@@ -89,14 +90,14 @@ void BuildIdle(UI::UIGoldRushView* view) {
     Transform* b = bottom->transform();
     idle->txtRank = Ref(Field(b, "TxtRank", {0.0f, 120.0f}, {600.0f, 70.0f}, 52.0f));
     platform::Button* start = ButtonOn<UI::UIGoldRushIdle, &UI::UIGoldRushIdle::OnClickStartBtn>(
-        idle, b, "BtnStart", "Lo_Start", CENTRE, {0.0f, -50.0f}, {480.0f, 140.0f});
+        idle, b, "BtnStart", "Lo_Start", GOLD_RUSH_CENTRE, {0.0f, -50.0f}, {480.0f, 140.0f});
     // The gold rush tutorial's last step points here.
     FocusObject::Settings startFocus;
     startFocus.type = FocusObjectType::UIRush;
     startFocus.useRectSizeFromUI = true;
     start->gameObject()->AddComponent<FocusObject>(startFocus)->btn = Ref(start);
 
-    GameObject* info = Place(Ui("BtnInfo", b), CENTRE, {400.0f, -50.0f}, {110.0f, 110.0f});
+    GameObject* info = Place(Ui("BtnInfo", b), GOLD_RUSH_CENTRE, {400.0f, -50.0f}, {110.0f, 110.0f});
     auto* infoButton = info->AddComponent<platform::Button>();
     infoButton->targetGraphic(Picture(info, "UI/Icon_Info"));
     (void)infoButton->onClick().AddListener([self = Ref(idle)] {
@@ -104,7 +105,7 @@ void BuildIdle(UI::UIGoldRushView* view) {
     });
 
     // The way back to the lobby shows only before a battle.
-    GameObject* exit = Place(Ui("BtnExit", b), CENTRE, {-400.0f, -50.0f}, {120.0f, 120.0f});
+    GameObject* exit = Place(Ui("BtnExit", b), GOLD_RUSH_CENTRE, {-400.0f, -50.0f}, {120.0f, 120.0f});
     auto* exitButton = exit->AddComponent<platform::Button>();
     exitButton->targetGraphic(Picture(exit, "UI/Tab_GoMain"));
     (void)exitButton->onClick().AddListener([self = Ref(view)] {
@@ -131,7 +132,7 @@ void BuildTimer(UI::UIGoldRushView* view) {
     auto* timer = Panel<UI::UIGoldRushTimer>(view, "Timer", State::Timer);
     Transform* t = timer->transform();
     // The count grows out of the middle of the screen; the clip scales this holder.
-    GameObject* holder = Place(Ui("Count", t), CENTRE, {0.0f, 200.0f}, {700.0f, 300.0f});
+    GameObject* holder = Place(Ui("Count", t), GOLD_RUSH_CENTRE, {0.0f, 200.0f}, {700.0f, 300.0f});
     timer->txtCount = Ref(Field(holder->transform(), "TxtCount", {0.0f, 0.0f}, {700.0f, 300.0f}, 220.0f));
     auto* clips = timer->gameObject()->AddComponent<platform::Animation>();
     const platform::TextAsset* asset = platform::Resources::Load<platform::TextAsset>(GoldRushTemplates::CLIPS_ASSET);
@@ -153,7 +154,7 @@ void BuildStart(UI::UIGoldRushView* view) {
     start->txtLv = Ref(Field(p, "TxtLv", {-300.0f, 110.0f}, {400.0f, 70.0f}, 52.0f));
 
     // The hammers picked up this battle; the pickups fly here.
-    GameObject* hammer = Place(Ui("GoldHammer", p), CENTRE, {300.0f, 110.0f}, {360.0f, 80.0f});
+    GameObject* hammer = Place(Ui("GoldHammer", p), GOLD_RUSH_CENTRE, {300.0f, 110.0f}, {360.0f, 80.0f});
     (void)Picture(Place(Ui("Icon", hammer->transform()), {0.0f, 0.5f}, {40.0f, 0.0f}, {72.0f, 72.0f}),
                   "Sprites/Icon_Currency_GoldHammer");
     start->txtGoldHammer = Ref(Field(hammer->transform(), "TxtGoldHammer", {10.0f, 0.0f}, {200.0f, 70.0f}, 52.0f));
@@ -163,18 +164,18 @@ void BuildStart(UI::UIGoldRushView* view) {
     (void)hammer->AddComponent<FocusObject>(focus);
 
     // The clock's bar runs down with the time left.
-    GameObject* clock = Place(Ui("Time", p), CENTRE, {0.0f, 30.0f}, {960.0f, 30.0f});
+    GameObject* clock = Place(Ui("Time", p), GOLD_RUSH_CENTRE, {0.0f, 30.0f}, {960.0f, 30.0f});
     (void)Picture(Stretch(Ui("Frame", clock->transform())), "UI/Booster_Gauge");
-    start->time = Ref(Bar(clock->transform(), "Gauge", {0.55f, 0.8f, 0.95f, 1.0f}, nullptr));
+    start->time = Ref(GoldRushBar(clock->transform(), "Gauge", {0.55f, 0.8f, 0.95f, 1.0f}, nullptr));
 
     // The junk's hit points: the next level's colour behind, the trailing middle layer, the level's colour in front.
-    GameObject* hp = Place(Ui("HpBar", p), CENTRE, {0.0f, -70.0f}, {960.0f, 70.0f});
+    GameObject* hp = Place(Ui("HpBar", p), GOLD_RUSH_CENTRE, {0.0f, -70.0f}, {960.0f, 70.0f});
     (void)Fill(Ui("Frame", hp->transform()), {0.05f, 0.05f, 0.07f, 0.9f});
-    GameObject* inner = Place(Ui("Inner", hp->transform()), CENTRE, {0.0f, 0.0f}, {948.0f, 58.0f});
+    GameObject* inner = Place(Ui("Inner", hp->transform()), GOLD_RUSH_CENTRE, {0.0f, 0.0f}, {948.0f, 58.0f});
     start->imgBackGauge = Ref(Fill(Ui("Back", inner->transform()), HP_COLORS[1]));
-    start->middle = Ref(Bar(inner->transform(), "Middle", {1.0f, 0.96f, 0.88f, 1.0f}, nullptr));
+    start->middle = Ref(GoldRushBar(inner->transform(), "Middle", {1.0f, 0.96f, 0.88f, 1.0f}, nullptr));
     platform::Image* frontFill = nullptr;
-    start->front = Ref(Bar(inner->transform(), "Front", HP_COLORS[0], &frontFill));
+    start->front = Ref(GoldRushBar(inner->transform(), "Front", HP_COLORS[0], &frontFill));
     start->imgFrontGauge = Ref(frontFill);
     start->HpColor.assign(std::begin(HP_COLORS), std::end(HP_COLORS));
     start->txtJunkHPBar = Ref(Field(inner->transform(), "TxtJunkHPBar", {0.0f, 0.0f}, {900.0f, 58.0f}, 40.0f));

@@ -48,7 +48,7 @@ using platform::GameObject;
 using platform::Transform;
 using platform::Vector2;
 
-constexpr Vector2 CENTRE = {0.5f, 0.5f};
+constexpr Vector2 LABORATORY_POPUP_CENTRE = {0.5f, 0.5f};
 // A laboratory slot: a pooled row has no rectangle of its own to stretch over.
 constexpr Vector2 SLOT = {900.0f, 300.0f};
 // The buyable laboratories' anchors, top down, and one more for the package laboratory.
@@ -57,12 +57,12 @@ constexpr float ANCHOR_STEP = 310.0f;
 
 UI::UIText* Line(Transform* parent, const char* name, Vector2 offset, Vector2 size, float fontSize = 34.0f) {
     platform::Label* label = Text(name, parent);
-    Place(label->gameObject(), CENTRE, offset, size);
+    Place(label->gameObject(), LABORATORY_POPUP_CENTRE, offset, size);
     label->fontSize(fontSize);
     return label->gameObject()->AddComponent<UI::TMPText>();
 }
 // A bar over the whole of its object whose fill follows its value.
-platform::Slider* Bar(GameObject* object) {
+platform::Slider* LaboratoryPopupBar(GameObject* object) {
     (void)Picture(object, "UI/Booster_Gauge");
     auto* slider = object->AddComponent<platform::Slider>();
     GameObject* fill = Stretch(Ui("Fill", object->transform()));
@@ -72,22 +72,22 @@ platform::Slider* Bar(GameObject* object) {
     return slider;
 }
 
-platform::Image* Icon(Transform* parent, const char* name, Vector2 offset, Vector2 size) {
-    return Place(Ui(name, parent), CENTRE, offset, size)->AddComponent<platform::Image>();
+platform::Image* LaboratoryPopupIcon(Transform* parent, const char* name, Vector2 offset, Vector2 size) {
+    return Place(Ui(name, parent), LABORATORY_POPUP_CENTRE, offset, size)->AddComponent<platform::Image>();
 }
 
 // A caption of the key at `offset`.
 void Caption(Transform* parent, const char* name, const char* key, Vector2 offset, Vector2 size,
              float fontSize = 30.0f) {
     platform::Label* label = LocalText(name, parent, key);
-    Place(label->gameObject(), CENTRE, offset, size);
+    Place(label->gameObject(), LABORATORY_POPUP_CENTRE, offset, size);
     label->fontSize(fontSize);
 }
 
 template <class T, auto Click>
 platform::Button* Tap(T* target, Transform* parent, const char* name, const char* caption, Vector2 offset,
                       Vector2 size) {
-    return ButtonOn<T, Click>(target, parent, name, caption, CENTRE, offset, size);
+    return ButtonOn<T, Click>(target, parent, name, caption, LABORATORY_POPUP_CENTRE, offset, size);
 }
 
 FocusObject* Focus(GameObject* object, FocusObjectType type) {
@@ -120,7 +120,8 @@ UILaboratoryEmpty* EmptyView(GameObject* panel, FocusObject*& focus) {
     GameObject* worldLevel = Stretch(Ui("WorldLevel", locked->transform()));
     view->txtUnlockLv = Line(worldLevel->transform(), "UnlockLv", {-250.0f, 30.0f}, {260.0f, 44.0f});
     view->txtLabelLv = Line(worldLevel->transform(), "LabelLv", {250.0f, 30.0f}, {120.0f, 44.0f});
-    GameObject* outWorld = Place(Ui("OutWorld", locked->transform()), CENTRE, {0.0f, 30.0f}, {600.0f, 44.0f});
+    GameObject* outWorld =
+        Place(Ui("OutWorld", locked->transform()), LABORATORY_POPUP_CENTRE, {0.0f, 30.0f}, {600.0f, 44.0f});
     (void)LocalText("OutWorldText", outWorld->transform(), "Lo_UI_Unlock");
     view->outWorldToggler = Shows(locked->transform(), "OutWorldToggler", outWorld);
 
@@ -138,15 +139,16 @@ UILaboratoryEmpty* EmptyView(GameObject* panel, FocusObject*& focus) {
 UILaboratoryResearching* ResearchingView(GameObject* panel, FocusObject*& focus) {
     auto* view = panel->AddComponent<UILaboratoryResearching>();
     Transform* t = panel->transform();
-    view->imgIcon = Place(Ui("Icon", t), CENTRE, {-360.0f, 40.0f}, {120.0f, 120.0f})->AddComponent<platform::Image>();
+    view->imgIcon = Place(Ui("Icon", t), LABORATORY_POPUP_CENTRE, {-360.0f, 40.0f}, {120.0f, 120.0f})
+                        ->AddComponent<platform::Image>();
     view->txtName = Line(t, "Name", {-40.0f, 110.0f}, {500.0f, 44.0f}, 38.0f);
     view->txtCurLv = Line(t, "CurLv", {-200.0f, 60.0f}, {160.0f, 40.0f});
     view->txtNextLv = Line(t, "NextLv", {0.0f, 60.0f}, {160.0f, 40.0f});
     view->txtCurState = Line(t, "CurState", {-200.0f, 15.0f}, {160.0f, 40.0f});
     view->txtNextState = Line(t, "NextState", {0.0f, 15.0f}, {160.0f, 40.0f});
 
-    GameObject* barObject = Place(Ui("Progress", t), CENTRE, {-100.0f, -40.0f}, {480.0f, 36.0f});
-    view->slider = Bar(barObject);
+    GameObject* barObject = Place(Ui("Progress", t), LABORATORY_POPUP_CENTRE, {-100.0f, -40.0f}, {480.0f, 36.0f});
+    view->slider = LaboratoryPopupBar(barObject);
     view->txtLeftTime = Line(barObject->transform(), "LeftTime", {0.0f, 0.0f}, {480.0f, 36.0f}, 28.0f);
 
     // While running: finish at once and change; once finished: collect.
@@ -161,8 +163,9 @@ UILaboratoryResearching* ResearchingView(GameObject* panel, FocusObject*& focus)
     view->toggler = runningToggler;
     platform::Button* now = Tap<UILaboratoryResearching, &UILaboratoryResearching::OnClickBtnImmediatelyComplete>(
         view, running->transform(), "BtnImmediately", "", {-130.0f, -110.0f}, {280.0f, 80.0f});
-    (void)Picture(Place(Ui("Gem", now->gameObject()->transform()), CENTRE, {-70.0f, 0.0f}, {56.0f, 56.0f}),
-                  "Sprites/Icon_Currency_Gem");
+    (void)Picture(
+        Place(Ui("Gem", now->gameObject()->transform()), LABORATORY_POPUP_CENTRE, {-70.0f, 0.0f}, {56.0f, 56.0f}),
+        "Sprites/Icon_Currency_Gem");
     view->txtImmedCost = Line(now->gameObject()->transform(), "ImmedCost", {30.0f, 0.0f}, {160.0f, 70.0f});
     (void)Tap<UILaboratoryResearching, &UILaboratoryResearching::OnBtnReserch>(
         view, running->transform(), "BtnChange", "Lo_Laboratory_StartResearch", {140.0f, -110.0f}, {240.0f, 80.0f});
@@ -176,10 +179,10 @@ UILaboratoryResearching* ResearchingView(GameObject* panel, FocusObject*& focus)
     GameObject* frame = Stretch(Ui("EmptyFrame", m));
     (void)Picture(frame, "UI/Button");
     view->imgManagerSlot = frame;
-    GameObject* figure = Place(Ui("Manager", m), CENTRE, {0.0f, 10.0f}, {140.0f, 140.0f});
+    GameObject* figure = Place(Ui("Manager", m), LABORATORY_POPUP_CENTRE, {0.0f, 10.0f}, {140.0f, 140.0f});
     figure->AddComponent<platform::SkeletonGraphic>();
     view->manSpine = figure->AddComponent<UISpineRenderer>();
-    GameObject* placed = Place(Ui("Placed", m), CENTRE, {0.0f, 62.0f}, {160.0f, 36.0f});
+    GameObject* placed = Place(Ui("Placed", m), LABORATORY_POPUP_CENTRE, {0.0f, 62.0f}, {160.0f, 36.0f});
     (void)Picture(placed, "UI/Popup_Panel");
     Caption(placed->transform(), "PlacedText", "Lo_Laboratory_Placed", {0.0f, 0.0f}, {160.0f, 36.0f}, 26.0f);
     view->manToggler = Shows(m, "ManToggler", placed);
@@ -189,7 +192,7 @@ UILaboratoryResearching* ResearchingView(GameObject* panel, FocusObject*& focus)
 
 void BuildLaboratorySlot(GameObject& root) {
     auto* slot = root.AddComponent<UISlotLaboratory>();
-    GameObject* body = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, SLOT);
+    GameObject* body = Place(Ui("Body", root.transform()), LABORATORY_POPUP_CENTRE, {0.0f, 0.0f}, SLOT);
     slot->imgBg = body->AddComponent<platform::Image>();
     Transform* t = body->transform();
     GameObject* open = Stretch(Ui("Open", t));
@@ -210,16 +213,18 @@ void BuildLaboratory(GameObject& root) {
     Caption(t, "Title", "Lo_Town_Laboratory", {0.0f, 890.0f}, {800.0f, 60.0f}, 46.0f);
     for (int i = 0; i <= BUYABLE_ANCHORS; ++i) {
         const float y = 700.0f - ANCHOR_STEP * static_cast<float>(i);
-        GameObject* anchor = Place(Ui("Anchor" + std::to_string(i), t), CENTRE, {0.0f, y}, {0.0f, 0.0f});
+        GameObject* anchor =
+            Place(Ui("Anchor" + std::to_string(i), t), LABORATORY_POPUP_CENTRE, {0.0f, y}, {0.0f, 0.0f});
         view->slotHolders.emplace_back(anchor->transform());
     }
     platform::Button* experiment = ButtonOn<UIPopLaboratoryView, &UIPopLaboratoryView::OnBtnOpenExperimentLab>(
-        view, t, "BtnExperiment", "Lo_Experiment", CENTRE, {-250.0f, -770.0f}, {400.0f, 110.0f});
+        view, t, "BtnExperiment", "Lo_Experiment", LABORATORY_POPUP_CENTRE, {-250.0f, -770.0f}, {400.0f, 110.0f});
     view->notiExperimentPointRcvable = Dot(experiment->gameObject()->transform(), {180.0f, 40.0f}, 34.0f);
     (void)Focus(experiment->gameObject(), FocusObjectType::UIExperimentEnter);
     platform::Button* autoButton = ButtonOn<UIPopLaboratoryView, &UIPopLaboratoryView::OnClickBtnAuto>(
-        view, t, "BtnAuto", "Lo_UI_AutoPlacement", CENTRE, {250.0f, -770.0f}, {400.0f, 110.0f});
-    GameObject* on = Place(Ui("AutoOn", autoButton->gameObject()->transform()), CENTRE, {170.0f, 0.0f}, {40.0f, 40.0f});
+        view, t, "BtnAuto", "Lo_UI_AutoPlacement", LABORATORY_POPUP_CENTRE, {250.0f, -770.0f}, {400.0f, 110.0f});
+    GameObject* on = Place(Ui("AutoOn", autoButton->gameObject()->transform()), LABORATORY_POPUP_CENTRE, {170.0f, 0.0f},
+                           {40.0f, 40.0f});
     (void)Picture(on, "UI/Noti_Dot");
     view->autoToggler = Shows(autoButton->gameObject()->transform(), "AutoToggler", on);
     view->txtTime = Line(t, "ReductionTime", {0.0f, -660.0f}, {800.0f, 44.0f});
@@ -234,7 +239,7 @@ constexpr const char* RESEARCH_TABS[] = {"Lo_UI_Dismantle", "Lo_UI_Manufacture",
 
 void BuildResearchSlot(GameObject& root) {
     auto* slot = root.AddComponent<UISlotResearch>();
-    GameObject* body = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, RESEARCH_ROW);
+    GameObject* body = Place(Ui("Body", root.transform()), LABORATORY_POPUP_CENTRE, {0.0f, 0.0f}, RESEARCH_ROW);
     (void)Picture(body, "UI/Shop_Slot");
     slot->focusObjectSlot = Focus(body, FocusObjectType::UIResearchSlot);
     Transform* t = body->transform();
@@ -252,7 +257,7 @@ void BuildResearchSlot(GameObject& root) {
 
     GameObject* known = Stretch(Ui("Discover", t));
     Transform* k = known->transform();
-    slot->imgIcon = Icon(k, "Icon", {-390.0f, 0.0f}, {140.0f, 140.0f});
+    slot->imgIcon = LaboratoryPopupIcon(k, "Icon", {-390.0f, 0.0f}, {140.0f, 140.0f});
     slot->txtName = Field(k, "Name", {-110.0f, 60.0f}, {380.0f, 50.0f}, 36.0f);
     slot->txtLv = Field(k, "Lv", {150.0f, 60.0f}, {180.0f, 44.0f}, 30.0f);
     slot->txtCurStat = Field(k, "CurStat", {-200.0f, 5.0f}, {200.0f, 44.0f}, 32.0f);
@@ -266,14 +271,14 @@ void BuildResearchSlot(GameObject& root) {
     Caption(start->gameObject()->transform(), "StartCaption", "Lo_Laboratory_StartResearch", {0.0f, 25.0f},
             {220.0f, 40.0f}, 28.0f);
     slot->txtCost = Field(start->gameObject()->transform(), "Cost", {0.0f, -25.0f}, {220.0f, 44.0f}, 34.0f);
-    GameObject* running =
-        Place(Ui("Researching", start->gameObject()->transform()), CENTRE, {0.0f, 0.0f}, {240.0f, 130.0f});
+    GameObject* running = Place(Ui("Researching", start->gameObject()->transform()), LABORATORY_POPUP_CENTRE,
+                                {0.0f, 0.0f}, {240.0f, 130.0f});
     (void)Picture(running, "UI/Popup_Panel");
     Caption(running->transform(), "RunningCaption", "Lo_Laboratory_Researching", {0.0f, 0.0f}, {220.0f, 50.0f}, 30.0f);
     slot->resToggler = Shows(start->gameObject()->transform(), "ResToggler", running);
 
     // At the top level the start button gives way to the level reached.
-    GameObject* top = Place(Ui("MaxLv", k), CENTRE, {330.0f, -20.0f}, {240.0f, 130.0f});
+    GameObject* top = Place(Ui("MaxLv", k), LABORATORY_POPUP_CENTRE, {330.0f, -20.0f}, {240.0f, 130.0f});
     (void)Picture(top, "UI/Popup_Panel");
     Caption(top->transform(), "MaxCaption", "Lo_UI_Max", {0.0f, 25.0f}, {220.0f, 40.0f}, 32.0f);
     slot->txtMaxLv = Field(top->transform(), "MaxLvText", {0.0f, -25.0f}, {220.0f, 44.0f}, 32.0f);
@@ -299,21 +304,21 @@ void BuildResearchList(GameObject& root) {
     auto* tabs = marks->AddComponent<UI::ActiveToggler>();
     for (int i = 0; i < 4; ++i) {
         const float x = -360.0f + 240.0f * static_cast<float>(i);
-        platform::Button* tab = CaptionButton(t, std::string("Tab") + std::to_string(i), RESEARCH_TABS[i], CENTRE,
-                                              {x, 700.0f}, {230.0f, 100.0f});
+        platform::Button* tab = CaptionButton(t, std::string("Tab") + std::to_string(i), RESEARCH_TABS[i],
+                                              LABORATORY_POPUP_CENTRE, {x, 700.0f}, {230.0f, 100.0f});
         (void)tab->onClick().AddListener([self = platform::WeakRef<UIPopResearchListView>(view), i] {
             if (UIPopResearchListView* v = self.get()) v->OnBtnClickBottom(i);
         });
         if (auto* caption = tab->gameObject()->GetComponentInChildren<platform::Label>()) caption->fontSize(30.0f);
         view->noti.emplace_back(Dot(tab->gameObject()->transform(), {100.0f, 40.0f}, 34.0f));
-        GameObject* mark = Place(Ui(std::string("Mark") + std::to_string(i), marks->transform()), CENTRE, {x, 640.0f},
-                                 {230.0f, 12.0f});
+        GameObject* mark = Place(Ui(std::string("Mark") + std::to_string(i), marks->transform()),
+                                 LABORATORY_POPUP_CENTRE, {x, 640.0f}, {230.0f, 12.0f});
         (void)Picture(mark, "UI/Booster_Fill");
         tabs->AddGroup(mark);
     }
     view->toggler = tabs;
 
-    GameObject* page = Place(Ui("Rows", t), CENTRE, {0.0f, -90.0f}, {980.0f, 1420.0f});
+    GameObject* page = Place(Ui("Rows", t), LABORATORY_POPUP_CENTRE, {0.0f, -90.0f}, {980.0f, 1420.0f});
     (void)page->AddComponent<platform::RectMask2D>();
     GameObject* content = Place(Ui("Content", page->transform()), {0.5f, 1.0f}, {0.0f, 0.0f}, {RESEARCH_ROW.x, 0.0f});
     Rect(content)->pivot({0.5f, 1.0f});
@@ -331,7 +336,7 @@ void BuildConfirmResearch(GameObject& root) {
     auto* view = root.AddComponent<UIPopConfirmResearchView>();
     Transform* t = root.transform();
     Caption(t, "Ask", "Lo_Laboratory_AskStartResearch", {0.0f, 460.0f}, {800.0f, 60.0f}, 40.0f);
-    view->imgIcon = Icon(t, "Icon", {0.0f, 300.0f}, {180.0f, 180.0f});
+    view->imgIcon = LaboratoryPopupIcon(t, "Icon", {0.0f, 300.0f}, {180.0f, 180.0f});
     view->txtName = Field(t, "Name", {0.0f, 170.0f}, {800.0f, 56.0f}, 42.0f);
     view->txtLv = Field(t, "Lv", {0.0f, 115.0f}, {400.0f, 44.0f}, 32.0f);
     view->txtDesc = Field(t, "Desc", {0.0f, 55.0f}, {800.0f, 50.0f}, 32.0f);
@@ -353,7 +358,7 @@ void BuildConfirmResearch(GameObject& root) {
 
     view->txtTime = Field(t, "Time", {0.0f, -110.0f}, {600.0f, 50.0f}, 34.0f);
     platform::Button* yes = ButtonOn<UIPopConfirmResearchView, &UIPopConfirmResearchView::OnClickYes>(
-        view, t, "BtnYes", "", CENTRE, {220.0f, -400.0f}, {400.0f, 130.0f});
+        view, t, "BtnYes", "", LABORATORY_POPUP_CENTRE, {220.0f, -400.0f}, {400.0f, 130.0f});
     Caption(yes->gameObject()->transform(), "YesCaption", "Lo_Laboratory_StartResearch", {0.0f, 28.0f}, {380.0f, 44.0f},
             32.0f);
     view->txtCost = Field(yes->gameObject()->transform(), "Cost", {0.0f, -26.0f}, {380.0f, 50.0f}, 38.0f);
@@ -366,10 +371,10 @@ void BuildResearchAlarm(GameObject& root) {
     auto* view = root.AddComponent<UIPopResearchAlarmView>();
     Transform* t = root.transform();
     view->txtTitle = Field(t, "Title", {0.0f, 270.0f}, {780.0f, 70.0f}, 50.0f);
-    view->imgIcon = Icon(t, "Icon", {0.0f, 60.0f}, {240.0f, 240.0f});
+    view->imgIcon = LaboratoryPopupIcon(t, "Icon", {0.0f, 60.0f}, {240.0f, 240.0f});
     view->txtName = Field(t, "Name", {0.0f, -140.0f}, {780.0f, 56.0f}, 40.0f);
     platform::Button* close = ButtonOn<UIPopResearchAlarmView, &UIPopResearchAlarmView::OnCloseSelf>(
-        view, t, "BtnClose", "Lo_UI_Close", CENTRE, {0.0f, -280.0f}, {400.0f, 110.0f});
+        view, t, "BtnClose", "Lo_UI_Close", LABORATORY_POPUP_CENTRE, {0.0f, -280.0f}, {400.0f, 110.0f});
     (void)Focus(close->gameObject(), FocusObjectType::UICloseResearchAlarm);
 }
 
@@ -378,7 +383,7 @@ void BuildResearchAlarm(GameObject& root) {
 constexpr Vector2 MANAGER_ROW = {960.0f, 300.0f};
 
 UI::UISlotManagerLab* LabManagerCard(Transform* parent, const char* name, Vector2 offset) {
-    GameObject* object = Place(Ui(name, parent), CENTRE, offset, {240.0f, 280.0f});
+    GameObject* object = Place(Ui(name, parent), LABORATORY_POPUP_CENTRE, offset, {240.0f, 280.0f});
     auto* card = object->AddComponent<UI::UISlotManagerLab>();
     auto* button = object->AddComponent<platform::Button>();
     button->targetGraphic(Picture(object, "UI/Button"));
@@ -386,13 +391,13 @@ UI::UISlotManagerLab* LabManagerCard(Transform* parent, const char* name, Vector
         if (UI::UISlotManagerLab* c = self.get()) c->OnBtnSlot();
     });
     Transform* t = object->transform();
-    card->frame = Icon(t, "Frame", {0.0f, 20.0f}, {220.0f, 220.0f});
-    card->innerFrameSprite = Icon(t, "InnerFrame", {0.0f, 20.0f}, {200.0f, 200.0f});
-    card->imgManager = Icon(t, "Portrait", {0.0f, 20.0f}, {180.0f, 180.0f});
-    card->imgType = Icon(t, "Type", {-90.0f, 110.0f}, {48.0f, 48.0f});
+    card->frame = LaboratoryPopupIcon(t, "Frame", {0.0f, 20.0f}, {220.0f, 220.0f});
+    card->innerFrameSprite = LaboratoryPopupIcon(t, "InnerFrame", {0.0f, 20.0f}, {200.0f, 200.0f});
+    card->imgManager = LaboratoryPopupIcon(t, "Portrait", {0.0f, 20.0f}, {180.0f, 180.0f});
+    card->imgType = LaboratoryPopupIcon(t, "Type", {-90.0f, 110.0f}, {48.0f, 48.0f});
     card->txtLv = Field(t, "Lv", {80.0f, 110.0f}, {70.0f, 40.0f}, 28.0f);
     card->txtName = Field(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
-    GameObject* placed = Place(Ui("Placed", t), CENTRE, {0.0f, -65.0f}, {200.0f, 40.0f});
+    GameObject* placed = Place(Ui("Placed", t), LABORATORY_POPUP_CENTRE, {0.0f, -65.0f}, {200.0f, 40.0f});
     (void)Picture(placed, "UI/Popup_Panel");
     Caption(placed->transform(), "PlacedMark", "Lo_Laboratory_Placed", {0.0f, 0.0f}, {200.0f, 40.0f});
     card->placement = Shows(t, "PlacementToggler", placed);
@@ -402,20 +407,22 @@ UI::UISlotManagerLab* LabManagerCard(Transform* parent, const char* name, Vector
 // A manager row: its card, the time it takes off, the conformity mark, and place or take off.
 void ManagerSelectLabRow(GameObject& root, UI::UISlotManagerSelectLab* cell) {
     Transform* t = root.transform();
-    GameObject* back = Place(Ui("Back", t), CENTRE, {0.0f, 0.0f}, MANAGER_ROW);
+    GameObject* back = Place(Ui("Back", t), LABORATORY_POPUP_CENTRE, {0.0f, 0.0f}, MANAGER_ROW);
     (void)Picture(back, "UI/Popup_Panel");
     cell->rt = Rect(back);
     cell->slotManager = LabManagerCard(t, "SlotManager", {-330.0f, 0.0f});
     cell->txtEffect = Field(t, "Effect", {-20.0f, 30.0f}, {360.0f, 50.0f}, 36.0f);
-    GameObject* fit = Place(Ui("Conformity", t), CENTRE, {-20.0f, -40.0f}, {300.0f, 44.0f});
+    GameObject* fit = Place(Ui("Conformity", t), LABORATORY_POPUP_CENTRE, {-20.0f, -40.0f}, {300.0f, 44.0f});
     Caption(fit->transform(), "ConformityMark", "Lo_UI_Conformity", {0.0f, 0.0f}, {300.0f, 44.0f});
     cell->toggler = Shows(t, "ConformityToggler", fit);
     GameObject* place = Stretch(Ui("Place", t));
     (void)ButtonOn<UI::UISlotManagerSelectLab, &UI::UISlotManagerSelectLab::OnBtnClickPlacement>(
-        cell, place->transform(), "BtnPlacement", "Lo_UI_Placement", CENTRE, {340.0f, 0.0f}, {220.0f, 110.0f});
+        cell, place->transform(), "BtnPlacement", "Lo_UI_Placement", LABORATORY_POPUP_CENTRE, {340.0f, 0.0f},
+        {220.0f, 110.0f});
     GameObject* remove = Stretch(Ui("Remove", t));
     (void)ButtonOn<UI::UISlotManagerSelectLab, &UI::UISlotManagerSelectLab::OnBtnClickRemoveManager>(
-        cell, remove->transform(), "BtnRemove", "Lo_UI_Remove", CENTRE, {340.0f, 0.0f}, {220.0f, 110.0f});
+        cell, remove->transform(), "BtnRemove", "Lo_UI_Remove", LABORATORY_POPUP_CENTRE, {340.0f, 0.0f},
+        {220.0f, 110.0f});
     auto* here = Stretch(Ui("PlacedHere", t))->AddComponent<UI::ActiveToggler>();
     here->AddGroup(remove);
     here->AddGroup(place);
@@ -436,31 +443,31 @@ void BuildManagerSelectLab(GameObject& root) {
     Caption(t, "Title", "Lo_Laboratory_SelectManager", {0.0f, 880.0f}, {800.0f, 70.0f}, 50.0f);
     view->txtLabName = Field(t, "LabName", {0.0f, 800.0f}, {800.0f, 50.0f}, 38.0f);
 
-    GameObject* current = Place(Ui("CurrentManager", t), CENTRE, {0.0f, 570.0f}, MANAGER_ROW);
+    GameObject* current = Place(Ui("CurrentManager", t), LABORATORY_POPUP_CENTRE, {0.0f, 570.0f}, MANAGER_ROW);
     Caption(current->transform(), "CurrentCaption", "Lo_Laboratory_CurrentManager", {0.0f, 175.0f}, {600.0f, 44.0f});
     ManagerSelectLabRow(*current, current->AddComponent<UI::UISlotManagerSelectLab>());
     view->curMan = current->GetComponent<UI::UISlotManagerSelectLab>();
     view->curMantoggler = Shows(t, "CurManToggler", current);
 
-    view->imgConfirmityIcon = Icon(t, "ConformityIcon", {-450.0f, 330.0f}, {64.0f, 64.0f});
+    view->imgConfirmityIcon = LaboratoryPopupIcon(t, "ConformityIcon", {-450.0f, 330.0f}, {64.0f, 64.0f});
     (void)ButtonOn<UIPopManagerSelectLabView, &UIPopManagerSelectLabView::OnBtnConformity>(
-        view, t, "BtnConformity", "Lo_UI_Conformity", CENTRE, {-200.0f, 330.0f}, {360.0f, 90.0f});
+        view, t, "BtnConformity", "Lo_UI_Conformity", LABORATORY_POPUP_CENTRE, {-200.0f, 330.0f}, {360.0f, 90.0f});
     (void)ButtonOn<UIPopManagerSelectLabView, &UIPopManagerSelectLabView::OnNonBtnConformity>(
-        view, t, "BtnNonConformity", "Lo_UI_NonConformity", CENTRE, {200.0f, 330.0f}, {360.0f, 90.0f});
-    GameObject* typeIcons = Place(Ui("TypeGroupIcons", t), CENTRE, {420.0f, 330.0f}, {140.0f, 60.0f});
+        view, t, "BtnNonConformity", "Lo_UI_NonConformity", LABORATORY_POPUP_CENTRE, {200.0f, 330.0f}, {360.0f, 90.0f});
+    GameObject* typeIcons = Place(Ui("TypeGroupIcons", t), LABORATORY_POPUP_CENTRE, {420.0f, 330.0f}, {140.0f, 60.0f});
     auto* icons = typeIcons->AddComponent<UI::ActiveToggler>();
     const char* const sprites[] = {"research_type_dismantle", "research_type_manufacture", "research_type_sale"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* icon = Place(Ui(sprites[i], typeIcons->transform()), CENTRE,
+        GameObject* icon = Place(Ui(sprites[i], typeIcons->transform()), LABORATORY_POPUP_CENTRE,
                                  {-30.0f + 30.0f * static_cast<float>(i), 0.0f}, {44.0f, 44.0f});
         (void)Picture(icon, (std::string("Sprites/") + sprites[i]).c_str());
         icons->AddGroup(icon);
     }
     view->toggleTypeGroupIcons = icons;
     // The bar under the list shown: under the conforming button while on, under the other while off.
-    GameObject* on = Place(Ui("ConformityOn", t), CENTRE, {-200.0f, 278.0f}, {360.0f, 12.0f});
+    GameObject* on = Place(Ui("ConformityOn", t), LABORATORY_POPUP_CENTRE, {-200.0f, 278.0f}, {360.0f, 12.0f});
     (void)Picture(on, "UI/Booster_Fill");
-    GameObject* off = Place(Ui("NonConformityOn", t), CENTRE, {200.0f, 278.0f}, {360.0f, 12.0f});
+    GameObject* off = Place(Ui("NonConformityOn", t), LABORATORY_POPUP_CENTRE, {200.0f, 278.0f}, {360.0f, 12.0f});
     (void)Picture(off, "UI/Booster_Fill");
     auto* tabs = Stretch(Ui("ConformityToggler", t))->AddComponent<UI::ActiveToggler>();
     tabs->AddGroup(on);
@@ -478,9 +485,9 @@ void BuildManagerSelectLab(GameObject& root) {
     view->slotsHolder = listHolder->transform();
 
     (void)ButtonOn<UIPopManagerSelectLabView, &UIPopManagerSelectLabView::OnAutoEquipManager>(
-        view, t, "BtnAuto", "Lo_UI_AutoPlacement", CENTRE, {-220.0f, -870.0f}, {400.0f, 100.0f});
+        view, t, "BtnAuto", "Lo_UI_AutoPlacement", LABORATORY_POPUP_CENTRE, {-220.0f, -870.0f}, {400.0f, 100.0f});
     (void)ButtonOn<UIPopManagerSelectLabView, &UIPopManagerSelectLabView::OnCloseSelf>(
-        view, t, "BtnClose", "Lo_UI_Close", CENTRE, {220.0f, -870.0f}, {400.0f, 100.0f});
+        view, t, "BtnClose", "Lo_UI_Close", LABORATORY_POPUP_CENTRE, {220.0f, -870.0f}, {400.0f, 100.0f});
 }
 
 void BuildConfirmPlaceManagerLab(GameObject& root) {
@@ -490,7 +497,7 @@ void BuildConfirmPlaceManagerLab(GameObject& root) {
     PopupText(root, "Ask", "Lo_Laboratory_AskMoveManager", {0.0f, 300.0f});
     view->slotManager = LabManagerCard(t, "SlotManager", {0.0f, 40.0f});
     (void)ButtonOn<UIPopConfirmPlaceManagerLabView, &UIPopConfirmPlaceManagerLabView::OnBtnClickYes>(
-        view, t, "BtnYes", "Lo_UI_Confirm", CENTRE, {220.0f, -300.0f}, {400.0f, 110.0f});
+        view, t, "BtnYes", "Lo_UI_Confirm", LABORATORY_POPUP_CENTRE, {220.0f, -300.0f}, {400.0f, 110.0f});
     CloseButton(view, {-220.0f, -300.0f});
 }
 
@@ -501,12 +508,12 @@ void BuildExperimentLab(GameObject& root) {
     auto* view = root.AddComponent<UIPopExperimentLabView>();
     Transform* t = root.transform();
     Caption(t, "Title", "Lo_Experiment", {0.0f, 520.0f}, {800.0f, 70.0f}, 50.0f);
-    GameObject* barObject = Place(Ui("PointBar", t), CENTRE, {0.0f, 360.0f}, {760.0f, 60.0f});
-    view->pointAmountBar = Bar(barObject);
+    GameObject* barObject = Place(Ui("PointBar", t), LABORATORY_POPUP_CENTRE, {0.0f, 360.0f}, {760.0f, 60.0f});
+    view->pointAmountBar = LaboratoryPopupBar(barObject);
     view->txtCurPoint = Field(barObject->transform(), "CurPoint", {0.0f, 0.0f}, {760.0f, 60.0f}, 38.0f);
     view->notiFull = Dot(barObject->transform(), {380.0f, 30.0f}, 34.0f);
 
-    GameObject* waiting = Place(Ui("StateText", t), CENTRE, {0.0f, 260.0f}, {760.0f, 50.0f});
+    GameObject* waiting = Place(Ui("StateText", t), LABORATORY_POPUP_CENTRE, {0.0f, 260.0f}, {760.0f, 50.0f});
     Caption(waiting->transform(), "NextCaption", "Lo_Experiment_Next", {-120.0f, 0.0f}, {400.0f, 50.0f}, 32.0f);
     view->toggleStateText = Shows(t, "StateToggler", waiting);
     view->txtLeftTime = Field(t, "LeftTime", {200.0f, 260.0f}, {240.0f, 50.0f}, 36.0f);
@@ -520,7 +527,7 @@ void BuildExperimentLab(GameObject& root) {
     }
 
     platform::Button* take = ButtonOn<UIPopExperimentLabView, &UIPopExperimentLabView::OnBtnReceivePoint>(
-        view, t, "BtnTake", "Lo_UI_Receive", CENTRE, {0.0f, -190.0f}, {500.0f, 120.0f});
+        view, t, "BtnTake", "Lo_UI_Receive", LABORATORY_POPUP_CENTRE, {0.0f, -190.0f}, {500.0f, 120.0f});
     auto* gray = take->gameObject()->AddComponent<UI::GrayToggler>();
     gray->Reset();
     if (auto* picture = take->gameObject()->GetComponent<platform::Image>()) gray->images.emplace_back(picture);
@@ -529,9 +536,10 @@ void BuildExperimentLab(GameObject& root) {
     view->toggleTakeButton = gray;
     (void)Focus(take->gameObject(), FocusObjectType::UIExperimentReceive);
 
-    GameObject* package = Place(Ui("Package", t), CENTRE, {0.0f, -330.0f}, {500.0f, 110.0f});
+    GameObject* package = Place(Ui("Package", t), LABORATORY_POPUP_CENTRE, {0.0f, -330.0f}, {500.0f, 110.0f});
     (void)ButtonOn<UIPopExperimentLabView, &UIPopExperimentLabView::OnBtnPurchaseResearchPointPackage>(
-        view, package->transform(), "BtnPackage", "Lo_Experiment_Package", CENTRE, {0.0f, 0.0f}, {500.0f, 110.0f});
+        view, package->transform(), "BtnPackage", "Lo_Experiment_Package", LABORATORY_POPUP_CENTRE, {0.0f, 0.0f},
+        {500.0f, 110.0f});
     view->togglePackageButton = Shows(t, "PackageToggler", package);
     CloseButton(view, {0.0f, -490.0f});
 }

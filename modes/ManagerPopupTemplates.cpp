@@ -68,7 +68,8 @@ constexpr Vector2 CENTRE = {0.5f, 0.5f};
 constexpr Vector2 SLOT = {200.0f, 240.0f};
 
 // This screen's texts are a little smaller than the other popups'.
-UI::UIText* Field(Transform* parent, const char* name, Vector2 offset, Vector2 size, float fontSize = 36.0f) {
+UI::UIText* ManagerPopupField(Transform* parent, const char* name, Vector2 offset, Vector2 size,
+                              float fontSize = 36.0f) {
     return TemplateParts::Field(parent, name, offset, size, fontSize);
 }
 
@@ -111,7 +112,7 @@ UI::UISlotManagerCountBar* CountBar(Transform* parent, Vector2 offset) {
     bar->imgSliderBar = object->AddComponent<platform::Image>();
     bar->sliderCardCount = object->AddComponent<platform::Slider>();
     bar->anim = object->AddComponent<platform::Animator>();
-    bar->txtCount = Field(object->transform(), "Count", {0.0f, 0.0f}, {200.0f, 36.0f}, 26.0f);
+    bar->txtCount = ManagerPopupField(object->transform(), "Count", {0.0f, 0.0f}, {200.0f, 36.0f}, 26.0f);
     GameObject* arrow = Place(Ui("Arrow", object->transform()), CENTRE, {110.0f, 0.0f}, {30.0f, 30.0f});
     (void)Picture(arrow, "UI/Button");
     bar->arrow = arrow;
@@ -129,8 +130,8 @@ TCard* ManagerCard(Transform* parent, const char* name, Vector2 offset, const ch
     card->innerFrameSprite = Icon(t, "InnerFrame", {0.0f, 20.0f}, {200.0f, 200.0f});
     card->imgManager = Icon(t, "Portrait", {0.0f, 20.0f}, {180.0f, 180.0f});
     card->imgType = Icon(t, "Type", {-90.0f, 110.0f}, {48.0f, 48.0f});
-    card->txtLv = Field(t, "Lv", {80.0f, 110.0f}, {70.0f, 40.0f}, 28.0f);
-    card->txtName = Field(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
+    card->txtLv = ManagerPopupField(t, "Lv", {80.0f, 110.0f}, {70.0f, 40.0f}, 28.0f);
+    card->txtName = ManagerPopupField(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
     card->countBar = CountBar(t, {0.0f, -140.0f});
     // The placed mark sits on a dark strip across the foot of the portrait, shown with it.
     Transform* placed = Ui("Placed", t)->transform();
@@ -166,7 +167,7 @@ void BuildFactorySlot(GameObject& root) {
     setView->innerFrame = Icon(body->transform(), "InnerFrame", {0.0f, 20.0f}, {160.0f, 160.0f});
     setView->imgManager = Icon(body->transform(), "Portrait", {0.0f, 20.0f}, {150.0f, 150.0f});
     setView->imgType = Icon(body->transform(), "Type", {-70.0f, 90.0f}, {40.0f, 40.0f});
-    setView->txtLv = Field(body->transform(), "Lv", {60.0f, 90.0f}, {70.0f, 40.0f}, 26.0f);
+    setView->txtLv = ManagerPopupField(body->transform(), "Lv", {60.0f, 90.0f}, {70.0f, 40.0f}, 26.0f);
     (void)ButtonOn<UI::UISlotManagerSet, &UI::UISlotManagerSet::OnBtnUnPlacement>(
         setView, set->transform(), "BtnUnPlacement", "Lo_UI_UnPlacement", CENTRE, {0.0f, -95.0f}, {190.0f, 50.0f});
 
@@ -177,13 +178,14 @@ void BuildFactorySlot(GameObject& root) {
     auto* payment = price->AddComponent<UI::UIButtonPayment>();
     Tap<UI::UIButtonPayment, &UI::UIButtonPayment::OnClick>(payment, price);
     payment->icon = Icon(price->transform(), "CurrencyIcon", {-70.0f, 0.0f}, {40.0f, 40.0f});
-    payment->txtCost = Field(price->transform(), "Cost", {20.0f, 0.0f}, {140.0f, 50.0f}, 28.0f);
+    payment->txtCost = ManagerPopupField(price->transform(), "Cost", {20.0f, 0.0f}, {140.0f, 50.0f}, 28.0f);
     purchaseView->uiButtonPayment = payment;
 
     GameObject* unlock = Place(Ui("Unlock", t), CENTRE, {0.0f, 0.0f}, SLOT);
     auto* unlockView = unlock->AddComponent<UI::UISlotManagerUnlock>();
     SubViewCommon(unlock, unlockView->iconType);
-    unlockView->txtUnlockWorld = Field(unlock->transform(), "UnlockWorld", {0.0f, -70.0f}, {190.0f, 50.0f}, 26.0f);
+    unlockView->txtUnlockWorld =
+        ManagerPopupField(unlock->transform(), "UnlockWorld", {0.0f, -70.0f}, {190.0f, 50.0f}, 26.0f);
 
     GameObject* impossible = Place(Ui("Impossible", t), CENTRE, {0.0f, 0.0f}, SLOT);
     auto* impossibleView = impossible->AddComponent<UI::UISlotManagerImpossible>();
@@ -212,10 +214,10 @@ void BuildSkillSlot(GameObject& root) {
     slot->grayToggler = gray;
     GameObject* tip = Place(Ui("ToolTip", t), CENTRE, {0.0f, 160.0f}, {520.0f, 220.0f});
     auto* toolTip = tip->AddComponent<UI::UIManagerSkillToolTip>();
-    toolTip->txtLabel = Field(tip->transform(), "Label", {0.0f, 80.0f}, {500.0f, 44.0f});
-    toolTip->txtStatCurLv = Field(tip->transform(), "CurLv", {0.0f, 30.0f}, {500.0f, 40.0f}, 28.0f);
-    toolTip->txtStatNextLv = Field(tip->transform(), "NextLv", {0.0f, -20.0f}, {500.0f, 40.0f}, 28.0f);
-    toolTip->txtUnlock = Field(tip->transform(), "Unlock", {0.0f, -70.0f}, {500.0f, 40.0f}, 28.0f);
+    toolTip->txtLabel = ManagerPopupField(tip->transform(), "Label", {0.0f, 80.0f}, {500.0f, 44.0f});
+    toolTip->txtStatCurLv = ManagerPopupField(tip->transform(), "CurLv", {0.0f, 30.0f}, {500.0f, 40.0f}, 28.0f);
+    toolTip->txtStatNextLv = ManagerPopupField(tip->transform(), "NextLv", {0.0f, -20.0f}, {500.0f, 40.0f}, 28.0f);
+    toolTip->txtUnlock = ManagerPopupField(tip->transform(), "Unlock", {0.0f, -70.0f}, {500.0f, 40.0f}, 28.0f);
     slot->toolTip = toolTip;
 }
 
@@ -224,8 +226,8 @@ UI::UIManagerStat* StatLine(Transform* parent, const char* name, ManagerStatType
     auto* stat = object->AddComponent<UI::UIManagerStat>();
     stat->type = type;
     stat->statIcon = Icon(object->transform(), "Icon", {-160.0f, 0.0f}, {40.0f, 40.0f});
-    stat->txtStatName = Field(object->transform(), "Name", {-40.0f, 0.0f}, {200.0f, 40.0f}, 26.0f);
-    stat->txtStatInfo = Field(object->transform(), "Value", {120.0f, 0.0f}, {140.0f, 40.0f}, 26.0f);
+    stat->txtStatName = ManagerPopupField(object->transform(), "Name", {-40.0f, 0.0f}, {200.0f, 40.0f}, 26.0f);
+    stat->txtStatInfo = ManagerPopupField(object->transform(), "Value", {120.0f, 0.0f}, {140.0f, 40.0f}, 26.0f);
     return stat;
 }
 
@@ -243,9 +245,10 @@ void BuildSelectRow(GameObject& root) {
     auto* block = stats->AddComponent<UI::UIStatModuler>();
     block->mainStat = StatLine(stats->transform(), "MainStat", ManagerStatType::Main, {40.0f, 50.0f});
     block->subStat = StatLine(stats->transform(), "SubStat", ManagerStatType::Sub, {40.0f, 0.0f});
-    block->autoText = Field(stats->transform(), "Auto", {40.0f, -50.0f}, {360.0f, 40.0f}, 26.0f);
+    block->autoText = ManagerPopupField(stats->transform(), "Auto", {40.0f, -50.0f}, {360.0f, 40.0f}, 26.0f);
     block->autoToggler = Toggle(stats->transform(), "AutoToggler", block->autoText->gameObject());
-    block->txtReqLvUpGuide = Field(stats->transform(), "ReqLvGuide", {40.0f, -95.0f}, {360.0f, 40.0f}, 24.0f);
+    block->txtReqLvUpGuide =
+        ManagerPopupField(stats->transform(), "ReqLvGuide", {40.0f, -95.0f}, {360.0f, 40.0f}, 24.0f);
     cell->stat = block;
     // The skills stand beside the suiting mark, clear of it and of the button.
     GameObject* skills = Place(Ui("Skills", t), CENTRE, {160.0f, 110.0f}, {0.0f, 72.0f});
@@ -295,8 +298,8 @@ void BuildManagerCardSlot(GameObject& root) {
     card->innerFrameSprite = Icon(t, "InnerFrame", {0.0f, 30.0f}, {200.0f, 200.0f});
     card->imgManager = Icon(t, "Portrait", {0.0f, 30.0f}, {180.0f, 180.0f});
     card->typeImage = Icon(t, "Type", {-90.0f, 130.0f}, {48.0f, 48.0f});
-    card->txtLv = Field(t, "Lv", {80.0f, 130.0f}, {70.0f, 40.0f}, 28.0f);
-    card->txtName = Field(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
+    card->txtLv = ManagerPopupField(t, "Lv", {80.0f, 130.0f}, {70.0f, 40.0f}, 28.0f);
+    card->txtName = ManagerPopupField(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
     card->countBar = CountBar(t, {0.0f, -150.0f});
     // A card the player does not own yet shows its picture in grey.
     auto* gray = content->AddComponent<UI::GrayToggler>();
@@ -320,8 +323,8 @@ void BuildPetCardSlot(GameObject& root) {
     card->innerFrameSprite = Icon(t, "InnerFrame", {0.0f, 30.0f}, {200.0f, 200.0f});
     card->imgManager = Icon(t, "Picture", {0.0f, 30.0f}, {180.0f, 180.0f});
     card->typeImage = Icon(t, "Type", {-90.0f, 130.0f}, {48.0f, 48.0f});
-    card->txtLv = Field(t, "Lv", {80.0f, 130.0f}, {70.0f, 40.0f}, 28.0f);
-    card->txtName = Field(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
+    card->txtLv = ManagerPopupField(t, "Lv", {80.0f, 130.0f}, {70.0f, 40.0f}, 28.0f);
+    card->txtName = ManagerPopupField(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
     // A card the player does not own yet shows its picture in grey.
     auto* gray = content->AddComponent<UI::GrayToggler>();
     gray->Reset();
@@ -355,7 +358,7 @@ void BuildPetGridRow(GameObject& root) {
 // The title and the factory-type icons at the top of the factory's placement popups.
 template <class TView>
 void SelectionHeader(TView* view, Transform* t) {
-    view->textTitle = Field(t, "Title", {0.0f, 820.0f}, {700.0f, 80.0f}, 48.0f);
+    view->textTitle = ManagerPopupField(t, "Title", {0.0f, 820.0f}, {700.0f, 80.0f}, 48.0f);
     view->imgTypeIcon = Icon(t, "TypeIcon", {-420.0f, 820.0f}, {80.0f, 80.0f});
     GameObject* typeIcons = Place(Ui("TypeGroupIcons", t), CENTRE, {420.0f, 820.0f}, {80.0f, 80.0f});
     auto* typeToggler = typeIcons->AddComponent<UI::ActiveToggler>();
@@ -396,9 +399,9 @@ void BuildManagerSelect(GameObject& root) {
     slotCon->managerSlotHolder = slots->transform();
     view->slotCon = slotCon;
 
-    view->txtAutoState = Field(t, "AutoState", {-260.0f, 400.0f}, {300.0f, 50.0f});
+    view->txtAutoState = ManagerPopupField(t, "AutoState", {-260.0f, 400.0f}, {300.0f, 50.0f});
     view->toggleAuto = Toggle(t, "AutoToggler", view->txtAutoState->gameObject());
-    view->txtReqManagerLv = Field(t, "ReqManagerLv", {200.0f, 400.0f}, {560.0f, 50.0f}, 30.0f);
+    view->txtReqManagerLv = ManagerPopupField(t, "ReqManagerLv", {200.0f, 400.0f}, {560.0f, 50.0f}, 30.0f);
 
     ConformityAndList(view, t);
 
@@ -432,10 +435,10 @@ void BuildConfirmBuy(GameObject& root) {
     PopupBack(root, {900.0f, 700.0f});
     auto* view = root.AddComponent<UIPopConfirmBuyView>();
     Transform* t = root.transform();
-    view->txtTitle = Field(t, "Title", {0.0f, 260.0f}, {800.0f, 80.0f}, 48.0f);
-    view->txtContent = Field(t, "Content", {0.0f, 120.0f}, {800.0f, 160.0f}, 38.0f);
+    view->txtTitle = ManagerPopupField(t, "Title", {0.0f, 260.0f}, {800.0f, 80.0f}, 48.0f);
+    view->txtContent = ManagerPopupField(t, "Content", {0.0f, 120.0f}, {800.0f, 160.0f}, 38.0f);
     view->icon = Icon(t, "CurrencyIcon", {-120.0f, -40.0f}, {70.0f, 70.0f});
-    view->txtCost = Field(t, "Cost", {60.0f, -40.0f}, {260.0f, 70.0f}, 44.0f);
+    view->txtCost = ManagerPopupField(t, "Cost", {60.0f, -40.0f}, {260.0f, 70.0f}, 44.0f);
     (void)ButtonOn<UIPopConfirmBuyView, &UIPopConfirmBuyView::OnClickNo>(view, t, "BtnNo", "Lo_UI_Cancel", CENTRE,
                                                                          {-220.0f, -240.0f}, {400.0f, 110.0f});
     (void)ButtonOn<UIPopConfirmBuyView, &UIPopConfirmBuyView::OnClickYes>(view, t, "BtnYes", "Lo_UI_Confirm", CENTRE,
@@ -449,7 +452,7 @@ UI::UIButtonPayment* Price(Transform* parent, const char* name, Vector2 offset, 
     auto* payment = object->AddComponent<UI::UIButtonPayment>();
     Tap<UI::UIButtonPayment, &UI::UIButtonPayment::OnClick>(payment, object);
     payment->icon = Icon(object->transform(), "CurrencyIcon", {-size.x / 2.0f + 50.0f, 0.0f}, {56.0f, 56.0f});
-    payment->txtCost = Field(object->transform(), "Cost", {30.0f, 0.0f}, {size.x - 120.0f, size.y - 20.0f});
+    payment->txtCost = ManagerPopupField(object->transform(), "Cost", {30.0f, 0.0f}, {size.x - 120.0f, size.y - 20.0f});
     return payment;
 }
 
@@ -457,7 +460,7 @@ UI::UIFactoryStat* FactoryStatLine(Transform* parent, const char* name, Vector2 
     GameObject* object = Place(Ui(name, parent), CENTRE, offset, {420.0f, 56.0f});
     auto* stat = object->AddComponent<UI::UIFactoryStat>();
     stat->statIcon = Icon(object->transform(), "Icon", {-180.0f, 0.0f}, {50.0f, 50.0f});
-    stat->txtStatValue = Field(object->transform(), "Value", {40.0f, 0.0f}, {320.0f, 50.0f});
+    stat->txtStatValue = ManagerPopupField(object->transform(), "Value", {40.0f, 0.0f}, {320.0f, 50.0f});
     return stat;
 }
 
@@ -466,7 +469,7 @@ void BuildFactoryPanel(GameObject& root) {
     auto* view = root.AddComponent<UIPopFactoryView>();
     Transform* t = root.transform();
     view->factoryTypeIcon = Icon(t, "TypeIcon", {-420.0f, 570.0f}, {80.0f, 80.0f});
-    view->txtFactoryName = Field(t, "Name", {0.0f, 570.0f}, {700.0f, 70.0f}, 46.0f);
+    view->txtFactoryName = ManagerPopupField(t, "Name", {0.0f, 570.0f}, {700.0f, 70.0f}, 46.0f);
     (void)ButtonOn<UIPopFactoryView, &UIPopFactoryView::OnBtnScrollUp>(view, t, "BtnScrollUp", "Lo_UI_Prev", CENTRE,
                                                                         {-400.0f, 470.0f}, {160.0f, 70.0f});
     (void)ButtonOn<UIPopFactoryView, &UIPopFactoryView::OnBtnScrollDown>(view, t, "BtnScrollDown", "Lo_UI_Next",
@@ -476,7 +479,7 @@ void BuildFactoryPanel(GameObject& root) {
     GameObject* active = Stretch(Ui("Active", t));
     view->unlockStateToggler = Toggle(t, "UnlockStateToggler", active);
     Transform* a = active->transform();
-    view->txtFactoryLv = Field(a, "Lv", {0.0f, 470.0f}, {300.0f, 60.0f}, 40.0f);
+    view->txtFactoryLv = ManagerPopupField(a, "Lv", {0.0f, 470.0f}, {300.0f, 60.0f}, 40.0f);
     GameObject* bars = Place(Ui("Evolution", a), CENTRE, {0.0f, 380.0f}, {800.0f, 40.0f});
     (void)Picture(bars, "UI/Booster_Gauge");
     const auto gauge = [bars](const char* name, const char* fill) {
@@ -490,14 +493,14 @@ void BuildFactoryPanel(GameObject& root) {
     };
     view->sliderEvolutionBarPrev = gauge("Prev", "UI/Booster_Charge");
     view->sliderEvolutionBar = gauge("Now", "UI/Booster_Fill");
-    view->txtEvolutionRate = Field(a, "EvolutionRate", {0.0f, 320.0f}, {500.0f, 50.0f}, 32.0f);
+    view->txtEvolutionRate = ManagerPopupField(a, "EvolutionRate", {0.0f, 320.0f}, {500.0f, 50.0f}, 32.0f);
     view->mainStat = FactoryStatLine(a, "MainStat", {-230.0f, 240.0f});
     view->subStat = FactoryStatLine(a, "SubStat", {230.0f, 240.0f});
     view->iconMainStat = Icon(a, "NextStatIcon", {-150.0f, 170.0f}, {50.0f, 50.0f});
-    view->txtNextMainStat = Field(a, "NextMainStat", {60.0f, 170.0f}, {360.0f, 50.0f}, 32.0f);
-    view->txtAutoState = Field(a, "AutoState", {-260.0f, 100.0f}, {300.0f, 50.0f});
+    view->txtNextMainStat = ManagerPopupField(a, "NextMainStat", {60.0f, 170.0f}, {360.0f, 50.0f}, 32.0f);
+    view->txtAutoState = ManagerPopupField(a, "AutoState", {-260.0f, 100.0f}, {300.0f, 50.0f});
     view->toggleAuto = Toggle(a, "AutoToggler", view->txtAutoState->gameObject());
-    view->txtReqManagerLv = Field(a, "ReqManagerLv", {200.0f, 100.0f}, {560.0f, 50.0f}, 30.0f);
+    view->txtReqManagerLv = ManagerPopupField(a, "ReqManagerLv", {200.0f, 100.0f}, {560.0f, 50.0f}, 30.0f);
     GameObject* slots = Place(Ui("Slots", a), CENTRE, {0.0f, -100.0f}, {1000.0f, 240.0f});
     auto* slotCon = slots->AddComponent<UI::UIMainFactoryManagerSlotController>();
     slotCon->managerSlotHolder = slots->transform();
@@ -508,7 +511,8 @@ void BuildFactoryPanel(GameObject& root) {
     view->repeater = price->gameObject()->AddComponent<ButtonRepeater>();
     GameObject* possible = Place(Ui("LvUpPossible", price->gameObject()->transform()), CENTRE, {0.0f, 80.0f},
                                  {300.0f, 50.0f});
-    view->txtLvUpPossibleCount = Field(possible->transform(), "Count", {0.0f, 0.0f}, {300.0f, 50.0f}, 32.0f);
+    view->txtLvUpPossibleCount =
+        ManagerPopupField(possible->transform(), "Count", {0.0f, 0.0f}, {300.0f, 50.0f}, 32.0f);
     view->lvUpBtnToggler = Toggle(a, "LvUpBtnToggler", possible);
     GameObject* xMax = Place(Ui("LvUpType", a), CENTRE, {-300.0f, -360.0f}, {260.0f, 100.0f});
     (void)ButtonOn<UIPopFactoryView, &UIPopFactoryView::OnBtnLvUpType>(view, xMax->transform(), "BtnLvUpType",
@@ -541,7 +545,7 @@ void BuildSingleSlotSelect(GameObject& root) {
     auto* block = stats->AddComponent<UI::UIStatModuler>();
     block->mainStat = StatLine(stats->transform(), "MainStat", ManagerStatType::Main, {0.0f, 50.0f});
     block->subStat = StatLine(stats->transform(), "SubStat", ManagerStatType::Sub, {0.0f, 0.0f});
-    block->autoText = Field(stats->transform(), "Auto", {0.0f, -50.0f}, {360.0f, 40.0f}, 26.0f);
+    block->autoText = ManagerPopupField(stats->transform(), "Auto", {0.0f, -50.0f}, {360.0f, 40.0f}, 26.0f);
     block->autoToggler = Toggle(stats->transform(), "AutoToggler", block->autoText->gameObject());
     view->stat = block;
     GameObject* skills = Place(Ui("Skills", i), CENTRE, {0.0f, 420.0f}, {0.0f, 72.0f});

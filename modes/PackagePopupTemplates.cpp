@@ -29,7 +29,7 @@ using platform::GameObject;
 using platform::Transform;
 using platform::Vector2;
 
-constexpr Vector2 CENTRE = {0.5f, 0.5f};
+constexpr Vector2 PACKAGE_POPUP_CENTRE = {0.5f, 0.5f};
 constexpr Vector2 PANEL = {1040.0f, 1400.0f};
 constexpr const char* REWARD_ENTRY = "Prefabs/Shop/UISlotShopRewardPackage";
 
@@ -58,7 +58,7 @@ void BuildPackage(GameObject& root) {
     auto* view = root.AddComponent<UIPopPackageView>();
     Transform* t = root.transform();
     view->txtPackageName = Field(t, "Name", {0.0f, 600.0f}, {960.0f, 90.0f}, 54.0f);
-    GameObject* rewards = Place(Ui("Rewards", t), CENTRE, {0.0f, 170.0f}, {1000.0f, 700.0f});
+    GameObject* rewards = Place(Ui("Rewards", t), PACKAGE_POPUP_CENTRE, {0.0f, 170.0f}, {1000.0f, 700.0f});
     // Entries made from a template have no rectangle of their own: a one-column grid gives each its cell.
     auto* column = rewards->AddComponent<platform::GridLayoutGroup>();
     column->cellSize = {1000.0f, 300.0f};
@@ -75,7 +75,7 @@ void BuildPackage(GameObject& root) {
     // Its own price on the buy button, or the discount's look with its own buy button.
     GameObject* plain = Stretch(Ui("Plain", t));
     platform::Button* buy = ButtonOn<UIPopPackageView, &UIPopPackageView::OnBtnPurchase>(
-        view, plain->transform(), "BtnPurchase", "", CENTRE, {0.0f, -380.0f}, {440.0f, 130.0f});
+        view, plain->transform(), "BtnPurchase", "", PACKAGE_POPUP_CENTRE, {0.0f, -380.0f}, {440.0f, 130.0f});
     view->txtPrice = Field(buy->transform(), "Price", {0.0f, 0.0f}, {420.0f, 110.0f}, 48.0f);
     GameObject* sale = Stretch(Ui("Discount", t));
     auto* discount = sale->AddComponent<UIPopPackageDiscountButton>();
@@ -83,7 +83,7 @@ void BuildPackage(GameObject& root) {
     discount->txtDiscount = Field(d, "Percent", {0.0f, -210.0f}, {800.0f, 70.0f}, 46.0f);
     discount->txtPriceBefore = Field(d, "PriceBefore", {-330.0f, -380.0f}, {240.0f, 60.0f}, 34.0f);
     platform::Button* saleBuy = ButtonOn<UIPopPackageView, &UIPopPackageView::OnBtnPurchase>(
-        view, d, "BtnPurchase", "", CENTRE, {60.0f, -380.0f}, {440.0f, 130.0f});
+        view, d, "BtnPurchase", "", PACKAGE_POPUP_CENTRE, {60.0f, -380.0f}, {440.0f, 130.0f});
     discount->txtPrice = Field(saleBuy->transform(), "Price", {0.0f, 0.0f}, {420.0f, 110.0f}, 48.0f);
     discount->txtLeftTime = Field(d, "LeftTime", {0.0f, -490.0f}, {800.0f, 50.0f}, 30.0f);
     view->discountButton = discount;
@@ -99,7 +99,7 @@ void BuildLvPass(GameObject& root) {
     auto* view = root.AddComponent<UIPopLvPassView>();
     Transform* t = root.transform();
     platform::Label* title = LocalText("Title", t, "Lo_LevelPass_0");
-    Place(title->gameObject(), CENTRE, {0.0f, 610.0f}, {960.0f, 90.0f});
+    Place(title->gameObject(), PACKAGE_POPUP_CENTRE, {0.0f, 610.0f}, {960.0f, 90.0f});
     title->fontSize(54.0f);
     view->txtValue = Field(t, "Value", {0.0f, 520.0f}, {960.0f, 70.0f}, 40.0f);
 
@@ -109,11 +109,11 @@ void BuildLvPass(GameObject& root) {
     // The buy button until the pass is bought, then the owned mark.
     GameObject* owned = Stretch(Ui("Owned", t));
     platform::Label* mark = LocalText("Text", owned->transform(), "Lo_LevelPass_4");
-    Place(mark->gameObject(), CENTRE, {0.0f, -500.0f}, {440.0f, 110.0f});
+    Place(mark->gameObject(), PACKAGE_POPUP_CENTRE, {0.0f, -500.0f}, {440.0f, 110.0f});
     mark->fontSize(48.0f);
     GameObject* offer = Stretch(Ui("Offer", t));
     platform::Button* buy = ButtonOn<UIPopLvPassView, &UIPopLvPassView::OnBtnPurchase>(
-        view, offer->transform(), "BtnPurchase", "", CENTRE, {0.0f, -500.0f}, {440.0f, 120.0f});
+        view, offer->transform(), "BtnPurchase", "", PACKAGE_POPUP_CENTRE, {0.0f, -500.0f}, {440.0f, 120.0f});
     view->txtPrice = Field(buy->transform(), "Price", {0.0f, 0.0f}, {420.0f, 100.0f}, 46.0f);
     UI::ActiveToggler* bought = Look(&root, owned);
     bought->_child.emplace_back(Look(offer, offer, true));

@@ -41,15 +41,15 @@ using platform::GameObject;
 using platform::Transform;
 using platform::Vector2;
 
-constexpr Vector2 CENTRE = {0.5f, 0.5f};
+constexpr Vector2 PROGRESSION_POPUP_CENTRE = {0.5f, 0.5f};
 // How long one number of the countdown takes to appear; its end moves the countdown on.
 constexpr float COUNT_APPEAR_SEC = 0.8f;
 
 // A reward: its icon over its amount.
 UISlotWorldReward* RewardSlot(Transform* parent, const char* name, Vector2 offset) {
-    GameObject* object = Place(Ui(name, parent), CENTRE, offset, {220.0f, 260.0f});
+    GameObject* object = Place(Ui(name, parent), PROGRESSION_POPUP_CENTRE, offset, {220.0f, 260.0f});
     auto* slot = object->AddComponent<UISlotWorldReward>();
-    slot->icon = Place(Ui("Icon", object->transform()), CENTRE, {0.0f, 40.0f}, {160.0f, 160.0f})
+    slot->icon = Place(Ui("Icon", object->transform()), PROGRESSION_POPUP_CENTRE, {0.0f, 40.0f}, {160.0f, 160.0f})
                      ->AddComponent<platform::Image>();
     slot->txtCount = Field(object->transform(), "Count", {0.0f, -90.0f}, {220.0f, 70.0f}, 40.0f);
     return slot;
@@ -59,7 +59,8 @@ UISlotWorldReward* RewardSlot(Transform* parent, const char* name, Vector2 offse
 template <class TView, auto Click>
 UI::ActiveToggler* ToggledButton(TView* view, const char* name, const char* key, Vector2 offset) {
     Transform* t = view->gameObject()->transform();
-    platform::Button* button = ButtonOn<TView, Click>(view, t, name, key, CENTRE, offset, {520.0f, 130.0f});
+    platform::Button* button =
+        ButtonOn<TView, Click>(view, t, name, key, PROGRESSION_POPUP_CENTRE, offset, {520.0f, 130.0f});
     GameObject* on = Stretch(Ui("On", button->transform()));
     GameObject* off = Stretch(Ui("Off", button->transform()));
     // The greyed look lies over the button; the tap still reaches the view, which does nothing then.
@@ -85,9 +86,8 @@ void BuildAskNextWorld(GameObject& root) {
     view->rewardWorldEnter_2 = RewardSlot(t, "RewardWorldEnter_2", {260.0f, 20.0f});
     view->toggler = ToggledButton<UIPopAskNextWorldView, &UIPopAskNextWorldView::OnClickBtnNextWorld>(
         view, "BtnNextWorld", "Lo_UI_NextWorld", {0.0f, -250.0f});
-    (void)ButtonOn<UIPopAskNextWorldView, &UIPopAskNextWorldView::OnCloseSelf>(view, t, "BtnClose", "Lo_UI_Close",
-                                                                               CENTRE, {0.0f, -400.0f},
-                                                                               {400.0f, 110.0f});
+    (void)ButtonOn<UIPopAskNextWorldView, &UIPopAskNextWorldView::OnCloseSelf>(
+        view, t, "BtnClose", "Lo_UI_Close", PROGRESSION_POPUP_CENTRE, {0.0f, -400.0f}, {400.0f, 110.0f});
 }
 
 void BuildUserLvUp(GameObject& root) {
@@ -97,8 +97,8 @@ void BuildUserLvUp(GameObject& root) {
     Caption(t, "Title", "Lo_UI_LvUP", {0.0f, 210.0f}, {700.0f, 100.0f}, 60.0f);
     Caption(t, "LvCaption", "Lo_Level", {0.0f, 90.0f}, {700.0f, 60.0f}, 36.0f);
     view->txtUserLv = Field(t, "UserLv", {0.0f, -10.0f}, {700.0f, 120.0f}, 96.0f);
-    (void)ButtonOn<UIPopUserLvUpView, &UIPopUserLvUpView::OnBtnClick>(view, t, "BtnOk", "Lo_UI_Confirm", CENTRE,
-                                                                      {0.0f, -210.0f}, {440.0f, 120.0f});
+    (void)ButtonOn<UIPopUserLvUpView, &UIPopUserLvUpView::OnBtnClick>(
+        view, t, "BtnOk", "Lo_UI_Confirm", PROGRESSION_POPUP_CENTRE, {0.0f, -210.0f}, {440.0f, 120.0f});
 }
 
 void BuildNewWorldReward(GameObject& root) {
@@ -108,8 +108,8 @@ void BuildNewWorldReward(GameObject& root) {
     Caption(t, "Title", "Lo_UI_EntryReward", {0.0f, 250.0f}, {700.0f, 90.0f}, 52.0f);
     view->slotReward = RewardSlot(t, "SlotReward", {0.0f, 20.0f});
     // The close control reaches the view's own close, as the back key does.
-    platform::Button* close = CaptionButton(t, "BtnClose", "Lo_UI_Receive", CENTRE, {0.0f, -240.0f},
-                                            {440.0f, 120.0f});
+    platform::Button* close =
+        CaptionButton(t, "BtnClose", "Lo_UI_Receive", PROGRESSION_POPUP_CENTRE, {0.0f, -240.0f}, {440.0f, 120.0f});
     (void)close->onClick().AddListener([self = platform::WeakRef<UIPopNewWorldRewardView>(view)] {
         if (UIPopNewWorldRewardView* v = self.get()) v->OnClose();
     });
@@ -121,13 +121,13 @@ void BuildEndingReward(GameObject& root) {
     Transform* t = root.transform();
     Caption(t, "Title", "Lo_UI_EndingReward", {0.0f, 290.0f}, {760.0f, 90.0f}, 52.0f);
     Caption(t, "Ending", "Lo_World_Ending", {0.0f, 180.0f}, {760.0f, 80.0f}, 40.0f);
-    (void)Picture(Place(Ui("GemIcon", t), CENTRE, {0.0f, 40.0f}, {150.0f, 150.0f}), "Sprites/Icon_Currency_Gem");
+    (void)Picture(Place(Ui("GemIcon", t), PROGRESSION_POPUP_CENTRE, {0.0f, 40.0f}, {150.0f, 150.0f}),
+                  "Sprites/Icon_Currency_Gem");
     view->txtValue = Field(t, "Value", {0.0f, -80.0f}, {600.0f, 80.0f}, 52.0f);
     view->grayToggler = ToggledButton<UIPopEndingRewardView, &UIPopEndingRewardView::OnBtnReciveReward>(
         view, "BtnReceive", "Lo_UI_Receive", {0.0f, -210.0f});
-    (void)ButtonOn<UIPopEndingRewardView, &UIPopEndingRewardView::OnCloseSelf>(view, t, "BtnClose", "Lo_UI_Close",
-                                                                               CENTRE, {0.0f, -330.0f},
-                                                                               {400.0f, 100.0f});
+    (void)ButtonOn<UIPopEndingRewardView, &UIPopEndingRewardView::OnCloseSelf>(
+        view, t, "BtnClose", "Lo_UI_Close", PROGRESSION_POPUP_CENTRE, {0.0f, -330.0f}, {400.0f, 100.0f});
 }
 
 std::shared_ptr<const platform::AnimatorController> CountController() {
@@ -148,13 +148,14 @@ void BuildStarter(GameObject& root) {
     (void)Picture(Stretch(Ui("Shade", starter->transform())), "UI/Popup_Shade");
     Caption(starter->transform(), "Goal", "Lo_UI_MiniGameGoal", {0.0f, 160.0f}, {800.0f, 90.0f}, 48.0f);
     (void)ButtonOn<UIPopMiniGameStarterView, &UIPopMiniGameStarterView::OnBtnStart>(
-        view, starter->transform(), "BtnStart", "Lo_UI_MiniGameStart", CENTRE, {0.0f, -40.0f}, {560.0f, 140.0f});
+        view, starter->transform(), "BtnStart", "Lo_UI_MiniGameStart", PROGRESSION_POPUP_CENTRE, {0.0f, -40.0f},
+        {560.0f, 140.0f});
     view->starter = starter;
 
     GameObject* counterObject = Stretch(Ui("Counter", t));
     auto* counter = counterObject->AddComponent<UIMiniGameCounter>();
     platform::Label* label = Text("Count", counterObject->transform());
-    Place(label->gameObject(), CENTRE, {0.0f, 80.0f}, {700.0f, 260.0f});
+    Place(label->gameObject(), PROGRESSION_POPUP_CENTRE, {0.0f, 80.0f}, {700.0f, 260.0f});
     label->fontSize(180.0f);
     auto* count = label->gameObject()->AddComponent<UICountText>();
     count->txt = label->gameObject()->AddComponent<UI::TMPText>();
@@ -175,7 +176,7 @@ void BuildPlay(GameObject& root) {
     GameObject* top = Place(Ui("Top", t), {0.5f, 1.0f}, {0.0f, -140.0f}, {980.0f, 200.0f});
     Transform* tt = top->transform();
     view->txtTime = Field(tt, "Time", {0.0f, 50.0f}, {400.0f, 70.0f}, 48.0f);
-    GameObject* bar = Place(Ui("TimerBar", tt), CENTRE, {0.0f, -20.0f}, {900.0f, 40.0f});
+    GameObject* bar = Place(Ui("TimerBar", tt), PROGRESSION_POPUP_CENTRE, {0.0f, -20.0f}, {900.0f, 40.0f});
     bar->AddComponent<platform::Image>()->color(platform::Color(0.1f, 0.1f, 0.12f, 0.8f));
     auto* slider = bar->AddComponent<platform::Slider>();
     GameObject* fill = Stretch(Ui("Fill", bar->transform()));
@@ -183,7 +184,8 @@ void BuildPlay(GameObject& root) {
     slider->fillRect(Rect(fill));
     view->timerBar = slider;
     view->gaugeParticle = Stretch(Ui("GaugeParticle", bar->transform()))->AddComponent<platform::ParticleSystem>();
-    (void)Picture(Place(Ui("NutIcon", tt), CENTRE, {-120.0f, -85.0f}, {64.0f, 64.0f}), "Sprites/Icon_Currency_GoldNut");
+    (void)Picture(Place(Ui("NutIcon", tt), PROGRESSION_POPUP_CENTRE, {-120.0f, -85.0f}, {64.0f, 64.0f}),
+                  "Sprites/Icon_Currency_GoldNut");
     view->txtNutCount = Field(tt, "NutCount", {60.0f, -85.0f}, {300.0f, 64.0f}, 40.0f);
     for (auto* raycast : top->GetComponentsInChildren<platform::Image>(true)) raycast->raycastTarget(false);
 }
@@ -192,8 +194,9 @@ void BuildResult(GameObject& root) {
     auto* view = root.AddComponent<UIPopMiniGameResultView>();
     Transform* t = root.transform();
     (void)Picture(Stretch(Ui("Shade", t)), "UI/Popup_Shade");
-    (void)Picture(Place(Ui("Panel", t), CENTRE, {0.0f, 0.0f}, {900.0f, 900.0f}), "UI/Popup_Panel");
-    (void)Picture(Place(Ui("NutIcon", t), CENTRE, {-170.0f, 250.0f}, {120.0f, 120.0f}), "Sprites/Icon_Currency_GoldNut");
+    (void)Picture(Place(Ui("Panel", t), PROGRESSION_POPUP_CENTRE, {0.0f, 0.0f}, {900.0f, 900.0f}), "UI/Popup_Panel");
+    (void)Picture(Place(Ui("NutIcon", t), PROGRESSION_POPUP_CENTRE, {-170.0f, 250.0f}, {120.0f, 120.0f}),
+                  "Sprites/Icon_Currency_GoldNut");
     view->txtGoldenCount = Field(t, "GoldenCount", {60.0f, 250.0f}, {360.0f, 100.0f}, 60.0f);
 
     GameObject* perfect = Stretch(Ui("Perfect", t));
@@ -209,7 +212,7 @@ void BuildResult(GameObject& root) {
     view->nonPerfact = nonPerfect;
 
     // The whole screen takes the tap that goes on; the view ignores it until the effect has finished.
-    platform::Button* tap = CaptionButton(t, "BtnTap", "", CENTRE, {0.0f, 0.0f}, {0.0f, 0.0f});
+    platform::Button* tap = CaptionButton(t, "BtnTap", "", PROGRESSION_POPUP_CENTRE, {0.0f, 0.0f}, {0.0f, 0.0f});
     Stretch(tap->gameObject());
     if (auto* look = tap->gameObject()->GetComponent<platform::Image>()) look->color(platform::Color(0, 0, 0, 0));
     (void)tap->onClick().AddListener([self = platform::WeakRef<UIPopMiniGameResultView>(view)] {

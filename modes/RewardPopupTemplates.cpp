@@ -44,10 +44,10 @@ using platform::GameObject;
 using platform::Transform;
 using platform::Vector2;
 
-constexpr Vector2 CENTRE = {0.5f, 0.5f};
+constexpr Vector2 REWARD_POPUP_CENTRE = {0.5f, 0.5f};
 
 platform::Image* Sprite(Transform* parent, const char* name, Vector2 offset, Vector2 size) {
-    GameObject* object = Place(Ui(name, parent), CENTRE, offset, size);
+    GameObject* object = Place(Ui(name, parent), REWARD_POPUP_CENTRE, offset, size);
     return object->AddComponent<platform::Image>();
 }
 
@@ -88,7 +88,7 @@ void BuildRewardPage(GameObject& root) {
     Transform* t = root.transform();
     view->txtPage = Field(t, "Page", {0.0f, 560.0f}, {400.0f, 80.0f}, 44.0f);
 
-    GameObject* slotObject = Place(Ui("Slot", t), CENTRE, {0.0f, 60.0f}, {600.0f, 800.0f});
+    GameObject* slotObject = Place(Ui("Slot", t), REWARD_POPUP_CENTRE, {0.0f, 60.0f}, {600.0f, 800.0f});
     auto* slot = slotObject->AddComponent<UIPopRewardPageSlot>();
     auto* animator = slotObject->AddComponent<platform::Animator>();
     animator->runtimeAnimatorController(UIAnimatorLibrary::Get("RewardPageSlot"));
@@ -102,7 +102,7 @@ void BuildRewardPage(GameObject& root) {
     slot->imgCard = look.portrait;
     slot->typeImage = look.type;
     slot->imgNew = LocalText("New", card->transform(), "Lo_UI_New")->gameObject();
-    Place(slot->imgNew.get(), CENTRE, {150.0f, 270.0f}, {160.0f, 60.0f});
+    Place(slot->imgNew.get(), REWARD_POPUP_CENTRE, {150.0f, 270.0f}, {160.0f, 60.0f});
     slot->objCard = card;
     GameObject* asset = Stretch(Ui("Asset", s));
     slot->iconReward = Sprite(asset->transform(), "Icon", {0.0f, 40.0f}, {300.0f, 300.0f});
@@ -114,7 +114,7 @@ void BuildRewardPage(GameObject& root) {
     // A tap anywhere on the page goes on; the skip button lies over it.
     TapAnywhere<UIPopRewardPageView, &UIPopRewardPageView::OnClickNextReward>(view, t);
     platform::Button* skip = ButtonOn<UIPopRewardPageView, &UIPopRewardPageView::OnBtnSkip>(
-        view, t, "BtnSkip", "Lo_UI_Skip", CENTRE, {330.0f, 560.0f}, {240.0f, 100.0f});
+        view, t, "BtnSkip", "Lo_UI_Skip", REWARD_POPUP_CENTRE, {330.0f, 560.0f}, {240.0f, 100.0f});
     view->toggleSkip = ShownWhileOn(t, "SkipToggler", skip->gameObject());
 }
 
@@ -124,7 +124,8 @@ void BuildRewardSlot(GameObject& root) {
     animator->runtimeAnimatorController(UIAnimatorLibrary::Get("RewardSlot"));
     tile->anim = animator;
     // The pooled root is a plain transform: the tile's rectangle is its body.
-    Transform* t = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, {180.0f, 240.0f})->transform();
+    Transform* t =
+        Place(Ui("Body", root.transform()), REWARD_POPUP_CENTRE, {0.0f, 0.0f}, {180.0f, 240.0f})->transform();
     GameObject* card = Stretch(Ui("Card", t));
     const Card look = CardLook(card->transform(), {160.0f, 220.0f});
     tile->imgGlow = look.glow;
@@ -133,7 +134,7 @@ void BuildRewardSlot(GameObject& root) {
     tile->imgManager = look.portrait;
     tile->typeImage = look.type;
     GameObject* mark = LocalText("New", card->transform(), "Lo_UI_New")->gameObject();
-    Place(mark, CENTRE, {45.0f, 95.0f}, {90.0f, 36.0f});
+    Place(mark, REWARD_POPUP_CENTRE, {45.0f, 95.0f}, {90.0f, 36.0f});
     tile->imgNewCard = mark;
     GameObject* asset = Stretch(Ui("Asset", t));
     tile->assetImage = Sprite(asset->transform(), "Icon", {0.0f, 20.0f}, {140.0f, 140.0f});
@@ -170,17 +171,18 @@ void BuildRewardBox(GameObject& root) {
     Transform* t = root.transform();
     view->txtTitle = Field(t, "Title", {0.0f, 620.0f}, {880.0f, 90.0f}, 52.0f);
     view->txtPage = Field(t, "Page", {0.0f, 540.0f}, {400.0f, 70.0f}, 40.0f);
-    GameObject* box = Place(Ui("Box", t), CENTRE, {0.0f, -350.0f}, {420.0f, 340.0f});
+    GameObject* box = Place(Ui("Box", t), REWARD_POPUP_CENTRE, {0.0f, -350.0f}, {420.0f, 340.0f});
     box->AddComponent<platform::SkeletonGraphic>();
     view->render = box->AddComponent<UISpineRenderer>();
 
-    GameObject* pannel = Place(Ui("Pannel", t), CENTRE, {0.0f, 180.0f}, {600.0f, 600.0f});
+    GameObject* pannel = Place(Ui("Pannel", t), REWARD_POPUP_CENTRE, {0.0f, 180.0f}, {600.0f, 600.0f});
     GameObject* slotObject = Stretch(Ui("BoxSlot", pannel->transform()));
     auto* slot = slotObject->AddComponent<UIPopRewardBoxSlot>();
     auto* animator = slotObject->AddComponent<platform::Animator>();
     animator->runtimeAnimatorController(UIAnimatorLibrary::Get("RewardBoxSlot"));
     slot->anim = animator;
-    GameObject* tile = Place(Ui("RewardSlot", slotObject->transform()), CENTRE, {0.0f, 60.0f}, {180.0f, 240.0f});
+    GameObject* tile =
+        Place(Ui("RewardSlot", slotObject->transform()), REWARD_POPUP_CENTRE, {0.0f, 60.0f}, {180.0f, 240.0f});
     BuildRewardSlot(*tile);
     slot->slot = tile->GetComponent<UIRewardSlot>();
     slot->txtRewardName = Field(slotObject->transform(), "Name", {0.0f, -140.0f}, {560.0f, 70.0f}, 44.0f);
@@ -191,7 +193,7 @@ void BuildRewardBox(GameObject& root) {
 
     TapAnywhere<UIPopOpenRewardBoxView, &UIPopOpenRewardBoxView::OnClickNextReward>(view, t);
     platform::Button* skip = ButtonOn<UIPopOpenRewardBoxView, &UIPopOpenRewardBoxView::Complete>(
-        view, t, "BtnSkip", "Lo_UI_Skip", CENTRE, {330.0f, 620.0f}, {240.0f, 100.0f});
+        view, t, "BtnSkip", "Lo_UI_Skip", REWARD_POPUP_CENTRE, {330.0f, 620.0f}, {240.0f, 100.0f});
     view->toggleSkip = ShownWhileOn(t, "SkipToggler", skip->gameObject());
 }
 
@@ -200,11 +202,11 @@ void BuildRewardResult(GameObject& root) {
     auto* view = root.AddComponent<UIPopOpenRewardResultView>();
     Transform* t = root.transform();
     view->txtTitle = Field(t, "Title", {0.0f, 680.0f}, {900.0f, 90.0f}, 52.0f);
-    GameObject* box = Place(Ui("Box", t), CENTRE, {0.0f, 500.0f}, {300.0f, 240.0f});
+    GameObject* box = Place(Ui("Box", t), REWARD_POPUP_CENTRE, {0.0f, 500.0f}, {300.0f, 240.0f});
     box->AddComponent<platform::SkeletonGraphic>();
     view->render = box->AddComponent<UISpineRenderer>();
     view->box = box;
-    GameObject* grid = Place(Ui("Grid", t), CENTRE, {0.0f, 0.0f}, {940.0f, 720.0f});
+    GameObject* grid = Place(Ui("Grid", t), REWARD_POPUP_CENTRE, {0.0f, 0.0f}, {940.0f, 720.0f});
     auto* layout = grid->AddComponent<platform::GridLayoutGroup>();
     layout->cellSize = Vector2(180.0f, 240.0f);
     layout->spacing = Vector2(40.0f, 40.0f);
@@ -216,7 +218,8 @@ void BuildRewardResult(GameObject& root) {
 
     // Shown once the stories are told: the buy-again button and the close button.
     GameObject* done = Stretch(Ui("Done", t));
-    GameObject* again = Place(Ui("BtnContinueGacha", done->transform()), CENTRE, {-230.0f, -600.0f}, {420.0f, 150.0f});
+    GameObject* again =
+        Place(Ui("BtnContinueGacha", done->transform()), REWARD_POPUP_CENTRE, {-230.0f, -600.0f}, {420.0f, 150.0f});
     auto* againImage = Picture(again, "UI/Button");
     auto* againButton = again->AddComponent<platform::Button>();
     againButton->targetGraphic(againImage);
@@ -229,7 +232,7 @@ void BuildRewardResult(GameObject& root) {
     });
     view->continueGachaButton = button;
     (void)ButtonOn<UIPopOpenRewardResultView, &UIPopOpenRewardResultView::OnCloseSelf>(
-        view, done->transform(), "BtnClose", "Lo_UI_Close", CENTRE, {230.0f, -600.0f}, {420.0f, 150.0f});
+        view, done->transform(), "BtnClose", "Lo_UI_Close", REWARD_POPUP_CENTRE, {230.0f, -600.0f}, {420.0f, 150.0f});
     auto* toggler = Stretch(Ui("DoneToggler", t))->AddComponent<UI::ActiveToggler>();
     toggler->AddGroup(done);
     toggler->Apply();
@@ -243,8 +246,8 @@ void BuildGachaInfo(GameObject& root) {
     view->txtTitle = Field(t, "Title", {0.0f, 470.0f}, {800.0f, 90.0f}, 52.0f);
     const char* grades[] = {"Legend", "Epic", "Rare"};
     for (int i = 0; i < 3; ++i) {
-        GameObject* row = Place(Ui(std::string("Grade_") + grades[i], t), CENTRE, {0.0f, 300.0f - 150.0f * static_cast<float>(i)},
-                                {800.0f, 130.0f});
+        GameObject* row = Place(Ui(std::string("Grade_") + grades[i], t), REWARD_POPUP_CENTRE,
+                                {0.0f, 300.0f - 150.0f * static_cast<float>(i)}, {800.0f, 130.0f});
         auto* slot = row->AddComponent<CardInfoSlot>();
         slot->grade = static_cast<CardInfoSlot::Grade>(i);
         (void)Field(row->transform(), "GradeName", {-280.0f, 0.0f}, {220.0f, 70.0f}, 38.0f)->SetText(grades[i]);
@@ -252,7 +255,7 @@ void BuildGachaInfo(GameObject& root) {
         slot->txtRate = Field(row->transform(), "Rate", {280.0f, 0.0f}, {200.0f, 70.0f}, 38.0f);
         view->cardSlots.emplace_back(slot);
     }
-    GameObject* extra = Place(Ui("Extra", t), CENTRE, {0.0f, -200.0f}, {800.0f, 140.0f});
+    GameObject* extra = Place(Ui("Extra", t), REWARD_POPUP_CENTRE, {0.0f, -200.0f}, {800.0f, 140.0f});
     auto* asset = extra->AddComponent<AssetInfoSlot>();
     GameObject* shown = Stretch(Ui("Rewards", extra->transform()));
     asset->imgReward1Icon = Sprite(shown->transform(), "Reward1Icon", {-300.0f, 0.0f}, {90.0f, 90.0f});
@@ -264,8 +267,8 @@ void BuildGachaInfo(GameObject& root) {
     toggler->Apply();
     asset->toggler = toggler;
     view->assetSlot = asset;
-    (void)ButtonOn<UIPopGachaInfoView, &UIPopGachaInfoView::OnCloseSelf>(view, t, "BtnClose", "Lo_UI_Close", CENTRE,
-                                                                        {0.0f, -450.0f}, {400.0f, 110.0f});
+    (void)ButtonOn<UIPopGachaInfoView, &UIPopGachaInfoView::OnCloseSelf>(
+        view, t, "BtnClose", "Lo_UI_Close", REWARD_POPUP_CENTRE, {0.0f, -450.0f}, {400.0f, 110.0f});
 }
 
 // The stage: four slots, odd ones on the left and even ones on the right, each with its spot on the stage and its
@@ -277,15 +280,15 @@ void BuildStory(GameObject& root) {
     const Vector2 spots[] = {{-250.0f, -300.0f}, {250.0f, -300.0f}, {-250.0f, 250.0f}, {250.0f, 250.0f}};
     for (int i = 0; i < 4; ++i) {
         const Vector2 at = spots[i];
-        GameObject* in = Place(Ui("In_" + std::to_string(i + 1), t), CENTRE, at, {10.0f, 10.0f});
-        GameObject* out = Place(Ui("Out_" + std::to_string(i + 1), t), CENTRE, {at.x < 0.0f ? -900.0f : 900.0f, at.y},
-                                {10.0f, 10.0f});
+        GameObject* in = Place(Ui("In_" + std::to_string(i + 1), t), REWARD_POPUP_CENTRE, at, {10.0f, 10.0f});
+        GameObject* out = Place(Ui("Out_" + std::to_string(i + 1), t), REWARD_POPUP_CENTRE,
+                                {at.x < 0.0f ? -900.0f : 900.0f, at.y}, {10.0f, 10.0f});
         view->inHolders.emplace_back(Rect(in));
         view->outHolders.emplace_back(Rect(out));
     }
     TapAnywhere<UIPopStoryView, &UIPopStoryView::OnBtn>(view, t);
-    (void)ButtonOn<UIPopStoryView, &UIPopStoryView::OnBtnClickSkip>(view, t, "BtnSkip", "Lo_UI_Skip", CENTRE,
-                                                                    {380.0f, 840.0f}, {240.0f, 100.0f});
+    (void)ButtonOn<UIPopStoryView, &UIPopStoryView::OnBtnClickSkip>(
+        view, t, "BtnSkip", "Lo_UI_Skip", REWARD_POPUP_CENTRE, {380.0f, 840.0f}, {240.0f, 100.0f});
 }
 
 void BuildSpeeker(GameObject& root) {
@@ -293,11 +296,12 @@ void BuildSpeeker(GameObject& root) {
     auto* bubbleAnimator = root.AddComponent<platform::Animator>();
     bubbleAnimator->runtimeAnimatorController(UIAnimatorLibrary::Get("StoryBubble"));
     speeker->animDialog = bubbleAnimator;
-    Transform* t = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, {300.0f, 420.0f})->transform();
+    Transform* t =
+        Place(Ui("Body", root.transform()), REWARD_POPUP_CENTRE, {0.0f, 0.0f}, {300.0f, 420.0f})->transform();
     GameObject* body = Stretch(Ui("Spine", t));
     body->AddComponent<platform::SkeletonGraphic>();
     speeker->spine = body->AddComponent<UISpineRenderer>();
-    GameObject* bubble = Place(Ui("Bubble", t), CENTRE, {0.0f, 330.0f}, {560.0f, 220.0f});
+    GameObject* bubble = Place(Ui("Bubble", t), REWARD_POPUP_CENTRE, {0.0f, 330.0f}, {560.0f, 220.0f});
     (void)Picture(bubble, "UI/Popup_Panel");
     UI::UIText* text = Field(bubble->transform(), "Text", {0.0f, 0.0f}, {520.0f, 190.0f}, 34.0f);
     speeker->txtDialog = text;

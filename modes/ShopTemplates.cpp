@@ -55,12 +55,12 @@ using platform::GameObject;
 using platform::Transform;
 using platform::Vector2;
 
-constexpr Vector2 CENTRE = {0.5f, 0.5f};
+constexpr Vector2 SHOP_CENTRE = {0.5f, 0.5f};
 constexpr Vector2 SLOT = {320.0f, 440.0f};
 constexpr Vector2 PACKAGE = {960.0f, 520.0f};
 
 // This screen's texts are a little smaller than the other popups'.
-UI::UIText* Field(Transform* parent, const char* name, Vector2 offset, Vector2 size, float fontSize = 34.0f) {
+UI::UIText* ShopField(Transform* parent, const char* name, Vector2 offset, Vector2 size, float fontSize = 34.0f) {
     return TemplateParts::Field(parent, name, offset, size, fontSize);
 }
 
@@ -71,11 +71,11 @@ void Caption(Transform* parent, const char* name, const char* key, Vector2 offse
 
 // An image the code fills from the tables.
 platform::Image* Icon(Transform* parent, const char* name, Vector2 offset, Vector2 size) {
-    return Place(Ui(name, parent), CENTRE, offset, size)->AddComponent<platform::Image>();
+    return Place(Ui(name, parent), SHOP_CENTRE, offset, size)->AddComponent<platform::Image>();
 }
 
 // A look that shows while its toggler is on: its own object.
-UI::ActiveToggler* Look(Transform* parent, const char* name) {
+UI::ActiveToggler* ShopLook(Transform* parent, const char* name) {
     GameObject* look = Stretch(Ui(name, parent));
     auto* toggler = look->AddComponent<UI::ActiveToggler>();
     toggler->AddGroup(look);
@@ -85,9 +85,9 @@ UI::ActiveToggler* Look(Transform* parent, const char* name) {
 
 // The red dot in a corner of its parent.
 UI::UINoti* Dot(Transform* parent, Vector2 offset) {
-    GameObject* holder = Place(Ui("Noti", parent), CENTRE, offset, {40.0f, 40.0f});
+    GameObject* holder = Place(Ui("Noti", parent), SHOP_CENTRE, offset, {40.0f, 40.0f});
     auto* noti = holder->AddComponent<UI::UINoti>();
-    UI::ActiveToggler* dot = Look(holder->transform(), "Dot");
+    UI::ActiveToggler* dot = ShopLook(holder->transform(), "Dot");
     dot->gameObject()->AddComponent<platform::Image>()->color(platform::Color(0.9f, 0.15f, 0.15f, 1.0f));
     noti->toggler = dot;
     return noti;
@@ -101,15 +101,15 @@ TViewer* PriceViewer(Transform* parent) {
     auto* looks = holder->AddComponent<UI::Toggler>();
     viewer->toggler = looks;
     Transform* t = holder->transform();
-    UI::ActiveToggler* ads = Look(t, "Ads");
-    (void)Picture(Place(Ui("Icon", ads->transform()), CENTRE, {0.0f, 0.0f}, {64.0f, 64.0f}),
+    UI::ActiveToggler* ads = ShopLook(t, "Ads");
+    (void)Picture(Place(Ui("Icon", ads->transform()), SHOP_CENTRE, {0.0f, 0.0f}, {64.0f, 64.0f}),
                   "Sprites/Icon_Currency_Ads");
-    UI::ActiveToggler* cash = Look(t, "Cash");
-    viewer->txtCachePrice = Field(cash->transform(), "CashPrice", {0.0f, 0.0f}, {260.0f, 80.0f});
-    UI::ActiveToggler* asset = Look(t, "Asset");
+    UI::ActiveToggler* cash = ShopLook(t, "Cash");
+    viewer->txtCachePrice = ShopField(cash->transform(), "CashPrice", {0.0f, 0.0f}, {260.0f, 80.0f});
+    UI::ActiveToggler* asset = ShopLook(t, "Asset");
     viewer->icon = Icon(asset->transform(), "Icon", {-80.0f, 0.0f}, {56.0f, 56.0f});
-    viewer->txtAssetPrice = Field(asset->transform(), "AssetPrice", {30.0f, 0.0f}, {170.0f, 80.0f});
-    UI::ActiveToggler* free = Look(t, "Free");
+    viewer->txtAssetPrice = ShopField(asset->transform(), "AssetPrice", {30.0f, 0.0f}, {170.0f, 80.0f});
+    UI::ActiveToggler* free = ShopLook(t, "Free");
     Caption(free->transform(), "FreeText", "Lo_Free", {0.0f, 0.0f}, {260.0f, 80.0f});
     for (UI::ActiveToggler* look : {ads, cash, asset, free}) looks->child().emplace_back(look);
     return viewer;
@@ -118,8 +118,8 @@ TViewer* PriceViewer(Transform* parent) {
 // The slot's panel and its buy button (the button's caption is the price viewer's).
 template <class TSlot, auto Click = &TSlot::OnBtnClick>
 platform::Button* SlotBack(TSlot* slot, GameObject& root, Vector2 size, Vector2 buyOffset, Vector2 buySize) {
-    (void)Picture(Place(Ui("Panel", root.transform()), CENTRE, {0.0f, 0.0f}, size), "UI/Shop_Slot");
-    return ButtonOn<TSlot, Click>(slot, root.transform(), "BtnBuy", "", CENTRE, buyOffset, buySize);
+    (void)Picture(Place(Ui("Panel", root.transform()), SHOP_CENTRE, {0.0f, 0.0f}, size), "UI/Shop_Slot");
+    return ButtonOn<TSlot, Click>(slot, root.transform(), "BtnBuy", "", SHOP_CENTRE, buyOffset, buySize);
 }
 
 // Name, icon, amount and the price on the buy button of a plain product.
@@ -127,9 +127,9 @@ template <class TSlot>
 platform::Button* PlainSlot(GameObject& root, TSlot* slot) {
     platform::Button* buy = SlotBack(slot, root, SLOT, {0.0f, -160.0f}, {280.0f, 90.0f});
     Transform* t = root.transform();
-    slot->txtProductName = Field(t, "Name", {0.0f, 180.0f}, {300.0f, 60.0f});
+    slot->txtProductName = ShopField(t, "Name", {0.0f, 180.0f}, {300.0f, 60.0f});
     slot->iconProduct = Icon(t, "Icon", {0.0f, 50.0f}, {160.0f, 160.0f});
-    slot->txtAmount = Field(t, "Amount", {0.0f, -60.0f}, {300.0f, 60.0f}, 38.0f);
+    slot->txtAmount = ShopField(t, "Amount", {0.0f, -60.0f}, {300.0f, 60.0f}, 38.0f);
     slot->priceViewer = PriceViewer<UI::UIShopPriceViewer>(buy->transform());
     slot->priceViewer->uiNoti = Dot(buy->transform(), {130.0f, 35.0f});
     return buy;
@@ -142,9 +142,9 @@ void BuildGem(GameObject& root) {
     Transform* t = root.transform();
     // The purchases left take two lines between the name and the picture, which shrinks to make room.
     if (platform::Image* icon = slot->iconProduct.get())
-        (void)Place(icon->gameObject(), CENTRE, {0.0f, 30.0f}, {120.0f, 120.0f});
-    slot->txtBuyCount = Field(t, "BuyCount", {0.0f, 120.0f}, {300.0f, 56.0f}, 22.0f);
-    slot->txtCoolTime = Field(t, "CoolTime", {0.0f, -105.0f}, {300.0f, 40.0f}, 26.0f);
+        (void)Place(icon->gameObject(), SHOP_CENTRE, {0.0f, 30.0f}, {120.0f, 120.0f});
+    slot->txtBuyCount = ShopField(t, "BuyCount", {0.0f, 120.0f}, {300.0f, 56.0f}, 22.0f);
+    slot->txtCoolTime = ShopField(t, "CoolTime", {0.0f, -105.0f}, {300.0f, 40.0f}, 26.0f);
     auto* gray = root.AddComponent<UI::GrayToggler>();
     gray->Reset();
     gray->buttons.emplace_back(buy);
@@ -156,12 +156,12 @@ void BuildMoney(GameObject& root) { (void)PlainSlot(root, root.AddComponent<UI::
 
 UI::UIGachaInfo* GachaInfo(Transform* parent) {
     // Beside the box's picture, clear of its name.
-    GameObject* holder = Place(Ui("GachaInfo", parent), CENTRE, {115.0f, 60.0f}, {60.0f, 60.0f});
+    GameObject* holder = Place(Ui("GachaInfo", parent), SHOP_CENTRE, {115.0f, 60.0f}, {60.0f, 60.0f});
     auto* info = holder->AddComponent<UI::UIGachaInfo>();
-    UI::ActiveToggler* button = Look(holder->transform(), "BtnInfo");
+    UI::ActiveToggler* button = ShopLook(holder->transform(), "BtnInfo");
     auto* press = button->gameObject()->AddComponent<platform::Button>();
     press->targetGraphic(Picture(button->gameObject(), "UI/Button"));
-    Field(button->transform(), "Text", {0.0f, 0.0f}, {60.0f, 60.0f}, 36.0f)->SetText("?");
+    ShopField(button->transform(), "Text", {0.0f, 0.0f}, {60.0f, 60.0f}, 36.0f)->SetText("?");
     (void)press->onClick().AddListener([self = platform::WeakRef<UI::UIGachaInfo>(info)] {
         if (UI::UIGachaInfo* i = self.get()) i->OnClickInfo();
     });
@@ -183,27 +183,27 @@ void BuildManagerGrade(GameObject& root) {
     FocusObject::Settings focus;
     focus.type = FocusObjectType::UIButtonShopPurchase;
     slot->focusObject = buy->gameObject()->AddComponent<FocusObject>(focus);
-    slot->txtFreeLeftTime = Field(t, "FreeLeftTime", {0.0f, -250.0f}, {300.0f, 40.0f}, 24.0f);
-    UI::ActiveToggler* free = Look(t, "FreeDraw");
+    slot->txtFreeLeftTime = ShopField(t, "FreeLeftTime", {0.0f, -250.0f}, {300.0f, 40.0f}, 24.0f);
+    UI::ActiveToggler* free = ShopLook(t, "FreeDraw");
     (void)ButtonOn<UI::UISlotShopManagerGrade, &UI::UISlotShopManagerGrade::OnAdsBtnClick>(
-        slot, free->transform(), "BtnAds", "Lo_Free", CENTRE, {0.0f, -310.0f}, {280.0f, 80.0f});
+        slot, free->transform(), "BtnAds", "Lo_Free", SHOP_CENTRE, {0.0f, -310.0f}, {280.0f, 80.0f});
     slot->toggler = free;
     slot->uiNoti = Dot(free->transform(), {130.0f, -280.0f});
 }
 
 void BuildDailyManager(GameObject& root) {
     auto* slot = root.AddComponent<UI::UISlotShopDailyManager>();
-    (void)Picture(Place(Ui("Panel", root.transform()), CENTRE, {0.0f, 0.0f}, SLOT), "UI/Shop_Slot");
-    GameObject* cardObject = Place(Ui("Card", root.transform()), CENTRE, {0.0f, 40.0f}, {280.0f, 340.0f});
+    (void)Picture(Place(Ui("Panel", root.transform()), SHOP_CENTRE, {0.0f, 0.0f}, SLOT), "UI/Shop_Slot");
+    GameObject* cardObject = Place(Ui("Card", root.transform()), SHOP_CENTRE, {0.0f, 40.0f}, {280.0f, 340.0f});
     auto* card = cardObject->AddComponent<UI::UISlotManager>();
     Transform* c = cardObject->transform();
     card->frame = Icon(c, "Frame", {0.0f, 0.0f}, {280.0f, 340.0f});
     card->innerFrameSprite = Icon(c, "InnerFrame", {0.0f, 0.0f}, {260.0f, 320.0f});
     card->imgManager = Icon(c, "Manager", {0.0f, 20.0f}, {220.0f, 220.0f});
     card->imgType = Icon(c, "Type", {-110.0f, 140.0f}, {50.0f, 50.0f});
-    card->txtLv = Field(c, "Lv", {100.0f, 140.0f}, {80.0f, 50.0f}, 28.0f);
-    card->txtName = Field(c, "Name", {0.0f, -130.0f}, {260.0f, 50.0f}, 30.0f);
-    card->placement = Look(c, "Placed");
+    card->txtLv = ShopField(c, "Lv", {100.0f, 140.0f}, {80.0f, 50.0f}, 28.0f);
+    card->txtName = ShopField(c, "Name", {0.0f, -130.0f}, {260.0f, 50.0f}, 30.0f);
+    card->placement = ShopLook(c, "Placed");
     auto* tap = cardObject->AddComponent<platform::Button>();
     tap->targetGraphic(Picture(cardObject, "UI/Shop_Slot"));
     (void)tap->onClick().AddListener([self = platform::WeakRef<UI::UISlotManager>(card)] {
@@ -211,7 +211,7 @@ void BuildDailyManager(GameObject& root) {
     });
     slot->slotManager = card;
     slot->imgIcon = Icon(root.transform(), "CurrencyIcon", {-60.0f, -175.0f}, {56.0f, 56.0f});
-    slot->txtPrice = Field(root.transform(), "Price", {40.0f, -175.0f}, {160.0f, 60.0f});
+    slot->txtPrice = ShopField(root.transform(), "Price", {40.0f, -175.0f}, {160.0f, 60.0f});
     auto* gray = root.AddComponent<UI::GrayToggler>();
     gray->Reset();
     gray->buttons.emplace_back(tap);
@@ -226,7 +226,7 @@ void BuildRewardEntry(GameObject& root) {
     auto* reward = root.AddComponent<UI::UISlotShopReward>();
     Transform* t = root.transform();
     reward->icon = Icon(t, "Icon", {0.0f, 30.0f}, {120.0f, 120.0f});
-    reward->txtAmount = Field(t, "Amount", {0.0f, -70.0f}, {150.0f, 50.0f}, 28.0f);
+    reward->txtAmount = ShopField(t, "Amount", {0.0f, -70.0f}, {150.0f, 50.0f}, 28.0f);
 }
 
 // The package body (a tap opens its offer), its name and the row of reward entries with the hidden entry
@@ -235,14 +235,14 @@ template <class TSlot>
 TSlot* PackageSlot(GameObject& root) {
     auto* slot = root.AddComponent<TSlot>();
     Transform* t = root.transform();
-    GameObject* body = Place(Ui("Body", t), CENTRE, {0.0f, 0.0f}, PACKAGE);
+    GameObject* body = Place(Ui("Body", t), SHOP_CENTRE, {0.0f, 0.0f}, PACKAGE);
     auto* tap = body->AddComponent<platform::Button>();
     tap->targetGraphic(Picture(body, "UI/Shop_Slot"));
     (void)tap->onClick().AddListener([self = platform::WeakRef<TSlot>(slot)] {
         if (TSlot* s = self.get()) s->OnBtnBody();
     });
-    slot->txtName = Field(t, "Name", {0.0f, 210.0f}, {900.0f, 70.0f}, 44.0f);
-    GameObject* holder = Place(Ui("RewardHolder", t), CENTRE, {-120.0f, 20.0f}, {640.0f, 240.0f});
+    slot->txtName = ShopField(t, "Name", {0.0f, 210.0f}, {900.0f, 70.0f}, 44.0f);
+    GameObject* holder = Place(Ui("RewardHolder", t), SHOP_CENTRE, {-120.0f, 20.0f}, {640.0f, 240.0f});
     // The entries come from a template and have no rectangle of their own: a row of cells places them.
     auto* row = holder->AddComponent<platform::GridLayoutGroup>();
     row->cellSize = {150.0f, 220.0f};
@@ -260,21 +260,21 @@ TSlot* PackageSlot(GameObject& root) {
 // The buy button on the right of a package, with its price text.
 template <class TSlot>
 platform::Button* PackageBuy(TSlot* slot, GameObject& root) {
-    return ButtonOn<TSlot, &TSlot::OnBtnClick>(slot, root.transform(), "BtnBuy", "", CENTRE, {330.0f, -170.0f},
+    return ButtonOn<TSlot, &TSlot::OnBtnClick>(slot, root.transform(), "BtnBuy", "", SHOP_CENTRE, {330.0f, -170.0f},
                                                {260.0f, 100.0f});
 }
 
 // The timed discount over the buy button: both prices and the percentage; its own button buys the twin.
 UI::UISlotShopPackageDiscountPrice* Discount(Transform* parent) {
-    GameObject* holder = Place(Ui("Discount", parent), CENTRE, {330.0f, 20.0f}, {260.0f, 260.0f});
+    GameObject* holder = Place(Ui("Discount", parent), SHOP_CENTRE, {330.0f, 20.0f}, {260.0f, 260.0f});
     auto* discount = holder->AddComponent<UI::UISlotShopPackageDiscountPrice>();
     Transform* t = holder->transform();
-    discount->txtDiscount = Field(t, "Percent", {0.0f, 90.0f}, {240.0f, 60.0f}, 40.0f);
-    discount->txtPriceBefore = Field(t, "PriceBefore", {0.0f, 30.0f}, {240.0f, 50.0f}, 28.0f);
-    platform::Button* buy = ButtonOn<UI::UISlotShopPackageDiscountPrice,
-                                     &UI::UISlotShopPackageDiscountPrice::OnBtnPurchase>(
-        discount, t, "BtnBuy", "", CENTRE, {0.0f, -60.0f}, {240.0f, 90.0f});
-    discount->txtPrice = Field(buy->transform(), "Price", {0.0f, 0.0f}, {220.0f, 80.0f});
+    discount->txtDiscount = ShopField(t, "Percent", {0.0f, 90.0f}, {240.0f, 60.0f}, 40.0f);
+    discount->txtPriceBefore = ShopField(t, "PriceBefore", {0.0f, 30.0f}, {240.0f, 50.0f}, 28.0f);
+    platform::Button* buy =
+        ButtonOn<UI::UISlotShopPackageDiscountPrice, &UI::UISlotShopPackageDiscountPrice::OnBtnPurchase>(
+            discount, t, "BtnBuy", "", SHOP_CENTRE, {0.0f, -60.0f}, {240.0f, 90.0f});
+    discount->txtPrice = ShopField(buy->transform(), "Price", {0.0f, 0.0f}, {220.0f, 80.0f});
     return discount;
 }
 
@@ -282,30 +282,30 @@ UI::UISlotShopPackageDiscountPrice* Discount(Transform* parent) {
 template <class TSlot>
 void BuildPricedPackage(GameObject& root) {
     auto* slot = PackageSlot<TSlot>(root);
-    slot->txtPrice = Field(PackageBuy(slot, root)->transform(), "Price", {0.0f, 0.0f}, {240.0f, 90.0f});
+    slot->txtPrice = ShopField(PackageBuy(slot, root)->transform(), "Price", {0.0f, 0.0f}, {240.0f, 90.0f});
     slot->discountDiscountPrice = Discount(root.transform());
 }
 
 template <class TSlot>
 void BuildPassPackage(GameObject& root) {
     auto* slot = PackageSlot<TSlot>(root);
-    slot->txtValue = Field(PackageBuy(slot, root)->transform(), "Value", {0.0f, 0.0f}, {240.0f, 90.0f});
+    slot->txtValue = ShopField(PackageBuy(slot, root)->transform(), "Value", {0.0f, 0.0f}, {240.0f, 90.0f});
 }
 
 void BuildEventPass(GameObject& root) {
     auto* slot = PackageSlot<UI::UISlotShopPackageEventPass>(root);
-    slot->txtPrice = Field(PackageBuy(slot, root)->transform(), "Price", {0.0f, 0.0f}, {240.0f, 90.0f});
+    slot->txtPrice = ShopField(PackageBuy(slot, root)->transform(), "Price", {0.0f, 0.0f}, {240.0f, 90.0f});
 }
 
 template <class TSlot>
 void BuildManagerPackage(GameObject& root) {
     auto* slot = PackageSlot<TSlot>(root);
     Transform* t = root.transform();
-    slot->txtPrice = Field(PackageBuy(slot, root)->transform(), "Price", {0.0f, 0.0f}, {240.0f, 90.0f});
-    slot->txtPriceBefore = Field(t, "PriceBefore", {330.0f, -95.0f}, {240.0f, 44.0f}, 28.0f);
-    slot->txtValue = Field(t, "Value", {330.0f, 150.0f}, {260.0f, 60.0f}, 36.0f);
-    slot->txtBuylimit = Field(t, "BuyLimit", {330.0f, 90.0f}, {260.0f, 50.0f}, 26.0f);
-    GameObject* portrait = Place(Ui("Manager", t), CENTRE, {330.0f, 0.0f}, {1.0f, 1.0f});
+    slot->txtPrice = ShopField(PackageBuy(slot, root)->transform(), "Price", {0.0f, 0.0f}, {240.0f, 90.0f});
+    slot->txtPriceBefore = ShopField(t, "PriceBefore", {330.0f, -95.0f}, {240.0f, 44.0f}, 28.0f);
+    slot->txtValue = ShopField(t, "Value", {330.0f, 150.0f}, {260.0f, 60.0f}, 36.0f);
+    slot->txtBuylimit = ShopField(t, "BuyLimit", {330.0f, 90.0f}, {260.0f, 50.0f}, 26.0f);
+    GameObject* portrait = Place(Ui("Manager", t), SHOP_CENTRE, {330.0f, 0.0f}, {1.0f, 1.0f});
     slot->spineRender = portrait->AddComponent<UIManagerSpineRenderer>();
 }
 
@@ -313,16 +313,16 @@ void BuildFreePackage(GameObject& root) {
     auto* slot = PackageSlot<UI::UISlotShopPackageFree>(root);
     Transform* t = root.transform();
     platform::Button* buy = PackageBuy(slot, root);
-    UI::ActiveToggler* free = Look(buy->transform(), "FreeMark");
+    UI::ActiveToggler* free = ShopLook(buy->transform(), "FreeMark");
     Caption(free->transform(), "FreeText", "Lo_Free", {0.0f, 0.0f}, {240.0f, 90.0f});
     slot->toggleFree = free;
-    UI::ActiveToggler* ad = Look(buy->transform(), "AdMark");
-    (void)Picture(Place(Ui("Icon", ad->transform()), CENTRE, {0.0f, 0.0f}, {64.0f, 64.0f}),
+    UI::ActiveToggler* ad = ShopLook(buy->transform(), "AdMark");
+    (void)Picture(Place(Ui("Icon", ad->transform()), SHOP_CENTRE, {0.0f, 0.0f}, {64.0f, 64.0f}),
                   "Sprites/Icon_Currency_Ads");
     slot->toggleAd = ad;
     slot->uiNoti = Dot(buy->transform(), {120.0f, 40.0f});
-    UI::ActiveToggler* closed = Look(t, "Closed");
-    slot->txtLeftTime = Field(closed->transform(), "LeftTime", {330.0f, -95.0f}, {280.0f, 44.0f}, 26.0f);
+    UI::ActiveToggler* closed = ShopLook(t, "Closed");
+    slot->txtLeftTime = ShopField(closed->transform(), "LeftTime", {330.0f, -95.0f}, {280.0f, 44.0f}, 26.0f);
     slot->toggleClose = closed;
 }
 
@@ -330,7 +330,7 @@ void BuildFreePackage(GameObject& root) {
 
 UIContinueGachaButton* GachaButton(Transform* parent, const char* name, UIContinueGachaButton::GachaType type,
                                    float x) {
-    GameObject* holder = Place(Ui(name, parent), CENTRE, {x, -200.0f}, {380.0f, 140.0f});
+    GameObject* holder = Place(Ui(name, parent), SHOP_CENTRE, {x, -200.0f}, {380.0f, 140.0f});
     auto* button = holder->AddComponent<UIContinueGachaButton>();
     button->type = type;
     auto* press = holder->AddComponent<platform::Button>();
@@ -339,9 +339,9 @@ UIContinueGachaButton* GachaButton(Transform* parent, const char* name, UIContin
         if (UIContinueGachaButton* b = self.get()) b->OnBtnClick();
     });
     Transform* t = holder->transform();
-    button->txtTite = Field(t, "Title", {0.0f, 30.0f}, {360.0f, 60.0f}, 32.0f);
+    button->txtTite = ShopField(t, "Title", {0.0f, 30.0f}, {360.0f, 60.0f}, 32.0f);
     button->imgIcon = Icon(t, "Icon", {-60.0f, -30.0f}, {50.0f, 50.0f});
-    button->txtCount = Field(t, "Count", {40.0f, -30.0f}, {200.0f, 56.0f}, 32.0f);
+    button->txtCount = ShopField(t, "Count", {40.0f, -30.0f}, {200.0f, 56.0f}, 32.0f);
     return button;
 }
 
@@ -350,14 +350,14 @@ void BuildConfirm(GameObject& root) {
     auto* view = root.AddComponent<UIPopPurchaseConfirmView>();
     Transform* t = root.transform();
     Caption(t, "Title", "Lo_Common_ConfirmBuy", {0.0f, 330.0f}, {800.0f, 80.0f}, 48.0f);
-    view->txtName = Field(t, "Name", {0.0f, 240.0f}, {800.0f, 70.0f}, 44.0f);
+    view->txtName = ShopField(t, "Name", {0.0f, 240.0f}, {800.0f, 70.0f}, 44.0f);
     GameObject* layouts = Stretch(Ui("Layouts", t));
     auto* toggle = layouts->AddComponent<UI::ActiveToggler>();
     GameObject* product = Stretch(Ui("Product", layouts->transform()));
     view->productIcon = Icon(product->transform(), "Icon", {0.0f, 60.0f}, {220.0f, 220.0f});
-    view->txtAmount = Field(product->transform(), "Amount", {0.0f, -80.0f}, {600.0f, 70.0f}, 44.0f);
+    view->txtAmount = ShopField(product->transform(), "Amount", {0.0f, -80.0f}, {600.0f, 70.0f}, 44.0f);
     GameObject* seat = Stretch(Ui("ManagerSlot", layouts->transform()));
-    (void)Picture(Place(Ui("Icon", seat->transform()), CENTRE, {0.0f, 40.0f}, {200.0f, 200.0f}),
+    (void)Picture(Place(Ui("Icon", seat->transform()), SHOP_CENTRE, {0.0f, 40.0f}, {200.0f, 200.0f}),
                   "Sprites/Icon_Reward_ETC_RushManagerSlot");
     toggle->AddGroup(product);
     toggle->AddGroup(seat);
@@ -365,7 +365,7 @@ void BuildConfirm(GameObject& root) {
     // Either the price on the buy button, or the buy-again buttons of a gacha.
     GameObject* buyLayout = Stretch(Ui("Buy", t));
     platform::Button* buy = ButtonOn<UIPopPurchaseConfirmView, &UIPopPurchaseConfirmView::OnBtnPurchase>(
-        view, buyLayout->transform(), "BtnPurchase", "", CENTRE, {0.0f, -200.0f}, {400.0f, 120.0f});
+        view, buyLayout->transform(), "BtnPurchase", "", SHOP_CENTRE, {0.0f, -200.0f}, {400.0f, 120.0f});
     view->priceViewer = PriceViewer<UI::UIPriceViewer>(buy->transform());
     GameObject* gacha = Stretch(Ui("Gacha", t));
     view->gachaBtns.emplace_back(
@@ -378,47 +378,47 @@ void BuildConfirm(GameObject& root) {
     prices->exclusive(gacha);
     view->togglerPriceViewer = prices;
     (void)ButtonOn<UIPopPurchaseConfirmView, &UIPopPurchaseConfirmView::OnCloseSelf>(
-        view, t, "BtnClose", "Lo_UI_Close", CENTRE, {0.0f, -340.0f}, {400.0f, 100.0f});
+        view, t, "BtnClose", "Lo_UI_Close", SHOP_CENTRE, {0.0f, -340.0f}, {400.0f, 100.0f});
 }
 
 void BuildDailyManagerPopup(GameObject& root) {
     PopupBack(root, {900.0f, 980.0f});
     auto* view = root.AddComponent<UIPopPurchaseDailyManagerView>();
     Transform* t = root.transform();
-    view->txtName = Field(t, "Name", {0.0f, 400.0f}, {800.0f, 70.0f}, 44.0f);
+    view->txtName = ShopField(t, "Name", {0.0f, 400.0f}, {800.0f, 70.0f}, 44.0f);
     view->manFrame = Icon(t, "Frame", {0.0f, 160.0f}, {300.0f, 360.0f});
     view->manInnerFrame = Icon(t, "InnerFrame", {0.0f, 160.0f}, {280.0f, 340.0f});
     view->manIcon = Icon(t, "Manager", {0.0f, 170.0f}, {240.0f, 240.0f});
     (void)ButtonOn<UIPopPurchaseDailyManagerView, &UIPopPurchaseDailyManagerView::OnBtnSubAmount>(
-        view, t, "BtnSub", "", CENTRE, {-260.0f, -80.0f}, {120.0f, 100.0f});
-    Field(t->Find("BtnSub"), "Text", {0.0f, 0.0f}, {120.0f, 100.0f}, 56.0f)->SetText("-");
-    view->txtAmount = Field(t, "Amount", {0.0f, -80.0f}, {300.0f, 90.0f}, 48.0f);
+        view, t, "BtnSub", "", SHOP_CENTRE, {-260.0f, -80.0f}, {120.0f, 100.0f});
+    ShopField(t->Find("BtnSub"), "Text", {0.0f, 0.0f}, {120.0f, 100.0f}, 56.0f)->SetText("-");
+    view->txtAmount = ShopField(t, "Amount", {0.0f, -80.0f}, {300.0f, 90.0f}, 48.0f);
     (void)ButtonOn<UIPopPurchaseDailyManagerView, &UIPopPurchaseDailyManagerView::OnBtnAddAmount>(
-        view, t, "BtnAdd", "", CENTRE, {260.0f, -80.0f}, {120.0f, 100.0f});
-    Field(t->Find("BtnAdd"), "Text", {0.0f, 0.0f}, {120.0f, 100.0f}, 56.0f)->SetText("+");
+        view, t, "BtnAdd", "", SHOP_CENTRE, {260.0f, -80.0f}, {120.0f, 100.0f});
+    ShopField(t->Find("BtnAdd"), "Text", {0.0f, 0.0f}, {120.0f, 100.0f}, 56.0f)->SetText("+");
     platform::Button* buy = ButtonOn<UIPopPurchaseDailyManagerView, &UIPopPurchaseDailyManagerView::OnBtnPurchase>(
-        view, t, "BtnPurchase", "", CENTRE, {0.0f, -240.0f}, {400.0f, 120.0f});
+        view, t, "BtnPurchase", "", SHOP_CENTRE, {0.0f, -240.0f}, {400.0f, 120.0f});
     view->imgIcon = Icon(buy->transform(), "Icon", {-90.0f, 0.0f}, {60.0f, 60.0f});
-    view->txtPrice = Field(buy->transform(), "Price", {40.0f, 0.0f}, {220.0f, 90.0f}, 40.0f);
+    view->txtPrice = ShopField(buy->transform(), "Price", {40.0f, 0.0f}, {220.0f, 90.0f}, 40.0f);
     (void)ButtonOn<UIPopPurchaseDailyManagerView, &UIPopPurchaseDailyManagerView::OnCloseSelf>(
-        view, t, "BtnClose", "Lo_UI_Close", CENTRE, {0.0f, -390.0f}, {400.0f, 100.0f});
+        view, t, "BtnClose", "Lo_UI_Close", SHOP_CENTRE, {0.0f, -390.0f}, {400.0f, 100.0f});
 }
 
 void BuildGoods(GameObject& root) {
     PopupBack(root, {900.0f, 820.0f});
     auto* view = root.AddComponent<UIPopPurchaseGoodsView>();
     Transform* t = root.transform();
-    view->txtTitle = Field(t, "Title", {0.0f, 330.0f}, {800.0f, 80.0f}, 48.0f);
-    view->txtDesc = Field(t, "Desc", {0.0f, 200.0f}, {800.0f, 160.0f}, 38.0f);
+    view->txtTitle = ShopField(t, "Title", {0.0f, 330.0f}, {800.0f, 80.0f}, 48.0f);
+    view->txtDesc = ShopField(t, "Desc", {0.0f, 200.0f}, {800.0f, 160.0f}, 38.0f);
     view->imgIcon = Icon(t, "Icon", {-120.0f, 40.0f}, {100.0f, 100.0f});
-    view->txtLackCost = Field(t, "LackCost", {60.0f, 40.0f}, {360.0f, 90.0f}, 44.0f);
+    view->txtLackCost = ShopField(t, "LackCost", {60.0f, 40.0f}, {360.0f, 90.0f}, 44.0f);
     platform::Button* yes = ButtonOn<UIPopPurchaseGoodsView, &UIPopPurchaseGoodsView::OnClickYes>(
-        view, t, "BtnYes", "", CENTRE, {220.0f, -200.0f}, {400.0f, 120.0f});
-    (void)Picture(Place(Ui("GemIcon", yes->transform()), CENTRE, {-90.0f, 0.0f}, {60.0f, 60.0f}),
+        view, t, "BtnYes", "", SHOP_CENTRE, {220.0f, -200.0f}, {400.0f, 120.0f});
+    (void)Picture(Place(Ui("GemIcon", yes->transform()), SHOP_CENTRE, {-90.0f, 0.0f}, {60.0f, 60.0f}),
                   "Sprites/Icon_Currency_Gem");
-    view->txtGemCost = Field(yes->transform(), "GemCost", {40.0f, 0.0f}, {220.0f, 90.0f}, 40.0f);
+    view->txtGemCost = ShopField(yes->transform(), "GemCost", {40.0f, 0.0f}, {220.0f, 90.0f}, 40.0f);
     (void)ButtonOn<UIPopPurchaseGoodsView, &UIPopPurchaseGoodsView::OnCloseSelf>(
-        view, t, "BtnNo", "Lo_UI_Cancel", CENTRE, {-220.0f, -200.0f}, {400.0f, 120.0f});
+        view, t, "BtnNo", "Lo_UI_Cancel", SHOP_CENTRE, {-220.0f, -200.0f}, {400.0f, 120.0f});
 }
 
 void Slot(const char* name, void (*build)(GameObject&)) {

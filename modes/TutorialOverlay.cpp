@@ -26,7 +26,7 @@ using platform::GameObject;
 using platform::Transform;
 using platform::Vector2;
 
-constexpr Vector2 CENTRE = {0.5f, 0.5f};
+constexpr Vector2 TUTORIAL_OVERLAY_CENTRE = {0.5f, 0.5f};
 
 template <class TModule, auto Click>
 void OnClick(GameObject* object, TModule* module) {
@@ -62,11 +62,11 @@ void SpotEdges(Transform* spot) {
 UIFocus* BuildFocus(Transform* overlay) {
     GameObject* object = Stretch(Ui("UIFocus", overlay));
     auto* focus = object->AddComponent<UIFocus>();
-    GameObject* spot = Place(Ui("Spot", object->transform()), CENTRE, {0.0f, 0.0f}, {200.0f, 200.0f});
+    GameObject* spot = Place(Ui("Spot", object->transform()), TUTORIAL_OVERLAY_CENTRE, {0.0f, 0.0f}, {200.0f, 200.0f});
     focus->rectSpot = Rect(spot);
     focus->imgSpot = Picture(spot, "UI/Tutorial_Spot");
     SpotEdges(spot->transform());
-    GameObject* tap = Place(Ui("Button", object->transform()), CENTRE, {0.0f, 0.0f}, {200.0f, 200.0f});
+    GameObject* tap = Place(Ui("Button", object->transform()), TUTORIAL_OVERLAY_CENTRE, {0.0f, 0.0f}, {200.0f, 200.0f});
     focus->rectButton = Rect(tap);
     focus->imgButton = Picture(tap, "UI/Tutorial_Button");
     OnClick<UIFocus, &UIFocus::OnClickButton>(tap, focus);
@@ -77,7 +77,8 @@ UIFocus* BuildFocus(Transform* overlay) {
 UIFinger* BuildFinger(Transform* overlay) {
     GameObject* object = Stretch(Ui("UIFinger", overlay));
     auto* finger = object->AddComponent<UIFinger>();
-    GameObject* hand = Place(Ui("Finger", object->transform()), CENTRE, {0.0f, 0.0f}, {120.0f, 120.0f});
+    GameObject* hand =
+        Place(Ui("Finger", object->transform()), TUTORIAL_OVERLAY_CENTRE, {0.0f, 0.0f}, {120.0f, 120.0f});
     finger->rectFinger = Rect(hand);
     // The finger only shows the way; taps go to what it points at.
     Picture(hand, "UI/Tutorial_Finger")->raycastTarget(false);
@@ -109,7 +110,7 @@ UITutorialDialog* BuildDialog(Transform* overlay) {
     dialog->txtSpeekerName = name->gameObject()->AddComponent<UI::TMPText>();
 
     platform::Label* msg = Text("TxtMsg", b);
-    Place(msg->gameObject(), CENTRE, {0.0f, -30.0f}, {920.0f, 240.0f});
+    Place(msg->gameObject(), TUTORIAL_OVERLAY_CENTRE, {0.0f, -30.0f}, {920.0f, 240.0f});
     msg->fontSize(40.0f);
     msg->raycastTarget(false);
     (void)msg->gameObject()->AddComponent<platform::TextTypewriter>();

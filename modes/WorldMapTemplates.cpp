@@ -44,7 +44,7 @@ using platform::Transform;
 using platform::Vector2;
 using Controller = std::shared_ptr<const AnimatorController>;
 
-constexpr Vector2 CENTRE = {0.5f, 0.5f};
+constexpr Vector2 WORLD_MAP_CENTRE = {0.5f, 0.5f};
 constexpr const char* MAN_SKELETON = "Spine/UI/WorldMapMan";
 
 // Opening runs "Open" then "Ready"; their ends call the view's OnReadyToPlay and OnOpenComplete. "Play" lasts
@@ -108,7 +108,7 @@ void BuildPoint(GameObject& root) {
     auto* point = root.AddComponent<UIWorldMapPoint>();
     point->mark = Picture(Stretch(Ui("Mark", root.transform())), "UI/Button");
     platform::Label* name = Text("WorldName", root.transform());
-    Place(name->gameObject(), CENTRE, {0.0f, -78.0f}, {320.0f, 50.0f});
+    Place(name->gameObject(), WORLD_MAP_CENTRE, {0.0f, -78.0f}, {320.0f, 50.0f});
     name->fontSize(28.0f);
     point->txtWorldName = name->gameObject()->AddComponent<UI::TMPText>();
     auto* anim = root.AddComponent<platform::Animator>();
@@ -164,7 +164,7 @@ void BuildChapter(Transform* parent, const std::string& chapterKey, const nlohma
                 LogEx::E(Log::UI, "WorldMapLayout: a spot of " + chapterKey + " is not an [x, y] position");
                 continue;
             }
-            Place(Ui("Spot_" + std::to_string(i++), drawer->spotHolder.get()), CENTRE,
+            Place(Ui("Spot_" + std::to_string(i++), drawer->spotHolder.get()), WORLD_MAP_CENTRE,
                   {spot[0].get<float>(), spot[1].get<float>()}, {10.0f, 10.0f});
         }
     }
@@ -172,12 +172,12 @@ void BuildChapter(Transform* parent, const std::string& chapterKey, const nlohma
 }
 
 void BuildMan(UIPopWorldMapRenewalView* view, Transform* parent) {
-    GameObject* object = Place(Ui("Man", parent), CENTRE, {0.0f, 0.0f}, {110.0f, 150.0f});
+    GameObject* object = Place(Ui("Man", parent), WORLD_MAP_CENTRE, {0.0f, 0.0f}, {110.0f, 150.0f});
     auto* man = object->AddComponent<UIWorldMapManager>();
     auto* anim = object->AddComponent<platform::Animator>();
     anim->runtimeAnimatorController(ManController());
     man->anim = anim;
-    GameObject* body = Place(Ui("Skeleton", object->transform()), CENTRE, {0.0f, 40.0f}, {110.0f, 150.0f});
+    GameObject* body = Place(Ui("Skeleton", object->transform()), WORLD_MAP_CENTRE, {0.0f, 40.0f}, {110.0f, 150.0f});
     auto* graphic = body->AddComponent<platform::SkeletonGraphic>();
     graphic->skeletonDataAsset(platform::SkeletonManifest::LoadSkeleton(MAN_SKELETON));
     graphic->raycastTarget(false);
@@ -201,7 +201,8 @@ void BuildMan(UIPopWorldMapRenewalView* view, Transform* parent) {
 
 void BuildWorldMap(GameObject& root) {
     (void)Picture(Stretch(Ui("Shade", root.transform())), "UI/Popup_Shade");
-    (void)Picture(Place(Ui("Panel", root.transform()), CENTRE, {0.0f, 0.0f}, {1000.0f, 1600.0f}), "UI/Popup_Panel");
+    (void)Picture(Place(Ui("Panel", root.transform()), WORLD_MAP_CENTRE, {0.0f, 0.0f}, {1000.0f, 1600.0f}),
+                  "UI/Popup_Panel");
     auto* view = root.AddComponent<UIPopWorldMapRenewalView>();
     auto* anim = root.AddComponent<platform::Animator>();
     anim->runtimeAnimatorController(PopupController());

@@ -31,7 +31,7 @@
 
 namespace {
 
-UserData::UserDataCore* Core() { return User::data(); }
+UserData::UserDataCore* NotiCore() { return User::data(); }
 
 bool IsUnlock(UnlockType type) {
     UnlockManager* unlocks = UnlockManager::In();
@@ -65,25 +65,25 @@ bool IsWorldType(WorldType type) {
 }  // namespace
 
 bool Logic_Noti::_IsReciveLvPassReward() {
-    UserData::UserDataCore* core = Core();
+    UserData::UserDataCore* core = NotiCore();
     return core && HasPassRewardUpTo(core->pass()->levelPass, PassType::Level, core->userInfo()->lv);
 }
 
 bool Logic_Noti::_IsReciveRushPassReward() {
-    UserData::UserDataCore* core = Core();
+    UserData::UserDataCore* core = NotiCore();
     return core && HasPassRewardUpTo(core->pass()->rushPass, PassType::GoldRush,
                                      core->rushInfo()->GetHightLv(RushType::GoldRush));
 }
 
 bool Logic_Noti::IsLvPassNoti(bool isNew) {
-    UserData::UserDataCore* core = Core();
+    UserData::UserDataCore* core = NotiCore();
     if (!core) return false;
     if (isNew && !core->pass()->levelPass.hasPass) return true;
     return _IsReciveLvPassReward();
 }
 
 bool Logic_Noti::IsGoldRushPassNoti(bool isNew) {
-    UserData::UserDataCore* core = Core();
+    UserData::UserDataCore* core = NotiCore();
     if (!core) return false;
     if (isNew && !core->pass()->rushPass.hasPass) return true;
     return _IsReciveRushPassReward();
@@ -112,14 +112,14 @@ bool Logic_Noti::_IsRcvableReward(WorldType wType) {
 }
 
 bool Logic_Noti::_HasEventRewardRoutine() {
-    UserData::UserDataCore* core = Core();
+    UserData::UserDataCore* core = NotiCore();
     return core && core->pass()->eventPass.GetState() == PassState::Rewardable;
 }
 
 bool Logic_Noti::IsBottomEventTabNoti(WorldType type) {
     if (!IsWorldType(type)) OutOfRange("type");
     if (type != WorldType::Main) return false;
-    UserData::UserDataCore* core = Core();
+    UserData::UserDataCore* core = NotiCore();
     if (!core) return false;
     // The pass rows are those of the running event; the main world has none of its own.
     const auto eventType = core->world()->GetCurEventWorldType();
@@ -154,7 +154,7 @@ bool Logic_Noti::IsShopTabNoti(WorldType type, ShopTabType tabType) {
 }
 
 bool Logic_Noti::IsBuyable(const Tessary::Table::TableShopData& product) {
-    UserData::UserDataCore* core = Core();
+    UserData::UserDataCore* core = NotiCore();
     if (!core) return false;
     switch (product.currencyType()) {
         case CurrencyType::Free:
@@ -175,13 +175,13 @@ bool Logic_Noti::IsBuyable(const Tessary::Table::TableShopData& product) {
 }
 
 bool Logic_Noti::_IsUserProfitLvUpNoti() {
-    UserData::UserDataCore* core = Core();
+    UserData::UserDataCore* core = NotiCore();
     return core && core->asset()->Get(AssetKind::GoldNut) >=
                        Tables::ProfitLv::GetNextLvRequireCount(core->userInfo()->profitLv);
 }
 
 bool Logic_Noti::_IsUserProfitGoldenNutAD() {
-    UserData::UserDataCore* core = Core();
+    UserData::UserDataCore* core = NotiCore();
     return core && core->asset()->Get(AssetKind::MissingGoldNut) >= 1 &&
            core->shop()->IsBuyable("Shop_Main_ADS_MissingGoldNut_1");
 }
@@ -189,7 +189,7 @@ bool Logic_Noti::_IsUserProfitGoldenNutAD() {
 bool Logic_Noti::IsGoldFactoryNoti() { return _IsUserProfitLvUpNoti() || _IsUserProfitGoldenNutAD(); }
 
 bool Logic_Noti::_IsReceivableNewProductGem() {
-    UserData::UserDataCore* core = Core();
+    UserData::UserDataCore* core = NotiCore();
     if (!core) return false;
     const auto play = core->playInfo();
     return play->newProductReward.Count() < play->newProducts.Count();
@@ -198,7 +198,7 @@ bool Logic_Noti::_IsReceivableNewProductGem() {
 bool Logic_Noti::IsLibraryNoti() { return IsUnlock(UnlockType::Library) && _IsReceivableNewProductGem(); }
 
 bool Logic_Noti::IsLaboratoryNoti() {
-    UserData::UserDataCore* core = Core();
+    UserData::UserDataCore* core = NotiCore();
     if (!core || !IsUnlock(UnlockType::Laboratory)) return false;
     const auto lab = core->labInfo();
     return lab->experiment.IsMax(TimeMan::NowJs()) || lab->HasCompleteResearch() || Logic_Research::HasNewDiscoverRes();

@@ -18,7 +18,7 @@
 
 namespace {
 
-UserData::UserDataCore& Core() {
+UserData::UserDataCore& PetCore() {
     UserData::UserDataCore* core = User::data();
     if (!core) throw std::logic_error("the pet rules need the player's records, and none are open");
     return *core;
@@ -69,16 +69,16 @@ Tessary::OrderedMap<std::string, int> Logic_Pet::GetSortingFacTypePetDic(Factory
 
 bool Logic_Pet::HasPet(const std::string& manKey) {
     const std::string petKey = Tables::Managers::GetPetKey(manKey);
-    return !petKey.empty() && Core().petInfo()->HasPet(petKey);
+    return !petKey.empty() && PetCore().petInfo()->HasPet(petKey);
 }
 
 bool Logic_Pet::HasEnoughPetCoinToLvUp(const std::string& key) {
-    UserData::UserDataCore& core = Core();
+    UserData::UserDataCore& core = PetCore();
     return core.asset()->Get(AssetKind::PetCoin) >= Tables::PetUp::GetNextLevelReqPetCoin(core.petInfo()->GetLv(key));
 }
 
 bool Logic_Pet::PossiblePetReward(const std::string& manKey) {
-    UserData::UserDataCore& core = Core();
+    UserData::UserDataCore& core = PetCore();
     if (!core.manInfo()->HasCard(manKey)) return false;
     const std::string petKey = Tables::Managers::GetPetKey(manKey);
     if (petKey.empty() || core.petInfo()->HasPet(petKey)) return false;
@@ -90,7 +90,7 @@ const std::vector<std::string>& Logic_Pet::GetNotOwnedPets(const std::vector<std
     const std::vector<std::string> from = targets;
     auto& temps = Temps();
     temps.clear();
-    const auto petInfo = Core().petInfo();
+    const auto petInfo = PetCore().petInfo();
     for (const std::string& key : from) {
         if (!petInfo->HasPet(key)) temps.push_back(key);
     }
@@ -102,7 +102,7 @@ std::vector<std::string>& Logic_Pet::RemoveTutorialReleasePet(std::vector<std::s
     const auto it = std::find(targets.begin(), targets.end(), petKey);
     if (it == targets.end()) return targets;
     targets.erase(it);
-    UserData::UserDataCore& core = Core();
+    UserData::UserDataCore& core = PetCore();
     if (core.playInfo()->IsPlayedTutorial("Tutorial_PetCollection_1") && !core.petInfo()->HasPet(petKey)) {
         targets.push_back(petKey);
     }
@@ -111,7 +111,7 @@ std::vector<std::string>& Logic_Pet::RemoveTutorialReleasePet(std::vector<std::s
 
 std::vector<std::string> Logic_Pet::GetPetsHasMan(const std::vector<std::string>& pets) {
     std::vector<std::string> out;
-    const auto manInfo = Core().manInfo();
+    const auto manInfo = PetCore().manInfo();
     for (const std::string& key : pets) {
         if (manInfo->HasCard(Tables::Pet::GetMankey(key))) out.push_back(key);
     }
@@ -120,7 +120,7 @@ std::vector<std::string> Logic_Pet::GetPetsHasMan(const std::vector<std::string>
 
 std::optional<std::string> Logic_Pet::PickDynamicPetKey() {
     if (PossiblePetReward("Managers_13")) return std::string("Pet_13");
-    const std::vector<std::string> offered = Core().pass()->eventPass.GetPets();
+    const std::vector<std::string> offered = PetCore().pass()->eventPass.GetPets();
     auto& pickables = Pickables();
     pickables.clear();
     for (const auto& [key, row] : Tables::Pet::datas()) {

@@ -25,7 +25,7 @@ namespace {
 constexpr float ADS_LOADING_MAX_SEC = 15.0f;
 constexpr float CASH_LOADING_MAX_SEC = 300.0f;
 
-UserData::UserDataCore& Core() {
+UserData::UserDataCore& PurchaseCore() {
     UserData::UserDataCore* core = User::data();
     if (!core) throw std::logic_error("payments need the player's records, and none are open");
     return *core;
@@ -48,7 +48,7 @@ void ShowAdvert(const std::string& impression, Logic_Purchase::ResultCallback re
 }  // namespace
 
 void Logic_Purchase::OnAdsPurchase(const std::string& impression, ResultCallback resultCallback) {
-    if (Core().rewardEtc()->HasNoAds()) {
+    if (PurchaseCore().rewardEtc()->HasNoAds()) {
         OnShowAdComplete(eResult::Success);
         if (resultCallback) resultCallback(eResult::Success);
         return;
@@ -124,7 +124,7 @@ void Logic_Purchase::OnCashPurchase(const std::string& shopKey, Contents, const 
 void Logic_Purchase::OnAssetPurchase(const std::string&, Contents contents, CurrencyType currency, int price,
                                      ResultCallback resultCallBack) {
     const std::string kind = Tessary::EnumToString(currency);
-    if (Core().asset()->HasEnough(kind, price)) {
+    if (PurchaseCore().asset()->HasEnough(kind, price)) {
         User::SubAsset(kind, price, contents);
         if (resultCallBack) resultCallBack(eResult::Success);
         return;
@@ -136,7 +136,7 @@ void Logic_Purchase::OnAssetPurchase(const std::string&, Contents contents, Curr
 void Logic_Purchase::OnBigSetPurchase(const std::string&, Contents contents, CurrencyType currency, const BigNum& price,
                                       ResultCallback resultCallBack) {
     const std::string kind = Tessary::EnumToString(currency);
-    if (Core().bigset()->HasEnough(kind, price)) {
+    if (PurchaseCore().bigset()->HasEnough(kind, price)) {
         User::SubBigset(kind, price, contents);
         if (resultCallBack) resultCallBack(eResult::Success);
         return;
@@ -146,11 +146,11 @@ void Logic_Purchase::OnBigSetPurchase(const std::string&, Contents contents, Cur
 }
 
 bool Logic_Purchase::HasEnoughAsset(const std::string& assetKind, int price) {
-    return Core().asset()->HasEnough(assetKind, price);
+    return PurchaseCore().asset()->HasEnough(assetKind, price);
 }
 
 bool Logic_Purchase::HasEnoughBigset(const std::string& bigsetKind, const BigNum& price) {
-    return Core().bigset()->HasEnough(bigsetKind, price);
+    return PurchaseCore().bigset()->HasEnough(bigsetKind, price);
 }
 
 void Logic_Purchase::ToastNotEnoughAsset(CurrencyType type) {

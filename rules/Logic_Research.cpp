@@ -40,7 +40,7 @@ const std::string RESEARCH_INSTANT_1H = "RESEARCH_INSTANT_1H";
 const std::string RESEARCH_INSTANT_1DAY = "RESEARCH_INSTANT_1DAY";
 const std::string RESEARCH_INSTANT_ETC = "RESEARCH_INSTANT_ETC";
 
-UserData::UserDataCore& Data() {
+UserData::UserDataCore& ResearchData() {
     UserData::UserDataCore* data = User::data();
     if (data == nullptr) throw std::logic_error("the research rules need an open player");
     return *data;
@@ -64,7 +64,7 @@ const std::vector<std::string>& Logic_Research::GetResearchs(ResearchType type) 
         return findResearchs;
     }
     findResearchs.push_back(all.front());
-    const auto resInfo = Data().resInfo();
+    const auto resInfo = ResearchData().resInfo();
     for (const auto& key : all) {
         const auto* row = Tables::Research::Get(key);
         if (row == nullptr || row->unlockResearchs().empty() || !resInfo->HasResearch(key)) continue;
@@ -74,8 +74,8 @@ const std::vector<std::string>& Logic_Research::GetResearchs(ResearchType type) 
 }
 
 bool Logic_Research::HasNewDiscoverRes() {
-    if (!Data().labInfo()->HasEmptyLab()) return false;
-    const auto resInfo = Data().resInfo();
+    if (!ResearchData().labInfo()->HasEmptyLab()) return false;
+    const auto resInfo = ResearchData().resInfo();
     const int total = resInfo->GetTotalLv();
     for (const auto& [key, row] : Tables::Research::datas()) {
         if (!resInfo->HasResearch(key) && row.unlockLv() <= total) return true;
@@ -85,7 +85,7 @@ bool Logic_Research::HasNewDiscoverRes() {
 
 bool Logic_Research::IsResearching(const std::string& rKey) {
     // Exact keys: "Research_Dismantle_1" lies inside "Research_Dismantle_10".
-    for (const auto& [labKey, lab] : Data().labInfo()->labs) {
+    for (const auto& [labKey, lab] : ResearchData().labInfo()->labs) {
         if (lab && lab->GetReserarch() == rKey && !rKey.empty()) return true;
     }
     return false;
@@ -99,16 +99,16 @@ int Logic_Research::GetResearchCost(const std::string& key, int lv) {
 }
 
 int Logic_Research::GetCurResCost(const std::string& labKey) {
-    const std::string research = Data().labInfo()->GetResearch(labKey);
+    const std::string research = ResearchData().labInfo()->GetResearch(labKey);
     if (research.empty()) return 0;
-    return GetResearchCost(research, Data().resInfo()->GetLv(research));
+    return GetResearchCost(research, ResearchData().resInfo()->GetLv(research));
 }
 
 int Logic_Research::GetResearchTime(const std::string& resKey) {
     const auto* row = Tables::Research::Get(resKey);
     if (row == nullptr) return 0;
     const float scale = StatResearch::In()->GetStat(STAT::R_ReduceResearchDelay);
-    const int t = row->GetResearchTime(Data().resInfo()->GetLv(resKey));
+    const int t = row->GetResearchTime(ResearchData().resInfo()->GetLv(resKey));
     return Saturate(std::ceil(scale * static_cast<float>(t)));
 }
 
@@ -118,7 +118,7 @@ int Logic_Research::GetResearchDelay(const std::string& manKey, const std::strin
 }
 
 int Logic_Research::GetResearchDelay(const std::string& lKey) {
-    const auto labInfo = Data().labInfo();
+    const auto labInfo = ResearchData().labInfo();
     return GetResearchDelay(labInfo->GetManager(lKey), labInfo->GetResearch(lKey));
 }
 
@@ -155,7 +155,7 @@ int Logic_Research::GetImmediatelyCostExcess1D(int leftTime, int cost) {
 }
 
 void Logic_Research::OnStartResearch(const std::string& labKey, const std::string& resKey, int cost) {
-    auto& data = Data();
+    auto& data = ResearchData();
     const auto labInfo = data.labInfo();
     if (Tables::Research::Get(resKey) == nullptr) return;  // logged by the table
     if (!labInfo->HasLaboratory(labKey)) {
@@ -191,8 +191,8 @@ std::function<void()> Logic_Research::GetResearchCompleteAction(const std::strin
 
 void Logic_Research::SetAllResearchAlarms() {
     if (User::data() == nullptr) return;  // no player open: no laboratory runs
-    const auto labInfo = Data().labInfo();
-    const auto resInfo = Data().resInfo();
+    const auto labInfo = ResearchData().labInfo();
+    const auto resInfo = ResearchData().resInfo();
     const int64_t now = TimeMan::NowJs();
     for (const auto& [labKey, lab] : labInfo->labs) {
         if (!lab || !lab->HasResearch()) continue;
@@ -226,6 +226,6 @@ std::string Logic_Research::GetResearchNameAndLv(const std::string& resKey, int 
 std::string Logic_Research::GetCurLvToMaxLv(const std::string& resKey) {
     const auto* row = Tables::Research::Get(resKey);
     if (row == nullptr) return {};
-    return Tessary::StringFormat::Format(StringEx::ToLang("Lo_UI_LvDot") + "/{1}", Data().resInfo()->GetLv(resKey),
-                                         row->maxLv());
+    return Tessary::StringFormat::Format(StringEx::ToLang("Lo_UI_LvDot") + "/{1}",
+                                         ResearchData().resInfo()->GetLv(resKey), row->maxLv());
 }

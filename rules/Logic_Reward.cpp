@@ -32,7 +32,7 @@ using Tessary::BigNum;
 
 namespace {
 
-UserData::UserDataCore& Core() {
+UserData::UserDataCore& RewardCore() {
     UserData::UserDataCore* core = User::data();
     if (!core) throw std::logic_error("the reward rules need the player's records, and none are open");
     return *core;
@@ -47,7 +47,7 @@ void Raise(CondiCategory category, const std::string& target) {
 }  // namespace
 
 std::string Logic_Reward::GetDynamicPetReward(const std::string& passKey, EventRewardType type) {
-    UserData::DynamicReward& record = Core().pass()->eventPass.dPet.GetData(type);
+    UserData::DynamicReward& record = RewardCore().pass()->eventPass.dPet.GetData(type);
     if (const auto stored = record.Get(passKey)) return *stored;
     const auto petKey = Logic_Pet::PickDynamicPetKey();
     if (!petKey) {
@@ -135,7 +135,7 @@ void Logic_Reward::ReceiveQuestReward(const std::string& questKey, bool isAdImpr
 
     Raise(CondiCategory::Quest, questKey);
 
-    UserData::UserDataCore& core = Core();
+    UserData::UserDataCore& core = RewardCore();
     core.playInfo()->lastQuest = questKey;
     core.quests()->ReceiveQuest(questKey);
     Tessary::EventStateManager::Send("ReceiveQuestReward", questKey);

@@ -31,13 +31,13 @@ namespace {
 
 using Rush = Logic_Rush::GoldRush;
 
-UserData::UserDataCore& Core() {
+UserData::UserDataCore& RushCore() {
     UserData::UserDataCore* core = User::data();
     if (!core) throw std::logic_error("the gold-rush rules need the player's records, and none are open");
     return *core;
 }
 
-UserData::Data& GoldRushData() { return Core().rushInfo()->GetData(RushType::GoldRush); }
+UserData::Data& GoldRushData() { return RushCore().rushInfo()->GetData(RushType::GoldRush); }
 
 // Built once from the tuning values current at the first price asked for.
 struct SlotCosts {
@@ -55,19 +55,19 @@ int OwnedSlotCount() { return GoldRushData().slots.Count(); }
 }  // namespace
 
 bool Logic_Rush::GoldRush::HasEnoughRushCard() {
-    return Core().asset()->Get(AssetKind::RushCard) >= Tables::Define::GetWhole("RUSH_CARD_MAX");
+    return RushCore().asset()->Get(AssetKind::RushCard) >= Tables::Define::GetWhole("RUSH_CARD_MAX");
 }
 
 double Logic_Rush::GoldRush::GetLeftSecForMax() {
-    const int64_t left = Core().rushInfo()->GetLeftCoolTime(RushType::GoldRush);
+    const int64_t left = RushCore().rushInfo()->GetLeftCoolTime(RushType::GoldRush);
     const int64_t max = Tables::Define::GetWhole("RUSH_CARD_MAX");
-    const int64_t cards = Core().asset()->Get(AssetKind::RushCard);
+    const int64_t cards = RushCore().asset()->Get(AssetKind::RushCard);
     const int64_t interval = Tables::Define::GetWhole("RUSH_CARD_INTERVAL");
     return static_cast<double>(left + (max - cards - 1) * interval);
 }
 
 void Logic_Rush::GoldRush::SubGoldRushCard() {
-    UserData::UserDataCore& core = Core();
+    UserData::UserDataCore& core = RushCore();
     if (core.asset()->Get(AssetKind::RushCard) < 1) {
         LogEx::E(Log::to, "a gold rush was started without a rush card; nothing is spent");
         return;
@@ -95,7 +95,7 @@ BigNum Logic_Rush::GoldRush::GetJunkHP(int idx) {
 }
 
 void Logic_Rush::GoldRush::AddPackageSlot() {
-    auto rushInfo = Core().rushInfo();
+    auto rushInfo = RushCore().rushInfo();
     for (const int idx : GetPacakageSlotIdxs()) {
         if (!rushInfo->HasSlot(RushType::GoldRush, idx)) rushInfo->AddSlot(RushType::GoldRush, idx);
     }
@@ -118,7 +118,7 @@ int Logic_Rush::GoldRush::GetSlotGemCost(int slotIdx) {
 void Logic_Rush::GoldRush::ResetSlotCosts() { Costs().built = false; }
 
 int Logic_Rush::GoldRush::GetCurPurchaseSlotIdx() {
-    return OwnedSlotCount() + (Core().rewardEtc()->HasRushManagerSlot() ? 0 : packageSlotCount);
+    return OwnedSlotCount() + (RushCore().rewardEtc()->HasRushManagerSlot() ? 0 : packageSlotCount);
 }
 
 void Logic_Rush::GoldRush::OnPurchaseSlot(int slotIdx) {
@@ -126,7 +126,7 @@ void Logic_Rush::GoldRush::OnPurchaseSlot(int slotIdx) {
         LogEx::E(Log::to, "rush-manager slot {0} is not for sale", slotIdx);
         return;
     }
-    UserData::UserDataCore& core = Core();
+    UserData::UserDataCore& core = RushCore();
     // The marker and the popup can each confirm the same slot; the second confirmation must not charge again.
     if (core.rushInfo()->HasSlot(RushType::GoldRush, slotIdx)) {
         LogEx::W(Log::to, "rush-manager slot {0} is owned already; nothing is charged", slotIdx);
@@ -149,7 +149,7 @@ void Logic_Rush::GoldRush::AutoEquipManagers() {
 }
 
 void Logic_Rush::GoldRush::_RemoveRushManagers() {
-    auto rushInfo = Core().rushInfo();
+    auto rushInfo = RushCore().rushInfo();
     for (int idx = 0; idx < maxSlotCount; ++idx) {
         const std::optional<std::string> manager = rushInfo->GetManager(RushType::GoldRush, idx);
         if (!manager || manager->empty()) continue;

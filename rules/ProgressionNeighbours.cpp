@@ -25,7 +25,7 @@
 
 namespace {
 
-struct Held {
+struct ProgressionHeld {
     std::array<std::shared_ptr<ICondiConsumer>, ProgressionNeighbours::STAGE_COUNT> consumers;
     std::shared_ptr<IConditionRegistry> registry;
     std::shared_ptr<IRewardGrant> rewardGrant;
@@ -33,7 +33,7 @@ struct Held {
     std::shared_ptr<ITutorialReads> tutorialReads;
 };
 
-Held& H() { return Locator<ProgressionNeighbours, Held>::held(); }
+ProgressionHeld& ProgressionH() { return Locator<ProgressionNeighbours, ProgressionHeld>::held(); }
 
 // The game's own manager of a stage, made on first access like every manager.
 ICondiConsumer* OwnConsumer(ProgressionNeighbours::Stage stage) {
@@ -51,29 +51,35 @@ ICondiConsumer* OwnConsumer(ProgressionNeighbours::Stage stage) {
 }  // namespace
 
 ICondiConsumer* ProgressionNeighbours::consumer(Stage stage) {
-    const auto& held = H().consumers[static_cast<size_t>(stage)];
+    const auto& held = ProgressionH().consumers[static_cast<size_t>(stage)];
     return held ? held.get() : OwnConsumer(stage);
 }
 
 void ProgressionNeighbours::consumer(Stage stage, std::shared_ptr<ICondiConsumer> value) {
-    H().consumers[static_cast<size_t>(stage)] = std::move(value);
+    ProgressionH().consumers[static_cast<size_t>(stage)] = std::move(value);
 }
 
-IConditionRegistry* ProgressionNeighbours::registry() { return H().registry.get(); }
-void ProgressionNeighbours::registry(std::shared_ptr<IConditionRegistry> value) { H().registry = std::move(value); }
-IRewardGrant* ProgressionNeighbours::rewardGrant() { return H().rewardGrant.get(); }
-void ProgressionNeighbours::rewardGrant(std::shared_ptr<IRewardGrant> value) { H().rewardGrant = std::move(value); }
+IConditionRegistry* ProgressionNeighbours::registry() { return ProgressionH().registry.get(); }
+void ProgressionNeighbours::registry(std::shared_ptr<IConditionRegistry> value) {
+    ProgressionH().registry = std::move(value);
+}
+IRewardGrant* ProgressionNeighbours::rewardGrant() { return ProgressionH().rewardGrant.get(); }
+void ProgressionNeighbours::rewardGrant(std::shared_ptr<IRewardGrant> value) {
+    ProgressionH().rewardGrant = std::move(value);
+}
 
 const INoticeReads& ProgressionNeighbours::noticeReads() {
     static const NoticeRecordReads records;
-    const auto& held = H().noticeReads;
+    const auto& held = ProgressionH().noticeReads;
     return held ? *held : static_cast<const INoticeReads&>(records);
 }
-void ProgressionNeighbours::noticeReads(std::shared_ptr<INoticeReads> value) { H().noticeReads = std::move(value); }
+void ProgressionNeighbours::noticeReads(std::shared_ptr<INoticeReads> value) {
+    ProgressionH().noticeReads = std::move(value);
+}
 
-const ITutorialReads* ProgressionNeighbours::tutorialReads() { return H().tutorialReads.get(); }
+const ITutorialReads* ProgressionNeighbours::tutorialReads() { return ProgressionH().tutorialReads.get(); }
 void ProgressionNeighbours::tutorialReads(std::shared_ptr<ITutorialReads> value) {
-    H().tutorialReads = std::move(value);
+    ProgressionH().tutorialReads = std::move(value);
 }
 
 void ProgressionNeighbours::RegisterGame() {
@@ -94,4 +100,4 @@ void ProgressionNeighbours::RegisterGame() {
     RewardNeighbours::questBallBonus(std::make_shared<QuestBallBonus>());
 }
 
-void ProgressionNeighbours::Reset() { Locator<ProgressionNeighbours, Held>::Clear(); }
+void ProgressionNeighbours::Reset() { Locator<ProgressionNeighbours, ProgressionHeld>::Clear(); }

@@ -7,20 +7,20 @@
 
 namespace {
 
-struct Held {
+struct RuleHeld {
     std::shared_ptr<IUnlockWorldLevels> unlocks;
     std::shared_ptr<IRushSeatPurchase> rushSeats;
     std::shared_ptr<IPayments> payments;
 };
 
-Held& H() { return Locator<RuleNeighbours, Held>::held(); }
+RuleHeld& RuleH() { return Locator<RuleNeighbours, RuleHeld>::held(); }
 
 }  // namespace
 
-IUnlockWorldLevels* RuleNeighbours::unlocks() { return H().unlocks.get(); }
-void RuleNeighbours::unlocks(std::shared_ptr<IUnlockWorldLevels> value) { H().unlocks = std::move(value); }
-IRushSeatPurchase* RuleNeighbours::rushSeats() { return H().rushSeats.get(); }
-void RuleNeighbours::rushSeats(std::shared_ptr<IRushSeatPurchase> value) { H().rushSeats = std::move(value); }
-IPayments* RuleNeighbours::payments() { return H().payments.get(); }
-void RuleNeighbours::payments(std::shared_ptr<IPayments> value) { H().payments = std::move(value); }
-void RuleNeighbours::Reset() { Locator<RuleNeighbours, Held>::Clear(); }
+IUnlockWorldLevels* RuleNeighbours::unlocks() { return RuleH().unlocks.get(); }
+void RuleNeighbours::unlocks(std::shared_ptr<IUnlockWorldLevels> value) { RuleH().unlocks = std::move(value); }
+IRushSeatPurchase* RuleNeighbours::rushSeats() { return RuleH().rushSeats.get(); }
+void RuleNeighbours::rushSeats(std::shared_ptr<IRushSeatPurchase> value) { RuleH().rushSeats = std::move(value); }
+IPayments* RuleNeighbours::payments() { return RuleH().payments.get(); }
+void RuleNeighbours::payments(std::shared_ptr<IPayments> value) { RuleH().payments = std::move(value); }
+void RuleNeighbours::Reset() { Locator<RuleNeighbours, RuleHeld>::Clear(); }

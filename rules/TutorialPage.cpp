@@ -20,7 +20,7 @@ namespace {
 void Enter(const std::shared_ptr<ITutorialModule>& module, const std::string& key) {
     if (module) module->OnEnter(key);
 }
-void Play(const std::shared_ptr<ITutorialModule>& module) {
+void TutorialPagePlay(const std::shared_ptr<ITutorialModule>& module) {
     if (module) module->Play();
 }
 void Exit(const std::shared_ptr<ITutorialModule>& module) {
@@ -86,17 +86,17 @@ void TutorialPage::OnPlay() {
     if (!view) return;
     switch (type) {
         case TutorialType::Dialog:
-            Play(view->dialog);
+            TutorialPagePlay(view->dialog);
             break;
         case TutorialType::Focus:
-            Play(view->focus);
+            TutorialPagePlay(view->focus);
             break;
         case TutorialType::FingerTouch:
-            Play(view->focus);
-            Play(view->finger);
+            TutorialPagePlay(view->focus);
+            TutorialPagePlay(view->finger);
             break;
         case TutorialType::Reward:
-            Play(view->reward);
+            TutorialPagePlay(view->reward);
             break;
         default:
             break;

@@ -9,13 +9,13 @@
 
 namespace {
 
-struct State {
+struct AppsFlyerState {
     bool exists = false;
     AppsFlyerManager::TextMap _dics;  // never filled: the plain event goes out with an empty map
 };
 
-State& S() {
-    static State s;
+AppsFlyerState& AppsFlyerS() {
+    static AppsFlyerState s;
     static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&AppsFlyerManager::Reset), true);
     (void)enrolled;
     return s;
@@ -30,7 +30,7 @@ bool LoggingOn() {
 }  // namespace
 
 void AppsFlyerManager::Initialize(const std::string& fbUserID) {
-    S().exists = true;
+    AppsFlyerS().exists = true;
     const char* key = std::getenv(DEV_KEY_ENV);
     platform::AttributionService::SetDebugLog(false);
     platform::AttributionService::Start(key != nullptr ? key : "", nullptr);
@@ -38,11 +38,11 @@ void AppsFlyerManager::Initialize(const std::string& fbUserID) {
 }
 
 bool AppsFlyerManager::IsInitialized() { return platform::AttributionService::isStarted(); }
-bool AppsFlyerManager::Exists() { return S().exists; }
+bool AppsFlyerManager::Exists() { return AppsFlyerS().exists; }
 
 void AppsFlyerManager::SendEvent(const std::string& eventName) {
     if (!LoggingOn()) return;
-    platform::AttributionService::SendEvent(eventName, S()._dics);
+    platform::AttributionService::SendEvent(eventName, AppsFlyerS()._dics);
 }
 
 void AppsFlyerManager::SendEvent(const std::string& eventName, const TextMap& parameters) {
@@ -72,4 +72,4 @@ std::string AppsFlyerManager::GetRealNumber(const std::string& str) {
     }
 }
 
-void AppsFlyerManager::Reset() { S() = State{}; }
+void AppsFlyerManager::Reset() { AppsFlyerS() = AppsFlyerState{}; }

@@ -8,12 +8,12 @@
 
 namespace {
 
-struct State {
+struct InAppState {
     std::unique_ptr<IAP::IIAP> Iap = std::make_unique<IAP::InApp>();
 };
 
-State& S() {
-    static State s;
+InAppState& InAppS() {
+    static InAppState s;
     static const bool enrolled = (Tessary::SingletonRegistry::Enrol(&InAppManager::Reset), true);
     (void)enrolled;
     return s;
@@ -21,7 +21,7 @@ State& S() {
 
 }  // namespace
 
-IAP::IIAP& InAppManager::Iap() { return *S().Iap; }
+IAP::IIAP& InAppManager::Iap() { return *InAppS().Iap; }
 
 void InAppManager::Initialize() { Iap().Initialize(); }
 bool InAppManager::IsInitialized() { return Iap().IsInitialized(); }
@@ -44,4 +44,4 @@ std::string InAppManager::GetProductsLocalizedPrice(const std::string& id, float
 
 const platform::StoreService::Product* InAppManager::GetProduct(const std::string& id) { return Iap().GetProduct(id); }
 
-void InAppManager::Reset() { S() = State{}; }
+void InAppManager::Reset() { InAppS() = InAppState{}; }

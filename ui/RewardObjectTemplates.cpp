@@ -17,7 +17,7 @@
 
 namespace {
 
-Tessary::EasingType EaseOf(Tessary::EaseType ease) {
+Tessary::EasingType RewardObjectEaseOf(Tessary::EaseType ease) {
     Tessary::EasingType easing;
     easing.easeKind = Tessary::EasingType::EasingKind::Ease;
     easing.ease = ease;
@@ -39,11 +39,11 @@ void FlyToCounter(platform::GameObject& root) {
     auto* spread = root.AddComponent<Tessary::SequenceSpread>();
     spread->order = 0;
     spread->duration = 0.25f;
-    spread->ease = EaseOf(Tessary::EaseType::OutQuad);
+    spread->ease = RewardObjectEaseOf(Tessary::EaseType::OutQuad);
     auto* fly = root.AddComponent<Tessary::SequenceMoveCurve>();
     fly->order = 1;
     fly->duration = 0.5f;
-    fly->ease = EaseOf(Tessary::EaseType::InQuad);
+    fly->ease = RewardObjectEaseOf(Tessary::EaseType::InQuad);
 }
 
 void HopAndFade(platform::GameObject& root) {
@@ -59,7 +59,7 @@ void FlyToContent(platform::GameObject& root) {
     auto* fly = root.AddComponent<Tessary::SequenceMoveCurve>();
     fly->order = 0;
     fly->duration = 0.6f;
-    fly->ease = EaseOf(Tessary::EaseType::InOutQuad);
+    fly->ease = RewardObjectEaseOf(Tessary::EaseType::InOutQuad);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Held {
+struct RecordHeld {
     std::shared_ptr<IRecordTables> tables;
     std::shared_ptr<IRecordRules> rules;
     std::shared_ptr<IRecordConditions> conditions;
@@ -20,26 +20,26 @@ struct Held {
     std::shared_ptr<IBeltScrap> beltScrap;
 };
 
-Held& H() { return Locator<RecordNeighbours, Held>::held(); }
+RecordHeld& RecordH() { return Locator<RecordNeighbours, RecordHeld>::held(); }
 
 }  // namespace
 
 // Without a registration the records read the game's own tables; tests register their own rows.
 IRecordTables* RecordNeighbours::tables() {
-    if (!H().tables) H().tables = std::make_shared<GameRecordTables>();
-    return H().tables.get();
+    if (!RecordH().tables) RecordH().tables = std::make_shared<GameRecordTables>();
+    return RecordH().tables.get();
 }
-void RecordNeighbours::tables(std::shared_ptr<IRecordTables> value) { H().tables = std::move(value); }
-IRecordRules* RecordNeighbours::rules() { return H().rules.get(); }
-void RecordNeighbours::rules(std::shared_ptr<IRecordRules> value) { H().rules = std::move(value); }
-IRecordConditions* RecordNeighbours::conditions() { return H().conditions.get(); }
+void RecordNeighbours::tables(std::shared_ptr<IRecordTables> value) { RecordH().tables = std::move(value); }
+IRecordRules* RecordNeighbours::rules() { return RecordH().rules.get(); }
+void RecordNeighbours::rules(std::shared_ptr<IRecordRules> value) { RecordH().rules = std::move(value); }
+IRecordConditions* RecordNeighbours::conditions() { return RecordH().conditions.get(); }
 void RecordNeighbours::conditions(std::shared_ptr<IRecordConditions> value) {
-    H().conditions = std::move(value);
+    RecordH().conditions = std::move(value);
 }
-IRecordLog* RecordNeighbours::log() { return H().log.get(); }
-void RecordNeighbours::log(std::shared_ptr<IRecordLog> value) { H().log = std::move(value); }
-IBeltScrap* RecordNeighbours::beltScrap() { return H().beltScrap.get(); }
-void RecordNeighbours::beltScrap(std::shared_ptr<IBeltScrap> value) { H().beltScrap = std::move(value); }
+IRecordLog* RecordNeighbours::log() { return RecordH().log.get(); }
+void RecordNeighbours::log(std::shared_ptr<IRecordLog> value) { RecordH().log = std::move(value); }
+IBeltScrap* RecordNeighbours::beltScrap() { return RecordH().beltScrap.get(); }
+void RecordNeighbours::beltScrap(std::shared_ptr<IBeltScrap> value) { RecordH().beltScrap = std::move(value); }
 
 const IRecordTables& RecordNeighbours::Tables() { return *tables(); }
 
@@ -48,4 +48,4 @@ const IRecordRules& RecordNeighbours::Rules() {
     return *rules();
 }
 
-void RecordNeighbours::Reset() { Locator<RecordNeighbours, Held>::Clear(); }
+void RecordNeighbours::Reset() { Locator<RecordNeighbours, RecordHeld>::Clear(); }

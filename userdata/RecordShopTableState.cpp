@@ -8,21 +8,21 @@
 
 namespace {
 
-UserData::UserDataCore* Core(const char* question) {
+UserData::UserDataCore* RecordShopTableStateCore(const char* question) {
     UserData::UserDataCore* core = User::data();
     if (core == nullptr) LogEx::E(Log::UD, "RecordShopTableState: no player state is open to answer {0}", question);
     return core;
 }
 
 std::shared_ptr<UserData::Pass> PassOf(const char* question) {
-    UserData::UserDataCore* core = Core(question);
+    UserData::UserDataCore* core = RecordShopTableStateCore(question);
     return core != nullptr ? core->pass() : nullptr;
 }
 
 }  // namespace
 
 int64_t RecordShopTableState::GetAssetCount(const std::string& assetName) const {
-    UserData::UserDataCore* core = Core("GetAssetCount");
+    UserData::UserDataCore* core = RecordShopTableStateCore("GetAssetCount");
     const auto asset = core != nullptr ? core->asset() : nullptr;
     return asset ? asset->Get(assetName) : 0;
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-UserData::UserDataCore* Core(const char* question) {
+UserData::UserDataCore* RecordTablePlayerStateCore(const char* question) {
     UserData::UserDataCore* core = User::data();
     if (core == nullptr) LogEx::E(Log::UD, "RecordTablePlayerState: no player state is open to answer {0}", question);
     return core;
@@ -22,7 +22,7 @@ UserData::UserDataCore* Core(const char* question) {
 
 bool RecordTablePlayerState::IsUnlock(UnlockType type) const {
     if (type == UnlockType::None) return true;
-    UserData::UserDataCore* core = Core("IsUnlock");
+    UserData::UserDataCore* core = RecordTablePlayerStateCore("IsUnlock");
     const auto play = core != nullptr ? core->playInfo() : nullptr;
     if (!play) return false;
     const auto* row = Tables::Unlock::Get(type);
@@ -30,25 +30,25 @@ bool RecordTablePlayerState::IsUnlock(UnlockType type) const {
 }
 
 int RecordTablePlayerState::GetJunkIndex(WorldType worldType) const {
-    UserData::UserDataCore* core = Core("GetJunkIndex");
+    UserData::UserDataCore* core = RecordTablePlayerStateCore("GetJunkIndex");
     const auto world = core != nullptr ? core->world() : nullptr;
     return world ? world->GetJunkIndex(worldType) : 0;
 }
 
 int RecordTablePlayerState::GetQuestClearCount(const std::string& worldKey) const {
-    UserData::UserDataCore* core = Core("GetQuestClearCount");
+    UserData::UserDataCore* core = RecordTablePlayerStateCore("GetQuestClearCount");
     const auto quests = core != nullptr ? core->quests() : nullptr;
     return quests ? quests->GetClearCount(worldKey) : 0;
 }
 
 double RecordTablePlayerState::GetEventProgress() const {
-    UserData::UserDataCore* core = Core("GetEventProgress");
+    UserData::UserDataCore* core = RecordTablePlayerStateCore("GetEventProgress");
     const auto pass = core != nullptr ? core->pass() : nullptr;
     return pass ? pass->eventPass.passTime.GetProgress() : 0.0;
 }
 
 Tessary::BigNum RecordTablePlayerState::GetEventPassExp() const {
-    UserData::UserDataCore* core = Core("GetEventPassExp");
+    UserData::UserDataCore* core = RecordTablePlayerStateCore("GetEventPassExp");
     const auto pass = core != nullptr ? core->pass() : nullptr;
     return pass ? pass->eventPass.exp : Tessary::BigNum();
 }

@@ -37,7 +37,7 @@ std::shared_ptr<UserData::Factory> Record(const std::string& key) {
     return info ? info->Get(key) : nullptr;
 }
 
-platform::Transform* At(const std::vector<platform::WeakRef<platform::Transform>>& holders, int index) {
+platform::Transform* FactoryAt(const std::vector<platform::WeakRef<platform::Transform>>& holders, int index) {
     return index >= 0 && static_cast<size_t>(index) < holders.size() ? holders[static_cast<size_t>(index)].get()
                                                                       : nullptr;
 }
@@ -128,7 +128,7 @@ void Factory::SpawnStaff() {
     FactoryView* view = factoryView();
     if (model == nullptr || view == nullptr || model->tblFac == nullptr) return;
     const int n = model->curStaffCount();
-    platform::Transform* holder = At(view->staffHolders, n);
+    platform::Transform* holder = FactoryAt(view->staffHolders, n);
     if (holder == nullptr) {
         LogEx::E(Log::to, "{0}: no staff holder for slot {1}", key(), n);
         return;
@@ -152,7 +152,7 @@ void Factory::SpawnManager(const std::string& managerKey, int slotIdx) {
     FactoryModel* model = factoryModel();
     FactoryView* view = factoryView();
     if (model == nullptr || view == nullptr) return;
-    platform::Transform* holder = At(view->managerHolders, slotIdx);
+    platform::Transform* holder = FactoryAt(view->managerHolders, slotIdx);
     if (holder == nullptr) {
         LogEx::E(Log::to, "{0}: no manager holder for slot {1}", key(), slotIdx);
         return;

@@ -32,7 +32,7 @@
 
 namespace {
 
-std::shared_ptr<UserData::FactoryInfo> Records() {
+std::shared_ptr<UserData::FactoryInfo> FactoryControllerRecords() {
     UserData::UserDataCore* core = User::data();
     return core != nullptr ? core->facInfo() : nullptr;
 }
@@ -75,7 +75,7 @@ platform::Vector3 FactoryController::GetFactoryHeight(FactoryType type, int inde
 void FactoryController::GenerateFactories(const std::string& worldKey) {
     FactoryTemplates::EnsureRegistered();
     ActorTemplates::EnsureInPool();
-    const auto records = Records();
+    const auto records = FactoryControllerRecords();
     if (!records) return;
     const std::vector<std::string> keys = records->GetFacKeys(worldKey, true);  // a copy: creation may refill it
     int index = 0;
@@ -128,7 +128,7 @@ void FactoryController::MoveContainer() {
 }
 
 void FactoryController::AddNewFactory(const std::string& worldKey) {
-    const auto records = Records();
+    const auto records = FactoryControllerRecords();
     if (!records) return;
     const std::optional<std::string> next = records->GetNextDeactiveFactory(worldKey);
     if (!next) return;

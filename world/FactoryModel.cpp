@@ -12,7 +12,7 @@
 
 namespace {
 
-std::shared_ptr<UserData::Factory> Record(const std::string& key) {
+std::shared_ptr<UserData::Factory> FactoryModelRecord(const std::string& key) {
     UserData::UserDataCore* core = User::data();
     if (core == nullptr) return nullptr;
     const auto info = core->facInfo();
@@ -38,17 +38,17 @@ int FactoryModel::evLv() const {
 Stat* FactoryModel::stat() const { return _statOwner->stat(); }
 
 int FactoryModel::lv() const {
-    const auto record = Record(key);
+    const auto record = FactoryModelRecord(key);
     return record ? record->lv : 1;
 }
 
 int FactoryModel::curStaffSlotCount() const {
-    const auto record = Record(key);
+    const auto record = FactoryModelRecord(key);
     return record ? record->staffSlotCount : 0;
 }
 
 int FactoryModel::curManagerSlotCount() const {
-    const auto record = Record(key);
+    const auto record = FactoryModelRecord(key);
     return record ? record->managerSlotCount : 0;
 }
 

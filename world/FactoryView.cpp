@@ -22,13 +22,13 @@
 
 namespace {
 
-std::shared_ptr<UserData::Factory> Record(const FactoryModel* model) {
+std::shared_ptr<UserData::Factory> FactoryViewRecord(const FactoryModel* model) {
     UserData::UserDataCore* core = User::data();
     if (model == nullptr || core == nullptr || !core->facInfo()) return nullptr;
     return core->facInfo()->Get(model->key);
 }
 
-platform::Transform* At(const std::vector<platform::WeakRef<platform::Transform>>& holders, int index) {
+platform::Transform* FactoryViewAt(const std::vector<platform::WeakRef<platform::Transform>>& holders, int index) {
     return index >= 0 && static_cast<size_t>(index) < holders.size() ? holders[static_cast<size_t>(index)].get()
                                                                       : nullptr;
 }
@@ -86,7 +86,7 @@ void FactoryView::GenerateStaffPlusSlots() {
     IWorldHud* hud = WorldNeighbours::hud();
     if (hud == nullptr || factoryModel == nullptr) return;
     for (int slot = 0; slot < factoryModel->maxStaffSlotCount(); ++slot) {
-        auto hudSlot = hud->GenerateFactorySlot(At(staffPlusHudHolders, slot), factoryModel->key, slot,
+        auto hudSlot = hud->GenerateFactorySlot(FactoryViewAt(staffPlusHudHolders, slot), factoryModel->key, slot,
                                                 IWorldHud::SLOT_STAFF);
         if (hudSlot) staffPlusSlots.push_back(std::move(hudSlot));
     }
@@ -96,7 +96,8 @@ void FactoryView::GenerateManagerSlots() {
     IWorldHud* hud = WorldNeighbours::hud();
     if (hud == nullptr || factoryModel == nullptr) return;
     for (int slot = 0; slot < factoryModel->maxManagerSlotCount(); ++slot) {
-        auto hudSlot = hud->GenerateManagerSlot(At(managerSlotHolders, slot), factoryModel->key, slot, *factoryModel);
+        auto hudSlot =
+            hud->GenerateManagerSlot(FactoryViewAt(managerSlotHolders, slot), factoryModel->key, slot, *factoryModel);
         if (hudSlot) managerSlots.push_back(std::move(hudSlot));
     }
 }
@@ -107,13 +108,13 @@ void FactoryView::ClearSlots() {
 }
 
 void FactoryView::RefreshStaffSlots() {
-    const auto record = Record(factoryModel.get());
+    const auto record = FactoryViewRecord(factoryModel.get());
     const int bought = record ? record->staffSlotCount : 0;
     for (size_t i = 0; i < staffPlusSlots.size(); ++i) staffPlusSlots[i]->Toggle(static_cast<int>(i) == bought);
 }
 
 void FactoryView::RefreshManagerSlots() {
-    const auto record = Record(factoryModel.get());
+    const auto record = FactoryViewRecord(factoryModel.get());
     const IWorldUnlocks* unlocks = WorldNeighbours::unlocks();
     const bool open = unlocks != nullptr && unlocks->IsUnlock(UnlockType::ManagerSlot) && record && record->isActivate;
     for (size_t i = 0; i < managerSlots.size(); ++i) {

@@ -11,7 +11,7 @@
 namespace Tessary {
 
 namespace {
-constexpr std::string_view BUS = "Tessary.UIStateManager";
+constexpr std::string_view UI_STATE_BUS = "Tessary.UIStateManager";
 }  // namespace
 
 void UIStateManager::Awake() {
@@ -39,18 +39,18 @@ void UIStateManager::OnEvent(EventMessage* msg, bool isAutoRemove) {
 
     if (MainFSM) {
         if (auto* current = dynamic_cast<BaseUIState*>(MainFSM->CurrentState))
-            EventDelivery::Invoke(BUS, msg, current, [&] { current->OnEvent(msg); });
+            EventDelivery::Invoke(UI_STATE_BUS, msg, current, [&] { current->OnEvent(msg); });
         // The screen waiting to switch in, read after the current one has handled it, so that one it chose
         // just now is served too; one it switched to at once is current already and gets nothing more.
         if (auto* waiting = dynamic_cast<BaseUIState*>(MainFSM->NextState))
-            EventDelivery::Invoke(BUS, msg, waiting, [&] { waiting->OnEvent(msg); });
+            EventDelivery::Invoke(UI_STATE_BUS, msg, waiting, [&] { waiting->OnEvent(msg); });
     }
 
     if (SubFSM) {
         for (size_t i = subCount; i-- > 0;) {
             if (i >= SubFSM->CurrentStates.size()) continue;
             if (auto* sub = dynamic_cast<BaseUISubState*>(SubFSM->CurrentStates[i]))
-                EventDelivery::Invoke(BUS, msg, sub, [&] { sub->OnEvent(msg); });
+                EventDelivery::Invoke(UI_STATE_BUS, msg, sub, [&] { sub->OnEvent(msg); });
         }
     }
 }

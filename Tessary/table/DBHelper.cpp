@@ -32,7 +32,7 @@ std::optional<F> ParseReal(std::string_view text) {
     return value;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+bool DBHelperEqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
@@ -44,8 +44,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::optional<bool> ParseTruth(std::string_view text) {
     text = Trim(text);
-    if (EqualsIgnoreCase(text, "true")) return true;
-    if (EqualsIgnoreCase(text, "false")) return false;
+    if (DBHelperEqualsIgnoreCase(text, "true")) return true;
+    if (DBHelperEqualsIgnoreCase(text, "false")) return false;
     return std::nullopt;
 }
 

@@ -48,7 +48,7 @@ std::string Demangle(const char* name) {
 
 void IgnoreError(void*, const char*, int) {}
 
-backtrace_state* State() {
+backtrace_state* StackTraceState() {
     // Made once and kept: the library caches the debug information it has read in it.
     static backtrace_state* const state = backtrace_create_state(nullptr, 1, IgnoreError, nullptr);
     return state;
@@ -62,7 +62,7 @@ int CollectFrame(void* data, uintptr_t pc, const char* filename, int lineno, con
     // Without debug information (a release build) the symbol table still names the function.
     const char* name = function;
     if (name == nullptr) {
-        backtrace_syminfo(State(), pc, TakeSymbol, IgnoreError, &name);
+        backtrace_syminfo(StackTraceState(), pc, TakeSymbol, IgnoreError, &name);
     }
     static_cast<std::vector<StackTrace::Frame>*>(data)->push_back(
         StackTrace::Frame{Demangle(name), filename != nullptr ? filename : "", lineno});
@@ -74,7 +74,7 @@ int CollectFrame(void* data, uintptr_t pc, const char* filename, int lineno, con
 // The frames from this function's caller outwards.
 __attribute__((noinline)) std::vector<StackTrace::Frame> StackTrace::Capture() {
     std::vector<StackTrace::Frame> frames;
-    if (backtrace_state* state = State(); state != nullptr) {
+    if (backtrace_state* state = StackTraceState(); state != nullptr) {
         backtrace_full(state, 1, CollectFrame, IgnoreError, &frames);
     }
     return frames;

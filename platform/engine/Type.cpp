@@ -15,7 +15,7 @@ struct Names {
     std::string shortName;
 };
 
-std::string Demangle(const char* mangled) {
+std::string TypeDemangle(const char* mangled) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return status == 0 && out ? std::string(out.get()) : std::string(mangled);
@@ -69,7 +69,7 @@ const Names& NamesOf(const std::type_info& info) {
     auto& slot = cache[std::type_index(info)];
     if (!slot) {
         slot = std::make_unique<Names>();
-        slot->full = Printed(Demangle(info.name()));
+        slot->full = Printed(TypeDemangle(info.name()));
         slot->shortName = ShortOf(slot->full);
     }
     return *slot;

@@ -146,7 +146,7 @@ bool SameShape(const WorldShape2D& a, const WorldShape2D& b) {
     return true;
 }
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Physics2DBodiesCross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
 b2Fixture* MakeFixture(b2Body* body, Collider2D* collider, const WorldShape2D& shape) {
     b2FixtureDef def;
@@ -163,7 +163,7 @@ b2Fixture* MakeFixture(b2Body* body, Collider2D* collider, const WorldShape2D& s
         return body->CreateFixture(&def);
     }
     const Vector2* q = shape.corners;
-    const float area = Cross(q[1] - q[0], q[2] - q[0]) + Cross(q[2] - q[0], q[3] - q[0]);
+    const float area = Physics2DBodiesCross(q[1] - q[0], q[2] - q[0]) + Physics2DBodiesCross(q[2] - q[0], q[3] - q[0]);
     if (!(std::fabs(area) > 1e-6f)) return nullptr;  // a flat box stops nothing
     b2Vec2 points[4];
     for (int i = 0; i < 4; ++i) points[i].Set(q[i].x, q[i].y);

@@ -38,7 +38,7 @@ struct Touching {
 bool Before(const Pair& p, const Touching& t) { return p.first != t.first ? p.first < t.first : p.second < t.second; }
 bool Before(const Touching& t, const Pair& p) { return t.first != p.first ? t.first < p.first : t.second < p.second; }
 
-struct State {
+struct Physics2DWorldState {
     uint64_t serial = 0;
     std::vector<Collider2D*> colliders;  // by creation order
     std::vector<Collider2D*> live;       // scratch of one pass, kept so a warm frame allocates nothing
@@ -63,14 +63,16 @@ struct State {
     size_t delivering = 0;
 };
 
-State& S() {
-    static State s;
+Physics2DWorldState& Physics2DWorldS() {
+    static Physics2DWorldState s;
     return s;
 }
 
-bool Counts(const Collider2D* c) { return c->enabled() && c->gameObject() && c->gameObject()->activeInHierarchy(); }
+bool Physics2DWorldCounts(const Collider2D* c) {
+    return c->enabled() && c->gameObject() && c->gameObject()->activeInHierarchy();
+}
 
-void Tell(Collider2D* self, Collider2D* other, bool enter, State::Delivery& d) {
+void Physics2DWorldTell(Collider2D* self, Collider2D* other, bool enter, Physics2DWorldState::Delivery& d) {
     d.listeners.clear();
     self->gameObject()->GetComponents<TriggerListener2D>(d.listeners);
     std::vector<WeakRef<Component>>& order = d.order;
@@ -99,21 +101,21 @@ void Tell(Collider2D* self, Collider2D* other, bool enter, State::Delivery& d) {
     order.clear();
 }
 
-void Report(const Pair& pair, bool enter, State::Delivery& d) {
-    if (Collider2D* a = pair.a.get(); a && pair.b) Tell(a, pair.b.get(), enter, d);
-    if (Collider2D* b = pair.b.get(); b && pair.a) Tell(b, pair.a.get(), enter, d);
+void Report(const Pair& pair, bool enter, Physics2DWorldState::Delivery& d) {
+    if (Collider2D* a = pair.a.get(); a && pair.b) Physics2DWorldTell(a, pair.b.get(), enter, d);
+    if (Collider2D* b = pair.b.get(); b && pair.a) Physics2DWorldTell(b, pair.a.get(), enter, d);
 }
 
 }  // namespace
 
 const std::vector<Collider2D*>& Physics2DWorld::colliders() {
-    State& s = S();
+    Physics2DWorldState& s = Physics2DWorldS();
     if (s.serial != Engine::Get().serial()) s.colliders.clear();
     return s.colliders;
 }
 
 void Physics2DWorld::Enrol(Collider2D* collider) {
-    State& s = S();
+    Physics2DWorldState& s = Physics2DWorldS();
     Engine& engine = Engine::Get();
     if (s.serial != engine.serial()) {
         s.colliders.clear();
@@ -128,18 +130,18 @@ void Physics2DWorld::Enrol(Collider2D* collider) {
 }
 
 // Only the list is touched: this runs while an engine is being torn down too.
-void Physics2DWorld::Leave(Collider2D* collider) { std::erase(S().colliders, collider); }
+void Physics2DWorld::Leave(Collider2D* collider) { std::erase(Physics2DWorldS().colliders, collider); }
 
 void Physics2DWorld::Step() {
-    State& s = S();
+    Physics2DWorldState& s = Physics2DWorldS();
     s.live.clear();
     s.placed.clear();
     s.triggers.clear();
     for (Collider2D* c : s.colliders) {
-        if (!Counts(c)) continue;
+        if (!Physics2DWorldCounts(c)) continue;
         if (c->isTrigger()) s.triggers.push_back(s.live.size());
         s.live.push_back(c);
-        State::Placed p{c->worldShape(), {}, {}, c->isTrigger()};
+        Physics2DWorldState::Placed p{c->worldShape(), {}, {}, c->isTrigger()};
         Collider2D::ShapeBox(p.shape, p.min, p.max);
         s.placed.push_back(p);
     }
@@ -150,25 +152,25 @@ void Physics2DWorld::Step() {
     if (!s.triggers.empty()) {
         float lo = 0, hi = 0, loY = 0, hiY = 0;
         for (size_t i = 0; i < n; ++i) {
-            const State::Placed& pl = s.placed[i];
+            const Physics2DWorldState::Placed& pl = s.placed[i];
             lo = i ? std::min(lo, pl.min.x) : pl.min.x;
             hi = i ? std::max(hi, pl.max.x) : pl.max.x;
             loY = i ? std::min(loY, pl.min.y) : pl.min.y;
             hiY = i ? std::max(hiY, pl.max.y) : pl.max.y;
         }
         const bool alongY = hiY - loY >= hi - lo;
-        const auto low = [alongY](const State::Placed& pl) { return alongY ? pl.min.y : pl.min.x; };
-        const auto high = [alongY](const State::Placed& pl) { return alongY ? pl.max.y : pl.max.x; };
+        const auto low = [alongY](const Physics2DWorldState::Placed& pl) { return alongY ? pl.min.y : pl.min.x; };
+        const auto high = [alongY](const Physics2DWorldState::Placed& pl) { return alongY ? pl.max.y : pl.max.x; };
         s.order.resize(n);
         for (size_t i = 0; i < n; ++i) s.order[i] = i;
         std::sort(s.order.begin(), s.order.end(),
                   [&](size_t x, size_t y) { return low(s.placed[x]) < low(s.placed[y]); });
         for (size_t k = 0; k < n; ++k) {
             const size_t i = s.order[k];
-            const State::Placed& pa = s.placed[i];
+            const Physics2DWorldState::Placed& pa = s.placed[i];
             for (size_t m = k + 1; m < n; ++m) {
                 const size_t j = s.order[m];
-                const State::Placed& pb = s.placed[j];
+                const Physics2DWorldState::Placed& pb = s.placed[j];
                 if (low(pb) > high(pa)) break;
                 if (!pa.trigger && !pb.trigger) continue;
                 if (pa.max.x < pb.min.x || pb.max.x < pa.min.x || pa.max.y < pb.min.y || pb.max.y < pa.min.y) continue;
@@ -201,14 +203,14 @@ void Physics2DWorld::Step() {
     s.previous.swap(s.kept);
     if (s.ended.empty() && s.begun.empty()) return;
     // Callbacks may make or destroy colliders and even start a new pass's state; they work on copies.
-    if (s.delivering == s.deliveries.size()) s.deliveries.push_back(std::make_unique<State::Delivery>());
-    State::Delivery& d = *s.deliveries[s.delivering];
+    if (s.delivering == s.deliveries.size()) s.deliveries.push_back(std::make_unique<Physics2DWorldState::Delivery>());
+    Physics2DWorldState::Delivery& d = *s.deliveries[s.delivering];
     d.ended.assign(s.ended.begin(), s.ended.end());
     d.begun.assign(s.begun.begin(), s.begun.end());
     ++s.delivering;
     struct Done {
-        State& s;
-        State::Delivery& d;
+        Physics2DWorldState& s;
+        Physics2DWorldState::Delivery& d;
         ~Done() {
             d.ended.clear();
             d.begun.clear();

@@ -7,7 +7,7 @@
 namespace platform {
 
 namespace {
-constexpr float DEG_TO_RAD = 3.14159265358979f / 180.0f;
+constexpr float RIGIDBODY2D_DEG_TO_RAD = 3.14159265358979f / 180.0f;
 }
 
 void Rigidbody2D::mass(float value) {
@@ -47,7 +47,7 @@ float Rigidbody2D::angularVelocity() const { return angularVelocity_; }
 
 void Rigidbody2D::angularVelocity(float degrees) {
     angularVelocity_ = degrees;
-    if (body_) body_->SetAngularVelocity(degrees * DEG_TO_RAD);
+    if (body_) body_->SetAngularVelocity(degrees * RIGIDBODY2D_DEG_TO_RAD);
 }
 
 void Rigidbody2D::AddForce(Vector2 force) { force_ = force_ + force; }

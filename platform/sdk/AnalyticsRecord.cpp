@@ -20,18 +20,18 @@ namespace platform {
 
 namespace {
 
-struct State {
+struct AnalyticsRecordState {
     uint64_t serial = 0;
     std::vector<std::string> lines;
     bool failing = false;  // the last write failed and said so
 };
 
-State& S() {
-    static State s;
+AnalyticsRecordState& AnalyticsRecordS() {
+    static AnalyticsRecordState s;
     // Enrolled once: the registries keep an entry for good, and the name would be a new text on every call.
     static const bool enrolled = [] {
         StaticRegistries::Enrol("analytics record", &AnalyticsRecord::Reset,
-                                [] { return S().lines.empty() && !S().failing; });
+                                [] { return AnalyticsRecordS().lines.empty() && !AnalyticsRecordS().failing; });
         return true;
     }();
     (void)enrolled;
@@ -40,7 +40,7 @@ State& S() {
 
 // Written once a frame, after the frame's work, on the engine that asked for a line.
 void EnsureEngine() {
-    State& s = S();
+    AnalyticsRecordState& s = AnalyticsRecordS();
     Engine& engine = Engine::Get();
     if (s.serial == engine.serial()) return;
     s.serial = engine.serial();
@@ -82,7 +82,7 @@ bool Write(const std::vector<std::string>& lines) {
 // Every event passes here three times, so the line is written by hand rather than built as a JSON object.
 void AnalyticsRecord::Append(std::string_view sink, std::string_view kind, std::string_view name,
                              std::string_view members) {
-    State& s = S();
+    AnalyticsRecordState& s = AnalyticsRecordS();
     EnsureEngine();
     std::string line;
     line.reserve(96 + name.size() + members.size());
@@ -137,7 +137,7 @@ void AnalyticsRecord::AppendReal(std::string& out, double value) {
 }
 
 void AnalyticsRecord::Flush() {
-    State& s = S();
+    AnalyticsRecordState& s = AnalyticsRecordS();
     if (s.lines.empty()) return;
     const std::vector<std::string> lines = std::move(s.lines);
     s.lines.clear();
@@ -151,15 +151,15 @@ void AnalyticsRecord::Flush() {
     s.failing = true;
 }
 
-size_t AnalyticsRecord::pendingLines() { return S().lines.size(); }
+size_t AnalyticsRecord::pendingLines() { return AnalyticsRecordS().lines.size(); }
 
 std::string AnalyticsRecord::FileName(int age) {
     return age <= 0 ? std::string(FILE_NAME) : fmt::format("analytics.{}.jsonl", age);
 }
 
 void AnalyticsRecord::Reset() {
-    S().lines.clear();
-    S().failing = false;
+    AnalyticsRecordS().lines.clear();
+    AnalyticsRecordS().failing = false;
 }
 
 }  // namespace platform

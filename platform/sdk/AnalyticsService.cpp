@@ -23,7 +23,7 @@ namespace {
 constexpr const char* INSTALL_ID_FILE = "analytics-install-id";
 constexpr const char* SINK = "analytics";
 
-struct State {
+struct AnalyticsState {
     std::string installId;
     std::string userId;
     bool activated = false;
@@ -36,15 +36,15 @@ struct State {
     int defaults = 0;
 };
 
-bool IsFresh(const State& s) {
+bool IsFresh(const AnalyticsState& s) {
     return s.installId.empty() && s.userId.empty() && !s.activated && !s.warnedBadFile &&
            s.dependencyStatus == AnalyticsService::DEPENDENCY_AVAILABLE && s.fetchAnswers.empty() &&
            !s.instanceIdIncomplete && s.fetches == 0 && s.defaults == 0;
 }
 
-State& S() {
-    static State s;
-    StaticRegistries::Enrol("analytics stand-in", &AnalyticsService::Reset, [] { return IsFresh(S()); });
+AnalyticsState& AnalyticsS() {
+    static AnalyticsState s;
+    StaticRegistries::Enrol("analytics stand-in", &AnalyticsService::Reset, [] { return IsFresh(AnalyticsS()); });
     return s;
 }
 
@@ -111,7 +111,7 @@ SdkService& AnalyticsService::instanceIdService() {
 }
 
 void AnalyticsService::CheckAndFixDependencies(std::function<void(int status)> answered) {
-    const int status = S().dependencyStatus;
+    const int status = AnalyticsS().dependencyStatus;
     service().Answer([status, answered = std::move(answered)] {
         if (answered) answered(status);
     });
@@ -120,14 +120,14 @@ void AnalyticsService::CheckAndFixDependencies(std::function<void(int status)> a
 void AnalyticsService::SetDefaults(std::vector<std::pair<std::string, std::string>> defaults,
                                    std::function<void()> acknowledged) {
     (void)defaults;  // the desktop's configuration has no defaults beyond the entries file
-    ++S().defaults;
+    ++AnalyticsS().defaults;
     service().Answer([acknowledged = std::move(acknowledged)] {
         if (acknowledged) acknowledged();
     });
 }
 
 void AnalyticsService::Fetch(int64_t cacheAgeSeconds, std::function<void(FetchAnswer)> answered) {
-    State& s = S();
+    AnalyticsState& s = AnalyticsS();
     ++s.fetches;
     s.lastCacheAge = cacheAgeSeconds;
     FetchAnswer answer;
@@ -142,15 +142,15 @@ void AnalyticsService::Fetch(int64_t cacheAgeSeconds, std::function<void(FetchAn
 
 void AnalyticsService::Activate(std::function<void(bool activated)> answered) {
     service().Answer([answered = std::move(answered)] {
-        S().activated = true;
+        AnalyticsS().activated = true;
         if (answered) answered(true);
     });
 }
 
 void AnalyticsService::RequestInstanceId(std::function<void(bool completed, const std::string& id)> answered) {
-    const bool incomplete = S().instanceIdIncomplete;
+    const bool incomplete = AnalyticsS().instanceIdIncomplete;
     instanceIdService().Answer([incomplete, answered = std::move(answered)] {
-        State& s = S();
+        AnalyticsState& s = AnalyticsS();
         if (incomplete) {
             if (answered) answered(false, std::string());
             return;
@@ -160,7 +160,7 @@ void AnalyticsService::RequestInstanceId(std::function<void(bool completed, cons
     });
 }
 
-void AnalyticsService::SetUserId(const std::string& id) { S().userId = id; }
+void AnalyticsService::SetUserId(const std::string& id) { AnalyticsS().userId = id; }
 
 void AnalyticsService::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
     std::string members = "\"parameters\":[";
@@ -180,12 +180,12 @@ void AnalyticsService::SetUserProperty(const std::string& name, const std::strin
     AnalyticsRecord::Append(SINK, "property", name, members);
 }
 
-const std::string& AnalyticsService::installId() { return S().installId; }
-bool AnalyticsService::isStarted() { return !S().installId.empty(); }
-bool AnalyticsService::isActivated() { return S().activated; }
+const std::string& AnalyticsService::installId() { return AnalyticsS().installId; }
+bool AnalyticsService::isStarted() { return !AnalyticsS().installId.empty(); }
+bool AnalyticsService::isActivated() { return AnalyticsS().activated; }
 
 std::optional<std::string> AnalyticsService::GetRemoteConfigValue(const std::string& key) {
-    State& s = S();
+    AnalyticsState& s = AnalyticsS();
     const std::string& name = RemoteConfigSettings::Current().entriesFile;
     // The settings name a file of the data folder, never a path elsewhere.
     if (name.empty() || std::filesystem::path(name).filename().string() != name || name == "." || name == "..") {
@@ -210,15 +210,15 @@ std::optional<std::string> AnalyticsService::GetRemoteConfigValue(const std::str
     return it->dump();
 }
 
-void AnalyticsService::ScriptDependencyStatus(int status) { S().dependencyStatus = status; }
+void AnalyticsService::ScriptDependencyStatus(int status) { AnalyticsS().dependencyStatus = status; }
 void AnalyticsService::ScriptFetchAnswers(std::vector<FetchAnswer> answers) {
-    S().fetchAnswers.assign(answers.begin(), answers.end());
+    AnalyticsS().fetchAnswers.assign(answers.begin(), answers.end());
 }
-void AnalyticsService::ScriptInstanceIdIncomplete(bool incomplete) { S().instanceIdIncomplete = incomplete; }
-int AnalyticsService::fetchCount() { return S().fetches; }
-int64_t AnalyticsService::lastCacheAge() { return S().lastCacheAge; }
-int AnalyticsService::defaultsCount() { return S().defaults; }
+void AnalyticsService::ScriptInstanceIdIncomplete(bool incomplete) { AnalyticsS().instanceIdIncomplete = incomplete; }
+int AnalyticsService::fetchCount() { return AnalyticsS().fetches; }
+int64_t AnalyticsService::lastCacheAge() { return AnalyticsS().lastCacheAge; }
+int AnalyticsService::defaultsCount() { return AnalyticsS().defaults; }
 
-void AnalyticsService::Reset() { S() = State{}; }
+void AnalyticsService::Reset() { AnalyticsS() = AnalyticsState{}; }
 
 }  // namespace platform

@@ -7,16 +7,17 @@ namespace platform {
 
 namespace {
 
-struct State {
+struct AttributionState {
     bool started = false;
     bool debugLog = true;  // the SDK's own default
     std::string customerUserId;
 };
 
-State& S() {
-    static State s;
-    StaticRegistries::Enrol("attribution stand-in", &AttributionService::Reset,
-                            [] { return !S().started && S().customerUserId.empty() && S().debugLog; });
+AttributionState& AttributionS() {
+    static AttributionState s;
+    StaticRegistries::Enrol("attribution stand-in", &AttributionService::Reset, [] {
+        return !AttributionS().started && AttributionS().customerUserId.empty() && AttributionS().debugLog;
+    });
     return s;
 }
 
@@ -27,21 +28,21 @@ SdkService& AttributionService::service() {
     return s;
 }
 
-void AttributionService::SetDebugLog(bool on) { S().debugLog = on; }
-bool AttributionService::debugLog() { return S().debugLog; }
+void AttributionService::SetDebugLog(bool on) { AttributionS().debugLog = on; }
+bool AttributionService::debugLog() { return AttributionS().debugLog; }
 
 void AttributionService::Start(const std::string& developerKey, std::function<void()> started) {
     (void)developerKey;  // a real service checks it; here nothing is sent
-    (void)S();
+    (void)AttributionS();
     service().Answer([started = std::move(started)] {
-        S().started = true;
+        AttributionS().started = true;
         if (started) started();
     });
 }
 
-void AttributionService::SetCustomerUserId(const std::string& id) { S().customerUserId = id; }
-bool AttributionService::isStarted() { return S().started; }
-const std::string& AttributionService::customerUserId() { return S().customerUserId; }
+void AttributionService::SetCustomerUserId(const std::string& id) { AttributionS().customerUserId = id; }
+bool AttributionService::isStarted() { return AttributionS().started; }
+const std::string& AttributionService::customerUserId() { return AttributionS().customerUserId; }
 
 void AttributionService::SendEvent(const std::string& name, const TextMap& values) {
     std::string members = "\"values\":";
@@ -49,6 +50,6 @@ void AttributionService::SendEvent(const std::string& name, const TextMap& value
     AnalyticsRecord::Append("attribution", "event", name, members);
 }
 
-void AttributionService::Reset() { S() = State{}; }
+void AttributionService::Reset() { AttributionS() = AttributionState{}; }
 
 }  // namespace platform

@@ -29,7 +29,7 @@ struct Synchronisation {
     std::function<void(bool)> answered;
 };
 
-struct State {
+struct GameServicesState {
     int signIns = 0;
     bool available = false;
     bool signedIn = false;
@@ -40,13 +40,12 @@ struct State {
     uint64_t serial = 0;
 };
 
-State& S() {
-    static State s;
-    StaticRegistries::Enrol("game-services stand-in", &GameServices::Reset,
-                            [] {
-                                const State& s = S();
-                                return s.signIns == 0 && !s.loaded && !s.running && !s.available && !s.signedIn;
-                            });
+GameServicesState& GameServicesS() {
+    static GameServicesState s;
+    StaticRegistries::Enrol("game-services stand-in", &GameServices::Reset, [] {
+        const GameServicesState& s = GameServicesS();
+        return s.signIns == 0 && !s.loaded && !s.running && !s.available && !s.signedIn;
+    });
     return s;
 }
 
@@ -98,7 +97,7 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std:
 }
 
 void LoadCache() {
-    State& s = S();
+    GameServicesState& s = GameServicesS();
     if (s.loaded) return;
     s.loaded = true;
     const std::filesystem::path path = CachePath();
@@ -121,7 +120,7 @@ void LoadCache() {
 }
 
 void SaveCache() {
-    const State& s = S();
+    const GameServicesState& s = GameServicesS();
     nlohmann::json json = {{"values", s.values}, {"changed", s.changed}};
     if (!AtomicFile::Write(CachePath(), json.dump()))
         Debug::LogWarning("the cloud store's local copy could not be written; it is kept in memory");
@@ -150,7 +149,7 @@ std::optional<Texts> Merge(const std::filesystem::path& folder, const Texts& pus
 }
 
 void Deliver() {
-    State& s = S();
+    GameServicesState& s = GameServicesS();
     if (!s.running) return;
     Synchronisation sync = std::move(*s.running);
     s.running.reset();
@@ -172,12 +171,12 @@ void Deliver() {
 }
 
 void Step() {
-    State& s = S();
+    GameServicesState& s = GameServicesS();
     if (s.running && s.running->merged.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Deliver();
 }
 
 void Attach() {
-    State& s = S();
+    GameServicesState& s = GameServicesS();
     Engine& engine = Engine::Get();
     if (s.serial == engine.serial()) return;
     s.serial = engine.serial();
@@ -192,7 +191,7 @@ SdkService& GameServices::service() {
 }
 
 void GameServices::SignIn(std::function<void(bool signedIn)> answered) {
-    ++S().signIns;
+    ++GameServicesS().signIns;
     service().Answer([answered = std::move(answered)] {
         if (answered) answered(false);
     });
@@ -204,11 +203,11 @@ void GameServices::SignOut(std::function<void(bool signedOut)> answered) {
     });
 }
 
-int GameServices::signInCount() { return S().signIns; }
-bool GameServices::IsAvailable() { return S().available; }
-bool GameServices::IsSignedIn() { return S().signedIn; }
-void GameServices::ScriptAvailable(bool available) { S().available = available; }
-void GameServices::ScriptSignedIn(bool signedIn) { S().signedIn = signedIn; }
+int GameServices::signInCount() { return GameServicesS().signIns; }
+bool GameServices::IsAvailable() { return GameServicesS().available; }
+bool GameServices::IsSignedIn() { return GameServicesS().signedIn; }
+void GameServices::ScriptAvailable(bool available) { GameServicesS().available = available; }
+void GameServices::ScriptSignedIn(bool signedIn) { GameServicesS().signedIn = signedIn; }
 
 std::optional<std::filesystem::path> GameServices::CloudFolder() {
     const std::filesystem::path folder = Preferences::Shared().GetString(CLOUD_FOLDER_PREF);
@@ -219,7 +218,7 @@ std::optional<std::filesystem::path> GameServices::CloudFolder() {
 
 void GameServices::SetCloudString(const std::string& key, const std::string& value) {
     LoadCache();
-    State& s = S();
+    GameServicesState& s = GameServicesS();
     s.values[key] = value;
     s.changed.insert(key);
     SaveCache();
@@ -227,7 +226,7 @@ void GameServices::SetCloudString(const std::string& key, const std::string& val
 
 std::optional<std::string> GameServices::GetCloudString(const std::string& key) {
     LoadCache();
-    const State& s = S();
+    const GameServicesState& s = GameServicesS();
     const auto it = s.values.find(key);
     if (it == s.values.end()) return std::nullopt;
     return it->second;
@@ -235,7 +234,7 @@ std::optional<std::string> GameServices::GetCloudString(const std::string& key) 
 
 void GameServices::SynchronizeCloud(std::function<void(bool synchronised)> answered) {
     const std::optional<std::filesystem::path> folder = CloudFolder();
-    State& s = S();
+    GameServicesState& s = GameServicesS();
     if (!folder || s.running) {
         // A second request while one runs is answered false rather than left waiting behind it.
         service().Answer([answered = std::move(answered)] {
@@ -257,14 +256,14 @@ void GameServices::SynchronizeCloud(std::function<void(bool synchronised)> answe
 }
 
 void GameServices::FinishSynchronisation() {
-    State& s = S();
+    GameServicesState& s = GameServicesS();
     if (!s.running) return;
     s.running->merged.wait();
     Deliver();
 }
 
 void GameServices::Reset() {
-    State& s = S();
+    GameServicesState& s = GameServicesS();
     if (s.running) s.running->merged.wait();
     s.running.reset();
     s.signIns = 0;

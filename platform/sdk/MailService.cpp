@@ -23,14 +23,14 @@ struct Sending {
     std::function<void(bool)> answered;
 };
 
-struct State {
+struct MailState {
     std::vector<Sending> sending;
     uint64_t serial = 0;
 };
 
-State& S() {
-    static State s;
-    StaticRegistries::Enrol("mail sends", &MailService::Reset, [] { return S().sending.empty(); });
+MailState& MailS() {
+    static MailState s;
+    StaticRegistries::Enrol("mail sends", &MailService::Reset, [] { return MailS().sending.empty(); });
     return s;
 }
 
@@ -97,8 +97,8 @@ bool Perform(const MailService::Account& account, const MailService::Mail& mail)
     return code == CURLE_OK;
 }
 
-void Deliver(bool all) {
-    State& s = S();
+void MailDeliver(bool all) {
+    MailState& s = MailS();
     std::vector<Sending> done;
     for (auto it = s.sending.begin(); it != s.sending.end();) {
         if (all) it->sent.wait();
@@ -115,12 +115,12 @@ void Deliver(bool all) {
     }
 }
 
-void Attach() {
-    State& s = S();
+void MailAttach() {
+    MailState& s = MailS();
     Engine& engine = Engine::Get();
     if (s.serial == engine.serial()) return;
     s.serial = engine.serial();
-    (void)engine.AddFrameSystem(FrameStage::EngineServices, "MailService", [] { Deliver(false); });
+    (void)engine.AddFrameSystem(FrameStage::EngineServices, "MailService", [] { MailDeliver(false); });
 }
 
 }  // namespace
@@ -146,20 +146,20 @@ void MailService::Send(Account account, Mail mail, std::function<void(bool sent)
     account.host = Trim(account.host);
     account.user = Trim(account.user);
     account.password = Trim(account.password);
-    Attach();
+    MailAttach();
     Sending sending;
     sending.answered = std::move(answered);
     sending.sent = std::async(std::launch::async, [account = std::move(account), mail = std::move(mail)] {
         return Perform(account, mail);
     });
-    S().sending.push_back(std::move(sending));
+    MailS().sending.push_back(std::move(sending));
 }
 
-void MailService::FinishSends() { Deliver(true); }
+void MailService::FinishSends() { MailDeliver(true); }
 
 void MailService::Reset() {
-    for (Sending& s : S().sending) s.sent.wait();
-    S().sending.clear();
+    for (Sending& s : MailS().sending) s.sent.wait();
+    MailS().sending.clear();
 }
 
 }  // namespace platform

@@ -19,17 +19,18 @@ namespace platform {
 
 namespace {
 
-struct State {
+struct NotificationState {
     int requests = 0;
     std::vector<NotificationService::Reminder> pending;
     NotificationService::Presenter presenter;
     uint64_t serial = 0;
 };
 
-State& S() {
-    static State s;
-    StaticRegistries::Enrol("notification stand-in", &NotificationService::Reset,
-                            [] { return S().requests == 0 && S().pending.empty() && !S().presenter; });
+NotificationState& NotificationS() {
+    static NotificationState s;
+    StaticRegistries::Enrol("notification stand-in", &NotificationService::Reset, [] {
+        return NotificationS().requests == 0 && NotificationS().pending.empty() && !NotificationS().presenter;
+    });
     return s;
 }
 
@@ -44,7 +45,7 @@ bool ShowOnDesktop(const std::string& title, const std::string& body) {
     return shown;
 }
 
-void Trim(const std::filesystem::path& path) {
+void NotificationTrim(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
@@ -74,11 +75,11 @@ void Record(const std::string& event, const NotificationService::Reminder& remin
         }
     }
     std::error_code ec;
-    if (std::filesystem::file_size(path, ec) > NotificationService::LOG_CAP_BYTES && !ec) Trim(path);
+    if (std::filesystem::file_size(path, ec) > NotificationService::LOG_CAP_BYTES && !ec) NotificationTrim(path);
 }
 
-void Attach() {
-    State& s = S();
+void NotificationAttach() {
+    NotificationState& s = NotificationS();
     Engine& engine = Engine::Get();
     if (s.serial == engine.serial()) return;
     s.serial = engine.serial();
@@ -93,18 +94,18 @@ SdkService& NotificationService::service() {
 }
 
 void NotificationService::RequestPermission(std::function<void(bool granted)> answered) {
-    ++S().requests;
+    ++NotificationS().requests;
     service().Answer([answered = std::move(answered)] {
         if (answered) answered(true);
     });
 }
 
-int NotificationService::requestCount() { return S().requests; }
+int NotificationService::requestCount() { return NotificationS().requests; }
 
 void NotificationService::Schedule(const std::string& id, const std::string& title, const std::string& body,
                                    int64_t seconds) {
-    State& s = S();
-    Attach();
+    NotificationState& s = NotificationS();
+    NotificationAttach();
     std::erase_if(s.pending, [&](const Reminder& r) { return r.id == id; });
     Reminder reminder{id, title, body, WallClock::Current().UtcNow().AddSeconds(static_cast<double>(seconds))};
     Record("schedule", reminder);
@@ -112,15 +113,15 @@ void NotificationService::Schedule(const std::string& id, const std::string& tit
 }
 
 void NotificationService::CancelAll() {
-    State& s = S();
+    NotificationState& s = NotificationS();
     for (const Reminder& r : s.pending) Record("cancel", r);
     s.pending.clear();
 }
 
-const std::vector<NotificationService::Reminder>& NotificationService::pending() { return S().pending; }
+const std::vector<NotificationService::Reminder>& NotificationService::pending() { return NotificationS().pending; }
 
 void NotificationService::DeliverDue() {
-    State& s = S();
+    NotificationState& s = NotificationS();
     const DateTime now = WallClock::Current().UtcNow();
     std::vector<Reminder> due;
     for (auto it = s.pending.begin(); it != s.pending.end();) {
@@ -137,10 +138,10 @@ void NotificationService::DeliverDue() {
     }
 }
 
-void NotificationService::SetPresenter(Presenter presenter) { S().presenter = std::move(presenter); }
+void NotificationService::SetPresenter(Presenter presenter) { NotificationS().presenter = std::move(presenter); }
 
 void NotificationService::Reset() {
-    State& s = S();
+    NotificationState& s = NotificationS();
     s.requests = 0;
     s.pending.clear();
     s.presenter = nullptr;

@@ -34,7 +34,7 @@ struct Inbox {
     std::deque<Answer> answers;
 };
 
-struct State {
+struct ReachabilityState {
     uint64_t serial = 0;
     uint64_t generation = 0;  // answers of an earlier engine are dropped
     ReachabilityStatus status = ReachabilityStatus::Offline;
@@ -50,8 +50,8 @@ struct State {
     std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
 };
 
-State& S() {
-    static State s;
+ReachabilityState& ReachabilityS() {
+    static ReachabilityState s;
     return s;
 }
 
@@ -107,7 +107,7 @@ ReachabilityStatus Verify(const std::string& url, long expectedStatus, const std
 }
 
 void SetStatus(ReachabilityStatus status) {
-    State& s = S();
+    ReachabilityState& s = ReachabilityS();
     if (s.status == status) return;
     s.status = status;
     const auto handlers = s.handlers;  // a handler may add or remove handlers
@@ -137,7 +137,7 @@ const ReachabilitySettings& ReachabilitySettings::Current() {
 }
 
 void Reachability::Attach() {
-    State& s = S();
+    ReachabilityState& s = ReachabilityS();
     Engine& engine = Engine::Get();
     if (s.serial == engine.serial()) return;
     // A new engine starts unverified with no listeners; the test switch belongs to the process.
@@ -159,12 +159,12 @@ void Reachability::Attach() {
 
 ReachabilityStatus Reachability::status() {
     Attach();
-    return S().status;
+    return ReachabilityS().status;
 }
 
 void Reachability::ForceReverification() {
     Attach();
-    State& s = S();
+    ReachabilityState& s = ReachabilityS();
     if (s.verifying) return;
     s.verifying = true;
     ++s.verifications;
@@ -182,19 +182,19 @@ void Reachability::ForceReverification() {
 
 Reachability::HandlerId Reachability::AddStatusChanged(StatusHandler handler) {
     Attach();
-    State& s = S();
+    ReachabilityState& s = ReachabilityS();
     const HandlerId id = s.nextHandler++;
     s.handlers.emplace_back(id, std::move(handler));
     return id;
 }
 
 void Reachability::RemoveStatusChanged(HandlerId id) {
-    std::erase_if(S().handlers, [id](const auto& h) { return h.first == id; });
+    std::erase_if(ReachabilityS().handlers, [id](const auto& h) { return h.first == id; });
 }
 
 void Reachability::Request(std::string url, std::function<void(bool)> callback) {
     Attach();
-    State& s = S();
+    ReachabilityState& s = ReachabilityS();
     const uint64_t id = s.nextRequest++;
     s.requests.emplace_back(id, std::move(callback));
     if (s.manual) {
@@ -209,13 +209,13 @@ void Reachability::Request(std::string url, std::function<void(bool)> callback) 
     }).detach();
 }
 
-void Reachability::SetManual(bool manual) { S().manual = manual; }
+void Reachability::SetManual(bool manual) { ReachabilityS().manual = manual; }
 
-bool Reachability::manual() { return S().manual; }
+bool Reachability::manual() { return ReachabilityS().manual; }
 
 void Reachability::Answer(ReachabilityStatus status) {
     Attach();
-    State& s = S();
+    ReachabilityState& s = ReachabilityS();
     if (!s.manual || !s.verifying) return;
     std::lock_guard guard(s.inbox->lock);
     s.inbox->answers.push_back({s.generation, true, status, 0, false});
@@ -223,7 +223,7 @@ void Reachability::Answer(ReachabilityStatus status) {
 
 void Reachability::AnswerRequest(bool ok) {
     Attach();
-    State& s = S();
+    ReachabilityState& s = ReachabilityS();
     if (!s.manual || s.manualRequests.empty()) return;
     const uint64_t id = s.manualRequests.front();
     s.manualRequests.pop_front();
@@ -233,12 +233,12 @@ void Reachability::AnswerRequest(bool ok) {
 
 size_t Reachability::verificationCount() {
     Attach();
-    return S().verifications;
+    return ReachabilityS().verifications;
 }
 
 void Reachability::Step() {
     Attach();
-    State& s = S();
+    ReachabilityState& s = ReachabilityS();
     // Moved out under the lock; an empty inbox (nearly every frame) costs no allocation.
     std::vector<Inbox::Answer> arrived;
     {

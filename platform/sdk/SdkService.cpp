@@ -18,19 +18,19 @@ struct Pending {
     std::function<void()> answer;
 };
 
-struct State {
+struct SdkState {
     uint64_t serial = 0;
     std::vector<Pending> pending;
     std::vector<SdkService*> services;
 };
 
-State& S() {
-    static State s;
+SdkState& SdkS() {
+    static SdkState s;
     return s;
 }
 
 void Step() {
-    State& s = S();
+    SdkState& s = SdkS();
     std::vector<Pending> due;
     for (auto it = s.pending.begin(); it != s.pending.end();) {
         if (--it->framesLeft <= 0) {
@@ -53,7 +53,7 @@ void Step() {
 }
 
 void EnsureEngine() {
-    State& s = S();
+    SdkState& s = SdkS();
     Engine& engine = Engine::Get();
     if (s.serial == engine.serial()) return;
     s.serial = engine.serial();
@@ -62,7 +62,7 @@ void EnsureEngine() {
 }
 
 bool AllAtOnce() {
-    const State& s = S();
+    const SdkState& s = SdkS();
     return std::all_of(s.services.begin(), s.services.end(),
                        [](const SdkService* service) { return service->readiness() == SdkReadiness::AtOnce(); });
 }
@@ -70,7 +70,7 @@ bool AllAtOnce() {
 }  // namespace
 
 SdkService::SdkService(std::string name) : name_(std::move(name)) {
-    S().services.push_back(this);
+    SdkS().services.push_back(this);
     StaticRegistries::Enrol("outside-service readiness", &SdkService::ResetAll, &AllAtOnce);
 }
 
@@ -81,7 +81,7 @@ void SdkService::Answer(std::function<void()> answer) const {
             return;
         case SdkReadiness::Kind::AfterFrames:
             EnsureEngine();
-            S().pending.push_back(Pending{std::max(1, readiness_.frames), name_, std::move(answer)});
+            SdkS().pending.push_back(Pending{std::max(1, readiness_.frames), name_, std::move(answer)});
             return;
         case SdkReadiness::Kind::Never:
             return;
@@ -90,12 +90,12 @@ void SdkService::Answer(std::function<void()> answer) const {
 
 size_t SdkService::pendingAnswers() {
     EnsureEngine();
-    return S().pending.size();
+    return SdkS().pending.size();
 }
 
 void SdkService::ResetAll() {
-    for (SdkService* service : S().services) service->readiness(SdkReadiness::AtOnce());
-    S().pending.clear();
+    for (SdkService* service : SdkS().services) service->readiness(SdkReadiness::AtOnce());
+    SdkS().pending.clear();
 }
 
 }  // namespace platform

@@ -9,15 +9,15 @@ namespace {
 
 constexpr const char* SINK = "social";
 
-struct State {
+struct SocialState {
     bool initialized = false;
     int activations = 0;
 };
 
-State& S() {
-    static State s;
+SocialState& SocialS() {
+    static SocialState s;
     StaticRegistries::Enrol("social SDK stand-in", &SocialService::Reset,
-                            [] { return !S().initialized && S().activations == 0; });
+                            [] { return !SocialS().initialized && SocialS().activations == 0; });
     return s;
 }
 
@@ -30,16 +30,16 @@ SdkService& SocialService::service() {
 
 void SocialService::Initialize(const std::string& appId, std::function<void()> done) {
     (void)appId;  // a real SDK checks it; here nothing is sent
-    (void)S();
+    (void)SocialS();
     service().Answer([done = std::move(done)] {
-        S().initialized = true;
+        SocialS().initialized = true;
         if (done) done();
     });
 }
 
-bool SocialService::isInitialized() { return S().initialized; }
-void SocialService::ActivateApp() { ++S().activations; }
-int SocialService::activations() { return S().activations; }
+bool SocialService::isInitialized() { return SocialS().initialized; }
+void SocialService::ActivateApp() { ++SocialS().activations; }
+int SocialService::activations() { return SocialS().activations; }
 
 void SocialService::LogAppEvent(const std::string& name, double value) {
     std::string members = "\"value\":";
@@ -64,6 +64,6 @@ void SocialService::LogIn(std::function<void(bool signedIn, const std::string& e
     });
 }
 
-void SocialService::Reset() { S() = State{}; }
+void SocialService::Reset() { SocialS() = SocialState{}; }
 
 }  // namespace platform

@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-struct State {
+struct StoreState {
     bool answered = false;
     bool initialized = false;
     std::vector<StoreService::ProductDefinition> registered;
@@ -20,17 +20,18 @@ struct State {
     int purchases = 0;
 };
 
-State& S() {
-    static State s;
+StoreState& StoreS() {
+    static StoreState s;
     StaticRegistries::Enrol("store stand-in", &StoreService::Reset, [] {
-        return !S().answered && S().registered.empty() && !S().scripted && S().pending.empty() && S().purchases == 0;
+        return !StoreS().answered && StoreS().registered.empty() && !StoreS().scripted && StoreS().pending.empty() &&
+               StoreS().purchases == 0;
     });
     return s;
 }
 
 const StoreService::Product* Listed(const std::string& productId) {
-    if (!S().scripted) return nullptr;
-    const auto& products = *S().scripted;
+    if (!StoreS().scripted) return nullptr;
+    const auto& products = *StoreS().scripted;
     const auto it = std::find_if(products.begin(), products.end(),
                                  [&](const StoreService::Product& p) { return p.id == productId; });
     return it != products.end() ? &*it : nullptr;
@@ -52,36 +53,36 @@ SdkService& StoreService::service() {
 }
 
 void StoreService::Initialize(std::vector<ProductDefinition> products, Listener listener) {
-    S().registered = std::move(products);
-    S().listener = std::move(listener);
+    StoreS().registered = std::move(products);
+    StoreS().listener = std::move(listener);
     service().Answer([] {
-        S().answered = true;
-        const Listener& l = S().listener;
-        if (!S().scripted) {
+        StoreS().answered = true;
+        const Listener& l = StoreS().listener;
+        if (!StoreS().scripted) {
             if (l.initializeFailed) l.initializeFailed(NO_STORE);
             return;
         }
-        S().initialized = true;
+        StoreS().initialized = true;
         // The store lists the registered products it knows.
         std::vector<Product> listed;
-        for (const ProductDefinition& definition : S().registered) {
+        for (const ProductDefinition& definition : StoreS().registered) {
             if (const Product* product = Listed(definition.id)) listed.push_back(*product);
         }
         if (l.initialized) l.initialized(listed);
     });
 }
 
-bool StoreService::isAnswered() { return S().answered; }
-bool StoreService::isInitialized() { return S().initialized; }
-const std::vector<StoreService::ProductDefinition>& StoreService::registered() { return S().registered; }
+bool StoreService::isAnswered() { return StoreS().answered; }
+bool StoreService::isInitialized() { return StoreS().initialized; }
+const std::vector<StoreService::ProductDefinition>& StoreService::registered() { return StoreS().registered; }
 
 void StoreService::InitiatePurchase(const std::string& productId) {
-    ++S().purchases;
+    ++StoreS().purchases;
     const std::optional<FailureReason> failure =
-        !S().initialized ? std::optional(FailureReason::PurchasingUnavailable) : S().failure;
+        !StoreS().initialized ? std::optional(FailureReason::PurchasingUnavailable) : StoreS().failure;
     service().Answer([productId, failure] {
         if (failure) {
-            if (S().listener.purchaseFailed) S().listener.purchaseFailed(Find(productId), *failure);
+            if (StoreS().listener.purchaseFailed) StoreS().listener.purchaseFailed(Find(productId), *failure);
             return;
         }
         Deliver(productId);
@@ -90,26 +91,26 @@ void StoreService::InitiatePurchase(const std::string& productId) {
 
 void StoreService::RestoreTransactions(std::function<void(bool)> done) {
     service().Answer([done = std::move(done)] {
-        const bool ran = S().initialized;
+        const bool ran = StoreS().initialized;
         if (ran) {
-            for (const std::string& id : std::vector<std::string>(S().restored)) Deliver(id);
+            for (const std::string& id : std::vector<std::string>(StoreS().restored)) Deliver(id);
         }
         if (done) done(ran);
     });
 }
 
-void StoreService::ScriptStore(std::vector<Product> products) { S().scripted = std::move(products); }
-void StoreService::ScriptPurchaseFailure(std::optional<FailureReason> reason) { S().failure = reason; }
-void StoreService::ScriptRestored(std::vector<std::string> productIds) { S().restored = std::move(productIds); }
+void StoreService::ScriptStore(std::vector<Product> products) { StoreS().scripted = std::move(products); }
+void StoreService::ScriptPurchaseFailure(std::optional<FailureReason> reason) { StoreS().failure = reason; }
+void StoreService::ScriptRestored(std::vector<std::string> productIds) { StoreS().restored = std::move(productIds); }
 
 void StoreService::Deliver(const std::string& productId) {
-    const Listener& l = S().listener;
+    const Listener& l = StoreS().listener;
     const Processing processing = l.processPurchase ? l.processPurchase(Find(productId)) : Processing::Pending;
-    if (processing == Processing::Pending) S().pending.push_back(productId);
+    if (processing == Processing::Pending) StoreS().pending.push_back(productId);
 }
 
-const std::vector<std::string>& StoreService::pendingTransactions() { return S().pending; }
-int StoreService::purchaseRequests() { return S().purchases; }
-void StoreService::Reset() { S() = State{}; }
+const std::vector<std::string>& StoreService::pendingTransactions() { return StoreS().pending; }
+int StoreService::purchaseRequests() { return StoreS().purchases; }
+void StoreService::Reset() { StoreS() = StoreState{}; }
 
 }  // namespace platform

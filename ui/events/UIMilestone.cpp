@@ -33,13 +33,13 @@
 
 namespace {
 
-UserData::EventPass* Record() {
+UserData::EventPass* UIMilestoneRecord() {
     UserData::UserDataCore* core = User::data();
     return core != nullptr ? &core->pass()->eventPass : nullptr;
 }
 
 int PassLv() {
-    const UserData::EventPass* record = Record();
+    const UserData::EventPass* record = UIMilestoneRecord();
     return record != nullptr ? record->lv : 0;
 }
 
@@ -131,7 +131,7 @@ void UIMilestone::RefreshMilestone() {
 }
 
 void UIMilestone::RefreshLeftTime() {
-    UserData::EventPass* record = Record();
+    UserData::EventPass* record = UIMilestoneRecord();
     if (record == nullptr) return;
     const int left = record->passTime.GetLeftTime();
     if (UI::UIText* text = txtLeftTime.get()) {

@@ -23,12 +23,12 @@
 
 namespace {
 
-WorldType CurEventType() {
+WorldType UIMilestoneBalloonCurEventType() {
     const UserData::UserDataCore* core = User::data();
     return core != nullptr ? core->world()->GetCurEventWorldType().value_or(WorldType::Main) : WorldType::Main;
 }
 
-const UserData::EventPass* Record() {
+const UserData::EventPass* UIMilestoneBalloonRecord() {
     const UserData::UserDataCore* core = User::data();
     return core != nullptr ? &core->pass()->eventPass : nullptr;
 }
@@ -41,15 +41,16 @@ void UIMilestoneBalloon::RegisterMessages() {
 }
 
 void UIMilestoneBalloon::OnEnter() {
-    UI::UISprite::Set(imgIcon.get(), Tables::CurrencyEx::GetIcon(Tables::WorldInfo::GetMainCurrency(CurEventType())));
+    UI::UISprite::Set(imgIcon.get(), Tables::CurrencyEx::GetIcon(
+                                         Tables::WorldInfo::GetMainCurrency(UIMilestoneBalloonCurEventType())));
     OnRefresh();
 }
 
 void UIMilestoneBalloon::OnRefresh() {
-    const UserData::EventPass* record = Record();
+    const UserData::EventPass* record = UIMilestoneBalloonRecord();
     if (record == nullptr) return;
     const Tessary::BigNum cur = record->exp;
-    const auto* row = Tables::EventPass::Get(CurEventType(), record->lv);
+    const auto* row = Tables::EventPass::Get(UIMilestoneBalloonCurEventType(), record->lv);
     const Tessary::BigNum req = row != nullptr ? row->reqMoney : Tessary::BigNum(0);
     if (UI::UIText* text = txtExp.get()) {
         text->SetText(Tessary::StringFormat::Format("{0} / {1}", cur.ToString(), req.ToString()),
@@ -86,8 +87,8 @@ void UIMilestoneBalloon::ChangeSliderValue(const Tessary::BigNum& req, const Tes
 }
 
 void UIMilestoneBalloon::OnLvUp() {
-    const UserData::EventPass* record = Record();
-    if (record == nullptr || Tables::EventPass::IsMax(CurEventType(), record->lv)) return;
+    const UserData::EventPass* record = UIMilestoneBalloonRecord();
+    if (record == nullptr || Tables::EventPass::IsMax(UIMilestoneBalloonCurEventType(), record->lv)) return;
     if (platform::Animator* animator = anim.get()) animator->SetTrigger("LvUp");
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-int PassLv() {
+int UIMilestoneRewardPassLv() {
     const UserData::UserDataCore* core = User::data();
     return core != nullptr ? core->pass()->eventPass.lv : 0;
 }
@@ -29,7 +29,7 @@ void UIMilestoneReward::RegisterMessages() {
 
 void UIMilestoneReward::OnEnter(WorldType wType) {
     _wType = wType;
-    if (Tables::EventPass::IsMax(_wType, PassLv())) Trigger(State::MaxLvIdle);
+    if (Tables::EventPass::IsMax(_wType, UIMilestoneRewardPassLv())) Trigger(State::MaxLvIdle);
     OnRefresh();
 }
 
@@ -42,12 +42,14 @@ void UIMilestoneReward::OnRefresh() {
     const auto index = static_cast<std::size_t>(track);
     if (imgBg && index < bgs.size()) imgBg->sprite(platform::SpriteManifest::LoadSprite(bgs[index]));
     // The row at position lv is the next level's (the last row once every level is reached).
-    const auto* row = Tables::EventPass::Get(_wType, PassLv());
+    const auto* row = Tables::EventPass::Get(_wType, UIMilestoneRewardPassLv());
     if (row == nullptr) return;
     UI::UISprite::Set(imgIcon.get(), (track == EventRewardType::Premium ? row->rInfoPremium() : row->rInfoNormal()).GetSprite());
 }
 
-void UIMilestoneReward::OnLvUP() { Trigger(Tables::EventPass::IsMax(_wType, PassLv()) ? State::MaxLvUp : State::LvUp); }
+void UIMilestoneReward::OnLvUP() {
+    Trigger(Tables::EventPass::IsMax(_wType, UIMilestoneRewardPassLv()) ? State::MaxLvUp : State::LvUp);
+}
 
 void UIMilestoneReward::Trigger(State state) {
     static constexpr const char* NAMES[] = {"LvUp", "MaxLvUp", "MaxLvIdle"};

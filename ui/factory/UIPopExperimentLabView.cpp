@@ -26,7 +26,7 @@
 
 namespace {
 
-void Write(const platform::WeakRef<UI::UIText>& text, const std::string& value) {
+void ExperimentLabViewWrite(const platform::WeakRef<UI::UIText>& text, const std::string& value) {
     if (UI::UIText* t = text.get()) t->text(value);
 }
 
@@ -60,13 +60,14 @@ void UIPopExperimentLabView::OnRefresh() {
     if (UI::GrayToggler* take = toggleTakeButton.get()) take->SetToggle(points > 0);
     if (platform::Slider* bar = pointAmountBar.get())
         bar->value(capacity > 0 ? std::min(1.0f, static_cast<float>(points) / static_cast<float>(capacity)) : 1.0f);
-    Write(txtCurPoint, Tessary::StringFormat::Format("{0} / {1}", points, capacity));
-    Write(txtProduceAmount, std::to_string(output));
-    Write(txtProduceDelay, UITool::SecToMin(delay));
-    Write(txtCapacity, std::to_string(capacity));
+    ExperimentLabViewWrite(txtCurPoint, Tessary::StringFormat::Format("{0} / {1}", points, capacity));
+    ExperimentLabViewWrite(txtProduceAmount, std::to_string(output));
+    ExperimentLabViewWrite(txtProduceDelay, UITool::SecToMin(delay));
+    ExperimentLabViewWrite(txtCapacity, std::to_string(capacity));
     // A generator that has not started yet has no next output to count down to.
     const bool counting = !full && experiment.startTs != 0;
-    Write(txtLeftTime, counting ? TimeTools::MakeTimeText(0, 0, experiment.GetLeftSec(now)) : std::string());
+    ExperimentLabViewWrite(txtLeftTime,
+                           counting ? TimeTools::MakeTimeText(0, 0, experiment.GetLeftSec(now)) : std::string());
     if (UI::UINoti* dot = notiFull.get()) dot->Toggle(full);
 }
 

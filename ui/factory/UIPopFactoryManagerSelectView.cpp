@@ -41,7 +41,7 @@
 
 namespace {
 
-std::shared_ptr<UserData::FactoryInfo> Facs() {
+std::shared_ptr<UserData::FactoryInfo> FactoryManagerSelectViewFacs() {
     UserData::UserDataCore* data = User::data();
     return data != nullptr ? data->facInfo() : nullptr;
 }
@@ -60,7 +60,7 @@ void CachedDirty() {
 }
 
 template <class... Args>
-std::string Fill(const std::string& format, const Args&... args) {
+std::string FactoryManagerSelectViewFill(const std::string& format, const Args&... args) {
     try {
         return Tessary::StringFormat::Format(format, args...);
     } catch (const Tessary::FormatError&) {
@@ -110,14 +110,14 @@ void UIPopFactoryManagerSelectView::OnRefresh() {
         title->SetText(Logic_Factory::GetFactoryTypeName(tblFac->factoryType(), tblFac->manufactureType()));
     SetFacTypeSprite(*tblFac);
     ToggleFacTypeByWorldType(tblFac->worldType());
-    const auto facs = Facs();
+    const auto facs = FactoryManagerSelectViewFacs();
     const int level = facs != nullptr && facs->Get(_facKey) ? facs->GetLv(_facKey) : 1;
     const int evLv = Tables::FactoryEvolution::GetEvolutionLv(tblFac->evLvUpType(), level);
     const bool isAuto = Logic_Factory::IsFactoryAuto(_facKey);
     if (UI::ActiveToggler* t = toggleAuto.get()) t->SetToggle(isAuto);
     if (UI::UIText* t = txtAutoState.get()) t->SetText(StringEx::ToLang(isAuto ? "Lo_Common_On" : "Lo_Common_Off"));
     if (UI::UIText* t = txtReqManagerLv.get())
-        t->SetText(Fill(StringEx::ToLang("Lo_UI_NeedMagerLV"), tblFac->GetReqAutoLv(evLv)));
+        t->SetText(FactoryManagerSelectViewFill(StringEx::ToLang("Lo_UI_NeedMagerLV"), tblFac->GetReqAutoLv(evLv)));
     if (UI::ManagerSelectScrollController* list = scrollController.get())
         list->OnEnter(_facKey, static_cast<UI::ManagerSelectScrollController::State>(_state));
 }
@@ -174,7 +174,7 @@ int UIPopFactoryManagerSelectView::GetEmptySlotIdx() const {
 }
 
 void UIPopFactoryManagerSelectView::CheckPlacementManager(const std::string& manKey) {
-    const auto facs = Facs();
+    const auto facs = FactoryManagerSelectViewFacs();
     if (facs == nullptr || !facs->Get(_facKey)) return;
     if (!facs->HasEmptySlot(_facKey)) {
         UITool::Toast(StringEx::ToLang("Lo_Toast_FullManagers"));
@@ -193,7 +193,7 @@ void UIPopFactoryManagerSelectView::CheckPlacementManager(const std::string& man
 }
 
 void UIPopFactoryManagerSelectView::PlacementManager(const std::string& manKey) {
-    const auto facs = Facs();
+    const auto facs = FactoryManagerSelectViewFacs();
     if (facs == nullptr || !facs->Get(_facKey)) return;
     const int slot = GetEmptySlotIdx();
     // A confirmation answered after the slots filled up another way places nothing.
@@ -218,7 +218,7 @@ void UIPopFactoryManagerSelectView::PlacementManager(const std::string& manKey) 
 
 void UIPopFactoryManagerSelectView::OnBtnUnPlacementManager(int slotIdx, const std::string& manKey,
                                                             const std::string& placeFacKey) {
-    const auto facs = Facs();
+    const auto facs = FactoryManagerSelectViewFacs();
     if (facs == nullptr || !facs->Get(placeFacKey)) return;
     facs->RemoveManager(placeFacKey, slotIdx);
     Tessary::GameStateManager::Send("RemoveManager", placeFacKey, manKey);
@@ -287,7 +287,7 @@ void UIPopFactoryManagerSelectView::Page(int step) {
     int target = wrap(from + step);
     if (!atEnd) {
         const Factory* next = factoryAt(target);
-        const auto facs = Facs();
+        const auto facs = FactoryManagerSelectViewFacs();
         const bool locked = next != nullptr && facs != nullptr && next->GetModel() != nullptr &&
                             !facs->IsActivation(next->GetModel()->key);
         if (locked) target = wrap(target + step);

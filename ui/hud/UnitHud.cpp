@@ -129,7 +129,7 @@ private:
 };
 
 template <class Hold, class T>
-std::shared_ptr<Hold> HoldOf(T* element) {
+std::shared_ptr<Hold> UnitHudHoldOf(T* element) {
     if (element == nullptr) return nullptr;
     return std::make_shared<Hold>(element);
 }
@@ -137,27 +137,27 @@ std::shared_ptr<Hold> HoldOf(T* element) {
 }  // namespace
 
 std::shared_ptr<IHUDJunkHpBar> UnitHud::SpawnJunkHpBar() {
-    return HoldOf<JunkHpBarHold>(HUD::Spawn<HUDJunkHpBar>(HUDJunkHpBar::TEMPLATE));
+    return UnitHudHoldOf<JunkHpBarHold>(HUD::Spawn<HUDJunkHpBar>(HUDJunkHpBar::TEMPLATE));
 }
 
 std::shared_ptr<IHUDScrapCountBar> UnitHud::SpawnScrapCountBar(const std::string& facKey) {
-    return HoldOf<ScrapCountBarHold>(HUD::Spawn<HUDScrapCountBar>(HUDScrapCountBar::TEMPLATE, std::any(facKey)));
+    return UnitHudHoldOf<ScrapCountBarHold>(HUD::Spawn<HUDScrapCountBar>(HUDScrapCountBar::TEMPLATE, std::any(facKey)));
 }
 
 std::shared_ptr<IHUDTalkBox> UnitHud::SpawnTalkBox() {
-    return HoldOf<TalkBoxHold>(HUD::Spawn<HUDTalkBox>(HUDTalkBox::TEMPLATE));
+    return UnitHudHoldOf<TalkBoxHold>(HUD::Spawn<HUDTalkBox>(HUDTalkBox::TEMPLATE));
 }
 
 std::shared_ptr<IHUDTouchArrow> UnitHud::SpawnTouchArrow() {
-    return HoldOf<TouchArrowHold>(HUD::Spawn<HUDTouchArrow>(HUDTouchArrow::TEMPLATE));
+    return UnitHudHoldOf<TouchArrowHold>(HUD::Spawn<HUDTouchArrow>(HUDTouchArrow::TEMPLATE));
 }
 
 std::shared_ptr<IHUDActionGage> UnitHud::SpawnActionGage() {
-    return HoldOf<ActionGageHold>(HUD::Spawn<HUDActionGage>(HUDActionGage::TEMPLATE));
+    return UnitHudHoldOf<ActionGageHold>(HUD::Spawn<HUDActionGage>(HUDActionGage::TEMPLATE));
 }
 
 std::shared_ptr<IHUDProductValue> UnitHud::SpawnProductValue(const RewardInfo& reward) {
-    return HoldOf<ProductValueHold>(
+    return UnitHudHoldOf<ProductValueHold>(
         HUD::Spawn<HUDProductValue>(HUDProductValue::TEMPLATE, std::any(HUDProductValue::Param{reward})));
 }
 

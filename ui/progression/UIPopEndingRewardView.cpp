@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string WorldKeyOf(const UIPopEndingRewardModel* model) {
+std::string EndingRewardViewWorldKeyOf(const UIPopEndingRewardModel* model) {
     const UIPopEndingRewardParam* param = model != nullptr ? model->Param() : nullptr;
     return param != nullptr ? param->worldKey : std::string();
 }
@@ -41,11 +41,11 @@ void UIPopEndingRewardView::OnEnter(UIPopEndingRewardModel* model) {
 
 void UIPopEndingRewardView::OnRefresh() {
     if (txtValue != nullptr) txtValue->SetText(std::to_string(RewardGem()));
-    if (UI::ActiveToggler* look = grayToggler.get()) look->SetToggle(!IsReceived(WorldKeyOf(Model)));
+    if (UI::ActiveToggler* look = grayToggler.get()) look->SetToggle(!IsReceived(EndingRewardViewWorldKeyOf(Model)));
 }
 
 void UIPopEndingRewardView::OnBtnReciveReward() {
-    const std::string key = WorldKeyOf(Model);
+    const std::string key = EndingRewardViewWorldKeyOf(Model);
     if (IsReceived(key)) return;
     Play()->ReceiveEndingReward(key);
     RewardBox box;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* SLOT_TEMPLATE = "UISlotShopPackageSpecial";
 
-bool Shows(const std::string& key, const Tessary::Table::TableShopData& row) {
+bool UIShopCategoryPackageSpecialShows(const std::string& key, const Tessary::Table::TableShopData& row) {
     // Unlike the plain packages, an empty unlock key keeps the row hidden.
     if (row.unlockKey().empty() || !UnlockManager::HasInstance() || !UnlockManager::In()->IsUnlock(row.unlockKey()))
         return false;
@@ -59,7 +59,7 @@ void UIShopCategoryPackageSpecial::GenerateSlots() {
     platform::ToggleGroup* group = toggleGroup.get();
     for (const std::string& key : Tables::Shop::GetProducts(worldType, ShopCategory::SpecialPackage)) {
         const Tessary::Table::TableShopData* row = Tables::Shop::Get(key);
-        if (row == nullptr || !Shows(key, *row)) continue;
+        if (row == nullptr || !UIShopCategoryPackageSpecialShows(key, *row)) continue;
         if (GenerateShopSlot(key, nullptr, {}, SLOT_TEMPLATE) == nullptr) continue;
         const platform::GameObject* pattern = dot.get();
         if (pattern == nullptr || group == nullptr) continue;

@@ -12,25 +12,29 @@ struct Events {
     GameManEvents::SceneChangeEvent loaded;
 };
 
-Events& Storage() {
+Events& GameManEventsStorage() {
     static Events events;
     return events;
 }
 
-Events& Current() {
+Events& GameManEventsCurrent() {
     static const bool enrolled = [] {
         platform::StaticRegistries::Enrol(
             "GameMan scene events",
             [] {
-                Storage().change.Clear();
-                Storage().unloaded.Clear();
-                Storage().loaded.Clear();
+                GameManEventsStorage().change.Clear();
+                GameManEventsStorage().unloaded.Clear();
+                GameManEventsStorage().loaded.Clear();
             },
-            [] { return Storage().change.count() + Storage().unloaded.count() + Storage().loaded.count() == 0; });
+            [] {
+                return GameManEventsStorage().change.count() + GameManEventsStorage().unloaded.count() +
+                           GameManEventsStorage().loaded.count() ==
+                       0;
+            });
         return true;
     }();
     (void)enrolled;
-    Events& events = Storage();
+    Events& events = GameManEventsStorage();
     const uint64_t serial = platform::Engine::Get().serial();
     if (events.engine != serial) {
         events.change.Clear();
@@ -43,6 +47,6 @@ Events& Current() {
 
 }  // namespace
 
-GameManEvents::SceneChangeEvent& GameManEvents::onSceneChange() { return Current().change; }
-GameManEvents::SceneChangeEvent& GameManEvents::onSceneUnloaded() { return Current().unloaded; }
-GameManEvents::SceneChangeEvent& GameManEvents::onSceneLoaded() { return Current().loaded; }
+GameManEvents::SceneChangeEvent& GameManEvents::onSceneChange() { return GameManEventsCurrent().change; }
+GameManEvents::SceneChangeEvent& GameManEvents::onSceneUnloaded() { return GameManEventsCurrent().unloaded; }
+GameManEvents::SceneChangeEvent& GameManEvents::onSceneLoaded() { return GameManEventsCurrent().loaded; }

@@ -24,7 +24,7 @@ struct ParamPools {
     std::map<std::type_index, Tessary::Window::ObjectPoolN> pools;
 };
 
-ParamPools& Storage() {
+ParamPools& UIObjectStorage() {
     static ParamPools pools;
     return pools;
 }
@@ -33,11 +33,12 @@ ParamPools& Storage() {
 std::map<std::type_index, Tessary::Window::ObjectPoolN>& Pools() {
     static const bool enrolled = [] {
         platform::StaticRegistries::Enrol(
-            "UIObject parameter pools", [] { Storage().pools.clear(); }, [] { return Storage().pools.empty(); });
+            "UIObject parameter pools", [] { UIObjectStorage().pools.clear(); },
+            [] { return UIObjectStorage().pools.empty(); });
         return true;
     }();
     (void)enrolled;
-    ParamPools& state = Storage();
+    ParamPools& state = UIObjectStorage();
     const uint64_t serial = platform::Engine::Get().serial();
     if (state.engine != serial) {
         state.pools.clear();
