@@ -10,7 +10,7 @@
 using Tessary::BigNum;
 
 namespace {
-const std::string CRITICAL_DMGRATE = "CRITICAL_DMGRATE";
+const std::string RUSH_CRITICAL_DMGRATE = "RUSH_CRITICAL_DMGRATE";
 }  // namespace
 
 BigNum StatCalcRushManager::CalcManagerMainStat(const std::string& key, int level) {
@@ -52,7 +52,7 @@ float StatCalcRushManager::GetRushManagerCrit(const std::string& key, int level)
 BigNum StatCalcRushManager::GetRushManagerCritDmg(const std::string& key, int level, const BigNum& baseAtk) {
     const float own = StatCalcRushManagerSkill::GetOwnFactor(key, level, STAT::MS_CritDmg);
     const float group = StatCalcRushManagerSkill::GetGroupFactor(STAT::MS_CritDmg);
-    return baseAtk * BigNum(Tables::Define::GetNumber(CRITICAL_DMGRATE)) * BigNum(own) * BigNum(group) *
+    return baseAtk * BigNum(Tables::Define::GetNumber(RUSH_CRITICAL_DMGRATE)) * BigNum(own) * BigNum(group) *
            BigNum(StatResearch::In()->GetStat(STAT::R_CritDmg));
 }
 

@@ -50,11 +50,11 @@
 
 namespace {
 
-void Write(const platform::WeakRef<UI::UIText>& text, const std::string& value) {
+void ResearchingWrite(const platform::WeakRef<UI::UIText>& text, const std::string& value) {
     if (UI::UIText* t = text.get()) t->text(value);
 }
 
-void Show(const platform::WeakRef<UI::Toggler>& toggler, bool on) {
+void ResearchingShow(const platform::WeakRef<UI::Toggler>& toggler, bool on) {
     if (UI::Toggler* t = toggler.get()) t->SetToggle(on);
 }
 
@@ -81,22 +81,22 @@ void UILaboratoryResearching::OnRefresh() {
     if (row == nullptr) return;  // logged by the table
     const int lv = data->resInfo()->GetLv(research);
     UI::UISprite::Set(imgIcon.get(), Tables::Research::GetSprite(research));
-    Write(txtName, Logic_Research::GetResearchNameAndLv(research, lv + 1));
-    Write(txtCurLv, Lv(lv));
-    Write(txtNextLv, lv + 1 >= row->maxLv() ? StringEx::ToLang("Lo_UI_Max") : Lv(lv + 1));
-    Write(txtCurState, Logic_Research::ConvertEffectValueToString(research, lv));
-    Write(txtNextState, Logic_Research::ConvertEffectValueToString(research, lv + 1));
+    ResearchingWrite(txtName, Logic_Research::GetResearchNameAndLv(research, lv + 1));
+    ResearchingWrite(txtCurLv, Lv(lv));
+    ResearchingWrite(txtNextLv, lv + 1 >= row->maxLv() ? StringEx::ToLang("Lo_UI_Max") : Lv(lv + 1));
+    ResearchingWrite(txtCurState, Logic_Research::ConvertEffectValueToString(research, lv));
+    ResearchingWrite(txtNextState, Logic_Research::ConvertEffectValueToString(research, lv + 1));
 
     const int left = std::max(0, data->labInfo()->GetLeftCoolTime(key));
-    Write(txtLeftTime, UITool::TimeToTextAll(left));
+    ResearchingWrite(txtLeftTime, UITool::TimeToTextAll(left));
     if (platform::Slider* bar = slider.get()) bar->value(Progress(left, Logic_Research::GetResearchDelay(key)));
     const bool finished = data->labInfo()->IsCompleteResearching(key);
-    Show(toggler, !finished);
+    ResearchingShow(toggler, !finished);
     if (UI::UINoti* dot = noti.get()) dot->Toggle(finished);
-    Write(txtImmedCost, std::to_string(Logic_Research::GetImmediatelyCost(left)));
+    ResearchingWrite(txtImmedCost, std::to_string(Logic_Research::GetImmediatelyCost(left)));
 
     const bool manned = lab->HasManager();
-    Show(manToggler, manned);
+    ResearchingShow(manToggler, manned);
     if (platform::GameObject* frame = imgManagerSlot.get()) frame->SetActive(!manned);
     UISpineRenderer* figure = manSpine.get();
     if (figure != nullptr) figure->gameObject()->SetActive(manned);

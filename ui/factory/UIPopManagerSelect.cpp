@@ -48,11 +48,11 @@ FactoryStatContainer Snapshot(const std::string& facKey) {
     return stats;
 }
 
-void PlacementChanged(const std::string& facKey) {
+void SelectPlacementChanged(const std::string& facKey) {
     if (CondiManager::HasInstance()) CondiManager::In()->OnChangedManagerPlacement(facKey);
 }
 
-void CachedDirty() {
+void SelectCachedDirty() {
     if (CachedDataManager::HasInstance()) CachedDataManager::In()->SetDirty();
 }
 
@@ -156,8 +156,8 @@ void UIPopManagerSelectView::OnBtnUnPlacementManager() {
     Tessary::UIStateManager::Send("SpawnManagerSlot");
     const FactoryStatContainer after = Snapshot(fac);
     Tessary::UIStateManager::Send(EventName::UI::ShowFactoryStatChange, fac, before, after);
-    PlacementChanged(fac);
-    CachedDirty();
+    SelectPlacementChanged(fac);
+    SelectCachedDirty();
     OnPlayCloseAnim();
 }
 
@@ -211,8 +211,8 @@ void UIPopManagerSelectView::PlacementManager(const std::string& manKey) {
     OnRefresh();
     const FactoryStatContainer after = Snapshot(fac);
     Tessary::UIStateManager::Send(EventName::UI::ShowFactoryStatChange, fac, before, after);
-    PlacementChanged(fac);
-    if (previous) PlacementChanged(*previous);
+    SelectPlacementChanged(fac);
+    if (previous) SelectPlacementChanged(*previous);
     OnPlayCloseAnim();
-    CachedDirty();
+    SelectCachedDirty();
 }

@@ -102,7 +102,7 @@ platform::Slider* Bar(const std::string& name, platform::Transform* parent, Vect
     return slider;
 }
 
-UI::UIFactoryStat* Stat(const std::string& name, platform::Transform* parent, Vector2 offset) {
+UI::UIFactoryStat* FactoryStatRow(const std::string& name, platform::Transform* parent, Vector2 offset) {
     GameObject* object = Box(name, parent, offset, {150.0f, 44.0f});
     auto* stat = object->AddComponent<UI::UIFactoryStat>();
     stat->statIcon = Fill(Box("Icon", object->transform(), {-55.0f, 0.0f}, {40.0f, 40.0f}), platform::Color::white());
@@ -168,8 +168,8 @@ void BuildFactoryInfo(GameObject& root) {
                                    {0.55f, 0.85f, 0.4f, 0.6f});
     info->LvFrontBonusTermBar = Bar("LvFrontBonusTermBar", panel, {-90.0f, 6.0f}, {200.0f, 12.0f},
                                     {0.3f, 0.75f, 0.25f, 1.0f});
-    info->facStatMain = Stat("FacStatMain", panel, {-120.0f, -40.0f});
-    info->facStatSub = Stat("FacStatSub", panel, {30.0f, -40.0f});
+    info->facStatMain = FactoryStatRow("FacStatMain", panel, {-120.0f, -40.0f});
+    info->facStatSub = FactoryStatRow("FacStatSub", panel, {30.0f, -40.0f});
 
     const PaymentParts lvUp = Payment("BtnLvUp", panel,
                                       {{130.0f, 20.0f}, {150.0f, 100.0f}, {0.95f, 0.65f, 0.15f, 1.0f}, {-50.0f, 0.0f},
