@@ -31,11 +31,11 @@
 
 namespace {
 
-void Toggle(const platform::WeakRef<UI::Toggler>& toggler, bool isOn) {
+void OfflineToggle(const platform::WeakRef<UI::Toggler>& toggler, bool isOn) {
     if (UI::Toggler* t = toggler.get()) t->SetToggle(isOn);
 }
 
-void SetText(const platform::WeakRef<UI::UIText>& text, const std::string& value) {
+void OfflineSetText(const platform::WeakRef<UI::UIText>& text, const std::string& value) {
     if (UI::UIText* t = text.get()) t->SetText(value);
 }
 
@@ -73,18 +73,18 @@ void UIPopOfflineRewardView::OnRefresh() {
     if (param == nullptr) return;
     const WorldType type = Tables::World::GetWorldType(param->worldKey);
     const UserData::UserDataCore* core = User::data();
-    Toggle(toggleMaxTime, core != nullptr && !core->rewardEtc()->HasOfflineTimeBonus(type));
+    OfflineToggle(toggleMaxTime, core != nullptr && !core->rewardEtc()->HasOfflineTimeBonus(type));
     const int cap = SubState::Offline::GetMaxOfflineTime(type);
-    SetText(txtMaxTime, UITool::LeftTimeToTextTwoUnit(cap));
+    OfflineSetText(txtMaxTime, UITool::LeftTimeToTextTwoUnit(cap));
     const int away = OfflineTermSec();
-    SetText(txtOfflineTerm, UITool::TimeToTextAll(away));
+    OfflineSetText(txtOfflineTerm, UITool::TimeToTextAll(away));
     // A cap of 0 reads a full bar, never NaN.
     if (platform::Slider* slider = bar.get())
         slider->value(cap > 0 ? static_cast<float>(static_cast<double>(away) / static_cast<double>(cap)) : 1.0f);
     UI::UISprite::Set(rewardIcon.get(), Tables::CurrencyEx::GetIcon(Tables::WorldInfo::GetMainCurrency(type)));
-    SetText(txtAdRatio, StringEx::ToX(AdRatio()));
-    SetText(txtRewardAmount, Tessary::BigNumEx::ToX(PlainAmount()));
-    Toggle(toggleAdBonusReward, away > AdMinTimeSec());
+    OfflineSetText(txtAdRatio, StringEx::ToX(AdRatio()));
+    OfflineSetText(txtRewardAmount, Tessary::BigNumEx::ToX(PlainAmount()));
+    OfflineToggle(toggleAdBonusReward, away > AdMinTimeSec());
 }
 
 void UIPopOfflineRewardView::OnLeave() {

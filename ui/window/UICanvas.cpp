@@ -24,13 +24,13 @@ namespace {
 
 using CanvasMap = std::map<std::string, platform::WeakRef<UICanvas>, std::less<>>;
 
-struct Registry {
+struct CanvasRegistry {
     uint64_t engine = 0;
     CanvasMap canvasMap;
 };
 
-Registry& Storage() {
-    static Registry registry;
+CanvasRegistry& CanvasStorage() {
+    static CanvasRegistry registry;
     return registry;
 }
 
@@ -38,12 +38,12 @@ Registry& Storage() {
 CanvasMap& Canvases() {
     static const bool enrolled = [] {
         platform::StaticRegistries::Enrol(
-            "UICanvas canvases", [] { Storage().canvasMap.clear(); },
-            [] { return Storage().canvasMap.empty(); });
+            "UICanvas canvases", [] { CanvasStorage().canvasMap.clear(); },
+            [] { return CanvasStorage().canvasMap.empty(); });
         return true;
     }();
     (void)enrolled;
-    Registry& registry = Storage();
+    CanvasRegistry& registry = CanvasStorage();
     const uint64_t serial = platform::Engine::Get().serial();
     if (registry.engine != serial) {
         registry.canvasMap.clear();
