@@ -1,23 +1,24 @@
 #pragma once
 
-#include <cstdint>
-
+#include "world/PetState.h"
 #include "world/Unit.h"
 
 class PetModel;
 class PetView;
 
 // A manager's pet: decoration with its own idle and action cycle, turning with its manager and leaving with it.
+// It acts on what its model's cycle reports and tells its view the state it enters.
 class Pet : public Unit {
 public:
-    enum class State : int32_t { None = 0, Idle = 1, ActionTimeReady = 2, Action = 3 };
+    using State = PetState;
 
     PetModel* Model() const;
     PetView* View() const;
 
     void OnEnter(std::unique_ptr<UnitModel> model) override;
     void OnExit() override { Unit::OnExit(); }
-    void Process() override { Unit::Process(); }
+    // The unit's step (model, then view), with what the model's cycle reported acted on between the two.
+    void Process() override;
     void OnEvent(Tessary::EventMessage* msg) override;
     void Transition(State state);
     void TryAction();

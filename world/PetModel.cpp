@@ -8,37 +8,29 @@
 #include "world/Manager.h"
 
 PetModel::PetModel(platform::WeakRef<Unit> owner, std::string petKey, std::string world, std::string spine, Manager* manager)
-    : UnitSpineModel(owner, std::move(petKey), std::move(world), std::move(spine)), man(manager) {}
-
-Pet* PetModel::pet() const { return dynamic_cast<Pet*>(unit.get()); }
+    : UnitSpineModel(owner, std::move(petKey), std::move(world), std::move(spine)), man_(manager) {}
 
 float PetModel::actionTerm() { return Tables::Define::GetNumber("MANAGER_ACTION_TERM"); }
 
-void PetModel::Process() {
-    switch (state) {
-        case Pet::State::Idle: {
+PetModel::Due PetModel::ProcessCycle() {
+    switch (state_) {
+        case PetState::Idle: {
             const float term = actionTerm();
-            actionTick = std::min(actionTick + platform::Time::deltaTime(), term);
-            if (actionTick >= term) {
-                if (Pet* owner = pet()) owner->Transition(Pet::State::ActionTimeReady);
-            }
-            return;
+            actionTick_ = std::min(actionTick_ + platform::Time::deltaTime(), term);
+            return actionTick_ >= term ? Due::ActionTimeReady : Due::Nothing;
         }
-        case Pet::State::ActionTimeReady:
-            // A pet is always ready.
-            if (Pet* owner = pet()) owner->TryAction();
-            return;
-        case Pet::State::Action: return;
+        case PetState::ActionTimeReady: return Due::TryAction;
+        case PetState::Action: return Due::Nothing;
         default: throw std::out_of_range("state");
     }
 }
 
-void PetModel::OnEnterState(Pet::State next) {
+void PetModel::OnEnterState(PetState next) {
     switch (next) {
-        case Pet::State::Idle: actionTick = 0.0f; break;
-        case Pet::State::ActionTimeReady:
-        case Pet::State::Action: break;
+        case PetState::Idle: actionTick_ = 0.0f; break;
+        case PetState::ActionTimeReady:
+        case PetState::Action: break;
         default: throw std::out_of_range("state");
     }
-    state = next;
+    state_ = next;
 }

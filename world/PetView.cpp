@@ -7,18 +7,18 @@
 
 PetModel* PetView::Model() const { return dynamic_cast<PetModel*>(unitModel.get()); }
 
-void PetView::OnEnterState(Pet::State state) {
+void PetView::OnEnterState(PetState state) {
     switch (state) {
-        case Pet::State::Action: {
+        case PetState::Action: {
             platform::WeakRef<PetView> self(this);
             PlayAnim(AnimKind::action, false, [self] {
                 PetView* view = self.get();
-                if (view != nullptr && view->onActionAnimComplete) view->onActionAnimComplete();
+                if (view != nullptr && view->onActionAnimComplete_) view->onActionAnimComplete_();
             });
             return;
         }
-        case Pet::State::Idle:
-        case Pet::State::ActionTimeReady: PlayAnim(AnimKind::idle, true); return;
+        case PetState::Idle:
+        case PetState::ActionTimeReady: PlayAnim(AnimKind::idle, true); return;
         default: throw std::out_of_range("state");
     }
 }

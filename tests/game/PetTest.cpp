@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "Tessary/Event/EventName.h"
@@ -64,7 +65,7 @@ TEST_F(PetTest, AppearsWithItsManagerOnlyInTheMainWorld) {
     User::data()->petInfo()->AddPet("Pet_1");
     Tessary::GameStateManager::Send(EventName::World::PlacementPet, std::string("Managers_1"));
     ASSERT_NE(OnlyPet(), nullptr) << "bought while its manager is placed";
-    EXPECT_EQ(OnlyPet()->Model()->man.get(), manager);
+    EXPECT_EQ(OnlyPet()->Model()->manager(), manager);
     manager->OnExit();
     EXPECT_EQ(Pets(), 0) << "leaves with its manager";
 
@@ -72,17 +73,42 @@ TEST_F(PetTest, AppearsWithItsManagerOnlyInTheMainWorld) {
     EXPECT_EQ(Pets(), 0) << "never in an event world";
 }
 
+// The model only reports what is due; the pet moves it on in the same frame, so each state starts on the frame
+// it is due and the action follows one frame after the term is up.
+TEST_F(PetTest, EntersEachStateOnTheFrameItsModelReportsItDue) {
+    User::data()->petInfo()->AddPet("Pet_1");
+    Place();
+    Pet* pet = OnlyPet();
+    ASSERT_NE(pet, nullptr);
+    Frames(9);  // MANAGER_ACTION_TERM is 1 s, a frame 0.1 s
+    EXPECT_EQ(pet->Model()->state(), Pet::State::Idle);
+    EXPECT_NEAR(pet->Model()->actionTick(), 0.9f, 1e-4f);
+    Frames(1);
+    EXPECT_EQ(pet->Model()->state(), Pet::State::ActionTimeReady) << "on the frame the term is up";
+    EXPECT_FLOAT_EQ(pet->Model()->actionTick(), 1.0f) << "the tick stops at the term";
+    Frames(1);
+    EXPECT_EQ(pet->Model()->state(), Pet::State::Action) << "the next frame: a pet is always ready";
+
+    PetModel alone(nullptr, "Pet_1", WORLD, "", nullptr);
+    EXPECT_THROW((void)alone.ProcessCycle(), std::out_of_range) << "no cycle before the first state";
+    alone.OnEnterState(PetState::ActionTimeReady);
+    EXPECT_EQ(alone.ProcessCycle(), PetModel::Due::TryAction);
+    EXPECT_EQ(alone.state(), PetState::ActionTimeReady) << "a model without its pet stays where it was";
+    alone.OnEnterState(PetState::Action);
+    EXPECT_EQ(alone.ProcessCycle(), PetModel::Due::Nothing);
+}
+
 TEST_F(PetTest, CyclesAndAnswersOnlyItsOwnManager) {
     User::data()->petInfo()->AddPet("Pet_1");
     Manager* manager = Place();
     Pet* pet = OnlyPet();
     ASSERT_NE(pet, nullptr);
-    EXPECT_EQ(pet->Model()->state, Pet::State::Idle);
+    EXPECT_EQ(pet->Model()->state(), Pet::State::Idle);
     Frames(10);  // MANAGER_ACTION_TERM is 1 s
     Frames(1);
-    EXPECT_EQ(pet->Model()->state, Pet::State::Action);
+    EXPECT_EQ(pet->Model()->state(), Pet::State::Action);
     Frames(10);
-    EXPECT_EQ(pet->Model()->state, Pet::State::Idle) << "back when its action animation ends";
+    EXPECT_EQ(pet->Model()->state(), Pet::State::Idle) << "back when its action animation ends";
 
     auto* skeleton = pet->View()->render->GetSkeletonAnimation();
     ASSERT_NE(skeleton, nullptr);
