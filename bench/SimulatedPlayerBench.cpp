@@ -284,7 +284,7 @@ private:
         for (const auto& ref : units.workers()) {
             Staff* staff = ref.get();
             const StaffModel* model = staff != nullptr ? staff->Model() : nullptr;
-            if (model != nullptr && model->state == StaffState::WaitTouch) {
+            if (model != nullptr && model->state() == StaffState::WaitTouch) {
                 staff->OnTouch();
                 return;
             }

@@ -123,11 +123,11 @@ void BuildProduct(GameObject& root) {
 void BuildStaff(GameObject& root) {
     auto* staff = root.AddComponent<Staff>();
     staff->kind = Unit::Kind::Staff;
-    staff->burner = root.AddComponent<Burner>();
+    staff->burner(root.AddComponent<Burner>());
     FocusObject::Settings focus;
     focus.type = FocusObjectType::Staff;
     focus.locateType = FocusLocateType::World;
-    staff->focusObj = root.AddComponent<FocusObject>(focus);
+    staff->focusObj(root.AddComponent<FocusObject>(focus));
     Transform* v = Child(root.transform(), "View");
     v->gameObject()->AddComponent<platform::SkeletonAnimation>();
     v->gameObject()->AddComponent<SpineRenderer>();
@@ -135,14 +135,14 @@ void BuildStaff(GameObject& root) {
     staff->unitView(view);
     (void)UnitViewClicker::AddTapArea(v, view, 1.2f, 1.8f, 0.0f, 0.8f);  // a tap hurries a waiting worker
     // Over the head: the gauge, and the tap arrow above it.
-    view->actionGageHolder = Child(v, "ActionGage", Vector3(0.0f, 1.8f, 0.0f));
-    view->touchArrowHolder = Child(v, "TouchArrow", Vector3(0.0f, 2.3f, 0.0f));
+    view->actionGageHolder(Child(v, "ActionGage", Vector3(0.0f, 1.8f, 0.0f)));
+    view->touchArrowHolder(Child(v, "TouchArrow", Vector3(0.0f, 2.3f, 0.0f)));
     Transform* reach = Child(root.transform(), "Reach");
     auto* area = reach->gameObject()->AddComponent<platform::BoxCollider2D>();
     area->isTrigger(true);
     area->size(Vector2(1.4f, 1.4f));
     area->offset(Vector2(0.0f, -0.2f));
-    reach->gameObject()->AddComponent<StaffProductFinder>()->staff = staff;
+    reach->gameObject()->AddComponent<StaffProductFinder>()->staff(staff);
 }
 
 // A tap area of the given size on its own child, passing touches to the view; switched on and off as a whole.

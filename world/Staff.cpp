@@ -18,6 +18,10 @@
 StaffModel* Staff::Model() const { return dynamic_cast<StaffModel*>(unitModel()); }
 StaffView* Staff::View() const { return dynamic_cast<StaffView*>(unitView()); }
 
+void Staff::focusObj(FocusObject* focus) { focusObj_ = focus; }
+void Staff::anim(platform::Animator* animator) { anim_ = animator; }
+void Staff::burner(Burner* value) { burner_ = value; }
+
 void Staff::RegisterMessages() {
     platform::MessageRegistry::Register<Staff>("action_attack_01", [](Staff& staff, const std::any&) { staff.action_attack_01(); });
 }
@@ -26,18 +30,19 @@ void Staff::OnEnter(std::unique_ptr<UnitModel> model) {
     Unit::OnEnter(std::move(model));
     if (StaffView* view = View()) {
         platform::WeakRef<Staff> self(this);
-        view->onTouch = [self] {
-            if (Staff* staff = self.get()) staff->OnTouch();
-        };
-        view->onUpgradeAnimComplete = [self] {
-            if (Staff* staff = self.get()) staff->OnUpgradeAnimComplete();
-        };
+        view->SetActions(
+            [self] {
+                if (Staff* staff = self.get()) staff->OnTouch();
+            },
+            [self] {
+                if (Staff* staff = self.get()) staff->OnUpgradeAnimComplete();
+            });
     }
-    if (!focusObj) focusObj = GetComponent<FocusObject>();
-    if (FocusObject* focus = focusObj.get()) focus->SetTarget(key());
-    if (!burner) burner = GetComponent<Burner>();
-    if (StaffModel* m = Model()) m->burner = burner;
-    if (Burner* b = burner.get()) {
+    if (!focusObj_) focusObj_ = GetComponent<FocusObject>();
+    if (FocusObject* focus = focusObj_.get()) focus->SetTarget(key());
+    if (!burner_) burner_ = GetComponent<Burner>();
+    if (StaffModel* m = Model()) m->SetBurner(burner_);
+    if (Burner* b = burner_.get()) {
         platform::WeakRef<Staff> self(this);
         b->OnEnter([self](bool isOn) {
             if (Staff* staff = self.get()) {
@@ -48,15 +53,15 @@ void Staff::OnEnter(std::unique_ptr<UnitModel> model) {
 }
 
 void Staff::OnExit() {
-    if (Burner* b = burner.get()) b->OnExit();
-    if (platform::Animator* animator = anim.get()) animator->SetTrigger(Tessary::EnumToString(AnimState::Idle));
-    target = {};
+    if (Burner* b = burner_.get()) b->OnExit();
+    if (platform::Animator* animator = anim_.get()) animator->SetTrigger(Tessary::EnumToString(AnimState::Idle));
+    target_ = {};
     Unit::OnExit();
 }
 
 void Staff::Activate(const platform::Vector3& pos) {
     Unit::Activate(pos);
-    if (platform::Animator* animator = anim.get()) animator->SetTrigger(Tessary::EnumToString(AnimState::Appear));
+    if (platform::Animator* animator = anim_.get()) animator->SetTrigger(Tessary::EnumToString(AnimState::Appear));
     Transition(State::Idle);
 }
 
@@ -64,7 +69,7 @@ void Staff::Activate(const platform::Vector3& pos) {
 void Staff::Process() {
     if (StaffModel* model = Model()) {
         model->Process();
-        const IStaffFloor* floor = model->factory.get();
+        const IStaffFloor* floor = model->factory();
         if (const std::optional<State> next = model->NextState(floor != nullptr && floor->IsAuto())) {
             if (*next == State::WaitProduct) {
                 OnWaitDelayComplete();
@@ -77,13 +82,13 @@ void Staff::Process() {
 }
 
 bool Staff::IsBurning() const {
-    const Burner* b = burner.get();
+    const Burner* b = burner_.get();
     return b != nullptr && b->IsBurning();
 }
 
 void Staff::Transition(State state) {
     StaffModel* model = Model();
-    if (model == nullptr || model->state == state) return;
+    if (model == nullptr || model->state() == state) return;
     model->OnTransition(state);
     if (StaffView* view = View()) view->OnTransition(state);
 }
@@ -91,7 +96,7 @@ void Staff::Transition(State state) {
 // Only a staff member waiting for its tap takes one.
 void Staff::OnTouch() {
     const StaffModel* model = Model();
-    if (model == nullptr || model->state != State::WaitTouch) return;
+    if (model == nullptr || model->state() != State::WaitTouch) return;
     Transition(State::WaitDelay);
     Tessary::UIStateManager::Send(EventName::World::OnTouchStaff);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfx(SOUND_TOUCH);
@@ -101,36 +106,36 @@ void Staff::OnWaitDelayComplete() { Transition(State::WaitProduct); }
 
 bool Staff::IsUpradableState() const {
     const StaffModel* model = Model();
-    return model != nullptr && model->state == State::WaitProduct;
+    return model != nullptr && model->state() == State::WaitProduct;
 }
 
 bool Staff::IsUpgradableTarget(const IUpgradable& candidate) const {
     const StaffModel* model = Model();
-    const IStaffFloor* floor = model != nullptr ? model->factory.get() : nullptr;
+    const IStaffFloor* floor = model != nullptr ? model->factory() : nullptr;
     return floor != nullptr && candidate.IsUpgradable(floor->GetUpgradableGrade());
 }
 
-IUpgradable* Staff::Target() const { return dynamic_cast<IUpgradable*>(target.get()); }
+IUpgradable* Staff::Target() const { return dynamic_cast<IUpgradable*>(target_.get()); }
 
 void Staff::OnTargetInRange(Unit* candidate) {
     auto* upgradable = dynamic_cast<IUpgradable*>(candidate);
     if (upgradable == nullptr || !IsUpradableState() || !IsUpgradableTarget(*upgradable)) return;
-    target = candidate;
+    target_ = candidate;
     StartUpgrade();
 }
 
 void Staff::OnTargetOutRange(Unit* candidate) {
-    if (candidate != nullptr && candidate == target.get()) target = {};
+    if (candidate != nullptr && candidate == target_.get()) target_ = {};
 }
 
 void Staff::SetDirection(bool isRight) {
-    if (StaffModel* model = Model()) model->isRight = isRight;
+    if (StaffModel* model = Model()) model->SetIsRight(isRight);
 }
 
 void Staff::StartUpgrade() {
     const StaffModel* model = Model();
-    const IStaffFloor* floor = model != nullptr ? model->factory.get() : nullptr;
-    if (floor != nullptr) Tessary::GameStateManager::Send(EventName::World::OnTryBurning, floor->key(), burner);
+    const IStaffFloor* floor = model != nullptr ? model->factory() : nullptr;
+    if (floor != nullptr) Tessary::GameStateManager::Send(EventName::World::OnTryBurning, floor->key(), burner_);
     if (IUpgradable* upgradable = Target()) {
         const StaffView* view = View();
         upgradable->OnUpgradeStart(view != nullptr ? view->GetUpgradeAttackPos() : position());
@@ -143,15 +148,15 @@ void Staff::action_attack_01() {
     IUpgradable* upgradable = Target();
     if (upgradable == nullptr) return;
     const StaffModel* model = Model();
-    const IStaffFloor* floor = model != nullptr ? model->factory.get() : nullptr;
+    const IStaffFloor* floor = model != nullptr ? model->factory() : nullptr;
     const FactoryModel* facModel = floor != nullptr ? floor->factoryModel() : nullptr;
     Tessary::BigNum value = facModel != nullptr ? facModel->GetMainStat() : Tessary::BigNum(0);
     if (IsBurning()) value = value * Tessary::BigNum(Burning::GetAtkRate());
-    target = {};
+    target_ = {};
     upgradable->OnUpgradeComplete(value);
 }
 
 void Staff::OnUpgradeAnimComplete() {
-    target = {};
+    target_ = {};
     Transition(State::Idle);
 }

@@ -26,12 +26,17 @@ public:
 
     static constexpr const char* SOUND_TOUCH = "Sound_Sfx_Touch_Object";
 
-    // The tutorial's focus target, narrowed to this staff member's key on enter.
-    platform::WeakRef<FocusObject> focusObj;
-    platform::WeakRef<platform::Animator> anim;
-    platform::WeakRef<Burner> burner;
-    // The product being upgraded.
-    platform::WeakRef<Unit> target;
+    // The tutorial's focus target, narrowed to this staff member's key on enter; on the template, or found on the
+    // object at the first enter.
+    FocusObject* focusObj() const { return focusObj_.get(); }
+    void focusObj(FocusObject* focus);
+    platform::Animator* anim() const { return anim_.get(); }
+    void anim(platform::Animator* animator);
+    // On the template, or found on the object at the first enter.
+    Burner* burner() const { return burner_.get(); }
+    void burner(Burner* value);
+    // The product being upgraded; none between upgrades.
+    Unit* target() const { return target_.get(); }
 
     StaffModel* Model() const;
     StaffView* View() const;
@@ -62,4 +67,9 @@ public:
 private:
     void StartUpgrade();
     IUpgradable* Target() const;
+
+    platform::WeakRef<FocusObject> focusObj_;
+    platform::WeakRef<platform::Animator> anim_;
+    platform::WeakRef<Burner> burner_;
+    platform::WeakRef<Unit> target_;
 };

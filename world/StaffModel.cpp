@@ -15,8 +15,7 @@ StaffModel::StaffModel(platform::WeakRef<Unit> owner, std::string staffKey, std:
 
 const Tessary::Table::TableStaffData* StaffModel::tblData() const { return Tables::Staff::Get(key); }
 
-
-void StaffModel::SetFactory(IStaffFloor* floor) { factory = floor; }
+void StaffModel::SetFactory(IStaffFloor* floor) { factory_ = floor; }
 
 std::string StaffModel::GetCurSkinName(bool isFirst) const {
     (void)isFirst;
@@ -25,33 +24,33 @@ std::string StaffModel::GetCurSkinName(bool isFirst) const {
 }
 
 float StaffModel::GetActionTerm() const {
-    const IStaffFloor* floor = factory.get();
+    const IStaffFloor* floor = factory_.get();
     const FactoryModel* model = floor != nullptr ? floor->factoryModel() : nullptr;
     if (model == nullptr) return 0.0f;
-    const Burner* b = burner.get();
+    const Burner* b = burner_.get();
     const bool burning = b != nullptr && b->IsBurning();
     return model->GetSubStat() * (burning ? 1.0f - Burning::GetAtkSpdRate() : 1.0f);
 }
 
 void StaffModel::Process() {
-    switch (state) {
+    switch (state_) {
         case StaffState::None:
         case StaffState::Idle:
         case StaffState::WaitTouch:
         case StaffState::WaitProduct:
         case StaffState::Upgrade: return;
         case StaffState::WaitDelay:
-        case StaffState::WaitDelayAuto: actionTick += platform::Time::deltaTime(); return;
+        case StaffState::WaitDelayAuto: actionTick_ += platform::Time::deltaTime(); return;
     }
     throw std::out_of_range("state");
 }
 
 std::optional<StaffState> StaffModel::NextState(bool floorAuto) const {
-    switch (state) {
+    switch (state_) {
         case StaffState::Idle: return floorAuto ? StaffState::WaitDelayAuto : StaffState::WaitTouch;
         case StaffState::WaitDelay:
         case StaffState::WaitDelayAuto:
-            if (actionTick >= GetActionTerm()) return StaffState::WaitProduct;
+            if (actionTick_ >= GetActionTerm()) return StaffState::WaitProduct;
             return std::nullopt;
         default: return std::nullopt;
     }
@@ -59,12 +58,12 @@ std::optional<StaffState> StaffModel::NextState(bool floorAuto) const {
 
 void StaffModel::OnTransition(StaffState next) {
     switch (next) {
-        case StaffState::Idle: actionTick = 0.0f; break;
+        case StaffState::Idle: actionTick_ = 0.0f; break;
         case StaffState::WaitProduct: {
             // The gauge stays full while waiting, also when burning made the term shorter than the tick.
-            const IStaffFloor* floor = factory.get();
+            const IStaffFloor* floor = factory_.get();
             const FactoryModel* model = floor != nullptr ? floor->factoryModel() : nullptr;
-            actionTick = model != nullptr ? model->GetSubStat() : 0.0f;
+            actionTick_ = model != nullptr ? model->GetSubStat() : 0.0f;
             break;
         }
         case StaffState::WaitTouch:
@@ -73,5 +72,5 @@ void StaffModel::OnTransition(StaffState next) {
         case StaffState::Upgrade: break;
         default: throw std::out_of_range("state");
     }
-    state = next;
+    state_ = next;
 }

@@ -12,10 +12,13 @@ Unit* UnitOf(platform::Collider2D* other) {
 
 }  // namespace
 
+Staff* StaffProductFinder::staff() const { return staff_.get(); }
+void StaffProductFinder::staff(Staff* owner) { staff_ = owner; }
+
 void StaffProductFinder::OnTriggerEnter2D(platform::Collider2D* other) {
-    if (Staff* owner = staff.get()) owner->OnTargetInRange(UnitOf(other));
+    if (Staff* owner = staff_.get()) owner->OnTargetInRange(UnitOf(other));
 }
 
 void StaffProductFinder::OnTriggerExit2D(platform::Collider2D* other) {
-    if (Staff* owner = staff.get()) owner->OnTargetOutRange(UnitOf(other));
+    if (Staff* owner = staff_.get()) owner->OnTargetOutRange(UnitOf(other));
 }

@@ -11,8 +11,13 @@ class StaffProductFinder : public platform::Component, public platform::TriggerL
 public:
     StaffProductFinder() : platform::Component(false) {}
 
-    platform::WeakRef<Staff> staff;
+    // The staff member whose reach this is, set on the template.
+    Staff* staff() const;
+    void staff(Staff* owner);
 
     void OnTriggerEnter2D(platform::Collider2D* other) override;
     void OnTriggerExit2D(platform::Collider2D* other) override;
+
+private:
+    platform::WeakRef<Staff> staff_;
 };

@@ -21,6 +21,14 @@
 
 StaffModel* StaffView::Model() const { return dynamic_cast<StaffModel*>(unitModel.get()); }
 
+void StaffView::touchArrowHolder(platform::Transform* holder) { touchArrowHolder_ = holder; }
+void StaffView::actionGageHolder(platform::Transform* holder) { actionGageHolder_ = holder; }
+
+void StaffView::SetActions(std::function<void()> onTouch, std::function<void()> onUpgradeAnimComplete) {
+    onTouch_ = std::move(onTouch);
+    onUpgradeAnimComplete_ = std::move(onUpgradeAnimComplete);
+}
+
 void StaffView::OnEnter(UnitModel* model) {
     UnitSpineView::OnEnter(model);
     ToggleBurning(false);
@@ -43,36 +51,36 @@ void StaffView::Activate() {
 void StaffView::Process() {
     UnitSpineView::Process();
     const StaffModel* model = Model();
-    if (model == nullptr || !hudActionGage) return;
+    if (model == nullptr || !hudActionGage_) return;
     using S = StaffState;
-    if (model->state == S::WaitDelay || model->state == S::WaitDelayAuto || model->state == S::WaitProduct) {
+    if (model->state() == S::WaitDelay || model->state() == S::WaitDelayAuto || model->state() == S::WaitProduct) {
         const float term = model->GetActionTerm();
-        const IStaffFloor* floor = model->factory.get();
-        hudActionGage->UpdateBar(term > 0.0f ? model->actionTick / term : 1.0f, floor != nullptr && floor->IsAuto());
+        const IStaffFloor* floor = model->factory();
+        hudActionGage_->UpdateBar(term > 0.0f ? model->actionTick() / term : 1.0f, floor != nullptr && floor->IsAuto());
     }
 }
 
 void StaffView::ToggleTouchArrow(bool isOn) {
-    (void)ToggleHud(_hudTouchArrow, isOn, touchArrowHolder.get(), [] {
+    (void)ToggleHud(hudTouchArrow_, isOn, touchArrowHolder_.get(), [] {
         IUnitHud* hud = UnitNeighbours::hud();
         return hud != nullptr ? hud->SpawnTouchArrow() : nullptr;
     });
 }
 
 void StaffView::ToggleActionGage(bool isOn) {
-    (void)ToggleHud(hudActionGage, isOn, actionGageHolder.get(), [] {
+    (void)ToggleHud(hudActionGage_, isOn, actionGageHolder_.get(), [] {
         IUnitHud* hud = UnitNeighbours::hud();
         return hud != nullptr ? hud->SpawnActionGage() : nullptr;
     });
 }
 
 void StaffView::ShowActionGage(bool isOn) {
-    if (hudActionGage) hudActionGage->Fade(isOn);
+    if (hudActionGage_) hudActionGage_->Fade(isOn);
 }
 
 void StaffView::OnTouchEnter(const platform::Vector3& hitPoint) {
     (void)hitPoint;
-    if (onTouch) onTouch();
+    if (onTouch_) onTouch_();
 }
 
 void StaffView::OnTransition(StaffState state) {
@@ -101,8 +109,8 @@ void StaffView::OnTransition(StaffState state) {
             ShowActionGage(false);
             platform::WeakRef<StaffView> self(this);
             PlayAnim(AnimKind::attack, false, [self] {
-                if (StaffView* view = self.get(); view != nullptr && view->onUpgradeAnimComplete) {
-                    view->onUpgradeAnimComplete();
+                if (StaffView* view = self.get(); view != nullptr && view->onUpgradeAnimComplete_) {
+                    view->onUpgradeAnimComplete_();
                 }
             });
             return;
@@ -122,7 +130,7 @@ platform::Vector3 StaffView::GetUpgradeAttackPos() const { return BonePosition(B
 void StaffView::ToggleBurning(bool isOn) {
     const StaffModel* model = Model();
     if (model == nullptr) return;
-    if (IStaffFloor* floor = model->factory.get()) floor->ToggleStaffBuringFx(isOn, model->slotIdx);
+    if (IStaffFloor* floor = model->factory()) floor->ToggleStaffBuringFx(isOn, model->slotIdx());
 }
 
 void StaffView::OnSpineEventFx(const std::string& eventName) {
@@ -134,12 +142,12 @@ void StaffView::OnSpineEventFx(const std::string& eventName) {
     ParticleFx* fx = PoolFx::Spawn(row->fx_01_prefab(), nullptr);
     if (fx == nullptr) return;
     fx->transform()->position(BonePosition(BONE_FIRE));
-    if (model->isRight) {
+    if (model->isRight()) {
         const platform::Vector3 scale = fx->transform()->localScale();
         fx->transform()->localScale(platform::Vector3(-scale.x, scale.y, scale.z));
     }
     fx->Play(row->fx_01_duration());
-    attackFx = fx;
+    attackFx_ = fx;
 }
 
 void StaffView::OnSpineEventFxOff(const std::string& eventName) {
@@ -154,7 +162,7 @@ void StaffView::OnSpineEventSfx(const std::string& eventName) {
     const auto* row = model != nullptr ? model->tblData() : nullptr;
     SoundManager* sound = SoundManager::Instance();
     if (row == nullptr || sound == nullptr || row->sfxKey().empty()) return;
-    _sfxUpgrade = sound->PlaySfx(row->sfxKey(), transform()->position(), row->isLoop());
+    sfxUpgrade_ = sound->PlaySfx(row->sfxKey(), transform()->position(), row->isLoop());
     platform::WeakRef<StaffView> self(this);
     _sfxStop = Tessary::Util::WaitSecond(
         [self] {
@@ -172,15 +180,15 @@ void StaffView::OnSpineEventSfxOff(const std::string& eventName) {
 }
 
 void StaffView::RemoveAttackFx() {
-    if (ParticleFx* fx = attackFx.get()) fx->OnExit();
-    attackFx = {};
+    if (ParticleFx* fx = attackFx_.get()) fx->OnExit();
+    attackFx_ = {};
 }
 
 void StaffView::RemoveAttackSfx() {
     if (_sfxStop) platform::Timing::KillCoroutines(_sfxStop);
     _sfxStop = {};
-    if (Tessary::SoundObject* playing = _sfxUpgrade.get()) {
+    if (Tessary::SoundObject* playing = sfxUpgrade_.get()) {
         if (SoundManager* sound = SoundManager::Instance()) sound->StopSfx(playing);
     }
-    _sfxUpgrade = {};
+    sfxUpgrade_ = {};
 }

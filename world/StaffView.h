@@ -29,20 +29,19 @@ public:
     static constexpr const char* BONE_POINT = "point";
     static constexpr float SFX_UPGRADE_TERM = 1.0f;
 
-    // The tap arrow and the work gauge while spawned, and where they hang (set on the template).
-    std::shared_ptr<IHUDTouchArrow> _hudTouchArrow;
-    platform::WeakRef<platform::Transform> touchArrowHolder;
-    platform::WeakRef<platform::Transform> actionGageHolder;
-    std::shared_ptr<IHUDActionGage> hudActionGage;
-    platform::WeakRef<platform::Transform> fire;
-    platform::WeakRef<ParticleFx> attackFx;
-    platform::WeakRef<Tessary::SoundObject> _sfxUpgrade;
+    // The tap arrow and the work gauge while spawned; none otherwise.
+    IHUDTouchArrow* hudTouchArrow() const { return hudTouchArrow_.get(); }
+    IHUDActionGage* hudActionGage() const { return hudActionGage_.get(); }
+    // Where the arrow and the gauge hang, set on the template.
+    platform::Transform* touchArrowHolder() const { return touchArrowHolder_.get(); }
+    void touchArrowHolder(platform::Transform* holder);
+    platform::Transform* actionGageHolder() const { return actionGageHolder_.get(); }
+    void actionGageHolder(platform::Transform* holder);
 
     StaffModel* Model() const;
     // What the view reports to the staff member that owns it, set by that staff member on entering: a tap, and
     // the end of the upgrade swing.
-    std::function<void()> onTouch;
-    std::function<void()> onUpgradeAnimComplete;
+    void SetActions(std::function<void()> onTouch, std::function<void()> onUpgradeAnimComplete);
 
     void OnEnter(UnitModel* model) override;
     void OnExit() override;
@@ -69,5 +68,14 @@ public:
 
 private:
     platform::Vector3 BonePosition(const char* bone) const;
+
+    std::shared_ptr<IHUDTouchArrow> hudTouchArrow_;
+    std::shared_ptr<IHUDActionGage> hudActionGage_;
+    platform::WeakRef<platform::Transform> touchArrowHolder_;
+    platform::WeakRef<platform::Transform> actionGageHolder_;
+    platform::WeakRef<ParticleFx> attackFx_;
+    platform::WeakRef<Tessary::SoundObject> sfxUpgrade_;
     platform::Coroutine _sfxStop;
+    std::function<void()> onTouch_;
+    std::function<void()> onUpgradeAnimComplete_;
 };

@@ -47,9 +47,9 @@ TEST_F(FactoryTest, StaffComeBeforeManagersAndAManagerWhoRunsTheFloorSetsThemWor
     Send("SpawnStaff", std::string("Fac_M1"));
     ASSERT_EQ(StaffOf("Fac_M1"), 3);
     const auto* third = dynamic_cast<StaffModel*>(floor->factoryModel()->staffs[2]->unitModel());
-    EXPECT_EQ(third->slotIdx, 2);
-    EXPECT_TRUE(third->isRight);  // the template's third holder faces the other way
-    EXPECT_EQ(third->factory.get(), dynamic_cast<IStaffFloor*>(floor));
+    EXPECT_EQ(third->slotIdx(), 2);
+    EXPECT_TRUE(third->isRight());  // the template's third holder faces the other way
+    EXPECT_EQ(third->factory(), dynamic_cast<IStaffFloor*>(floor));
 }
 
 TEST_F(FactoryTest, MessagesNamingAFactoryActOnlyOnThatOne) {

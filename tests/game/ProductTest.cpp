@@ -109,7 +109,7 @@ protected:
     }
     static ManufactureFactory* Floor() { return dynamic_cast<ManufactureFactory*>(Registry().GetFactory("Fac_M1")); }
     static Staff* StaffAt(int i) { return Floor()->factoryModel()->staffs.at(static_cast<size_t>(i)).get(); }
-    static Staff::State StateOf(Staff* staff) { return staff->Model()->state; }
+    static Staff::State StateOf(Staff* staff) { return staff->Model()->state(); }
     // Every staff member of the floor ready for a product.
     void ReadyAll() {
         Frame();  // Idle on to waiting for a tap
@@ -124,7 +124,7 @@ protected:
             Frame();
             if (product->Model()->state == ProductState::Upgrading) {
                 for (int s = 0; s < Floor()->factoryModel()->curStaffCount(); ++s) {
-                    if (StaffAt(s)->target.get() == product) return StaffAt(s);
+                    if (StaffAt(s)->target() == product) return StaffAt(s);
                 }
             }
         }
@@ -132,8 +132,8 @@ protected:
     }
 
     // The elements a unit's view holds now, as the fake made them.
-    static FakeGage* GageOf(Staff* staff) { return dynamic_cast<FakeGage*>(staff->View()->hudActionGage.get()); }
-    static FakeArrow* ArrowOf(Staff* staff) { return dynamic_cast<FakeArrow*>(staff->View()->_hudTouchArrow.get()); }
+    static FakeGage* GageOf(Staff* staff) { return dynamic_cast<FakeGage*>(staff->View()->hudActionGage()); }
+    static FakeArrow* ArrowOf(Staff* staff) { return dynamic_cast<FakeArrow*>(staff->View()->hudTouchArrow()); }
     static FakeValue* LabelOf(Product* product) { return dynamic_cast<FakeValue*>(product->View()->hudValue.get()); }
 
     std::shared_ptr<FakeFindHost> host = std::make_shared<FakeFindHost>();
@@ -146,7 +146,7 @@ TEST_F(ProductTest, StaffUpgradeOnceAtTheStrikeAndAFloorTakesOnlyTheGradeAboveIt
     ASSERT_EQ(Floor()->GetUpgradableGrade(), 1);
     ReadyAll();
     ASSERT_EQ(StateOf(StaffAt(0)), Staff::State::WaitProduct);
-    EXPECT_EQ(StaffAt(0)->Model()->actionTick, 1.0f);  // the gauge stays full while waiting
+    EXPECT_EQ(StaffAt(0)->Model()->actionTick(), 1.0f);  // the gauge stays full while waiting
     Product* product = Spawn(5);
     EXPECT_EQ(product->Model()->grade, 1);
     EXPECT_TRUE(units->values.empty());  // no label before it lands
@@ -173,7 +173,7 @@ TEST_F(ProductTest, StaffUpgradeOnceAtTheStrikeAndAFloorTakesOnlyTheGradeAboveIt
     EXPECT_EQ(product->Model()->state, ProductState::Move);
     EXPECT_EQ(label->shown, (std::vector<std::string>{"+5", "+8"}));  // the same label shows what was added
     EXPECT_EQ(units->values.size(), 1u);
-    EXPECT_EQ(taker->target.get(), nullptr);
+    EXPECT_EQ(taker->target(), nullptr);
     taker->action_attack_01();  // a second strike of the same attack adds nothing
     EXPECT_EQ(product->Model()->value, Tessary::BigNum(13));
     Frames(1.0);
@@ -208,7 +208,7 @@ TEST_F(ProductTest, AProductAlreadyInsideTheReachIsNotTaken) {
     Frames(1.2);
     ASSERT_EQ(StateOf(staff), Staff::State::WaitProduct);
     Frames(0.5);
-    EXPECT_EQ(staff->target.get(), nullptr);
+    EXPECT_EQ(staff->target(), nullptr);
 }
 
 TEST_F(ProductTest, ATapCountsOnlyWhileWaitingForOneAndTheManagerLevelUpTouchesOnlyAutomaticFloors) {
@@ -233,7 +233,7 @@ TEST_F(ProductTest, TheStaffArrowAndGaugeFollowTheCycleAndLeaveWithTheWorld) {
     Staff* staff = StaffAt(0);
     FakeGage* gage = GageOf(staff);
     ASSERT_NE(gage, nullptr);  // made at activation
-    EXPECT_EQ(gage->holder, staff->View()->actionGageHolder.get());
+    EXPECT_EQ(gage->holder, staff->View()->actionGageHolder());
     EXPECT_NE(gage->holder, nullptr);
     EXPECT_FALSE(gage->shown);  // Idle hides it at once
     EXPECT_TRUE(units->arrows.empty());
@@ -241,7 +241,7 @@ TEST_F(ProductTest, TheStaffArrowAndGaugeFollowTheCycleAndLeaveWithTheWorld) {
     ASSERT_EQ(StateOf(staff), Staff::State::WaitTouch);
     FakeArrow* arrow = ArrowOf(staff);
     ASSERT_NE(arrow, nullptr);
-    EXPECT_EQ(arrow->holder, staff->View()->touchArrowHolder.get());
+    EXPECT_EQ(arrow->holder, staff->View()->touchArrowHolder());
     EXPECT_NE(arrow->holder, nullptr);
     EXPECT_FALSE(gage->shown);
     EXPECT_EQ(gage->updates, 0);  // no fill while waiting for the tap
@@ -343,13 +343,13 @@ TEST_F(ProductTest, AProductNobodyTakesRidesDownToTheSaleFloorAndDeliversItsValu
 TEST_F(ProductTest, ABurningStaffMemberWorksInHalfTheTermAndAddsTwiceThePower) {
     host->popup = true;
     Frame();
-    for (int i = 0; i < 2; ++i) StaffAt(i)->burner->OnStartBurning(30.0f);
+    for (int i = 0; i < 2; ++i) StaffAt(i)->burner()->OnStartBurning(30.0f);
     EXPECT_FLOAT_EQ(StaffAt(0)->Model()->GetActionTerm(), 0.5f);  // BURNING_TIME_RATE 0.5
     StaffAt(0)->OnTouch();
     StaffAt(1)->OnTouch();
     Frames(0.6);
     EXPECT_EQ(StateOf(StaffAt(0)), Staff::State::WaitProduct);
-    EXPECT_EQ(StaffAt(0)->Model()->actionTick, 1.0f);  // full, though the term is shorter
+    EXPECT_EQ(StaffAt(0)->Model()->actionTick(), 1.0f);  // full, though the term is shorter
     Product* product = Spawn(5);
     ASSERT_NE(RunUntilTaken(product), nullptr);
     for (int i = 0; i < 40 && product->Model()->grade == 1; ++i) Frame(0.05);
