@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -111,6 +112,15 @@ TEST_F(ManagerTest, TermsSpreadForDismantleManagersOnly) {
     EXPECT_GT(terms.size(), 1u);
     EXPECT_FLOAT_EQ(SaleManagerActionBase(nullptr, nullptr, nullptr).GetActionTerm(), 1.0f)  // MANAGER_ACTION_TERM
         << "every other kind waits the common term";
+}
+
+TEST_F(ManagerTest, AnActionNamesTheStateToEnterAndLeavesTheTransitionToItsManager) {
+    Manager* manager = Place("Managers_1", 100.0f);
+    ASSERT_EQ(manager->Model()->state(), Manager::State::Idle);
+    EXPECT_EQ(manager->actionBase()->DoAction(), Manager::State::Attack_Critical);
+    EXPECT_EQ(manager->Model()->state(), Manager::State::Idle) << "only the manager makes the transition";
+    EXPECT_EQ(SaleManagerActionBase(nullptr, nullptr, nullptr).DoAction(), Manager::State::Action);
+    EXPECT_EQ(DismantleManagerActionBase(nullptr, nullptr, nullptr).DoAction(), std::nullopt) << "no model, no attack";
 }
 
 TEST_F(ManagerTest, ARowWithoutAnActionKindNeverActs) {

@@ -12,6 +12,7 @@
 #include "flow/RuntimeDataManager.h"
 #include "platform/engine/LogCapture.h"
 #include "rules/Logic_Rush.h"
+#include "rules/StatCalcRushManager.h"
 #include "support/DismantleWorld.h"
 #include "support/ProgressionTest.h"
 #include "tables/Define.h"
@@ -193,6 +194,19 @@ TEST_F(GoldRushTest, ManagersWaitBeforeTheBattleAndStrikeFromItsFirstFrame) {
     Frames(5);  // the strike frame
     EXPECT_EQ(CurJunk()->Model().curHp, full - BigNum(7));
     EXPECT_EQ(hud->damages, (std::vector<std::string>{"7 white"}));
+}
+
+TEST_F(GoldRushTest, ASeatedManagersAttackBuildsOnItsBuildingsAttack) {
+    Build();
+    RushManagerModel* model = Seat(2)->rushModel();
+    std::vector<BigNum> seen;
+    for (const double atk : {500.0, 1200.0}) {
+        building->Model()->stat()->Set(STAT::F_DismantleATK, BigNum(atk));
+        model->SetDirty();
+        seen.push_back(model->GetStat(STAT::M_Atk));
+        EXPECT_EQ(seen.back(), StatCalcRushManager::GetRushManagerAtk("Managers_1", model->lv(), BigNum(atk))) << atk;
+    }
+    EXPECT_NE(seen[0], seen[1]) << "the manager reads the building's attack as it is now";
 }
 
 TEST_F(GoldRushTest, TapsHitOnlyInTheBattleAndEveryPressCounts) {
