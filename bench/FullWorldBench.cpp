@@ -196,8 +196,8 @@ void BM_FullWorldGoldRushFrame(benchmark::State& state) {
         world.Step(1.0 / 60.0);
         allocations.Count();
     }
-    state.counters["rush_managers"] = static_cast<double>(rush->Model()->managers.size());
-    state.counters["junk_level"] = static_cast<double>(rush->Model()->junkIdx);
+    state.counters["rush_managers"] = static_cast<double>(rush->Model()->managers().size());
+    state.counters["junk_level"] = static_cast<double>(rush->Model()->GetJunkIdx());
     state.counters["allocs_per_frame"] = allocations.Result();
     RuntimeDataManager::In()->startGoldRush = false;
 }

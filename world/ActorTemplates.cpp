@@ -91,13 +91,13 @@ void BuildScrap(GameObject& root) {
 void BuildManager(GameObject& root) {
     auto* manager = root.AddComponent<Manager>();
     manager->kind = Unit::Kind::Manager;
-    manager->burner = root.AddComponent<Burner>();
+    manager->burner(root.AddComponent<Burner>());
     auto* view = SpineView<ManagerView>(root);
     manager->unitView(view);
     auto* talk = Child(view->transform(), "TalkBox")->gameObject()->AddComponent<ManagerTalkBox>();
-    talk->talkBoxHolder = Child(talk->transform(), "Holder", platform::Vector3(0, 2.0f, 0));
-    view->talkBox = talk;
-    view->petHolder = Child(view->transform(), "PetHolder", platform::Vector3(0.8f, 0, 0));
+    talk->talkBoxHolder(Child(talk->transform(), "Holder", platform::Vector3(0, 2.0f, 0)));
+    view->talkBox(talk);
+    view->petHolder(Child(view->transform(), "PetHolder", platform::Vector3(0.8f, 0, 0)));
 }
 
 void BuildPet(GameObject& root) {
@@ -162,15 +162,15 @@ void BuildGoldRush(GameObject& root) {
     Transform* v = Child(root.transform(), "View");
     auto* view = v->gameObject()->AddComponent<GoldRushView>();
     rush->unitView(view);
-    view->junkHolder = Child(v, "JunkHolder", Vector3(0.0f, 0.0f, 0.0f));
-    view->scrapHolder = Child(v, "ScrapHolder");
-    view->objClickable = TapArea(v, view, Vector2(3.0f, 3.0f), Vector3(0.0f, 1.0f, 0.0f));
+    view->junkHolder(Child(v, "JunkHolder", Vector3(0.0f, 0.0f, 0.0f)));
+    view->scrapHolder(Child(v, "ScrapHolder"));
+    view->objClickable(TapArea(v, view, Vector2(3.0f, 3.0f), Vector3(0.0f, 1.0f, 0.0f)));
     constexpr float XS[] = {-2.0f, 2.0f, -3.3f, 3.3f, -2.0f, 2.0f, -3.3f, 3.3f};
     constexpr float YS[] = {-1.6f, -1.6f, -0.6f, -0.6f, 1.2f, 1.2f, 2.2f, 2.2f};
     for (int i = 0; i < Rush::SLOT_COUNT; ++i) {
         const std::string n = std::to_string(i);
-        view->managerHolders.emplace_back(Child(v, ("Manager_" + n).c_str(), Vector3(XS[i], YS[i], 0.0f)));
-        view->managerSlotHolders.emplace_back(Child(v, ("Slot_" + n).c_str(), Vector3(XS[i], YS[i] + 0.6f, 0.0f)));
+        view->AddSeat(Child(v, ("Manager_" + n).c_str(), Vector3(XS[i], YS[i], 0.0f)),
+                      Child(v, ("Slot_" + n).c_str(), Vector3(XS[i], YS[i] + 0.6f, 0.0f)));
     }
 }
 
@@ -188,15 +188,15 @@ void BuildGoldRushJunk(GameObject& root) {
 void BuildRushManager(GameObject& root) {
     auto* manager = root.AddComponent<RushManager>();
     manager->kind = Unit::Kind::RushManager;
-    manager->burner = root.AddComponent<Burner>();
+    manager->burner(root.AddComponent<Burner>());
     auto* view = SpineView<RushManagerView>(root);
     manager->unitView(view);
     auto* talk = Child(view->transform(), "TalkBox")->gameObject()->AddComponent<ManagerTalkBox>();
-    talk->talkBoxHolder = Child(talk->transform(), "Holder", platform::Vector3(0, 2.0f, 0));
-    view->talkBox = talk;
-    view->petHolder = Child(view->transform(), "PetHolder", platform::Vector3(0.8f, 0, 0));
+    talk->talkBoxHolder(Child(talk->transform(), "Holder", platform::Vector3(0, 2.0f, 0)));
+    view->talkBox(talk);
+    view->petHolder(Child(view->transform(), "PetHolder", platform::Vector3(0.8f, 0, 0)));
     view->bottom = Child(view->transform(), "Bottom");
-    view->objClickable = TapArea(view->transform(), view, Vector2(1.2f, 1.8f), Vector3(0.0f, 0.8f, 0.0f));
+    view->objClickable(TapArea(view->transform(), view, Vector2(1.2f, 1.8f), Vector3(0.0f, 0.8f, 0.0f)));
 }
 
 void BuildSequnceRewardObject(GameObject& root) {

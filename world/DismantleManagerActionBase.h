@@ -7,12 +7,13 @@ class DismantleManagerActionBase : public ManagerActionBase {
 public:
     using ManagerActionBase::ManagerActionBase;
 
-    void OnEnterState(Manager::State state) override;
+    void OnEnterState(ManagerState state) override;
     // A strike on a target that died or is still falling is lost.
     void Attack(DamageType type, const Tessary::BigNum& damage) override;
     // Uniform in M_AtkSpd × (1 ± "MANAGER_ATTACKSPD_RANGE").
     float GetActionTerm() const override;
     // Ready once the target its manager handed over (the junk of the manager's floor) has landed.
     bool IsActionReady() override;
-    void DoAction() override;
+    // An attack, critical on a draw below M_Crit.
+    std::optional<ManagerState> DoAction() override;
 };

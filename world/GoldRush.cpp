@@ -42,25 +42,31 @@ std::string SeatManager(const UserData::RushInfo* seats, int idx) {
 GoldRushModel* GoldRush::Model() const { return dynamic_cast<GoldRushModel*>(unitModel()); }
 GoldRushView* GoldRush::View() const { return dynamic_cast<GoldRushView*>(unitView()); }
 
+Unit* GoldRush::StrikeTarget() const {
+    const GoldRushModel* model = Model();
+    return model != nullptr ? model->junk() : nullptr;
+}
+
 int GoldRush::MaxLevel() { return static_cast<int>(Tables::Define::GetNumber("RUSH_GOLD_MAXLV")); }
 
 void GoldRush::OnEnter(std::unique_ptr<UnitModel> model) {
     // Every seat needs a position for its manager and one for its marker.
     if (const auto* view = dynamic_cast<const GoldRushView*>(unitView());
-        view == nullptr || view->managerHolders.size() < SLOT_COUNT || view->managerSlotHolders.size() < SLOT_COUNT) {
+        view == nullptr || view->managerHolders().size() < SLOT_COUNT ||
+        view->managerSlotHolders().size() < SLOT_COUNT) {
         LogEx::E(Log::to, "{0}: the building needs {1} manager and marker positions", TEMPLATE, SLOT_COUNT);
         return;
     }
     Rush::OnEnter(std::move(model));
-    if (GoldRushView* view = View(); view != nullptr && !view->onTouched) {
-        view->onTouched = [self = platform::WeakRef<GoldRush>(this)](const platform::Vector3& hitPoint) {
+    if (GoldRushView* view = View(); view != nullptr && !view->IsBound()) {
+        view->onTouched([self = platform::WeakRef<GoldRush>(this)](const platform::Vector3& hitPoint) {
             if (GoldRush* rush = self.get()) rush->OnTouch(hitPoint);
-        };
+        });
     }
     GenerateJunk();
     GenerateManager();
     if (GoldRushModel* m = Model()) {
-        for (const auto& [key, manager] : m->managers) {
+        for (const auto& [key, manager] : m->managers()) {
             if (RushManager* rm = manager.get()) rm->ToggleClickable(true);
         }
     }
@@ -71,11 +77,11 @@ void GoldRush::GenerateJunk() {
     GoldRushModel* model = Model();
     GoldRushView* view = View();
     if (model == nullptr) return;
-    platform::Transform* holder = view != nullptr && view->junkHolder ? view->junkHolder.get() : transform();
+    platform::Transform* holder = view != nullptr && view->junkHolder() != nullptr ? view->junkHolder() : transform();
     auto* junk = PoolManager::Spawn<GoldRushJunk>(TEMPLATE_JUNK, PoolName::Actor, holder);
     if (junk == nullptr) return;
-    junk->OnEnter(GoldRushJunkModel(JUNK_KEY, Tables::Junk::GetSpineKey(JUNK_KEY), model->junkIdx),
-                  Logic_Rush::GoldRush::GetJunkHP(model->junkIdx));
+    junk->OnEnter(GoldRushJunkModel(JUNK_KEY, Tables::Junk::GetSpineKey(JUNK_KEY), model->GetJunkIdx()),
+                  Logic_Rush::GoldRush::GetJunkHP(model->GetJunkIdx()));
     junk->transform()->position(holder->position());
     model->SetJunk(junk);
 }
@@ -92,30 +98,32 @@ void GoldRush::SpawnManager(const std::string& key, int slotIndex) {
     GoldRushModel* model = Model();
     GoldRushView* view = View();
     if (model == nullptr || view == nullptr) return;
-    if (slotIndex < 0 || static_cast<size_t>(slotIndex) >= view->managerHolders.size() ||
-        !view->managerHolders[static_cast<size_t>(slotIndex)]) {
+    const RushView::Holders& holders = view->managerHolders();
+    if (slotIndex < 0 || static_cast<size_t>(slotIndex) >= holders.size() || !holders[static_cast<size_t>(slotIndex)]) {
         LogEx::E(Log::to, "{0}: no rush manager position for slot {1}", this->key(), slotIndex);
         return;
     }
-    if (model->managers.contains(key)) {
+    if (model->managers().contains(key)) {
         LogEx::E(Log::to, "{0}: rush manager {1} is already placed", this->key(), key);
         return;
     }
-    platform::Transform* holder = view->managerHolders[static_cast<size_t>(slotIndex)].get();
+    platform::Transform* holder = holders[static_cast<size_t>(slotIndex)].get();
     auto* manager = PoolManager::Spawn<RushManager>(TEMPLATE_MANAGER, PoolName::Actor, holder);
     if (manager == nullptr) return;
     const Tessary::Table::TableManagersData* row = Tables::Managers::Get(key);
     const std::string spineKey = row != nullptr ? row->spineKey() : std::string();
-    manager->OnEnter(std::make_unique<RushManagerModel>(manager, key, worldKey(), spineKey, this));
+    // The building hands the manager what it needs of it: its junk to strike and its stats to build on.
+    manager->strikeFloor(this);
+    manager->OnEnter(std::make_unique<RushManagerModel>(manager, key, worldKey(), spineKey, model->statHandle()));
     manager->Activate(holder->position());
-    manager->LookAtTarget(view->junkHolder.get());
+    manager->LookAtTarget(view->junkHolder());
     model->OnSpawnManager(key, manager);
     view->GenerateManagerSlots();
 }
 
 void GoldRush::OnTouch(const platform::Vector3& hitPoint) {
     GoldRushModel* model = Model();
-    GoldRushJunk* junk = model != nullptr ? model->junk.get() : nullptr;
+    GoldRushJunk* junk = model != nullptr ? model->junk() : nullptr;
     if (junk == nullptr || !junk->InWorld() || !junk->IsHitReady()) return;
     junk->OnDamaged(this, model->GetTouchPower(), hitPoint, DamageType::Click, 0.0f);
 }
@@ -145,8 +153,9 @@ void GoldRush::OnEvent(Tessary::EventMessage* msg) {
 
 void GoldRush::SpawnScrap(const std::vector<std::string>& keys) {
     GoldRushView* view = View();
-    platform::Transform* parent = view != nullptr && view->scrapHolder ? view->scrapHolder.get() : transform();
-    const platform::Vector3 from = view != nullptr && view->junkHolder ? view->junkHolder->position() : position();
+    platform::Transform* parent = view != nullptr && view->scrapHolder() != nullptr ? view->scrapHolder() : transform();
+    const platform::Vector3 from =
+        view != nullptr && view->junkHolder() != nullptr ? view->junkHolder()->position() : position();
     for (const std::string& key : keys) {
         auto* chip = PoolManager::Spawn<MiniScrap>(MiniScrap::TEMPLATE, PoolName::Actor, parent);
         if (chip == nullptr) return;
@@ -157,8 +166,9 @@ void GoldRush::SpawnScrap(const std::vector<std::string>& keys) {
 
 void GoldRush::GenerateGoldHammer(int dropCount) {
     GoldRushView* view = View();
-    platform::Transform* parent = view != nullptr && view->scrapHolder ? view->scrapHolder.get() : transform();
-    const platform::Vector3 from = view != nullptr && view->junkHolder ? view->junkHolder->position() : position();
+    platform::Transform* parent = view != nullptr && view->scrapHolder() != nullptr ? view->scrapHolder() : transform();
+    const platform::Vector3 from =
+        view != nullptr && view->junkHolder() != nullptr ? view->junkHolder()->position() : position();
     for (int i = 0; i < dropCount; ++i) {
         auto* hammer = PoolManager::Spawn<SequnceRewardObject>(SequnceRewardObject::TEMPLATE, PoolName::Actor, parent);
         if (hammer == nullptr) return;
@@ -171,7 +181,7 @@ void GoldRush::GenerateGoldHammer(int dropCount) {
 void GoldRush::OnStartTimer() {
     if (GoldRushView* view = View()) view->OnStartTimer();
     if (GoldRushModel* model = Model()) {
-        for (const auto& [key, manager] : model->managers) {
+        for (const auto& [key, manager] : model->managers()) {
             if (RushManager* rm = manager.get()) rm->ToggleClickable(false);
         }
     }
@@ -195,49 +205,48 @@ void GoldRush::OnRefresh() {
 }
 
 void GoldRushModel::OnExit() {
-    junkIdx = 0;
-    if (GoldRushJunk* j = junk.get()) j->OnExit();
-    junk.reset();
+    junkIdx_ = 0;
+    if (GoldRushJunk* j = junk_.get()) j->OnExit();
+    junk_.reset();
     RushModel::OnExit();
 }
 
-void GoldRushModel::SetJunk(GoldRushJunk* value) { junk = platform::WeakRef<GoldRushJunk>(value); }
+void GoldRushModel::SetJunk(GoldRushJunk* value) { junk_ = platform::WeakRef<GoldRushJunk>(value); }
 
 Tessary::BigNum GoldRushModel::GetTouchPower() const {
     Stat* s = stat();
     return s != nullptr ? s->Get(STAT::F_TouchATK) : Tessary::BigNum();
 }
 
-bool GoldRushModel::ReachMaxJunkLevel() const { return junkIdx >= GoldRush::MaxLevel() - 1; }
+bool GoldRushModel::ReachMaxJunkLevel() const { return junkIdx_ >= GoldRush::MaxLevel() - 1; }
 
 bool GoldRushModel::DestroyJunk() {
-    junkIdx += 1;
+    junkIdx_ += 1;
     if (ReachMaxJunkLevel()) return true;
-    Tessary::UIStateManager::Send(EventName::Rush::OnRefreshJunkCount, junkIdx);
+    Tessary::UIStateManager::Send(EventName::Rush::OnRefreshJunkCount, junkIdx_);
     return false;
 }
 
 void GoldRushModel::OnRefresh() {
-    for (const auto& [key, manager] : managers) {
+    for (const auto& [key, manager] : managers()) {
         if (RushManager* rm = manager.get()) {
             rm->ToggleClickable(true);
             rm->TurnOffBurring();
         }
     }
-    junkIdx = 0;
+    junkIdx_ = 0;
     if (RuntimeDataManager* runtime = RuntimeDataManager::In()) runtime->goldRushHammer = 0;
-    if (GoldRushJunk* j = junk.get()) j->OnExit();
-    junk.reset();
+    if (GoldRushJunk* j = junk_.get()) j->OnExit();
+    junk_.reset();
 }
 
 void GoldRushView::OnEnter(UnitModel* unitModel) {
     RushView::OnEnter(unitModel);
-    model = platform::WeakRef<GoldRushModel>(dynamic_cast<GoldRushModel*>(unitModel));
     ToggleClickable(false);
 }
 
 void GoldRushView::OnTouchEnter(const platform::Vector3& hitPoint) {
-    if (onTouched) onTouched(hitPoint);
+    if (onTouched_) onTouched_(hitPoint);
 }
 
 void GoldRushView::OnRefresh() {
@@ -251,7 +260,7 @@ void GoldRushView::OnStartTimer() {
 }
 
 void GoldRushView::ToggleClickable(bool isOn) {
-    if (platform::GameObject* area = objClickable.get()) area->SetActive(isOn);
+    if (platform::GameObject* area = objClickable_.get()) area->SetActive(isOn);
 }
 
 void GoldRushView::GenerateManagerSlots() {
@@ -259,13 +268,14 @@ void GoldRushView::GenerateManagerSlots() {
     IRushSlotMarkers* factory = Rush::markers();
     if (factory == nullptr) return;
     const UserData::RushInfo* seats = Seats();
-    const UnitModel* owner = rushModel.get();
-    for (size_t i = 0; i < managerSlotHolders.size(); ++i) {
+    RushModel* owner = rushModel();
+    const Holders& slotHolders = managerSlotHolders();
+    for (size_t i = 0; i < slotHolders.size(); ++i) {
         const int idx = static_cast<int>(i);
         if (!SeatManager(seats, idx).empty()) continue;
-        if (auto slot = factory->Generate(managerSlotHolders[i].get(), owner != nullptr ? owner->key : std::string(), idx,
-                                          rushModel.get(), junkHolder.get())) {
-            managerSlots.push_back(std::move(slot));
+        if (auto slot = factory->Generate(slotHolders[i].get(), owner != nullptr ? owner->key : std::string(), idx,
+                                          owner, junkHolder_.get())) {
+            AddManagerSlot(std::move(slot));
         }
         const bool owned = seats != nullptr && seats->HasSlot(RushType::GoldRush, idx);
         if (!owned && !Logic_Rush::GoldRush::IsPackageSlot(idx)) break;

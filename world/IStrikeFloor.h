@@ -4,8 +4,8 @@
 
 class Unit;
 
-// The floor a placed manager strikes on, as the manager sees it: what its strikes would land on now. The manager
-// reaches its floor only through this, so it never includes the factory that places it.
+// The floor a placed manager strikes on (a dismantle factory, a rush building), as the manager sees it: what its
+// strikes would land on now. The manager reaches its floor only through this, so it never includes what places it.
 class IStrikeFloor {
 public:
     // None while nothing stands there to be struck.

@@ -1,5 +1,7 @@
 #include "world/Manager.h"
 
+#include <optional>
+
 #include "Tessary/Event/EventMessage.h"
 #include "Tessary/Event/EventName.h"
 #include "Tessary/Event/EventStateManager.h"
@@ -36,16 +38,13 @@ ManagerView* Manager::View() const { return dynamic_cast<ManagerView*>(unitView(
 void Manager::OnEnter(std::unique_ptr<UnitModel> model) {
     Unit::OnEnter(std::move(model));
     BindView();
-    if (ManagerModel* m = Model()) m->SetBurner(burner);
+    if (ManagerModel* m = Model()) m->SetBurner(burner_);
     CreateManagerAction();
-    if (ActionBase) ActionBase->OnEnter();
-    if (ManagerModel* m = Model()) {
-        m->actionTick = 0.0f;
-        m->actionTerm = GetActionTerm();
-    }
+    if (actionBase_) actionBase_->OnEnter();
+    if (ManagerModel* m = Model()) m->OnStart(GetActionTerm());
     Transition(State::Idle);
     platform::WeakRef<Manager> self(this);
-    if (Burner* b = burner.get()) {
+    if (Burner* b = burner_.get()) {
         b->OnEnter([self](bool isOn) {
             if (Manager* m = self.get()) m->OnToggleBurning(isOn);
         });
@@ -55,12 +54,13 @@ void Manager::OnEnter(std::unique_ptr<UnitModel> model) {
 
 void Manager::BindView() {
     ManagerView* view = View();
-    if (view == nullptr || view->onTouched) return;
+    if (view == nullptr || view->IsBound()) return;
     platform::WeakRef<Manager> self(this);
-    view->onTouched = [self] {
+    ManagerView::Reports reports;
+    reports.touched = [self] {
         if (Manager* m = self.get()) m->OnClick();
     };
-    view->onStrike = [self](bool isCritical) {
+    reports.strike = [self](bool isCritical) {
         Manager* m = self.get();
         if (m == nullptr) return;
         if (isCritical) {
@@ -69,12 +69,13 @@ void Manager::BindView() {
             m->action_attack_01();
         }
     };
-    view->onActionAnimComplete = [self] {
+    reports.actionAnimComplete = [self] {
         if (Manager* m = self.get()) m->Transition(State::Idle);
     };
-    view->onFaced = [self](bool isRight) {
+    reports.faced = [self](bool isRight) {
         if (Manager* m = self.get()) m->FlipPet(isRight);
     };
+    view->Bind(std::move(reports));
 }
 
 void Manager::FlipPet(bool isRight) {
@@ -85,17 +86,27 @@ void Manager::FlipPet(bool isRight) {
     }
 }
 
+void Manager::actionBase(std::unique_ptr<ManagerActionBase> value) { actionBase_ = std::move(value); }
+
 void Manager::CreateManagerAction() {
-    ActionBase.reset();
+    actionBase_.reset();
     ManagerModel* model = Model();
     ManagerView* view = View();
     const auto* row = model != nullptr ? model->tbl() : nullptr;
     const FactoryType type = row != nullptr ? row->factoryType() : FactoryType::None;
     switch (type) {
-        case FactoryType::Dismantle: ActionBase = std::make_unique<DismantleManagerActionBase>(this, model, view); return;
-        case FactoryType::Manufacture: ActionBase = std::make_unique<ManufactureManagerActionBase>(this, model, view); return;
-        case FactoryType::Sale: ActionBase = std::make_unique<SaleManagerActionBase>(this, model, view); return;
-        case FactoryType::Pachinko: ActionBase = std::make_unique<PachinkoManagerActionBase>(this, model, view); return;
+        case FactoryType::Dismantle:
+            actionBase_ = std::make_unique<DismantleManagerActionBase>(this, model, view);
+            return;
+        case FactoryType::Manufacture:
+            actionBase_ = std::make_unique<ManufactureManagerActionBase>(this, model, view);
+            return;
+        case FactoryType::Sale:
+            actionBase_ = std::make_unique<SaleManagerActionBase>(this, model, view);
+            return;
+        case FactoryType::Pachinko:
+            actionBase_ = std::make_unique<PachinkoManagerActionBase>(this, model, view);
+            return;
         default:
             // Without an action object the manager never becomes ready, so it never acts.
             LogEx::E(Log::to, "잘못된 팩토리 타입 {0}", Tessary::EnumName(type));
@@ -105,11 +116,11 @@ void Manager::CreateManagerAction() {
 
 void Manager::Transition(State state) {
     ManagerModel* model = Model();
-    if (model == nullptr || model->state == state) return;
+    if (model == nullptr || model->state() == state) return;
     model->OnEnterState(state);
-    if (state == State::Idle) model->actionTerm = GetActionTerm();
+    if (state == State::Idle) model->RewindActionTerm(GetActionTerm());  // the tick is already back at zero
     if (ManagerView* view = View()) view->OnEnterState(state);
-    if (ActionBase) ActionBase->OnEnterState(state);
+    if (actionBase_) actionBase_->OnEnterState(state);
 }
 
 void Manager::Process() {
@@ -121,19 +132,22 @@ void Manager::Process() {
         }
     }
     if (UnitView* view = unitView()) view->Process();
-    if (ActionBase) ActionBase->StateProcess(Model(), &Manager::Transition);
+    if (actionBase_) {
+        if (const std::optional<State> due = actionBase_->StateProcess()) Transition(*due);
+    }
 }
 
 void Manager::strikeFloor(IStrikeFloor* floor) { strikeFloor_ = floor != nullptr ? platform::WeakRef<IStrikeFloor>(floor) : nullptr; }
 
 // The floor hands over its target as the manager asks, so the action strikes what its floor acts on.
 void Manager::TryAction() {
-    if (!ActionBase) return;
-    if (const IStrikeFloor* floor = strikeFloor_.get()) ActionBase->target = floor->StrikeTarget();
-    if (ActionBase->IsActionReady()) ActionBase->DoAction();
+    if (!actionBase_) return;
+    if (const IStrikeFloor* floor = strikeFloor_.get()) actionBase_->target(floor->StrikeTarget());
+    if (!actionBase_->IsActionReady()) return;
+    if (const std::optional<State> next = actionBase_->DoAction()) Transition(*next);
 }
 
-float Manager::GetActionTerm() const { return ActionBase ? ActionBase->GetActionTerm() : 1.0f; }
+float Manager::GetActionTerm() const { return actionBase_ ? actionBase_->GetActionTerm() : 1.0f; }
 
 void Manager::CalcStats() {
     if (ManagerModel* model = Model()) {
@@ -143,11 +157,11 @@ void Manager::CalcStats() {
 }
 
 void Manager::action_attack_01() {
-    if (ActionBase && Model() != nullptr) ActionBase->Attack(DamageType::Normal, Model()->GetStat(STAT::M_Atk));
+    if (actionBase_ && Model() != nullptr) actionBase_->Attack(DamageType::Normal, Model()->GetStat(STAT::M_Atk));
 }
 
 void Manager::action_critical_01() {
-    if (ActionBase && Model() != nullptr) ActionBase->Attack(DamageType::Critical, Model()->GetStat(STAT::M_CritDmg));
+    if (actionBase_ && Model() != nullptr) actionBase_->Attack(DamageType::Critical, Model()->GetStat(STAT::M_CritDmg));
 }
 
 void Manager::OnEvent(Tessary::EventMessage* msg) {
@@ -191,7 +205,7 @@ void Manager::GeneratePet() {
 
 void Manager::SpawnPet(const std::string& petKey) {
     ManagerView* view = View();
-    platform::Transform* holder = view != nullptr && view->petHolder ? view->petHolder.get() : transform();
+    platform::Transform* holder = view != nullptr && view->petHolder() != nullptr ? view->petHolder() : transform();
     auto* pet = PoolManager::Spawn<Pet>(TEMPLATE_PET, PoolName::Actor, holder);
     if (pet == nullptr) return;
     const auto* row = Tables::Pet::Get(petKey);
@@ -205,14 +219,14 @@ void Manager::RemovePet() {
 
 void Manager::OnSpawnManagerAnimComplete() {
     if (ManagerView* view = View()) {
-        Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk, ManagerTalkBox::Talk(view->talkBox.get()),
+        Tessary::EventStateManager::Send(EventName::World::OnStartManagerTalk, ManagerTalkBox::Talk(view->talkBox()),
                                          ManagerTalkType::Appear);
     }
 }
 
 void Manager::OnExit() {
-    if (Burner* b = burner.get()) b->OnExit();
-    if (ActionBase) ActionBase->OnExit();
+    if (Burner* b = burner_.get()) b->OnExit();
+    if (actionBase_) actionBase_->OnExit();
     RemovePet();
     strikeFloor_.reset();
     Unit::OnExit();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/engine/WeakRef.h"
 #include "world/ManagerState.h"
@@ -22,17 +23,19 @@ public:
 
     static constexpr const char* TEMPLATE_PET = "Pet";
 
-    std::unique_ptr<ManagerActionBase> ActionBase;  // none for a row of an unsupported factory kind
-    platform::WeakRef<Burner> burner;               // set on the template
-
     Manager();
     ~Manager() override;
 
     ManagerModel* Model() const;
     ManagerView* View() const;
     ManagerModel* GetModel() const { return Model(); }
-    // The floor whose target the manager's strikes land on, set by the factory that places it before it enters;
-    // none off a floor that is struck on.
+    // What the manager does once per cycle; none for a row of an unsupported factory kind.
+    ManagerActionBase* actionBase() const { return actionBase_.get(); }
+    // The manager's burner, set on the template.
+    Burner* burner() const { return burner_.get(); }
+    void burner(platform::WeakRef<Burner> value) { burner_ = std::move(value); }
+    // The floor whose target the manager's strikes land on, set by the factory or rush building that places it
+    // before it enters; none off a floor that is struck on.
     void strikeFloor(IStrikeFloor* floor);
 
     void OnEnter(std::unique_ptr<UnitModel> model) override;
@@ -41,8 +44,10 @@ public:
     void Process() override;
     void OnEvent(Tessary::EventMessage* msg) override;
 
+    // Enters the state on the model, the view and the action object, in that order; entering Idle draws the
+    // next action term.
     void Transition(State state);
-    // The manager acts only with an action object that is ready.
+    // The manager acts only with an action object that is ready; the action names the state it acts in.
     void TryAction();
     float GetActionTerm() const;
     // Recomputes the manager's stat set at once (its factory's placement changed).
@@ -60,11 +65,16 @@ public:
     void RemovePet();
     void OnSpawnManagerAnimComplete();
 
+protected:
+    void actionBase(std::unique_ptr<ManagerActionBase> value);
+
 private:
     bool HasPetHere() const;
     // The view's reports, bound once per object.
     void BindView();
     void FlipPet(bool isRight);
 
+    std::unique_ptr<ManagerActionBase> actionBase_;
+    platform::WeakRef<Burner> burner_;
     platform::WeakRef<IStrikeFloor> strikeFloor_;
 };

@@ -94,7 +94,7 @@ bool ManagerModel::IsBurning() const {
 
 // A manager that is not ready stays ready and is due to try again next frame.
 ManagerModel::Due ManagerModel::ProcessCycle() {
-    switch (state) {
+    switch (state_) {
         case ManagerState::Idle: return ProcessActionTick() ? Due::ActionTimeReady : Due::Nothing;
         case ManagerState::ActionTimeReady: return Due::TryAction;
         case ManagerState::Attack:
@@ -105,13 +105,13 @@ ManagerModel::Due ManagerModel::ProcessCycle() {
 }
 
 bool ManagerModel::ProcessActionTick() {
-    actionTick = std::min(actionTick + platform::Time::deltaTime(), actionTerm);
-    return actionTick >= actionTerm;
+    actionTick_ = std::min(actionTick_ + platform::Time::deltaTime(), actionTerm_);
+    return actionTick_ >= actionTerm_;
 }
 
 void ManagerModel::OnEnterState(ManagerState next) {
     switch (next) {
-        case ManagerState::Idle: actionTick = 0.0f; break;
+        case ManagerState::Idle: actionTick_ = 0.0f; break;
         case ManagerState::ActionTimeReady:
         case ManagerState::Action: break;
         case ManagerState::Attack:
@@ -124,14 +124,14 @@ void ManagerModel::OnEnterState(ManagerState next) {
         }
         default: throw std::out_of_range("state");
     }
-    state = next;
+    state_ = next;
 }
 
 bool ManagerModel::IsCrit() const { return Rands::Range(0.0f, 100.0f) < static_cast<float>(GetStat(STAT::M_Crit)); }
 
 void ManagerModel::OnStart(float term) {
-    actionTick = 0.0f;
-    actionTerm = term;
+    actionTick_ = 0.0f;
+    actionTerm_ = term;
 }
 
 std::string ManagerModel::GetCurSkinName(bool isFirst) const {

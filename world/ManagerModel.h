@@ -24,10 +24,6 @@ public:
                  FactoryModel* factory);
     ~ManagerModel() override;
 
-    ManagerState state = ManagerState::None;
-    float actionTick = 0.0f;
-    float actionTerm = 1.0f;
-
     const Tessary::Table::TableManagersData* tbl() const;
     // The player's level of this manager.
     int lv() const;
@@ -39,6 +35,11 @@ public:
     Burner* burner() const { return _burner.get(); }
     void SetBurner(platform::WeakRef<Burner> value) { _burner = std::move(value); }
     bool IsBurning() const;
+
+    // Where the manager stands in its action cycle, and how far it is through the term of its Idle wait.
+    ManagerState state() const { return state_; }
+    float actionTick() const { return actionTick_; }
+    float actionTerm() const { return actionTerm_; }
 
     // What the action cycle asks of the manager this frame.
     enum class Due { Nothing, ActionTimeReady, TryAction };
@@ -59,6 +60,7 @@ public:
         (void)isOn;
         SetStatDirty();
     }
+    // Back to the start of a wait of the given term.
     void OnStart(float term);
     void RewindActionTerm(float term) { OnStart(term); }
 
@@ -70,9 +72,14 @@ protected:
     // For a model that brings its own stat set.
     ManagerModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey, std::string spineKey, OwnStats);
     void SetStatDirty() const;
+    // For a model that enters a state in its own way.
+    void SetState(ManagerState next) { state_ = next; }
 
 private:
     class StatOwner;
+    ManagerState state_ = ManagerState::None;
+    float actionTick_ = 0.0f;
+    float actionTerm_ = 1.0f;
     platform::WeakRef<FactoryModel> _factory;
     platform::WeakRef<Burner> _burner;
     std::unique_ptr<StatOwner> _statOwner;

@@ -29,7 +29,7 @@ void ManagerTalkBox::OnStartTalk() {
         _talkBox = hud->SpawnTalkBox();
         if (!_talkBox) return;
     }
-    _talkBox->Follow(talkBoxHolder.get());
+    _talkBox->Follow(talkBoxHolder_.get());
     platform::WeakRef<ManagerTalkBox> self(this);
     _talkBox->Play(text, GetTalkSpdRatio(row->factoryType()), [self] {
         if (ManagerTalkBox* box = self.get()) box->OnExitTalkBox();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/engine/WeakRef.h"
 #include "rules/ManagerTalkType.h"
@@ -17,9 +18,9 @@ class IHUDTalkBox;
 // A manager's speech bubble. The manager-talk sub-state decides when it speaks; this picks the line and shows it.
 class ManagerTalkBox : public Actor, public IManagerTalkBox {
 public:
-    platform::WeakRef<platform::Transform> talkBoxHolder;  // set on the template
-    std::shared_ptr<IHUDTalkBox> _talkBox;
-    std::string _manKey;
+    // Where the bubble shows, set on the template.
+    platform::Transform* talkBoxHolder() const { return talkBoxHolder_.get(); }
+    void talkBoxHolder(platform::WeakRef<platform::Transform> value) { talkBoxHolder_ = std::move(value); }
 
     void OnEnter(const std::string& manKey) { _manKey = manKey; }
     void OnExit() { RecyleTalkBox(); }
@@ -33,4 +34,9 @@ public:
     void RecyleTalkBox();
     // What "OnStartManagerTalk" carries: the bubble as the talk arbitration sees it.
     static IManagerTalkBox* Talk(ManagerTalkBox* box) { return box; }
+
+private:
+    platform::WeakRef<platform::Transform> talkBoxHolder_;
+    std::shared_ptr<IHUDTalkBox> _talkBox;
+    std::string _manKey;
 };

@@ -73,7 +73,7 @@ public:
     WorldType worldType() const override { return _model.worldType; }
     const std::vector<std::string>& managerKeys() const override {
         _keys.clear();
-        for (const auto& [key, manager] : _model.managers) _keys.push_back(key);
+        for (const auto& [key, manager] : _model.managers_) _keys.push_back(key);
         return _keys;
     }
 
@@ -93,24 +93,28 @@ RushModel::~RushModel() = default;
 Stat* RushModel::stat() const { return _statOwner->stat(); }
 IRushStatHandler& RushModel::statOwner() const { return *_statOwner; }
 
+platform::WeakRef<IRushStatHandler> RushModel::statHandle() const {
+    return platform::WeakRef<IRushStatHandler>(_statOwner.get(), lifetime());
+}
+
 void RushModel::OnExit() {
     // Each manager's exit sends it back to its pool; the map is cleared after.
-    const auto leaving = managers;
+    const auto leaving = managers_;
     for (const auto& [key, manager] : leaving) {
         if (RushManager* m = manager.get()) m->OnExit();
     }
-    managers.clear();
+    managers_.clear();
 }
 
 void RushModel::OnSpawnManager(const std::string& key, RushManager* manager) {
-    managers[key] = platform::WeakRef<RushManager>(manager);
+    managers_[key] = platform::WeakRef<RushManager>(manager);
     SetDirty();
 }
 
 void RushModel::RemoveManager(const std::string& key) {
-    if (const auto it = managers.find(key); it != managers.end()) {
+    if (const auto it = managers_.find(key); it != managers_.end()) {
         RushManager* manager = it->second.get();
-        managers.erase(it);
+        managers_.erase(it);
         if (manager != nullptr) manager->OnExit();
     }
     SetDirty();
@@ -118,7 +122,7 @@ void RushModel::RemoveManager(const std::string& key) {
 
 void RushModel::SetDirty() {
     if (Stat* s = stat()) s->SetDirty();
-    for (const auto& [key, manager] : managers) {
+    for (const auto& [key, manager] : managers_) {
         const RushManager* m = manager.get();
         if (const RushManagerModel* model = m != nullptr ? m->rushModel() : nullptr) model->SetDirty();
     }
@@ -126,7 +130,13 @@ void RushModel::SetDirty() {
 
 void RushView::OnEnter(UnitModel* model) {
     UnitView::OnEnter(model);
-    rushModel = platform::WeakRef<RushModel>(dynamic_cast<RushModel*>(model));
+    rushModel_ = platform::WeakRef<RushModel>(dynamic_cast<RushModel*>(model));
+}
+
+void RushView::AddSeat(platform::WeakRef<platform::Transform> managerHolder,
+                       platform::WeakRef<platform::Transform> slotHolder) {
+    managerHolders_.push_back(std::move(managerHolder));
+    managerSlotHolders_.push_back(std::move(slotHolder));
 }
 
 void RushView::OnExit() {
@@ -138,18 +148,18 @@ void RushView::GenerateManagerSlots() {
     RemoveManagerSlots();
     IRushSlotMarkers* factory = Rush::markers();
     if (factory == nullptr) return;
-    const UnitModel* model = rushModel.get();
-    for (size_t i = 0; i < managerSlotHolders.size(); ++i) {
-        if (auto slot = factory->Generate(managerSlotHolders[i].get(), model != nullptr ? model->key : std::string(),
-                                          static_cast<int>(i), rushModel.get(), nullptr)) {
-            managerSlots.push_back(std::move(slot));
+    RushModel* model = rushModel_.get();
+    for (size_t i = 0; i < managerSlotHolders_.size(); ++i) {
+        if (auto slot = factory->Generate(managerSlotHolders_[i].get(), model != nullptr ? model->key : std::string(),
+                                          static_cast<int>(i), model, nullptr)) {
+            managerSlots_.push_back(std::move(slot));
         }
     }
 }
 
 void RushView::RemoveManagerSlots() {
-    const auto live = std::move(managerSlots);
-    managerSlots.clear();
+    const auto live = std::move(managerSlots_);
+    managerSlots_.clear();
     for (const auto& slot : live) {
         if (slot) slot->OnExit();
     }

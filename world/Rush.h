@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/WeakRef.h"
@@ -66,11 +67,15 @@ public:
     RushModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey);
     ~RushModel() override;
 
-    std::map<std::string, platform::WeakRef<RushManager>> managers;
+    using Managers = std::map<std::string, platform::WeakRef<RushManager>>;
 
+    // The rush managers placed now, by key.
+    const Managers& managers() const { return managers_; }
     void OnExit() override;
     virtual Stat* stat() const;
     IRushStatHandler& statOwner() const;
+    // What a rush manager's stats read of the rush: its stat owner, gone with this model.
+    platform::WeakRef<IRushStatHandler> statHandle() const;
     virtual void OnSpawnManager(const std::string& key, RushManager* manager);
     virtual void RemoveManager(const std::string& key);
     // The rush's stats and every rush manager's are computed again on their next read.
@@ -78,16 +83,22 @@ public:
 
 private:
     class StatOwner;
+    Managers managers_;
     std::unique_ptr<StatOwner> _statOwner;
 };
 
 // The building on screen: where its managers stand and where the seat markers show.
 class RushView : public UnitView {
 public:
-    platform::WeakRef<RushModel> rushModel;
-    std::vector<platform::WeakRef<platform::Transform>> managerHolders;
-    std::vector<platform::WeakRef<platform::Transform>> managerSlotHolders;
-    std::vector<std::shared_ptr<IHUDSlot>> managerSlots;
+    using Holders = std::vector<platform::WeakRef<platform::Transform>>;
+
+    // The model entered with the view; none before its first entry.
+    RushModel* rushModel() const { return rushModel_.get(); }
+    // Where each seat's manager stands and where its marker shows, set on the template, a pair per seat.
+    const Holders& managerHolders() const { return managerHolders_; }
+    const Holders& managerSlotHolders() const { return managerSlotHolders_; }
+    void AddSeat(platform::WeakRef<platform::Transform> managerHolder,
+                 platform::WeakRef<platform::Transform> slotHolder);
 
     void OnEnter(UnitModel* model) override;
     void OnExit() override;
@@ -96,4 +107,13 @@ public:
     // A marker on every position.
     virtual void GenerateManagerSlots();
     void RemoveManagerSlots();
+
+protected:
+    void AddManagerSlot(std::shared_ptr<IHUDSlot> slot) { managerSlots_.push_back(std::move(slot)); }
+
+private:
+    platform::WeakRef<RushModel> rushModel_;
+    Holders managerHolders_;
+    Holders managerSlotHolders_;
+    std::vector<std::shared_ptr<IHUDSlot>> managerSlots_;
 };

@@ -11,13 +11,12 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/SortingGroup.h"
 #include "rules/Burner.h"
-#include "world/GoldRush.h"
 #include "world/GoldRushJunk.h"
+#include "world/IGoldRushDamagable.h"
 #include "world/IRushManagerStatHandler.h"
-#include "world/Rush.h"
+#include "world/IRushStatHandler.h"
 #include "world/Stat.h"
 #include "world/StatRushManager.h"
-#include "world/UnitManager.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ RushManagerView* RushManager::rushView() const { return dynamic_cast<RushManager
 void RushManager::OnEnter(std::unique_ptr<UnitModel> model) { Manager::OnEnter(std::move(model)); }
 
 void RushManager::CreateManagerAction() {
-    ActionBase = std::make_unique<GoldRushManagerActionBase>(this, Model(), View());
+    actionBase(std::make_unique<GoldRushManagerActionBase>(this, Model(), View()));
 }
 
 void RushManager::OnClick() { Tessary::UIStateManager::Send(EventName::Rush::OpenPopRushManagerSelect); }
@@ -48,10 +47,11 @@ void RushManager::ToggleClickable(bool isOn) {
 }
 
 void RushManager::TurnOffBurring() {
-    if (Burner* b = burner.get(); b != nullptr && b->IsBurning()) b->OnStopBurning();
+    if (Burner* b = burner(); b != nullptr && b->IsBurning()) b->OnStopBurning();
 }
 
-// The rush manager's stat set reads back through this owner: the rush's own set, not a factory's.
+// The rush manager's stat set reads back through this owner: the rush's own set, not a factory's, read through
+// the handle the rush handed over.
 class RushManagerModel::StatOwner : public IRushManagerStatHandler {
 public:
     explicit StatOwner(const RushManagerModel& model) : _model(model) {}
@@ -62,9 +62,8 @@ public:
     bool IsBurning() const override { return _model.IsBurning(); }
     IRushStatHandler& rush() const override {
         static NoRush none;
-        const Rush* owner = _model.rush.get();
-        RushModel* model = owner != nullptr ? owner->rushModel() : nullptr;
-        return model != nullptr ? model->statOwner() : none;
+        IRushStatHandler* rush = _model._rushStats.get();
+        return rush != nullptr ? *rush : none;
     }
 
 private:
@@ -84,13 +83,11 @@ private:
     std::unique_ptr<Stat> _stat;
 };
 
-RushManagerModel::RushManagerModel(platform::WeakRef<Unit> owner, std::string managerKey, std::string world, std::string spine,
-                                   Rush* owningRush)
+RushManagerModel::RushManagerModel(platform::WeakRef<Unit> owner, std::string managerKey, std::string world,
+                                   std::string spine, platform::WeakRef<IRushStatHandler> rushStats)
     : ManagerModel(owner, std::move(managerKey), std::move(world), std::move(spine), OwnStats{}),
-      rush(owningRush),
+      _rushStats(std::move(rushStats)),
       _rushStatOwner(std::make_unique<StatOwner>(*this)) {
-    actionTerm = 1.0f;
-    state = Manager::State::None;
     _rushStatOwner->stat(Stat::Create<StatRushManager>(static_cast<IRushManagerStatHandler&>(*_rushStatOwner)));
 }
 
@@ -100,16 +97,16 @@ Stat* RushManagerModel::stat() const { return _rushStatOwner->stat(); }
 
 void RushManagerModel::SetDirty() const { SetStatDirty(); }
 
-void RushManagerModel::OnEnterState(Manager::State next) {
+void RushManagerModel::OnEnterState(ManagerState next) {
     switch (next) {
-        case Manager::State::Attack:
-        case Manager::State::Attack_Critical: {
+        case ManagerState::Attack:
+        case ManagerState::Attack_Critical: {
             // The burning sub-state may light the burner at once.
             // No burner, no parameter, as a null pointer is sent.
             Burner* b = burner();
             Tessary::GameStateManager::Send(EventName::Rush::OnTryRushBurning,
                                             b != nullptr ? _burningParam.Fill(b) : Tessary::IEventParamPtr());
-            state = next;
+            SetState(next);
             return;
         }
         default: ManagerModel::OnEnterState(next); return;
@@ -128,35 +125,25 @@ void RushManagerView::ZSort() {
 void RushManagerView::OnClick(const platform::Vector3& hitPoint) {
     (void)hitPoint;
     if (BattleRuns()) return;
-    if (onTouched) onTouched();
+    ReportTouched();
 }
 
 void RushManagerView::ToggleClickable(bool isOn) {
-    if (platform::GameObject* area = objClickable.get()) area->SetActive(isOn);
+    if (platform::GameObject* area = objClickable_.get()) area->SetActive(isOn);
 }
 
-GoldRushManagerActionBase::GoldRushManagerActionBase(Manager* owner, ManagerModel* ownerModel, ManagerView* ownerView)
-    : DismantleManagerActionBase(owner, ownerModel, ownerView) {
-    UnitManager* registry = UnitManager::In();
-    Rush* rush = registry != nullptr ? registry->rush().get() : nullptr;
-    auto* gold = rush != nullptr ? dynamic_cast<GoldRushModel*>(rush->rushModel()) : nullptr;
-    goldRushModel = platform::WeakRef<GoldRushModel>(gold);
-}
-
-void GoldRushManagerActionBase::OnEnterState(Manager::State state) { DismantleManagerActionBase::OnEnterState(state); }
+void GoldRushManagerActionBase::OnEnterState(ManagerState state) { DismantleManagerActionBase::OnEnterState(state); }
 
 void GoldRushManagerActionBase::Attack(DamageType type, const Tessary::BigNum& damage) {
-    Unit* t = target.get();
+    Unit* t = target();
     auto* damagable = dynamic_cast<IGoldRushDamagable*>(t);
     if (t == nullptr || damagable == nullptr || !t->IsAlive() || !damagable->IsHitReady()) return;
     // A strike whose junk went back to its pool is lost; the same object standing again as the next junk takes it.
     if (const auto* junk = dynamic_cast<const GoldRushJunk*>(t); junk != nullptr && !junk->InWorld()) return;
-    damagable->OnDamaged(manager.get(), damage, t->position(), type, 0.0f);
+    damagable->OnDamaged(owner(), damage, t->position(), type, 0.0f);
 }
 
 bool GoldRushManagerActionBase::IsActionReady() {
-    const GoldRushModel* gold = goldRushModel.get();
-    GoldRushJunk* junk = gold != nullptr ? gold->junk.get() : nullptr;
-    target = platform::WeakRef<Unit>(junk);
+    const auto* junk = dynamic_cast<const GoldRushJunk*>(target());
     return junk != nullptr && junk->IsHitReady();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Tessary/Event/ReusedParam.h"
 #include "platform/engine/WeakRef.h"
@@ -13,13 +14,13 @@
 namespace platform {
 class GameObject;
 }
-class GoldRushModel;
-class Rush;
+class IRushStatHandler;
 class RushManagerModel;
 class RushManagerView;
 
 // A manager seated at a rush building: it strikes the building's target on its own cycle and opens the rush
-// manager selection when tapped between battles.
+// manager selection when tapped between battles. The building hands it its target (as a strike floor) and its
+// stats; the manager never reaches the building itself.
 class RushManager : public Manager {
 public:
     RushManagerModel* rushModel() const;
@@ -35,17 +36,15 @@ public:
     void TurnOffBurring();
 };
 
-// A rush manager's state: the rush it serves and a stat set built on the rush's own.
+// A rush manager's state: a stat set built on the stats of the rush it serves, which the rush hands over.
 class RushManagerModel : public ManagerModel {
 public:
-    RushManagerModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey, std::string spineKey, Rush* rush);
+    RushManagerModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey, std::string spineKey,
+                     platform::WeakRef<IRushStatHandler> rushStats);
     ~RushManagerModel() override;
 
-    platform::WeakRef<Rush> rush;
-
-    Rush* GetRush() const { return rush.get(); }
     Stat* stat() const override;
-    void OnEnterState(Manager::State next) override;
+    void OnEnterState(ManagerState next) override;
     void LvUp() override {}
     void OnFactoryLvUp() override {}
     void OnManagerChanged() override {}
@@ -53,6 +52,7 @@ public:
 
 private:
     class StatOwner;
+    platform::WeakRef<IRushStatHandler> _rushStats;
     std::unique_ptr<StatOwner> _rushStatOwner;
     Tessary::ReusedParam<Burner*> _burningParam;  // sent on every strike
 };
@@ -60,9 +60,11 @@ private:
 // A rush manager on screen, with its own tap area.
 class RushManagerView : public ManagerView {
 public:
-    platform::WeakRef<platform::GameObject> objClickable;  // set on the template
-
     RushManagerModel* Model() const;
+
+    // The tap area, set on the template.
+    platform::GameObject* objClickable() const { return objClickable_.get(); }
+    void objClickable(platform::WeakRef<platform::GameObject> value) { objClickable_ = std::move(value); }
 
     // Lower objects in front: the screen height minus 15 × the bottom's world y, truncated.
     void ZSort() override;
@@ -72,17 +74,19 @@ public:
     void ToggleClickable(bool isOn);
 
     static int SortingOrderAt(float y);
+
+private:
+    platform::WeakRef<platform::GameObject> objClickable_;
 };
 
-// A rush manager's strike: on the target of the gold rush registered when the action was made.
+// A rush manager's strike: on the junk its building hands over as the target before each try.
 class GoldRushManagerActionBase : public DismantleManagerActionBase {
 public:
-    GoldRushManagerActionBase(Manager* manager, ManagerModel* model, ManagerView* view);
+    using DismantleManagerActionBase::DismantleManagerActionBase;
 
-    platform::WeakRef<GoldRushModel> goldRushModel;
-
-    void OnEnterState(Manager::State state) override;
+    void OnEnterState(ManagerState state) override;
     // Lands on the target taken when the manager got ready, if it stands in the world and the battle runs.
     void Attack(DamageType type, const Tessary::BigNum& damage) override;
+    // Ready once the building's junk is there to be hit.
     bool IsActionReady() override;
 };

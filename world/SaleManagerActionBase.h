@@ -6,5 +6,5 @@
 class SaleManagerActionBase : public ManagerActionBase {
 public:
     using ManagerActionBase::ManagerActionBase;
-    void OnEnterState(Manager::State state) override { (void)state; }
+    void OnEnterState(ManagerState state) override { (void)state; }
 };

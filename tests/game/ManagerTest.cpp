@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,7 +52,7 @@ protected:
         model->stat()->Set(STAT::M_Atk, BigNum(7));
         model->stat()->Set(STAT::M_CritDmg, BigNum(20));
         model->stat()->Set(STAT::M_Crit, BigNum(crit));
-        model->actionTerm = 0.1f;
+        model->RewindActionTerm(0.1f);
         return manager;
     }
 };
@@ -59,9 +60,9 @@ protected:
 TEST_F(ManagerTest, WaitsThroughTheFallThenStrikesOnTheAttackFrame) {
     Manager* manager = Place();
     Frames(2);
-    EXPECT_EQ(manager->Model()->state, Manager::State::ActionTimeReady) << "the junk is still falling";
+    EXPECT_EQ(manager->Model()->state(), Manager::State::ActionTimeReady) << "the junk is still falling";
     Frames(3);  // landed after 0.3 s of falling; the attack starts on the next frame
-    EXPECT_EQ(manager->Model()->state, Manager::State::Attack);
+    EXPECT_EQ(manager->Model()->state(), Manager::State::Attack);
     SetHp(CurJunk(), 100, 100);
     Frames(3);
     EXPECT_EQ(CurJunk()->Model()->Hp(), BigNum(100)) << "not before the strike frame";
@@ -70,13 +71,13 @@ TEST_F(ManagerTest, WaitsThroughTheFallThenStrikesOnTheAttackFrame) {
     EXPECT_EQ(hud->damages, (std::vector<std::string>{"7 white"}));
     EXPECT_EQ(TalkEar::heard, (std::vector<std::string>{"Attack"}));
     Frames(4);
-    EXPECT_EQ(manager->Model()->state, Manager::State::Idle) << "back after the animation";
+    EXPECT_EQ(manager->Model()->state(), Manager::State::Idle) << "back after the animation";
 }
 
 TEST_F(ManagerTest, ACriticalHitDealsCritDamageWithoutTalk) {
     Manager* manager = Place("Managers_1", 100.0f);
     Frames(5);
-    ASSERT_EQ(manager->Model()->state, Manager::State::Attack_Critical);
+    ASSERT_EQ(manager->Model()->state(), Manager::State::Attack_Critical);
     SetHp(CurJunk(), 100, 100);
     Frames(6);  // the critical strike at 0.5 s
     EXPECT_EQ(CurJunk()->Model()->Hp(), BigNum(80));
@@ -87,7 +88,7 @@ TEST_F(ManagerTest, ACriticalHitDealsCritDamageWithoutTalk) {
 TEST_F(ManagerTest, AStrikeOnAJunkThatDiedIsLost) {
     Manager* manager = Place();
     Frames(5);
-    ASSERT_EQ(manager->Model()->state, Manager::State::Attack);
+    ASSERT_EQ(manager->Model()->state(), Manager::State::Attack);
     Frames(3);
     Hit(CurJunk(), 1e9);  // a tap kills it just before the strike; the next one falls
     const BigNum full = CurJunk()->Model()->Hp();
@@ -95,7 +96,7 @@ TEST_F(ManagerTest, AStrikeOnAJunkThatDiedIsLost) {
     EXPECT_EQ(CurJunk()->Model()->Hp(), full);
     EXPECT_EQ(hud->damages.size(), 1u) << "only the tap's number";
     Frames(4);
-    EXPECT_EQ(manager->Model()->state, Manager::State::Idle) << "the cycle goes on";
+    EXPECT_EQ(manager->Model()->state(), Manager::State::Idle) << "the cycle goes on";
 }
 
 TEST_F(ManagerTest, TermsSpreadForDismantleManagersOnly) {
@@ -113,13 +114,22 @@ TEST_F(ManagerTest, TermsSpreadForDismantleManagersOnly) {
         << "every other kind waits the common term";
 }
 
+TEST_F(ManagerTest, AnActionNamesTheStateToEnterAndLeavesTheTransitionToItsManager) {
+    Manager* manager = Place("Managers_1", 100.0f);
+    ASSERT_EQ(manager->Model()->state(), Manager::State::Idle);
+    EXPECT_EQ(manager->actionBase()->DoAction(), Manager::State::Attack_Critical);
+    EXPECT_EQ(manager->Model()->state(), Manager::State::Idle) << "only the manager makes the transition";
+    EXPECT_EQ(SaleManagerActionBase(nullptr, nullptr, nullptr).DoAction(), Manager::State::Action);
+    EXPECT_EQ(DismantleManagerActionBase(nullptr, nullptr, nullptr).DoAction(), std::nullopt) << "no model, no attack";
+}
+
 TEST_F(ManagerTest, ARowWithoutAnActionKindNeverActs) {
     platform::LogCapture log;
     Manager* manager = Place("Managers_None");
-    EXPECT_EQ(manager->ActionBase, nullptr);
+    EXPECT_EQ(manager->actionBase(), nullptr);
     EXPECT_GE(log.Count(platform::LogLevel::Error), 1u);
     Frames(20);
-    EXPECT_EQ(manager->Model()->state, Manager::State::ActionTimeReady);
+    EXPECT_EQ(manager->Model()->state(), Manager::State::ActionTimeReady);
     EXPECT_TRUE(hud->damages.empty());
 }
 
@@ -134,7 +144,7 @@ TEST_F(ManagerTest, AFactoryLevelUpMarksTheManagersStatsDirty) {
 TEST_F(ManagerTest, ADismantleManagerTypesItsLinesFastest) {
     auto* view = Place()->View();
     ASSERT_NE(view, nullptr);
-    view->talkBox->OnStartTalk();
+    view->talkBox()->OnStartTalk();
     ASSERT_EQ(hud->talk->played.size(), 1u);
     EXPECT_EQ(hud->talk->played[0].rfind("Not Find", 0), std::string::npos) << "a localised line";
     EXPECT_FLOAT_EQ(hud->talk->ratio, 0.4f);

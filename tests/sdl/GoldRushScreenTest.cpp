@@ -87,7 +87,7 @@ TEST_F(GoldRushScreenTest, TheIdleScreenAndTheBattleOverTheBuildingWithItsJunkAn
         EXPECT_TRUE(picture->ShowsGlyphs(probe(part), picture->Rgb(40, 1850), 0.02)) << part;
     }
     EXPECT_TRUE(picture->TextFits(probe("Idle/Bottom/TxtRank")));
-    EXPECT_GT(WorldShare(Building()->Model()->junk->position(), 80), 0.2) << "the junk stands in the middle";
+    EXPECT_GT(WorldShare(Building()->Model()->junk()->position(), 80), 0.2) << "the junk stands in the middle";
     EXPECT_EQ(picture->MissingArtPixels(), 0);
 
     // Through the countdown, then the first junk broken and the second one hit down to a third.
@@ -96,7 +96,7 @@ TEST_F(GoldRushScreenTest, TheIdleScreenAndTheBattleOverTheBuildingWithItsJunkAn
     ASSERT_EQ(view->state, State::Start);
     GoldRush* rush = Building();
     for (int hit = 0; hit < 2; ++hit) {
-        GoldRushJunk* junk = rush->Model()->junk.get();
+        GoldRushJunk* junk = rush->Model()->junk();
         ASSERT_NE(junk, nullptr);
         const Tessary::BigNum damage =
             hit == 0 ? junk->Model().curHp : junk->Model().curHp * Tessary::BigNum(2) / Tessary::BigNum(3);
@@ -115,7 +115,7 @@ TEST_F(GoldRushScreenTest, TheIdleScreenAndTheBattleOverTheBuildingWithItsJunkAn
     // Level 2 runs down in the second colour over the third.
     EXPECT_GT(ColourShare(root + "/Start/Top/HpBar/Inner/Front/Fill", battle->HpColor[1]), 0.5);
     EXPECT_GT(ColourShare(root + "/Start/Top/HpBar/Inner/Back", battle->HpColor[2]), 0.4);
-    EXPECT_GT(WorldShare(rush->Model()->junk->position(), 80), 0.2) << "the next junk stands";
+    EXPECT_GT(WorldShare(rush->Model()->junk()->position(), 80), 0.2) << "the next junk stands";
     EXPECT_EQ(picture->MissingArtPixels(), 0);
 }
 

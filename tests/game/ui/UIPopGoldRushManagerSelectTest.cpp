@@ -250,12 +250,12 @@ TEST_F(UIPopGoldRushManagerSelectTest, TheBuildingFollowsTheSeatsAndItsAttackIsS
     ASSERT_NE(Open(), nullptr) << Said();
 
     Place("Managers_1");
-    EXPECT_EQ(rush->Model()->managers.count("Managers_1"), 1u);
+    EXPECT_EQ(rush->Model()->managers().count("Managers_1"), 1u);
     const std::string atk = rush->Model()->stat()->Get(STAT::F_DismantleATK).ToString();
     EXPECT_NE(atk, "0");
     EXPECT_EQ(View()->txtRushDmg->text(), StringEx::ToLang("Lo_Stat_Atk") + " : " + atk);
     Look<UI::UISlotManagerRushSet>(2, SeatState::Set)->OnBtnUnPlacement();
-    EXPECT_EQ(rush->Model()->managers.count("Managers_1"), 0u);
+    EXPECT_EQ(rush->Model()->managers().count("Managers_1"), 0u);
     rush->OnExit();
 }
 

@@ -12,6 +12,7 @@
 #include "flow/RuntimeDataManager.h"
 #include "platform/engine/LogCapture.h"
 #include "rules/Logic_Rush.h"
+#include "rules/StatCalcRushManager.h"
 #include "support/DismantleWorld.h"
 #include "support/ProgressionTest.h"
 #include "tables/Define.h"
@@ -92,18 +93,22 @@ protected:
         building = rush;
         return rush;
     }
-    GoldRushJunk* CurJunk() const { return building->Model()->junk.get(); }
+    GoldRushJunk* CurJunk() const { return building->Model()->junk(); }
+    // Counts levels off as destroyed until the building stands at the given level index.
+    void ReachLevel(int idx) const {
+        while (building->Model()->GetJunkIdx() < idx) (void)building->Model()->DestroyJunk();
+    }
     // A seated manager striking 7 (20 when critical) after a term of 0.1 s.
     RushManager* Seat(int slot, const std::string& key = "Managers_1", float crit = 0.0f) {
         Seats().AddSlot(RushType::GoldRush, slot);
         Seats().SetManager(RushType::GoldRush, slot, key);
         building->SpawnManager(key, slot);
-        RushManager* manager = building->Model()->managers.at(key).get();
+        RushManager* manager = building->Model()->managers().at(key).get();
         RushManagerModel* model = manager->rushModel();
         model->stat()->Set(STAT::M_Atk, BigNum(7));
         model->stat()->Set(STAT::M_CritDmg, BigNum(20));
         model->stat()->Set(STAT::M_Crit, BigNum(crit));
-        model->actionTerm = 0.1f;
+        model->RewindActionTerm(0.1f);
         return manager;
     }
     void Tap(double damage) {
@@ -147,7 +152,7 @@ TEST_F(GoldRushTest, EntryStandsALevelOneJunkAndRegistersTheBuilding) {
     EXPECT_EQ(CurJunk()->Model().key, "Junk_2000_1");
     EXPECT_EQ(CurJunk()->Model().maxHp, Logic_Rush::GoldRush::GetJunkHP(0));
     EXPECT_EQ(runtime()->goldRushHammer, 0);
-    EXPECT_FALSE(building->View()->objClickable->activeSelf()) << "no taps before the countdown";
+    EXPECT_FALSE(building->View()->objClickable()->activeSelf()) << "no taps before the countdown";
 }
 
 TEST_F(GoldRushTest, MarkersStandOnEmptyOwnedPackageAndTheFirstSeatToBuy) {
@@ -170,7 +175,7 @@ TEST_F(GoldRushTest, MarkersStandOnEmptyOwnedPackageAndTheFirstSeatToBuy) {
         markers->made.clear();
         Build();
         EXPECT_EQ(markers->Live(), c.expected);
-        EXPECT_EQ(building->Model()->managers.size(), c.filled.size());
+        EXPECT_EQ(building->Model()->managers().size(), c.filled.size());
         building->OnExit();
         EXPECT_TRUE(markers->Live().empty()) << "the exit removes every marker";
     }
@@ -180,15 +185,28 @@ TEST_F(GoldRushTest, ManagersWaitBeforeTheBattleAndStrikeFromItsFirstFrame) {
     Build();
     RushManager* manager = Seat(2);
     Frames(5);
-    EXPECT_EQ(manager->rushModel()->state, Manager::State::ActionTimeReady);
+    EXPECT_EQ(manager->rushModel()->state(), Manager::State::ActionTimeReady);
     EXPECT_EQ(CurJunk()->Model().curHp, CurJunk()->Model().maxHp) << "no damage before the battle";
     runtime()->startGoldRush = true;
     Frames(1);
-    EXPECT_EQ(manager->rushModel()->state, Manager::State::Attack);
+    EXPECT_EQ(manager->rushModel()->state(), Manager::State::Attack);
     const BigNum full = CurJunk()->Model().maxHp;
     Frames(5);  // the strike frame
     EXPECT_EQ(CurJunk()->Model().curHp, full - BigNum(7));
     EXPECT_EQ(hud->damages, (std::vector<std::string>{"7 white"}));
+}
+
+TEST_F(GoldRushTest, ASeatedManagersAttackBuildsOnItsBuildingsAttack) {
+    Build();
+    RushManagerModel* model = Seat(2)->rushModel();
+    std::vector<BigNum> seen;
+    for (const double atk : {500.0, 1200.0}) {
+        building->Model()->stat()->Set(STAT::F_DismantleATK, BigNum(atk));
+        model->SetDirty();
+        seen.push_back(model->GetStat(STAT::M_Atk));
+        EXPECT_EQ(seen.back(), StatCalcRushManager::GetRushManagerAtk("Managers_1", model->lv(), BigNum(atk))) << atk;
+    }
+    EXPECT_NE(seen[0], seen[1]) << "the manager reads the building's attack as it is now";
 }
 
 TEST_F(GoldRushTest, TapsHitOnlyInTheBattleAndEveryPressCounts) {
@@ -207,9 +225,9 @@ TEST_F(GoldRushTest, EachDestroyedJunkStandsTheNextLevelUntilTheLastSendsReachMa
     Build();
     runtime()->startGoldRush = true;
     const int last = GoldRush::MaxLevel() - 2;  // the highest index fought
-    building->Model()->junkIdx = last - 1;
+    ReachLevel(last - 1);
     building->OnRefreshView();
-    building->Model()->junk->OnExit();
+    building->Model()->junk()->OnExit();
     building->GenerateJunk();
     journal.clear();
     Tap(1e300);
@@ -229,7 +247,7 @@ TEST_F(GoldRushTest, ALateStrikeLandsOnlyWhenItsObjectStandsAgain) {
     RushManager* manager = Seat(2);
     runtime()->startGoldRush = true;
     Frames(2);
-    ASSERT_EQ(manager->rushModel()->state, Manager::State::Attack);
+    ASSERT_EQ(manager->rushModel()->state(), Manager::State::Attack);
     GoldRushJunk* aimed = CurJunk();
     Tap(1e300);  // destroyed before the strike; the pool hands the same object back as the next junk
     ASSERT_EQ(CurJunk(), aimed);
@@ -237,9 +255,9 @@ TEST_F(GoldRushTest, ALateStrikeLandsOnlyWhenItsObjectStandsAgain) {
     Frames(5);
     EXPECT_EQ(CurJunk()->Model().curHp, full - BigNum(7)) << "the object stands again: the strike lands";
 
-    for (int i = 0; i < 100 && manager->rushModel()->state != Manager::State::Attack; ++i) Frames(1);
-    ASSERT_EQ(manager->rushModel()->state, Manager::State::Attack);
-    building->Model()->junkIdx = GoldRush::MaxLevel() - 2;
+    for (int i = 0; i < 100 && manager->rushModel()->state() != Manager::State::Attack; ++i) Frames(1);
+    ASSERT_EQ(manager->rushModel()->state(), Manager::State::Attack);
+    ReachLevel(GoldRush::MaxLevel() - 2);
     Tap(1e300);  // the last level: the junk stays in its pool
     ASSERT_FALSE(aimed->InWorld());
     const BigNum left = aimed->Model().curHp;
@@ -258,8 +276,8 @@ TEST_F(GoldRushTest, CountdownResetAndManagerTaps) {
 
     Tessary::GameStateManager::Send(EventName::Rush::OnStartGoldRushTimer);
     EXPECT_TRUE(markers->Live().empty());
-    EXPECT_TRUE(building->View()->objClickable->activeSelf());
-    EXPECT_FALSE(manager->rushView()->objClickable->activeSelf());
+    EXPECT_TRUE(building->View()->objClickable()->activeSelf());
+    EXPECT_FALSE(manager->rushView()->objClickable()->activeSelf());
     runtime()->startGoldRush = true;
     journal.clear();
     manager->rushView()->OnClick({});
@@ -273,8 +291,8 @@ TEST_F(GoldRushTest, CountdownResetAndManagerTaps) {
     EXPECT_TRUE(CurJunk()->InWorld());
     EXPECT_EQ(runtime()->goldRushHammer, 0);
     EXPECT_EQ(markers->Live(), (std::vector<int>{0, 1, 3}));
-    EXPECT_FALSE(building->View()->objClickable->activeSelf());
-    EXPECT_TRUE(manager->rushView()->objClickable->activeSelf());
+    EXPECT_FALSE(building->View()->objClickable()->activeSelf());
+    EXPECT_TRUE(manager->rushView()->objClickable()->activeSelf());
 }
 
 TEST_F(GoldRushTest, RemovingAManagerSendsItBackAndShowsItsMarker) {
@@ -283,18 +301,18 @@ TEST_F(GoldRushTest, RemovingAManagerSendsItBackAndShowsItsMarker) {
     ASSERT_EQ(UnitManager::In()->rushManagers().size(), 1u);
     Seats().RemoveManager(RushType::GoldRush, 2);
     Tessary::GameStateManager::Send(EventName::Rush::RemoveRushManager, 2, std::string("Managers_1"));
-    EXPECT_TRUE(building->Model()->managers.empty());
+    EXPECT_TRUE(building->Model()->managers().empty());
     EXPECT_TRUE(UnitManager::In()->rushManagers().empty()) << "back in its pool";
     EXPECT_EQ(markers->Live(), (std::vector<int>{0, 1, 2, 3}));
     Tessary::GameStateManager::Send(EventName::Rush::RemoveRushManager, 2, std::string("Managers_9"));  // not placed
-    EXPECT_TRUE(building->Model()->managers.empty());
+    EXPECT_TRUE(building->Model()->managers().empty());
 }
 
 TEST_F(GoldRushTest, ASeatWithoutAPositionIsRefused) {
     Build();
     platform::LogCapture log;
     building->SpawnManager("Managers_1", 8);
-    EXPECT_TRUE(building->Model()->managers.empty());
+    EXPECT_TRUE(building->Model()->managers().empty());
     EXPECT_GE(log.Count(platform::LogLevel::Error), 1u);
 }
 
@@ -307,8 +325,7 @@ TEST_F(GoldRushTest, ABuildingWithTooFewPositionsIsRefused) {
     auto* view = viewObj->AddComponent<GoldRushView>();
     rush->unitView(view);
     for (int i = 0; i < 7; ++i) {
-        view->managerHolders.emplace_back(root->transform());
-        view->managerSlotHolders.emplace_back(root->transform());
+        view->AddSeat(root->transform(), root->transform());
     }
     platform::LogCapture log;
     rush->OnEnter(std::make_unique<GoldRushModel>(rush, GoldRush::MODEL_KEY, WORLD));
