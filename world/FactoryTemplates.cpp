@@ -289,7 +289,7 @@ void BuildFactory(GameObject& root, const Spec& spec) {
         auto* clips = viewObject->AddComponent<platform::Animation>();
         clips->clip(PurchaseClip());
         auto* player = viewObject->AddComponent<AnimationPlayer>();
-        player->anim = clips;
+        player->SetAnim(clips);
         manufacture->SetAnim(player);
     }
     if (auto* pachinko = dynamic_cast<PachinkoFactoryView*>(view)) {

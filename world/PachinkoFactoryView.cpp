@@ -29,7 +29,7 @@ void PachinkoFactoryView::OnExit() {
 void PachinkoFactoryView::Process() {
     if (!_hudRewardBubble || _model == nullptr) return;
     const float delay = _model->GetSubStat();
-    const float fill = delay > 0.0f ? _model->produceTick / delay : 0.0f;
+    const float fill = delay > 0.0f ? _model->produceTick() / delay : 0.0f;
     _hudRewardBubble->UpdateBar(fill, _model->IsAuto());
 }
 

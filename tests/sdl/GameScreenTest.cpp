@@ -168,7 +168,7 @@ TEST_F(GameScreenTest, ANewPlayersLobbyShowsTheFactoryColumnWhereTheMainCameraPu
     run.engine->StepFrames(3 * 60, FRAME);  // a few seconds of the running world
     Save("lobby.png");
 
-    const platform::Camera* camera = CameraManager::In()->mainCam.get();
+    const platform::Camera* camera = CameraManager::In()->mainCam();
     ASSERT_NE(camera, nullptr);
     std::vector<platform::Component*> found;
     run.engine->FindAllComponents(
