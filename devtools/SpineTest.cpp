@@ -34,7 +34,7 @@ void SpineTestActor::OnHit() {
 
 void SpineTestActor::Update() {
     SpineTestView* view = View();
-    SpineRenderer* render = view != nullptr ? view->render.get() : nullptr;
+    SpineRenderer* render = view != nullptr ? view->render() : nullptr;
     if (render == nullptr) return;
     using K = platform::KeyCode;
     const platform::Color white = platform::Color::white();
@@ -69,7 +69,7 @@ void SpineTestSceneStarter::Update() {
     if (platform::Input::GetKeyDown(K::A)) OnClick();
     SpineTestActor* a = actor.get();
     SpineTestView* view = a != nullptr ? a->View() : nullptr;
-    SpineRenderer* render = view != nullptr ? view->render.get() : nullptr;
+    SpineRenderer* render = view != nullptr ? view->render() : nullptr;
     if (render == nullptr) return;
     if (platform::Input::GetKeyDown(K::Q)) render->SetSkin("blue_1", true);
     if (platform::Input::GetKeyDown(K::W)) render->SetSkin("blue_2", true);
@@ -85,7 +85,7 @@ void SpineTestTruck::Start() {
 void SpineTestTruck::SetMoney(bool shown) {
     SpineTestActor* a = actor.get();
     SpineTestView* view = a != nullptr ? a->View() : nullptr;
-    SpineRenderer* render = view != nullptr ? view->render.get() : nullptr;
+    SpineRenderer* render = view != nullptr ? view->render() : nullptr;
     if (render == nullptr) return;
     for (int i = 1; i <= 12; ++i) render->ChangeAttatchment(fmt::format("{0}_{1:02}", "Money", i), shown ? "Money" : "");
 }

@@ -486,7 +486,7 @@ void BuildLobbyRoot(const GameObject* cameraRig, bool isEvent) {
     auto* hudCanvas = hud->AddComponent<platform::Canvas>();
     hudCanvas->renderMode(platform::Canvas::RenderMode::WorldSpace);
     if (const CameraManager* cameras = cameraRig->GetComponent<CameraManager>()) {
-        hudCanvas->worldCamera(cameras->hudCam.get());
+        hudCanvas->worldCamera(cameras->hudCam());
     }
     // A hundred canvas units make one world unit, as the sprites' pixels do.
     hud->transform()->localScale(platform::Vector3(0.01f, 0.01f, 1.0f));

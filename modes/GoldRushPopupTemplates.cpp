@@ -99,7 +99,7 @@ void BuildResult(GameObject& root) {
     auto* clips = root.AddComponent<platform::Animation>();
     clips->clip(GoldRushPopupTemplates::ResultClip());
     auto* player = root.AddComponent<AnimationPlayer>();
-    player->anim = clips;
+    player->SetAnim(clips);
     view->anim = player;
 }
 

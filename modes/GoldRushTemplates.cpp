@@ -140,7 +140,7 @@ void BuildTimer(UI::UIGoldRushView* view) {
         clips->clip(std::move(clip));
     }
     auto* player = timer->gameObject()->AddComponent<AnimationPlayer>();
-    player->anim = Ref(clips);
+    player->SetAnim(Ref(clips));
     timer->anim = Ref(player);
 }
 

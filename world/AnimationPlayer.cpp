@@ -36,8 +36,8 @@ void AnimationPlayer::OnDisable() {
 void AnimationPlayer::OnDestroy() { StopRoutines(); }
 
 platform::Animation* AnimationPlayer::Anim() {
-    if (!anim) anim = GetComponent<platform::Animation>();
-    return anim.get();
+    if (!_anim) _anim = GetComponent<platform::Animation>();
+    return _anim.get();
 }
 
 platform::AnimationState* AnimationPlayer::CurrentState() {
@@ -60,14 +60,14 @@ void AnimationPlayer::StartPlayRoutine() {
 void AnimationPlayer::OnPlay(Callback callback) {
     endCallback = std::move(callback);
     TimeScale = 1.0f;
-    time = 0.0f;
+    _time = 0.0f;
     platform::AnimationState* state = CurrentState();
     // A new play ends the one before, also when this one cannot start: the earlier play's end must not run the
     // callback just given.
     StopRoutines();
     if (!state) return;
     state->time(0.0f);
-    anim->Play();
+    _anim->Play();
     StartPlayRoutine();
 }
 
@@ -83,9 +83,9 @@ void AnimationPlayer::OnStop() {
 
 void AnimationPlayer::OnContinuePlay() {
     platform::AnimationState* state = CurrentState();
-    if (!state || time > state->length()) return;
-    state->time(time);
-    anim->Play();
+    if (!state || _time > state->length()) return;
+    state->time(_time);
+    _anim->Play();
     // One play at a time: a second routine would advance the position twice a frame.
     StopRoutines();
     StartPlayRoutine();
@@ -102,13 +102,13 @@ void AnimationPlayer::SetClip(const std::string& name) {
 }
 
 void AnimationPlayer::SetAnimationFrame(float frame) {
-    time = frame / 60.0f;
+    _time = frame / 60.0f;
     platform::AnimationState* state = CurrentState();
     if (!state) return;
-    state->time(time);
-    anim->Play();
-    anim->Sample();
-    anim->Stop();
+    state->time(_time);
+    _anim->Play();
+    _anim->Sample();
+    _anim->Stop();
 }
 
 void AnimationPlayer::SetAnimationFrameMax() {
@@ -120,7 +120,7 @@ bool AnimationPlayer::IsPlaying() {
     return a && a->isPlaying();
 }
 
-bool AnimationPlayer::IsPlaying(std::string_view clipName) { return IsClip(clipName) && anim->IsPlaying(clipName); }
+bool AnimationPlayer::IsPlaying(std::string_view clipName) { return IsClip(clipName) && _anim->IsPlaying(clipName); }
 
 bool AnimationPlayer::IsClip(std::string_view clipName) {
     platform::Animation* a = Anim();
@@ -139,18 +139,18 @@ void AnimationPlayer::EndStep() {
 // own stepping poses the object and raises its events; once the clip stops, the end step follows.
 platform::Routine AnimationPlayer::PlayRoutine(platform::WeakRef<AnimationPlayer> self) {
     AnimationPlayer* player = self.get();
-    platform::Animation* a = player ? player->anim.get() : nullptr;
+    platform::Animation* a = player ? player->_anim.get() : nullptr;
     if (!a || !a->clip()) co_return;
     const std::string clipName = a->clip()->name();
     platform::AnimationState* state = nullptr;
     while (true) {
         player = self.get();
         if (!player) co_return;
-        a = player->anim.get();
+        a = player->_anim.get();
         state = a ? a->state(clipName) : nullptr;
         if (!state || !a->isPlaying()) break;
-        player->time += player->TimeScale * platform::Time::deltaTime();
-        state->time(player->time);
+        player->_time += player->TimeScale * platform::Time::deltaTime();
+        state->time(player->_time);
         state->speed(player->TimeScale);
         co_yield nullptr;
     }
@@ -163,7 +163,7 @@ platform::Routine AnimationPlayer::PlayRoutine(platform::WeakRef<AnimationPlayer
 // the clip raises nothing of its own), raises the clip's events in order, at most one a frame.
 platform::Routine AnimationPlayer::PlayRealtimeRoutine(platform::WeakRef<AnimationPlayer> self) {
     AnimationPlayer* player = self.get();
-    platform::Animation* a = player ? player->anim.get() : nullptr;
+    platform::Animation* a = player ? player->_anim.get() : nullptr;
     if (!a || !a->clip()) co_return;
     const std::shared_ptr<const platform::AnimationClip> clip = a->clip();
     const std::vector<platform::AnimationClip::Event>& events = clip->events();
@@ -172,13 +172,13 @@ platform::Routine AnimationPlayer::PlayRealtimeRoutine(platform::WeakRef<Animati
     while (true) {
         player = self.get();
         if (!player) co_return;
-        a = player->anim.get();
+        a = player->_anim.get();
         state = a ? a->state(clip->name()) : nullptr;
         if (!state || !a->isPlaying()) break;
-        player->time += platform::Time::unscaledDeltaTime() * player->TimeScale;
-        state->time(player->time);
+        player->_time += platform::Time::unscaledDeltaTime() * player->TimeScale;
+        state->time(player->_time);
         a->Sample();
-        if (platform::Time::timeScale() <= 0.0f && next < events.size() && events[next].time <= player->time) {
+        if (platform::Time::timeScale() <= 0.0f && next < events.size() && events[next].time <= player->_time) {
             const platform::AnimationClip::Event& e = events[next++];
             const std::any value = e.stringParameter.empty() ? std::any{} : std::any(e.stringParameter);
             a->gameObject()->SendMessage(e.functionName, value, e.requireReceiver);

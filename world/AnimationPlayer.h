@@ -23,15 +23,22 @@ public:
     AnimationPlayer() : platform::Component(false) {}
 
     // The clip component it drives; taken from the object when not set.
-    platform::WeakRef<platform::Animation> anim;
-    bool PlayAutomatically = false;
-    bool StopAutomatically = true;
-    bool IsUnscaledTimeMode = false;
-    bool IsLoop = false;
-    float TimeScale = 1.0f;
+    void SetAnim(platform::WeakRef<platform::Animation> value) { _anim = std::move(value); }
+    platform::Animation* anim() const { return _anim.get(); }
+    // Plays when enabled; off unless set.
+    void SetPlayAutomatically(bool value) { PlayAutomatically = value; }
+    // Stops when disabled; on unless set.
+    void SetStopAutomatically(bool value) { StopAutomatically = value; }
+    // Plays on real time, so that it runs on while the game is paused.
+    void SetUnscaledTimeMode(bool value) { IsUnscaledTimeMode = value; }
+    // Plays again from the start at each end (the callback is called after the first play only).
+    void SetLoop(bool value) { IsLoop = value; }
+    // A play starts at time scale 1.
+    void SetTimeScale(float value) { TimeScale = value; }
+    float timeScale() const { return TimeScale; }
     // The play position it drives, in seconds.
-    float time = 0.0f;
-    Callback endCallback;
+    void SetTime(float value) { _time = value; }
+    float time() const { return _time; }
 
     // Restarts the current clip from 0 with the callback for its end. Without a clip component or a current clip
     // nothing plays and the callback is dropped.
@@ -44,7 +51,7 @@ public:
     // Makes the named clip current; an unknown name is logged and the current clip kept.
     void SetClip(const std::string& name);
 
-    float GetAnimationFrame() const { return time * 60.0f; }
+    float GetAnimationFrame() const { return _time * 60.0f; }
     // Poses the object at that frame (60 a second) of the current clip without playing it.
     void SetAnimationFrame(float frame);
     void SetAnimationFrameMax();
@@ -78,4 +85,13 @@ private:
 
     static platform::Routine PlayRoutine(platform::WeakRef<AnimationPlayer> self);
     static platform::Routine PlayRealtimeRoutine(platform::WeakRef<AnimationPlayer> self);
+
+    platform::WeakRef<platform::Animation> _anim;
+    bool PlayAutomatically = false;
+    bool StopAutomatically = true;
+    bool IsUnscaledTimeMode = false;
+    bool IsLoop = false;
+    float TimeScale = 1.0f;
+    float _time = 0.0f;
+    Callback endCallback;
 };

@@ -72,15 +72,15 @@ platform::CameraBoundaries2D* CameraManager::boundaries() const { return _bounda
 platform::CameraPan2D* CameraManager::pan() const { return _pan.get(); }
 
 void CameraManager::OnAwake() {
-    if (!kitCamera) kitCamera = platform::Object::FindObjectOfType<platform::FollowCamera2D>();
-    if (platform::FollowCamera2D* kit = kitCamera.get()) {
+    if (!_kitCamera) _kitCamera = platform::Object::FindObjectOfType<platform::FollowCamera2D>();
+    if (platform::FollowCamera2D* kit = _kitCamera.get()) {
         _pan = kit->GetComponent<platform::CameraPan2D>();
         _boundaries = kit->GetComponent<platform::CameraBoundaries2D>();
-        if (!mainCam) mainCam = kit->GetComponent<platform::Camera>();
+        if (!_mainCam) _mainCam = kit->GetComponent<platform::Camera>();
     }
-    panBlockRefCount = 0;
-    if (ProductFollowCam* follow = productFollowCam.get()) follow->Toggle(false);
-    if (platform::Camera* camera = pachinkoCam.get()) _pachinkoCamPos = camera->transform()->position();
+    _panBlockRefCount = 0;
+    if (ProductFollowCam* follow = _productFollowCam.get()) follow->Toggle(false);
+    if (platform::Camera* camera = _pachinkoCam.get()) _pachinkoCamPos = camera->transform()->position();
 }
 
 void CameraManager::Start() { ChangeTrackingTargetToPan(); }
@@ -115,16 +115,16 @@ platform::Routine CameraManager::ResolutionRoutine(platform::WeakRef<CameraManag
     auto settle = platform::WaitForSeconds(0.2f);
     co_yield settle;
     if (!self) co_return;
-    if (platform::Camera* camera = self->mainCam.get()) {
+    if (platform::Camera* camera = self->_mainCam.get()) {
         const float s = camera->orthographicSize();
-        self->resolutionBoundaryOffsetY = s <= REFERENCE_SIZE ? REFERENCE_SIZE - s : 0.0f;
+        self->_resolutionBoundaryOffsetY = s <= REFERENCE_SIZE ? REFERENCE_SIZE - s : 0.0f;
     }
     if (platform::CameraBoundaries2D* bounds = self->_boundaries.get()) {
-        bounds->topBoundary = DEAFULT_TOP_BOUNDARY + self->resolutionBoundaryOffsetY;
+        bounds->topBoundary = DEAFULT_TOP_BOUNDARY + self->_resolutionBoundaryOffsetY;
     }
     self->RefreshBottomBoundary(false);
-    if (platform::Camera* camera = self->mainCam.get()) self->orginOrthoGraphicSize = camera->orthographicSize();
-    if (ProductFollowCam* follow = self->productFollowCam.get()) follow->OnRefreshResolution();
+    if (platform::Camera* camera = self->_mainCam.get()) self->_orginOrthoGraphicSize = camera->orthographicSize();
+    if (ProductFollowCam* follow = self->_productFollowCam.get()) follow->OnRefreshResolution();
     auto refit = platform::WaitForSeconds(0.1f);
     co_yield refit;
     if (!self) co_return;
@@ -136,15 +136,15 @@ platform::Routine CameraManager::ResolutionRoutine(platform::WeakRef<CameraManag
 }
 
 void CameraManager::SetTrackingPosition(Vector3 position) {
-    if (platform::GameObject* target = trackingTarget.get()) target->transform()->localPosition(position);
+    if (platform::GameObject* target = _trackingTarget.get()) target->transform()->localPosition(position);
 }
 
 void CameraManager::ChangeTrackingTarget(platform::GameObject* target) {
-    platform::FollowCamera2D* kit = kitCamera.get();
+    platform::FollowCamera2D* kit = _kitCamera.get();
     if (!kit || !target) return;
-    if (platform::GameObject* old = trackingTarget.get()) kit->RemoveCameraTarget(old->transform());
+    if (platform::GameObject* old = _trackingTarget.get()) kit->RemoveCameraTarget(old->transform());
     kit->AddCameraTarget(target->transform(), 1.0f, 1.0f, 0.0f);
-    trackingTarget = target;
+    _trackingTarget = target;
 }
 
 void CameraManager::ChangeTrackingTargetToPan() {
@@ -163,7 +163,7 @@ void CameraManager::RefreshBottomBoundary(bool isPanelOpen) {
     const IWorldColumn* column = CameraNeighbours::column();
     if (!bounds || !column || !column->HasFactory()) return;
     const float b = column->GetBottomFactoryY();
-    const float o = resolutionBoundaryOffsetY;
+    const float o = _resolutionBoundaryOffsetY;
     if (isPanelOpen) {
         bounds->bottomBoundary = b + BOTTOM_OFFSET_SALE + BOTTOM_GAP_FROM_FACTORY_FOCUS - o;
     } else if (column->GetBottomFactoryType() == FactoryType::Pachinko) {
@@ -208,15 +208,15 @@ void CameraManager::FocusFactory(int floor) {
     FactoryType type = FactoryType::None;
     float focusY = 0.0f;
     if (!FindFloor(floor, type, focusY)) return;
-    if (!mainCam) {
+    if (!_mainCam) {
         platform::Debug::LogError("CameraManager: no main camera; the view stays");
         return;
     }
     SetTrackingPosition(Vector3(0.0f, focusY - FOCUS_OFFSET, 0.0f));
     const FacConfig* config = FacConfig::Instance();
     const float p = config ? config->GetFocusPower(type) : 0.0f;
-    SizeTo(mainCam, orginOrthoGraphicSize - p, FOCUS_ZOOM_TIME);
-    SizeTo(hudCam, orginOrthoGraphicSize - p, FOCUS_ZOOM_TIME);
+    SizeTo(_mainCam, _orginOrthoGraphicSize - p, FOCUS_ZOOM_TIME);
+    SizeTo(_hudCam, _orginOrthoGraphicSize - p, FOCUS_ZOOM_TIME);
 }
 
 void CameraManager::MoveFactory(int floor) {
@@ -227,25 +227,25 @@ void CameraManager::MoveFactory(int floor) {
 }
 
 void CameraManager::FocusCancel() {
-    if (platform::GameObject* target = trackingTarget.get()) {
+    if (platform::GameObject* target = _trackingTarget.get()) {
         SetTrackingPosition(Vector3(0.0f, target->transform()->localPosition().y, -10.0f));
     }
     RestoreZoom();
 }
 
 void CameraManager::RestoreZoom() {
-    SizeAt(mainCam, orginOrthoGraphicSize);
-    SizeAt(hudCam, orginOrthoGraphicSize);
+    SizeAt(_mainCam, _orginOrthoGraphicSize);
+    SizeAt(_hudCam, _orginOrthoGraphicSize);
 }
 
 void CameraManager::PlayZoom(float size, float duration) {
-    SizeTo(mainCam, size, duration);
-    SizeTo(hudCam, size, duration);
+    SizeTo(_mainCam, size, duration);
+    SizeTo(_hudCam, size, duration);
 }
 
 void CameraManager::BlockDrag(bool block) {
-    const int n = panBlockRefCount + (block ? 1 : -1);
-    panBlockRefCount = std::max(n, 0);
+    const int n = _panBlockRefCount + (block ? 1 : -1);
+    _panBlockRefCount = std::max(n, 0);
     if (platform::CameraPan2D* kitPan = _pan.get()) kitPan->allowPan = n < 1;
 }
 
@@ -262,7 +262,7 @@ void CameraManager::TabTransition(Vector3 position, std::function<void()> onComp
 void CameraManager::ImmediatelyMoveToRush(Vector3 position) {
     BlockDrag(true);
     SetTrackingPosition(Vector3(0.0f, GetTopFactoryY() + RUSH_VIEW_OFFSET, 0.0f));
-    if (platform::FollowCamera2D* kit = kitCamera.get()) kit->CenterOnTargets();
+    if (platform::FollowCamera2D* kit = _kitCamera.get()) kit->CenterOnTargets();
     transform()->position(position);
 }
 
@@ -272,11 +272,11 @@ void CameraManager::ImmediatelyMoveLobby() {
 }
 
 void CameraManager::ToggleMainCam(bool on) {
-    if (platform::Camera* camera = mainCam.get()) camera->gameObject()->SetActive(on);
+    if (platform::Camera* camera = _mainCam.get()) camera->gameObject()->SetActive(on);
 }
 
 void CameraManager::TogglePachinkoCam(bool on) {
-    platform::Camera* camera = pachinkoCam.get();
+    platform::Camera* camera = _pachinkoCam.get();
     if (!camera) return;
     if (on) camera->transform()->position(_pachinkoCamPos);
     camera->gameObject()->SetActive(on);
@@ -285,14 +285,14 @@ void CameraManager::TogglePachinkoCam(bool on) {
 Vector3 CameraManager::GetPachnkoGamePos() const { return Vector3(_pachinkoCamPos.x, _pachinkoCamPos.y, 0.0f); }
 
 Vector3 CameraManager::WorldToScreen(Vector3 worldPos) const {
-    const platform::Camera* main = mainCam.get();
-    const platform::Camera* ui = uiCam.get();
+    const platform::Camera* main = _mainCam.get();
+    const platform::Camera* ui = _uiCam.get();
     if (!main || !ui) return Vector3::zero();
     return ui->ViewportToWorldPoint(main->WorldToViewportPoint(worldPos));
 }
 
 Vector3 CameraManager::WorldToScreen(const platform::RectTransform* rect, Vector3 worldPos) const {
-    const platform::Camera* main = mainCam.get();
+    const platform::Camera* main = _mainCam.get();
     if (!main || !rect) return Vector3::zero();
     const Vector3 screen = main->WorldToScreenPoint(worldPos);
     const Vector3 local = rect->InverseTransformPoint(Vector3(screen.x, screen.y, 0.0f));
@@ -300,35 +300,35 @@ Vector3 CameraManager::WorldToScreen(const platform::RectTransform* rect, Vector
 }
 
 void CameraManager::ToggleProductFollowCam(bool on, platform::Transform* target) {
-    if (ProductFollowCam* follow = productFollowCam.get()) follow->Toggle(on, target);
-    Toggle(mainCam, !on);
-    Toggle(hudCam, !on);
-    Toggle(worldHudCam, !on);
-    if (platform::FollowCamera2D* kit = kitCamera.get()) kit->followHorizontal = !on;
+    if (ProductFollowCam* follow = _productFollowCam.get()) follow->Toggle(on, target);
+    Toggle(_mainCam, !on);
+    Toggle(_hudCam, !on);
+    Toggle(_worldHudCam, !on);
+    if (platform::FollowCamera2D* kit = _kitCamera.get()) kit->followHorizontal = !on;
 }
 
 void CameraManager::FocusProductFollowCam(float duration) {
-    ProductFollowCam* follow = productFollowCam.get();
-    const platform::Camera* main = mainCam.get();
+    ProductFollowCam* follow = _productFollowCam.get();
+    const platform::Camera* main = _mainCam.get();
     if (!follow || !main) return;
     const float s = main->orthographicSize();
     follow->Focus(s, s / 2.5f, duration, main->transform()->localPosition());
 }
 
 void CameraManager::ToggleUICam() {
-    Flip(uiCam);
-    Flip(hudCam);
-    Flip(worldHudCam);
+    Flip(_uiCam);
+    Flip(_hudCam);
+    Flip(_worldHudCam);
 }
 
 bool CameraManager::IsVisibleTarget(const Vector3& worldPos) const {
-    const platform::Camera* main = mainCam.get();
+    const platform::Camera* main = _mainCam.get();
     return main && InView(*main, worldPos);
 }
 
 void CameraManager::SetBoundaryTop(float value) {
     if (platform::CameraBoundaries2D* bounds = _boundaries.get())
-        bounds->topBoundary = resolutionBoundaryOffsetY + value;
+        bounds->topBoundary = _resolutionBoundaryOffsetY + value;
 }
 
 void CameraManager::SetBoundaryBottom(float value) {
@@ -337,7 +337,7 @@ void CameraManager::SetBoundaryBottom(float value) {
 
 void CameraManager::Update() {
     const IWorldColumn* column = CameraNeighbours::column();
-    const platform::Camera* main = mainCam.get();
+    const platform::Camera* main = _mainCam.get();
     Vector3 truck;
     if (!column || !main || !column->GetTruckPosition(truck)) return;
     const bool visible = InView(*main, truck);

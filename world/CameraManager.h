@@ -34,15 +34,29 @@ public:
     static constexpr float BOTTOM_GAP_FROM_FACTORY_FOCUS = -5.0f;
     static constexpr float BOTTOM_OFFSET_PACHINKO = -4.5f;
 
-    // Set on the scene objects; mainCam defaults to the kit's own camera.
-    platform::WeakRef<platform::Camera> mainCam, uiCam, hudCam, worldHudCam, pachinkoCam;
-    platform::WeakRef<platform::FollowCamera2D> kitCamera;  // found in the scene when not set
-    platform::WeakRef<ProductFollowCam> productFollowCam;
-    platform::WeakRef<platform::GameObject> trackingTarget;
+    // Set as the rig is built, before the manager wakes; the main camera defaults to the kit's own camera.
+    void SetMainCam(platform::WeakRef<platform::Camera> value) { _mainCam = std::move(value); }
+    void SetUiCam(platform::WeakRef<platform::Camera> value) { _uiCam = std::move(value); }
+    void SetHudCam(platform::WeakRef<platform::Camera> value) { _hudCam = std::move(value); }
+    void SetWorldHudCam(platform::WeakRef<platform::Camera> value) { _worldHudCam = std::move(value); }
+    void SetPachinkoCam(platform::WeakRef<platform::Camera> value) { _pachinkoCam = std::move(value); }
+    // Found in the scene when not set.
+    void SetKitCamera(platform::WeakRef<platform::FollowCamera2D> value) { _kitCamera = std::move(value); }
+    void SetProductFollowCam(platform::WeakRef<ProductFollowCam> value) { _productFollowCam = std::move(value); }
+    // The main camera's orthographic size on the reference screen.
+    void SetOrginOrthoGraphicSize(float value) { _orginOrthoGraphicSize = value; }
 
-    float resolutionBoundaryOffsetY = 0.0f;
-    float orginOrthoGraphicSize = 10.0f;
-    int panBlockRefCount = 0;
+    platform::Camera* mainCam() const { return _mainCam.get(); }
+    platform::Camera* uiCam() const { return _uiCam.get(); }
+    platform::Camera* hudCam() const { return _hudCam.get(); }
+    platform::Camera* pachinkoCam() const { return _pachinkoCam.get(); }
+    platform::FollowCamera2D* kitCamera() const { return _kitCamera.get(); }
+    // What the kit's camera follows: the pan target, or a target the manager was given.
+    platform::GameObject* trackingTarget() const { return _trackingTarget.get(); }
+    float resolutionBoundaryOffsetY() const { return _resolutionBoundaryOffsetY; }
+    float orginOrthoGraphicSize() const { return _orginOrthoGraphicSize; }
+    // The open popups that block dragging.
+    int panBlockRefCount() const { return _panBlockRefCount; }
 
     void ChangeTrackingTarget(platform::GameObject* target);
     void ChangeTrackingTargetToPan();
@@ -99,6 +113,13 @@ private:
     bool FindFloor(int floor, FactoryType& type, float& focusY) const;
     void OnPanStarted();
 
+    platform::WeakRef<platform::Camera> _mainCam, _uiCam, _hudCam, _worldHudCam, _pachinkoCam;
+    platform::WeakRef<platform::FollowCamera2D> _kitCamera;
+    platform::WeakRef<ProductFollowCam> _productFollowCam;
+    platform::WeakRef<platform::GameObject> _trackingTarget;
+    float _resolutionBoundaryOffsetY = 0.0f;
+    float _orginOrthoGraphicSize = 10.0f;
+    int _panBlockRefCount = 0;
     platform::WeakRef<platform::CameraPan2D> _pan;
     platform::WeakRef<platform::CameraBoundaries2D> _boundaries;
     platform::WeakRef<platform::GameObject> _panTarget;

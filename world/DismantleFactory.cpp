@@ -37,9 +37,9 @@ DismantleFactoryView* DismantleFactory::View() const { return dynamic_cast<Disma
 void DismantleFactory::Activate(const platform::Vector3& pos) {
     if (DismantleFactoryView* view = View()) {
         const platform::WeakRef<DismantleFactory> self(this);
-        view->onTouched = [self](const platform::Vector3& hitPoint) {
+        view->SetOnTouched([self](const platform::Vector3& hitPoint) {
             if (DismantleFactory* factory = self.get()) factory->OnTouch(hitPoint);
-        };
+        });
     }
     Factory::Activate(pos);
     SpawnJunk();
@@ -72,7 +72,7 @@ void DismantleFactory::SpawnJunk() {
     DismantleFactoryView* view = View();
     const UnitModel* model = unitModel();
     if (model == nullptr) return;
-    platform::Transform* holder = view != nullptr && view->junkHolder ? view->junkHolder.get() : transform();
+    platform::Transform* holder = view != nullptr && view->junkHolder() ? view->junkHolder() : transform();
     const std::string junkKey = Tables::World::PickJunk(worldKey());
     auto* junk = PoolManager::Spawn<Junk>(TEMPLATE_JUNK, PoolName::Actor, holder);
     if (junk == nullptr) return;
@@ -105,9 +105,9 @@ void DismantleFactory::OnDestroyJunk() {
 
 void DismantleFactory::SpawnScrap(const std::vector<std::string>& scraps) {
     DismantleFactoryView* view = View();
-    const platform::Vector3 holePos = view != nullptr && view->hole ? view->hole->position() : position();
-    platform::Transform* parent = view != nullptr && view->scrapHolder ? view->scrapHolder.get() : transform();
-    platform::Transform* from = view != nullptr && view->junkHolder ? view->junkHolder.get() : transform();
+    const platform::Vector3 holePos = view != nullptr && view->hole() ? view->hole()->position() : position();
+    platform::Transform* parent = view != nullptr && view->scrapHolder() ? view->scrapHolder() : transform();
+    platform::Transform* from = view != nullptr && view->junkHolder() ? view->junkHolder() : transform();
     for (const std::string& key : scraps) {
         auto* scrap = PoolManager::Spawn<Scrap>(TEMPLATE_SCRAP, PoolName::Actor, parent);
         if (scrap == nullptr) return;

@@ -25,7 +25,9 @@ T* At(const std::vector<platform::WeakRef<T>>& list, int index) {
 
 }  // namespace
 
-DismantleFactoryModel* DismantleFactoryView::Model() const { return dynamic_cast<DismantleFactoryModel*>(factoryModel.get()); }
+DismantleFactoryModel* DismantleFactoryView::Model() const {
+    return dynamic_cast<DismantleFactoryModel*>(factoryModel());
+}
 
 void DismantleFactoryView::OnCreate() {
     FactoryView::OnCreate();
@@ -33,37 +35,37 @@ void DismantleFactoryView::OnCreate() {
 }
 
 void DismantleFactoryView::BuildShadowTween() {
-    if (!trfJunkShadow || junkShadowTween.IsActive()) return;
+    if (!_trfJunkShadow || _junkShadowTween.IsActive()) return;
     // Reused for every fall: kept after completion and retargeted each time.
-    junkShadowTween = platform::TweenShortcuts::Scale(trfJunkShadow.get(), platform::Vector3(1, 1, 1), 1.0f);
-    junkShadowTween.SetAutoKill(false);
-    junkShadowTween.Pause();
+    _junkShadowTween = platform::TweenShortcuts::Scale(_trfJunkShadow.get(), platform::Vector3(1, 1, 1), 1.0f);
+    _junkShadowTween.SetAutoKill(false);
+    _junkShadowTween.Pause();
 }
 
 void DismantleFactoryView::OnDestroy() {
-    if (junkShadowTween.IsActive()) junkShadowTween.Kill();
+    if (_junkShadowTween.IsActive()) _junkShadowTween.Kill();
     FactoryView::OnDestroy();
 }
 
 void DismantleFactoryView::OnEnter(UnitModel* model) {
     FactoryView::OnEnter(model);
-    if (sorting && factoryModel != nullptr) sorting->sortingOrder(-factoryModel->GetFloorIndex());
-    if (IUnitHud* hud = UnitNeighbours::hud(); hud != nullptr && !hudJunkHpBar) hudJunkHpBar = hud->SpawnJunkHpBar();
-    if (hudJunkHpBar) {
-        hudJunkHpBar->Follow(hpBarHolder.get());
-        hudJunkHpBar->Toggle(false);
+    if (sorting() && factoryModel() != nullptr) sorting()->sortingOrder(-factoryModel()->GetFloorIndex());
+    if (IUnitHud* hud = UnitNeighbours::hud(); hud != nullptr && !_hudJunkHpBar) _hudJunkHpBar = hud->SpawnJunkHpBar();
+    if (_hudJunkHpBar) {
+        _hudJunkHpBar->Follow(_hpBarHolder.get());
+        _hudJunkHpBar->Toggle(false);
     }
 }
 
 void DismantleFactoryView::OnExit() {
-    if (hudJunkHpBar) hudJunkHpBar->OnExit();
-    hudJunkHpBar.reset();
+    if (_hudJunkHpBar) _hudJunkHpBar->OnExit();
+    _hudJunkHpBar.reset();
     FactoryView::OnExit();
 }
 
 void DismantleFactoryView::Activate() {
     FactoryView::Activate();
-    if (trfJunkShadow) trfJunkShadow->localScale(ZERO);
+    if (_trfJunkShadow) _trfJunkShadow->localScale(ZERO);
 }
 
 void DismantleFactoryView::OnChangeBg() {
@@ -72,49 +74,49 @@ void DismantleFactoryView::OnChangeBg() {
         return;
     }
     const std::string& name = MovieConfig::Instance()->dismantleBG;
-    if (name.empty() || !factoryBg) return;
+    if (name.empty() || !factoryBg()) return;
     if (const platform::Sprite* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + name)) {
-        factoryBg->sprite(sprite);
+        factoryBg()->sprite(sprite);
     }
 }
 
 void DismantleFactoryView::GenerateManagerSlots() {
     IWorldHud* hud = WorldNeighbours::hud();
-    if (hud == nullptr || factoryModel == nullptr) return;
-    for (int slot = 0; slot < factoryModel->maxManagerSlotCount(); ++slot) {
-        platform::Transform* holder = At(managerSlotHolders, slot);
-        auto hudSlot = hud->GenerateManagerSlot(holder, factoryModel->key, slot, *factoryModel);
+    if (hud == nullptr || factoryModel() == nullptr) return;
+    for (int slot = 0; slot < factoryModel()->maxManagerSlotCount(); ++slot) {
+        platform::Transform* holder = At(managerSlotHolders(), slot);
+        auto hudSlot = hud->GenerateManagerSlot(holder, factoryModel()->key, slot, *factoryModel());
         if (!hudSlot) continue;
         // Slots left of the junk face it.
-        if (holder != nullptr && junkHolder && junkHolder->position().x - holder->position().x > 0) hudSlot->Flip();
-        managerSlots.push_back(std::move(hudSlot));
+        if (holder != nullptr && _junkHolder && _junkHolder->position().x - holder->position().x > 0) hudSlot->Flip();
+        AddManagerSlot(std::move(hudSlot));
     }
 }
 
 void DismantleFactoryView::OnJunkDropStart(float dropDuration) {
     BuildShadowTween();
-    if (!junkShadowTween.IsActive()) return;
-    junkShadowTween.ChangeEndValue(platform::Vector3(1.5f, 1.5f, 1.5f), dropDuration, true);
-    junkShadowTween.Restart();
+    if (!_junkShadowTween.IsActive()) return;
+    _junkShadowTween.ChangeEndValue(platform::Vector3(1.5f, 1.5f, 1.5f), dropDuration, true);
+    _junkShadowTween.Restart();
 }
 
 void DismantleFactoryView::RefreshJunkHpBar(const Tessary::BigNum& cur, const Tessary::BigNum& max) {
-    if (!hudJunkHpBar) return;
+    if (!_hudJunkHpBar) return;
     const float ratio = static_cast<float>(cur / max);
     if (cur <= Tessary::BigNum(0)) {
-        hudJunkHpBar->AnimateBar(ratio, 0.5f, 0.2f);
+        _hudJunkHpBar->AnimateBar(ratio, 0.5f, 0.2f);
     } else if (ratio >= 1.0f) {
-        hudJunkHpBar->Toggle(true);
-        hudJunkHpBar->FillBar(cur, max);
+        _hudJunkHpBar->Toggle(true);
+        _hudJunkHpBar->FillBar(cur, max);
     } else {
-        hudJunkHpBar->AnimateBar(ratio, 1.0f, -1.0f);
+        _hudJunkHpBar->AnimateBar(ratio, 1.0f, -1.0f);
     }
 }
 
 void DismantleFactoryView::OnTouchEnter(const platform::Vector3& hitPoint) {
-    if (onTouched) onTouched(hitPoint);
+    if (_onTouched) _onTouched(hitPoint);
 }
 
 void DismantleFactoryView::DestoryJunk() {
-    if (trfJunkShadow) trfJunkShadow->localScale(ZERO);
+    if (_trfJunkShadow) _trfJunkShadow->localScale(ZERO);
 }

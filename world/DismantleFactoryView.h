@@ -15,15 +15,22 @@ class IHUDJunkHpBar;
 // hit-point bar, and the player's taps on the junk.
 class DismantleFactoryView : public FactoryView {
 public:
-    platform::WeakRef<platform::Transform> hole;
-    platform::WeakRef<platform::Transform> junkHolder;
-    platform::WeakRef<platform::Transform> scrapHolder;
-    platform::WeakRef<platform::Transform> hpBarHolder;
-    platform::WeakRef<platform::Transform> trfJunkShadow;
-    std::shared_ptr<IHUDJunkHpBar> hudJunkHpBar;
-    platform::Tweener junkShadowTween;
+    // The template's points, set once as it builds the floor.
+    void SetHole(platform::WeakRef<platform::Transform> value) { _hole = std::move(value); }
+    void SetJunkHolder(platform::WeakRef<platform::Transform> value) { _junkHolder = std::move(value); }
+    void SetScrapHolder(platform::WeakRef<platform::Transform> value) { _scrapHolder = std::move(value); }
+    void SetHpBarHolder(platform::WeakRef<platform::Transform> value) { _hpBarHolder = std::move(value); }
+    void SetTrfJunkShadow(platform::WeakRef<platform::Transform> value) { _trfJunkShadow = std::move(value); }
     // What a tap on the junk does; the factory sets it.
-    std::function<void(const platform::Vector3&)> onTouched;
+    void SetOnTouched(std::function<void(const platform::Vector3&)> value) { _onTouched = std::move(value); }
+
+    platform::Transform* hole() const { return _hole.get(); }
+    platform::Transform* junkHolder() const { return _junkHolder.get(); }
+    platform::Transform* scrapHolder() const { return _scrapHolder.get(); }
+    platform::Transform* hpBarHolder() const { return _hpBarHolder.get(); }
+    platform::Transform* trfJunkShadow() const { return _trfJunkShadow.get(); }
+    // The junk's hit-point bar while the floor is in the world.
+    IHUDJunkHpBar* hudJunkHpBar() const { return _hudJunkHpBar.get(); }
 
     DismantleFactoryModel* Model() const;
 
@@ -45,4 +52,13 @@ protected:
 
 private:
     void BuildShadowTween();
+
+    platform::WeakRef<platform::Transform> _hole;
+    platform::WeakRef<platform::Transform> _junkHolder;
+    platform::WeakRef<platform::Transform> _scrapHolder;
+    platform::WeakRef<platform::Transform> _hpBarHolder;
+    platform::WeakRef<platform::Transform> _trfJunkShadow;
+    std::shared_ptr<IHUDJunkHpBar> _hudJunkHpBar;
+    platform::Tweener _junkShadowTween;
+    std::function<void(const platform::Vector3&)> _onTouched;
 };

@@ -128,7 +128,7 @@ void Factory::SpawnStaff() {
     FactoryView* view = factoryView();
     if (model == nullptr || view == nullptr || model->tblFac == nullptr) return;
     const int n = model->curStaffCount();
-    platform::Transform* holder = FactoryAt(view->staffHolders, n);
+    platform::Transform* holder = FactoryAt(view->staffHolders(), n);
     if (holder == nullptr) {
         LogEx::E(Log::to, "{0}: no staff holder for slot {1}", key(), n);
         return;
@@ -152,7 +152,7 @@ void Factory::SpawnManager(const std::string& managerKey, int slotIdx) {
     FactoryModel* model = factoryModel();
     FactoryView* view = factoryView();
     if (model == nullptr || view == nullptr) return;
-    platform::Transform* holder = FactoryAt(view->managerHolders, slotIdx);
+    platform::Transform* holder = FactoryAt(view->managerHolders(), slotIdx);
     if (holder == nullptr) {
         LogEx::E(Log::to, "{0}: no manager holder for slot {1}", key(), slotIdx);
         return;
@@ -257,7 +257,7 @@ const FactoryWayInfo* Factory::GetWayInfo() const {
 
 platform::Transform* Factory::GetProductHolder() const {
     const FactoryView* view = factoryView();
-    return view != nullptr ? view->productHolder.get() : nullptr;
+    return view != nullptr ? view->productHolder() : nullptr;
 }
 
 int Factory::GetIndex() const {
@@ -267,7 +267,7 @@ int Factory::GetIndex() const {
 
 platform::Transform* Factory::GetFocusHolder() const {
     const FactoryView* view = factoryView();
-    return view != nullptr ? view->focusHolder.get() : nullptr;
+    return view != nullptr ? view->focusHolder() : nullptr;
 }
 
 void Factory::ToggleFactoryInfo(bool isOn) {
@@ -277,5 +277,5 @@ void Factory::ToggleFactoryInfo(bool isOn) {
 void Factory::GenerateWayInfo() {
     FactoryModel* model = factoryModel();
     FactoryView* view = factoryView();
-    if (model != nullptr && view != nullptr) model->GenerateWayInfo(view->wayPointHolder.get());
+    if (model != nullptr && view != nullptr) model->GenerateWayInfo(view->wayPointHolder());
 }

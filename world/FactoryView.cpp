@@ -37,10 +37,10 @@ platform::Transform* FactoryViewAt(const std::vector<platform::WeakRef<platform:
 
 void FactoryView::OnEnter(UnitModel* model) {
     UnitView::OnEnter(model);
-    factoryModel = dynamic_cast<FactoryModel*>(model);
+    _factoryModel = dynamic_cast<FactoryModel*>(model);
     OnChangeBg();
-    staffPlusSlots.clear();
-    managerSlots.clear();
+    _staffPlusSlots.clear();
+    _managerSlots.clear();
 }
 
 void FactoryView::Activate() {
@@ -54,73 +54,73 @@ void FactoryView::Activate() {
 void FactoryView::OnExit() {
     ClearSlots();
     ToggleFactoryInfo(false);
-    if (sorting) sorting->sortingOrder(0);
+    if (sorting()) sorting()->sortingOrder(0);
 }
 
 void FactoryView::OnChangeBg() {
-    const Tessary::Table::TableFactoryData* row = factoryModel != nullptr ? factoryModel->tblFac : nullptr;
-    if (row == nullptr || row->bgSpriteName().empty() || !factoryBg) return;
+    const Tessary::Table::TableFactoryData* row = _factoryModel != nullptr ? _factoryModel->tblFac : nullptr;
+    if (row == nullptr || row->bgSpriteName().empty() || !_factoryBg) return;
     if (const platform::Sprite* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + row->bgSpriteName())) {
-        factoryBg->sprite(sprite);
+        _factoryBg->sprite(sprite);
     }
 }
 
 void FactoryView::ToggleFactoryInfo(bool isOn) {
     IWorldHud* hud = WorldNeighbours::hud();
     if (isOn) {
-        if (!facInfo && hud != nullptr && factoryModel != nullptr) facInfo = hud->SpawnFactoryInfo(*factoryModel);
-        if (facInfo) {
-            facInfo->Activate(infoHudHolder.get());
-            facInfo->Refresh();
+        if (!_facInfo && hud != nullptr && _factoryModel != nullptr) _facInfo = hud->SpawnFactoryInfo(*_factoryModel);
+        if (_facInfo) {
+            _facInfo->Activate(_infoHudHolder.get());
+            _facInfo->Refresh();
         }
     } else {
-        ReleaseHud(facInfo);
+        ReleaseHud(_facInfo);
     }
 }
 
 void FactoryView::RefreshInfo() {
-    if (facInfo) facInfo->Refresh();
+    if (_facInfo) _facInfo->Refresh();
 }
 
 void FactoryView::GenerateStaffPlusSlots() {
     IWorldHud* hud = WorldNeighbours::hud();
-    if (hud == nullptr || factoryModel == nullptr) return;
-    for (int slot = 0; slot < factoryModel->maxStaffSlotCount(); ++slot) {
-        auto hudSlot = hud->GenerateFactorySlot(FactoryViewAt(staffPlusHudHolders, slot), factoryModel->key, slot,
+    if (hud == nullptr || _factoryModel == nullptr) return;
+    for (int slot = 0; slot < _factoryModel->maxStaffSlotCount(); ++slot) {
+        auto hudSlot = hud->GenerateFactorySlot(FactoryViewAt(_staffPlusHudHolders, slot), _factoryModel->key, slot,
                                                 IWorldHud::SLOT_STAFF);
-        if (hudSlot) staffPlusSlots.push_back(std::move(hudSlot));
+        if (hudSlot) _staffPlusSlots.push_back(std::move(hudSlot));
     }
 }
 
 void FactoryView::GenerateManagerSlots() {
     IWorldHud* hud = WorldNeighbours::hud();
-    if (hud == nullptr || factoryModel == nullptr) return;
-    for (int slot = 0; slot < factoryModel->maxManagerSlotCount(); ++slot) {
-        auto hudSlot =
-            hud->GenerateManagerSlot(FactoryViewAt(managerSlotHolders, slot), factoryModel->key, slot, *factoryModel);
-        if (hudSlot) managerSlots.push_back(std::move(hudSlot));
+    if (hud == nullptr || _factoryModel == nullptr) return;
+    for (int slot = 0; slot < _factoryModel->maxManagerSlotCount(); ++slot) {
+        auto hudSlot = hud->GenerateManagerSlot(FactoryViewAt(_managerSlotHolders, slot), _factoryModel->key, slot,
+                                                *_factoryModel);
+        if (hudSlot) _managerSlots.push_back(std::move(hudSlot));
     }
 }
 
 void FactoryView::ClearSlots() {
-    for (const auto& slot : staffPlusSlots) slot->OnExit();
-    for (const auto& slot : managerSlots) slot->OnExit();
+    for (const auto& slot : _staffPlusSlots) slot->OnExit();
+    for (const auto& slot : _managerSlots) slot->OnExit();
 }
 
 void FactoryView::RefreshStaffSlots() {
-    const auto record = FactoryViewRecord(factoryModel.get());
+    const auto record = FactoryViewRecord(_factoryModel.get());
     const int bought = record ? record->staffSlotCount : 0;
-    for (size_t i = 0; i < staffPlusSlots.size(); ++i) staffPlusSlots[i]->Toggle(static_cast<int>(i) == bought);
+    for (size_t i = 0; i < _staffPlusSlots.size(); ++i) _staffPlusSlots[i]->Toggle(static_cast<int>(i) == bought);
 }
 
 void FactoryView::RefreshManagerSlots() {
-    const auto record = FactoryViewRecord(factoryModel.get());
+    const auto record = FactoryViewRecord(_factoryModel.get());
     const IWorldUnlocks* unlocks = WorldNeighbours::unlocks();
     const bool open = unlocks != nullptr && unlocks->IsUnlock(UnlockType::ManagerSlot) && record && record->isActivate;
-    for (size_t i = 0; i < managerSlots.size(); ++i) {
+    for (size_t i = 0; i < _managerSlots.size(); ++i) {
         const bool shown = open && record->IsManagerSlotEmpty(static_cast<int32_t>(i));
-        managerSlots[i]->Toggle(shown);
-        if (shown) managerSlots[i]->OnRefresh();
+        _managerSlots[i]->Toggle(shown);
+        if (shown) _managerSlots[i]->OnRefresh();
     }
 }
 
@@ -130,7 +130,7 @@ void FactoryView::OnRemoveManager(const std::string& managerKey) {
 }
 
 void FactoryView::FlipX(bool isEven) {
-    const int index = factoryModel != nullptr ? factoryModel->facIndex : 0;
+    const int index = _factoryModel != nullptr ? _factoryModel->facIndex : 0;
     const bool even = index % 2 == 0;
     localScale(platform::Vector3(even == isEven ? -1.0f : 1.0f, 1.0f, 1.0f));
 }
@@ -141,15 +141,15 @@ void FactoryView::LvUp() {
 }
 
 void FactoryView::OnFactoryEvLvUp() {
-    if (IWorldHud* hud = WorldNeighbours::hud(); hud != nullptr && factoryModel != nullptr) {
-        hud->SpawnFactoryEvLvUp(*factoryModel, factoryEvLvUpHolder.get());
+    if (IWorldHud* hud = WorldNeighbours::hud(); hud != nullptr && _factoryModel != nullptr) {
+        hud->SpawnFactoryEvLvUp(*_factoryModel, _factoryEvLvUpHolder.get());
     }
     PlaySfx(SOUND_EVOLUTION);
 }
 
 void FactoryView::ToggleAllSlots(bool isOn) {
-    for (const auto& slot : managerSlots) slot->Toggle(isOn);
-    for (const auto& slot : staffPlusSlots) slot->Toggle(isOn);
+    for (const auto& slot : _managerSlots) slot->Toggle(isOn);
+    for (const auto& slot : _staffPlusSlots) slot->Toggle(isOn);
 }
 
 void FactoryView::PlaySfx(const char* key) {

@@ -19,23 +19,34 @@ class IHUDSlot;
 // evolution HUD attach, the level-up and evolution effects, and the mirroring of alternate floors.
 class FactoryView : public UnitView {
 public:
+    using Holders = std::vector<platform::WeakRef<platform::Transform>>;
+
     static constexpr const char* SOUND_LVUP = "Sound_Sfx_Factory_LvUp";
     static constexpr const char* SOUND_EVOLUTION = "Sound_Sfx_Factory_Evolution";
 
-    platform::WeakRef<FactoryModel> factoryModel;
-    platform::WeakRef<platform::Transform> infoHudHolder;
-    std::vector<platform::WeakRef<platform::Transform>> managerHolders;
-    std::vector<platform::WeakRef<platform::Transform>> managerSlotHolders;
-    platform::WeakRef<platform::Transform> wayPointHolder;
-    std::vector<platform::WeakRef<platform::Transform>> staffHolders;
-    std::vector<platform::WeakRef<platform::Transform>> staffPlusHudHolders;
-    std::shared_ptr<IHUDFactoryInfo> facInfo;
-    platform::WeakRef<platform::SpriteRenderer> factoryBg;
-    platform::WeakRef<platform::Transform> productHolder;
-    platform::WeakRef<platform::Transform> focusHolder;
-    platform::WeakRef<platform::Transform> factoryEvLvUpHolder;
-    std::vector<std::shared_ptr<IHUDSlot>> staffPlusSlots;
-    std::vector<std::shared_ptr<IHUDSlot>> managerSlots;
+    // The template's points and background, set once as it builds the floor.
+    void SetInfoHudHolder(platform::WeakRef<platform::Transform> value) { _infoHudHolder = std::move(value); }
+    void SetManagerHolders(Holders value) { _managerHolders = std::move(value); }
+    void SetManagerSlotHolders(Holders value) { _managerSlotHolders = std::move(value); }
+    void SetWayPointHolder(platform::WeakRef<platform::Transform> value) { _wayPointHolder = std::move(value); }
+    void SetStaffHolders(Holders value) { _staffHolders = std::move(value); }
+    void SetStaffPlusHudHolders(Holders value) { _staffPlusHudHolders = std::move(value); }
+    void SetFactoryBg(platform::WeakRef<platform::SpriteRenderer> value) { _factoryBg = std::move(value); }
+    void SetProductHolder(platform::WeakRef<platform::Transform> value) { _productHolder = std::move(value); }
+    void SetFocusHolder(platform::WeakRef<platform::Transform> value) { _focusHolder = std::move(value); }
+    void SetFactoryEvLvUpHolder(platform::WeakRef<platform::Transform> value) {
+        _factoryEvLvUpHolder = std::move(value);
+    }
+
+    // The factory's model while the factory is in the world.
+    FactoryModel* factoryModel() const { return _factoryModel.get(); }
+    const Holders& managerHolders() const { return _managerHolders; }
+    const Holders& managerSlotHolders() const { return _managerSlotHolders; }
+    const Holders& staffHolders() const { return _staffHolders; }
+    platform::Transform* wayPointHolder() const { return _wayPointHolder.get(); }
+    platform::SpriteRenderer* factoryBg() const { return _factoryBg.get(); }
+    platform::Transform* productHolder() const { return _productHolder.get(); }
+    platform::Transform* focusHolder() const { return _focusHolder.get(); }
 
     void OnEnter(UnitModel* model) override;
     void OnExit() override;
@@ -68,4 +79,24 @@ public:
 
 protected:
     static void PlaySfx(const char* key);
+
+    // The manager slot HUDs shown, in slot order; a floor that builds its own slots adds them here.
+    const std::vector<std::shared_ptr<IHUDSlot>>& managerSlots() const { return _managerSlots; }
+    void AddManagerSlot(std::shared_ptr<IHUDSlot> slot) { _managerSlots.push_back(std::move(slot)); }
+
+private:
+    platform::WeakRef<FactoryModel> _factoryModel;
+    platform::WeakRef<platform::Transform> _infoHudHolder;
+    Holders _managerHolders;
+    Holders _managerSlotHolders;
+    platform::WeakRef<platform::Transform> _wayPointHolder;
+    Holders _staffHolders;
+    Holders _staffPlusHudHolders;
+    std::shared_ptr<IHUDFactoryInfo> _facInfo;
+    platform::WeakRef<platform::SpriteRenderer> _factoryBg;
+    platform::WeakRef<platform::Transform> _productHolder;
+    platform::WeakRef<platform::Transform> _focusHolder;
+    platform::WeakRef<platform::Transform> _factoryEvLvUpHolder;
+    std::vector<std::shared_ptr<IHUDSlot>> _staffPlusSlots;
+    std::vector<std::shared_ptr<IHUDSlot>> _managerSlots;
 };

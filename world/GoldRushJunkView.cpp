@@ -21,22 +21,24 @@
 #include "world/UnitNeighbours.h"
 
 void GoldRushJunkView::OnEnter(const GoldRushJunkModel& model, const platform::Lifetime& owner) {
-    junkModel = platform::WeakRef<const GoldRushJunkModel>(&model, owner);
+    _junkModel = platform::WeakRef<const GoldRushJunkModel>(&model, owner);
     const bool flip = Rands::GetRandBool();
-    if (!render) return;
-    render->SetFlipX(flip);
-    render->SetSkeletonData(LoadSkeleton());
+    if (!_render) return;
+    _render->SetFlipX(flip);
+    _render->SetSkeletonData(LoadSkeleton());
     SetSkin();
 }
 
 const std::vector<std::string>& GoldRushJunkView::SkinNames() const {
     static const std::vector<std::string> none;
-    const Tessary::Table::TableSpineData* row = junkModel != nullptr ? Tables::Spine::Get(junkModel->spineKey) : nullptr;
+    const Tessary::Table::TableSpineData* row =
+        _junkModel != nullptr ? Tables::Spine::Get(_junkModel->spineKey) : nullptr;
     return row != nullptr ? row->spineSkinNames() : none;
 }
 
 const platform::SkeletonData* GoldRushJunkView::LoadSkeleton() const {
-    const Tessary::Table::TableSpineData* row = junkModel != nullptr ? Tables::Spine::Get(junkModel->spineKey) : nullptr;
+    const Tessary::Table::TableSpineData* row =
+        _junkModel != nullptr ? Tables::Spine::Get(_junkModel->spineKey) : nullptr;
     if (row == nullptr) return nullptr;
     std::string path = row->path();
     if (!path.empty() && path.back() != '/') path.push_back('/');
@@ -46,25 +48,25 @@ const platform::SkeletonData* GoldRushJunkView::LoadSkeleton() const {
 }
 
 void GoldRushJunkView::SetSkin() {
-    if (!render || junkModel == nullptr) return;
-    const std::string& skin = junkModel->GetCurSkinName(SkinNames());
-    if (!skin.empty()) render->SetSkin(skin, true);
+    if (!_render || _junkModel == nullptr) return;
+    const std::string& skin = _junkModel->GetCurSkinName(SkinNames());
+    if (!skin.empty()) _render->SetSkin(skin, true);
 }
 
 void GoldRushJunkView::OnHit(bool isDie, const platform::Vector3& hitPoint, const Tessary::BigNum& damage,
                              DamageType type) {
-    const platform::Vector3 damageAt = damageHolder ? damageHolder->position() : position();
-    const auto* row = junkModel != nullptr ? junkModel->tblData() : nullptr;
+    const platform::Vector3 damageAt = _damageHolder ? _damageHolder->position() : position();
+    const auto* row = _junkModel != nullptr ? _junkModel->tblData() : nullptr;
     static const std::string noFx;
     JunkHitEffects::Play(isDie, type, damage, hitPoint, damageAt, position(), row != nullptr ? row->fxHit() : noFx);
     if (isDie) return;
-    if (render) render->PlayAnimation("hit", false);
+    if (_render) _render->PlayAnimation("hit", false);
     SetSkin();
 }
 
 int GoldRushJunkView::SortingOrderAt(float y) { return platform::Screen::height() - static_cast<int>(y * 15.0f); }
 
 void GoldRushJunkView::Update() {
-    if (!bottom || !sorting) return;
-    sorting->sortingOrder(SortingOrderAt(bottom->position().y));
+    if (!_bottom || !_sorting) return;
+    _sorting->sortingOrder(SortingOrderAt(_bottom->position().y));
 }

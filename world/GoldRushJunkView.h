@@ -26,11 +26,16 @@ public:
 
     GoldRushJunkView() : Actor(true) {}
 
-    platform::WeakRef<SpineRenderer> render;                 // set on the template
-    platform::WeakRef<platform::SortingGroup> sorting;       // set on the template
-    platform::WeakRef<platform::Transform> damageHolder;     // set on the template
-    platform::WeakRef<platform::Transform> bottom;           // set on the template
-    platform::WeakRef<const GoldRushJunkModel> junkModel;    // the junk's own model, while the junk lives
+    // The template's parts, set once as it builds the junk.
+    void SetRender(platform::WeakRef<SpineRenderer> value) { _render = std::move(value); }
+    void SetSorting(platform::WeakRef<platform::SortingGroup> value) { _sorting = std::move(value); }
+    void SetDamageHolder(platform::WeakRef<platform::Transform> value) { _damageHolder = std::move(value); }
+    void SetBottom(platform::WeakRef<platform::Transform> value) { _bottom = std::move(value); }
+
+    SpineRenderer* render() const { return _render.get(); }
+    platform::SortingGroup* sorting() const { return _sorting.get(); }
+    platform::Transform* damageHolder() const { return _damageHolder.get(); }
+    platform::Transform* bottom() const { return _bottom.get(); }
 
     // The model lives as long as its owner, the junk.
     void OnEnter(const GoldRushJunkModel& model, const platform::Lifetime& owner);
@@ -48,4 +53,10 @@ protected:
 private:
     const std::vector<std::string>& SkinNames() const;
     const platform::SkeletonData* LoadSkeleton() const;
+
+    platform::WeakRef<SpineRenderer> _render;
+    platform::WeakRef<platform::SortingGroup> _sorting;
+    platform::WeakRef<platform::Transform> _damageHolder;
+    platform::WeakRef<platform::Transform> _bottom;
+    platform::WeakRef<const GoldRushJunkModel> _junkModel;  // the junk's own model, while the junk lives
 };

@@ -13,10 +13,8 @@ class GreenLight : public platform::Component {
 public:
     GreenLight() : platform::Component(false) {}
 
-    float fadeTime = 0.5f;
-    float endValue = 0.0f;  // set on the template
-    platform::Ease ease = platform::Ease::InOutSine;
-    platform::WeakRef<platform::SpriteRenderer> render;
+    // The alpha it fades to; set on the template.
+    void SetEndValue(float value) { endValue = value; }
 
 protected:
     void Awake() override;
@@ -25,4 +23,9 @@ protected:
 
 private:
     void SetAlpha(float alpha);
+
+    float fadeTime = 0.5f;
+    float endValue = 0.0f;
+    platform::Ease ease = platform::Ease::InOutSine;
+    platform::WeakRef<platform::SpriteRenderer> render;  // found on the light's object
 };

@@ -16,11 +16,11 @@
 #include "world/PoolFx.h"
 #include "world/UnitNeighbours.h"
 
-JunkModel* JunkView::Model() const { return dynamic_cast<JunkModel*>(unitModel.get()); }
+JunkModel* JunkView::Model() const { return dynamic_cast<JunkModel*>(unitModel()); }
 
 void JunkView::OnEnter(UnitModel* model) {
     UnitSpineView::OnEnter(model);
-    if (render) render->SetFlipX(Rands::GetRandBool());
+    if (render()) render()->SetFlipX(Rands::GetRandBool());
     const JunkModel* junk = Model();
     transform()->localScale(junk != nullptr ? junk->GetJunkSize() : platform::Vector3(1, 1, 1));
 }
@@ -36,9 +36,9 @@ void JunkView::OnHit(bool isDie, const platform::Vector3& hitPoint, const Tessar
                          row != nullptr ? row->fxHit() : std::string());
     if (isDie) return;
     PlayAnim(AnimKind::hit, false);
-    if (render && junk != nullptr) {
+    if (render() && junk != nullptr) {
         const std::string skin = junk->GetCurSkinName(false);
-        if (!skin.empty()) render->SetSkin(skin, true);
+        if (!skin.empty()) render()->SetSkin(skin, true);
     }
 }
 

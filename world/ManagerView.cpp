@@ -11,7 +11,7 @@
 #include "world/ManagerModel.h"
 #include "world/ManagerTalkBox.h"
 
-ManagerModel* ManagerView::Model() const { return dynamic_cast<ManagerModel*>(unitModel.get()); }
+ManagerModel* ManagerView::Model() const { return dynamic_cast<ManagerModel*>(unitModel()); }
 
 void ManagerView::OnEnter(UnitModel* model) {
     UnitSpineView::OnEnter(model);
@@ -68,7 +68,7 @@ void ManagerView::OnEnterState(ManagerState state) {
 void ManagerView::LookTarget(platform::Transform* target) {
     if (target == nullptr) return;
     const bool isRight = target->position().x - position().x > 0;
-    if (render) render->SetFlipX(isRight);
+    if (render()) render()->SetFlipX(isRight);
     if (reports_.faced) reports_.faced(isRight);
 }
 

@@ -20,17 +20,17 @@ const platform::Color DARK(0.2f, 0.2f, 0.2f, 1.0f);
 }  // namespace
 
 ManufactureFactoryModel* ManufactureFactoryView::Model() const {
-    return dynamic_cast<ManufactureFactoryModel*>(factoryModel.get());
+    return dynamic_cast<ManufactureFactoryModel*>(factoryModel());
 }
 
 void ManufactureFactoryView::OnCreate() {
     FactoryView::OnCreate();
-    render = GetComponent<platform::SpriteRenderer>();
+    _render = GetComponent<platform::SpriteRenderer>();
 }
 
 void ManufactureFactoryView::OnEnter(UnitModel* model) {
     FactoryView::OnEnter(model);
-    for (const auto& belt : belts) {
+    for (const auto& belt : _belts) {
         if (Conveyorbelt* b = belt.get()) b->OnEnter();
     }
 }
@@ -41,14 +41,14 @@ void ManufactureFactoryView::Activate() {
 }
 
 void ManufactureFactoryView::ApplyFloorIndex() {
-    if (factoryModel == nullptr) return;
-    if (sorting) sorting->sortingOrder(-factoryModel->facIndex);
+    if (factoryModel() == nullptr) return;
+    if (sorting()) sorting()->sortingOrder(-factoryModel()->facIndex);
     FlipX(false);
-    factoryModel->GenerateWayInfo(wayPointHolder.get());
+    factoryModel()->GenerateWayInfo(wayPointHolder());
 }
 
 void ManufactureFactoryView::OnExit() {
-    for (const auto& belt : belts) {
+    for (const auto& belt : _belts) {
         if (Conveyorbelt* b = belt.get()) b->OnExit();
     }
     DespawnBuyFactoryHud();
@@ -56,15 +56,15 @@ void ManufactureFactoryView::OnExit() {
 }
 
 void ManufactureFactoryView::GenerateManagerSlots() {
-    const size_t before = managerSlots.size();
+    const size_t before = managerSlots().size();
     FactoryView::GenerateManagerSlots();
-    if (factoryModel == nullptr || factoryModel->facIndex % 2 == 0) return;
-    for (size_t i = before; i < managerSlots.size(); ++i) managerSlots[i]->Flip();
+    if (factoryModel() == nullptr || factoryModel()->facIndex % 2 == 0) return;
+    for (size_t i = before; i < managerSlots().size(); ++i) managerSlots()[i]->Flip();
 }
 
 void ManufactureFactoryView::OnBuyFactory() {
     ToggleActivation(true);
-    if (AnimationPlayer* player = anim.get()) player->OnPlay({});
+    if (AnimationPlayer* player = _anim.get()) player->OnPlay({});
 }
 
 void ManufactureFactoryView::ToggleActivation(bool isOn) {
@@ -84,9 +84,9 @@ void ManufactureFactoryView::ToggleActivation(bool isOn) {
 
 // One button per floor: a second call only places the one shown.
 void ManufactureFactoryView::SpawnBuyFactoryHud() {
-    (void)ToggleHud(_hudBuyFactoryButton, true, addFloorHudHolder.get(), [this] {
+    (void)ToggleHud(_hudBuyFactoryButton, true, _addFloorHudHolder.get(), [this] {
         IWorldHud* hud = WorldNeighbours::hud();
-        return hud != nullptr && factoryModel != nullptr ? hud->SpawnBuyFactoryButton(factoryModel->key) : nullptr;
+        return hud != nullptr && factoryModel() != nullptr ? hud->SpawnBuyFactoryButton(factoryModel()->key) : nullptr;
     });
 }
 
@@ -95,28 +95,28 @@ void ManufactureFactoryView::DespawnBuyFactoryHud() {
 }
 
 void ManufactureFactoryView::SetColor(const platform::Color& color) {
-    if (render) render->color(color);
+    if (_render) _render->color(color);
 }
 
 void ManufactureFactoryView::OnMoveContainer() {
-    for (const auto& belt : belts) {
+    for (const auto& belt : _belts) {
         if (Conveyorbelt* b = belt.get()) b->OnMove();
     }
 }
 
 void ManufactureFactoryView::OnStopContainer() {
-    for (const auto& belt : belts) {
+    for (const auto& belt : _belts) {
         if (Conveyorbelt* b = belt.get()) b->OnStop();
     }
 }
 
 void ManufactureFactoryView::ToggleBurningFx(bool isOn, int staffSlotIdx) {
-    if (staffSlotIdx < 0 || static_cast<size_t>(staffSlotIdx) >= fxBurnings.size()) return;
-    if (FxBurning* fx = fxBurnings[static_cast<size_t>(staffSlotIdx)].get()) fx->Toggle(isOn);
+    if (staffSlotIdx < 0 || static_cast<size_t>(staffSlotIdx) >= _fxBurnings.size()) return;
+    if (FxBurning* fx = _fxBurnings[static_cast<size_t>(staffSlotIdx)].get()) fx->Toggle(isOn);
 }
 
 void ManufactureFactoryView::ClearBurningFx() {
-    for (const auto& ref : fxBurnings) {
+    for (const auto& ref : _fxBurnings) {
         if (FxBurning* fx = ref.get()) fx->Toggle(false);
     }
 }

@@ -20,15 +20,22 @@ class ManufactureFactoryModel;
 // floor to buy; its belts, a flame per staff slot, and alternate floors mirrored so the products zig-zag down.
 class ManufactureFactoryView : public FactoryView {
 public:
-    // The building's sprite, on the view's own object.
-    platform::WeakRef<platform::SpriteRenderer> render;
-    platform::WeakRef<platform::Transform> addFloorHudHolder;
-    std::shared_ptr<IHUDBuyFactoryButton> _hudBuyFactoryButton;
-    std::vector<platform::WeakRef<Conveyorbelt>> belts;
+    // The template's parts, set once as it builds the floor.
+    void SetAddFloorHudHolder(platform::WeakRef<platform::Transform> value) { _addFloorHudHolder = std::move(value); }
+    void SetBelts(std::vector<platform::WeakRef<Conveyorbelt>> value) { _belts = std::move(value); }
     // Played when the floor is bought.
-    platform::WeakRef<AnimationPlayer> anim;
+    void SetAnim(platform::WeakRef<AnimationPlayer> value) { _anim = std::move(value); }
     // One flame per staff slot index.
-    std::vector<platform::WeakRef<FxBurning>> fxBurnings;
+    void SetFxBurnings(std::vector<platform::WeakRef<FxBurning>> value) { _fxBurnings = std::move(value); }
+
+    // The building's sprite, on the view's own object.
+    platform::SpriteRenderer* render() const { return _render.get(); }
+    platform::Transform* addFloorHudHolder() const { return _addFloorHudHolder.get(); }
+    const std::vector<platform::WeakRef<Conveyorbelt>>& belts() const { return _belts; }
+    AnimationPlayer* anim() const { return _anim.get(); }
+    const std::vector<platform::WeakRef<FxBurning>>& fxBurnings() const { return _fxBurnings; }
+    // The buy button while the floor waits to be bought; none otherwise.
+    IHUDBuyFactoryButton* hudBuyFactoryButton() const { return _hudBuyFactoryButton.get(); }
 
     ManufactureFactoryModel* Model() const;
 
@@ -51,4 +58,12 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    platform::WeakRef<platform::SpriteRenderer> _render;
+    platform::WeakRef<platform::Transform> _addFloorHudHolder;
+    std::shared_ptr<IHUDBuyFactoryButton> _hudBuyFactoryButton;
+    std::vector<platform::WeakRef<Conveyorbelt>> _belts;
+    platform::WeakRef<AnimationPlayer> _anim;
+    std::vector<platform::WeakRef<FxBurning>> _fxBurnings;
 };

@@ -89,8 +89,8 @@ void MiniScrapView::OnEnter(UnitModel* model) {
 }
 
 void MiniScrapView::ZSort() {
-    if (!bottom || !sorting) return;
-    sorting->sortingOrder(platform::Screen::height() - static_cast<int>(bottom->position().y * 15.0f));
+    if (!bottom() || !sorting()) return;
+    sorting()->sortingOrder(platform::Screen::height() - static_cast<int>(bottom()->position().y * 15.0f));
 }
 
 void MiniScrapView::OnExit() {

@@ -26,10 +26,10 @@ void PachinkoFactory::OnEnter(std::unique_ptr<UnitModel> model) {
     Factory::OnEnter(std::move(model));
     model_ = dynamic_cast<PachinkoFactoryModel*>(unitModel());
     view_ = dynamic_cast<PachinkoFactoryView*>(unitView());
-    if (PachinkoFactoryView* view = View(); view != nullptr && !view->onTouched) {
-        view->onTouched = [self = platform::WeakRef<PachinkoFactory>(this)] {
+    if (PachinkoFactoryView* view = View()) {
+        view->SetOnTouched([self = platform::WeakRef<PachinkoFactory>(this)] {
             if (PachinkoFactory* factory = self.get()) factory->OnClick();
-        };
+        });
     }
     if (IPachinkoBoard* board = WorldNeighbours::pachinkoBoard(); board != nullptr && Model() != nullptr) {
         board->AddPachinkoGame(*Model());

@@ -17,7 +17,7 @@
 #include "world/WorldNeighbours.h"
 
 void PachinkoFactoryModel::OnEnter() {
-    rewardKey = GetRewardKey();
+    _rewardKey = GetRewardKey();
     StackReward(Tessary::BigNum(0));
 }
 
@@ -38,14 +38,14 @@ std::string PachinkoFactoryModel::GetRewardKey() {
 }
 
 void PachinkoFactoryModel::StackReward(const Tessary::BigNum& amount) {
-    const RewardInfo reward = RewardInfo::New(rewardKey, amount);
+    const RewardInfo reward = RewardInfo::New(_rewardKey, amount);
     UserData::UserDataCore* core = User::data();
     if (core != nullptr && core->facInfo()) core->facInfo()->StackReward(key, reward);
     Tessary::EventStateManager::Send(EventName::World::OnStackFactoryReward, key, reward);
 }
 
 void PachinkoFactoryModel::Process() {
-    switch (state) {
+    switch (_state) {
         case PachinkoState::Idle: OnTransition(PachinkoState::Processing); break;
         case PachinkoState::Processing: Produce(); break;
         case PachinkoState::WaitTakeReward: break;
@@ -65,30 +65,30 @@ bool PachinkoFactoryModel::DelayUsable(float delay) {
 void PachinkoFactoryModel::Produce() {
     const float delay = GetSubStat();
     if (!DelayUsable(delay)) return;
-    produceTick += platform::Time::deltaTime();
-    if (produceTick < delay) return;
+    _produceTick += platform::Time::deltaTime();
+    if (_produceTick < delay) return;
     StackReward(GetMainStat());
     OnTransition(IsAuto() ? PachinkoState::Idle : PachinkoState::WaitTakeReward);
 }
 
 void PachinkoFactoryModel::OnTransition(PachinkoState next) {
-    if (next == state) return;
+    if (next == _state) return;
     switch (next) {
-        case PachinkoState::Idle: produceTick = 0.0f; break;
+        case PachinkoState::Idle: _produceTick = 0.0f; break;
         case PachinkoState::Processing:
         case PachinkoState::WaitTakeReward: break;
         default: throw std::out_of_range("state");
     }
-    state = next;
+    _state = next;
 }
 
 void PachinkoFactoryModel::OnTakeReward() {
-    if (state == PachinkoState::WaitTakeReward) OnTransition(PachinkoState::Idle);
+    if (_state == PachinkoState::WaitTakeReward) OnTransition(PachinkoState::Idle);
 }
 
 void PachinkoFactoryModel::OnSpawnManager(const std::string& manKey, platform::WeakRef<Manager> manager) {
     FactoryModel::OnSpawnManager(manKey, std::move(manager));
-    if (state == PachinkoState::WaitTakeReward && IsAuto()) OnTransition(PachinkoState::Idle);
+    if (_state == PachinkoState::WaitTakeReward && IsAuto()) OnTransition(PachinkoState::Idle);
 }
 
 void PachinkoFactoryModel::StackOfflineReward() {
@@ -101,8 +101,8 @@ void PachinkoFactoryModel::StackOfflineReward() {
     const int64_t offTs = world ? world->GetOffTs(worldKey) : 0;
     const int64_t now = TimeMan::NowJs();
     int64_t away = 0;
-    if (offTs > 0) away = UserData::World::GetOfflineTermSec(now, std::max(offTs, stackedUntilTs));
-    stackedUntilTs = std::max(stackedUntilTs, now);
+    if (offTs > 0) away = UserData::World::GetOfflineTermSec(now, std::max(offTs, _stackedUntilTs));
+    _stackedUntilTs = std::max(_stackedUntilTs, now);
     const Tessary::BigNum amount =
         GetMainStat() / Tessary::BigNum(delay) * Tessary::BigNum(static_cast<float>(std::max<int64_t>(0, std::min(cap, away))));
     StackReward(amount);

@@ -19,10 +19,9 @@ public:
 
     using FactoryModel::FactoryModel;
 
-    PachinkoState state = PachinkoState::Idle;
-    float produceTick = 0.0f;
-    std::string rewardKey;
-
+    PachinkoState state() const { return _state; }
+    // The seconds of the cycle under way.
+    float produceTick() const { return _produceTick; }
     float produceTerm() const { return GetSubStat(); }
     Tessary::BigNum produceAmount() const { return GetMainStat(); }
 
@@ -42,10 +41,13 @@ public:
     // stacked for (a second return from the same absence) is not paid again.
     void StackOfflineReward();
 
-    // The moment offline stacking has paid up to (game-clock milliseconds); 0 before the first.
-    int64_t stackedUntilTs = 0;
-
 private:
+    PachinkoState _state = PachinkoState::Idle;
+    float _produceTick = 0.0f;
+    std::string _rewardKey;
+    // The moment offline stacking has paid up to (game-clock milliseconds); 0 before the first.
+    int64_t _stackedUntilTs = 0;
+
     // A delay of 0 or less would stack every frame; it is logged once and produces nothing.
     bool DelayUsable(float delay);
     bool delayReported_ = false;

@@ -12,8 +12,8 @@
 
 void PachinkoFactoryView::OnEnter(UnitModel* model) {
     FactoryView::OnEnter(model);
-    Model = dynamic_cast<PachinkoFactoryModel*>(model);
-    if (Model != nullptr) SetSortingOrder(Model->facIndex);
+    _model = dynamic_cast<PachinkoFactoryModel*>(model);
+    if (_model != nullptr) SetSortingOrder(_model->facIndex);
 }
 
 void PachinkoFactoryView::Activate() {
@@ -27,42 +27,42 @@ void PachinkoFactoryView::OnExit() {
 }
 
 void PachinkoFactoryView::Process() {
-    if (!hudRewardBubble || Model == nullptr) return;
-    const float delay = Model->GetSubStat();
-    const float fill = delay > 0.0f ? Model->produceTick / delay : 0.0f;
-    hudRewardBubble->UpdateBar(fill, Model->IsAuto());
+    if (!_hudRewardBubble || _model == nullptr) return;
+    const float delay = _model->GetSubStat();
+    const float fill = delay > 0.0f ? _model->produceTick() / delay : 0.0f;
+    _hudRewardBubble->UpdateBar(fill, _model->IsAuto());
 }
 
 void PachinkoFactoryView::OnClick(const platform::Vector3& hitPoint) {
     (void)hitPoint;
-    if (onTouched) onTouched();
+    if (_onTouched) _onTouched();
 }
 
 void PachinkoFactoryView::FlipX(bool isEven) {
-    const int index = Model != nullptr ? Model->facIndex : 0;
+    const int index = _model != nullptr ? _model->facIndex : 0;
     const bool odd = index % 2 != 0;
     const float x = odd == !isEven ? 1.0f : -1.0f;
     localScale(platform::Vector3(x, 1.0f, 1.0f));
-    if (hudRewardBubble) hudRewardBubble->Flip(x);
+    if (_hudRewardBubble) _hudRewardBubble->Flip(x);
 }
 
 void PachinkoFactoryView::ToggleRewardBubble(bool isOn) {
     if (isOn) {
         IWorldHud* hud = WorldNeighbours::hud();
-        if (!hudRewardBubble && hud != nullptr && factoryModel != nullptr) {
-            hudRewardBubble = hud->SpawnRewardBubble(factoryModel->key);
+        if (!_hudRewardBubble && hud != nullptr && factoryModel() != nullptr) {
+            _hudRewardBubble = hud->SpawnRewardBubble(factoryModel()->key);
         }
-        if (hudRewardBubble) {
-            hudRewardBubble->Activate(hudRewardBubbleHolder.get());
-            hudRewardBubble->OnRefresh();
+        if (_hudRewardBubble) {
+            _hudRewardBubble->Activate(_hudRewardBubbleHolder.get());
+            _hudRewardBubble->OnRefresh();
         }
     } else {
-        ReleaseHud(hudRewardBubble);
+        ReleaseHud(_hudRewardBubble);
     }
 }
 
 void PachinkoFactoryView::RefreshBubble() {
-    if (hudRewardBubble) hudRewardBubble->OnRefresh();
+    if (_hudRewardBubble) _hudRewardBubble->OnRefresh();
 }
 
 void PachinkoFactoryView::OnTransition(PachinkoState state) {
@@ -75,5 +75,5 @@ void PachinkoFactoryView::OnTransition(PachinkoState state) {
 }
 
 void PachinkoFactoryView::SetSortingOrder(int index) {
-    if (sorting) sorting->sortingOrder(-index);
+    if (sorting()) sorting()->sortingOrder(-index);
 }

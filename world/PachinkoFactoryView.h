@@ -13,11 +13,18 @@ class PachinkoFactoryModel;
 // The pachinko factory's presentation: the factory view with the reward bubble above it.
 class PachinkoFactoryView : public FactoryView {
 public:
-    platform::WeakRef<PachinkoFactoryModel> Model;
+    // Set on the template as it builds the floor.
+    void SetHudRewardBubbleHolder(platform::WeakRef<platform::Transform> value) {
+        _hudRewardBubbleHolder = std::move(value);
+    }
     // What a tap on the factory does; its controller sets it.
-    std::function<void()> onTouched;
-    std::shared_ptr<IHUDRewardBubble> hudRewardBubble;
-    platform::WeakRef<platform::Transform> hudRewardBubbleHolder;  // set on the template
+    void SetOnTouched(std::function<void()> value) { _onTouched = std::move(value); }
+
+    // The factory's model while the factory is in the world.
+    PachinkoFactoryModel* Model() const { return _model.get(); }
+    platform::Transform* hudRewardBubbleHolder() const { return _hudRewardBubbleHolder.get(); }
+    // The reward bubble while it is shown.
+    IHUDRewardBubble* hudRewardBubble() const { return _hudRewardBubble.get(); }
 
     void OnEnter(UnitModel* model) override;
     void OnExit() override;
@@ -34,4 +41,10 @@ public:
     void OnTakeReward() { RefreshBubble(); }
     void OnStackReward() { RefreshBubble(); }
     void RefreshBubble();
+
+private:
+    platform::WeakRef<PachinkoFactoryModel> _model;
+    std::function<void()> _onTouched;
+    std::shared_ptr<IHUDRewardBubble> _hudRewardBubble;
+    platform::WeakRef<platform::Transform> _hudRewardBubbleHolder;
 };

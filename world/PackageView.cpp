@@ -9,8 +9,8 @@
 
 void PackageView::OnEnter(UnitModel* model) {
     UnitView::OnEnter(model);
-    Model = dynamic_cast<PackageModel*>(model);
-    platform::SpriteRenderer* renderer = spriteRenderer.get();
+    _model = dynamic_cast<PackageModel*>(model);
+    platform::SpriteRenderer* renderer = _spriteRenderer.get();
     if (renderer != nullptr && model != nullptr) {
         const auto* row = Tables::World::Get(model->worldKey);
         if (row != nullptr && !row->packageSprite().empty()) {
@@ -22,10 +22,10 @@ void PackageView::OnEnter(UnitModel* model) {
 }
 
 void PackageView::OnExit() {
-    if (sorting) sorting->sortingOrder(0);
+    if (sorting()) sorting()->sortingOrder(0);
     UnitView::OnExit();
 }
 
 void PackageView::SetSortingOrder(int index) {
-    if (sorting) sorting->sortingOrder(sorting->sortingOrder() - index);
+    if (sorting()) sorting()->sortingOrder(sorting()->sortingOrder() - index);
 }

@@ -13,15 +13,12 @@ class Transform;
 // A stand-alone drag-to-pan and pinch-to-zoom controller for a camera, for scenes that place it.
 class PanZoom : public platform::Component {
 public:
-    platform::WeakRef<platform::Camera> mainCam;
-    bool useZoom = false;
-    float zoomOutMin = 1.0f;
-    float zoomOutMax = 8.0f;
-    bool horizontal = false;
-    bool vertical = true;
-    platform::Vector2 limitHorizontal;  // minimum and maximum camera x
-    platform::Vector2 limitVertical;    // minimum and maximum camera y
-    float panSpeed = 2.0f;
+    // Set by the scene that places it, before it wakes.
+    void SetMainCam(platform::WeakRef<platform::Camera> value) { mainCam = std::move(value); }
+    void SetUseZoom(bool value) { useZoom = value; }
+    // The minimum and maximum camera x, and y.
+    void SetLimitHorizontal(platform::Vector2 value) { limitHorizontal = value; }
+    void SetLimitVertical(platform::Vector2 value) { limitVertical = value; }
 
     // Subtracts the increment from the orthographic size, within the limits.
     void zoom(float increment);
@@ -33,6 +30,15 @@ protected:
     void Update() override;
 
 private:
+    platform::WeakRef<platform::Camera> mainCam;
+    bool useZoom = false;
+    float zoomOutMin = 1.0f;
+    float zoomOutMax = 8.0f;
+    bool horizontal = false;
+    bool vertical = true;
+    platform::Vector2 limitHorizontal;  // minimum and maximum camera x
+    platform::Vector2 limitVertical;    // minimum and maximum camera y
+    float panSpeed = 2.0f;
     platform::WeakRef<platform::Transform> cTrf;
     platform::Vector3 _touchStartPos;
 };

@@ -5,7 +5,7 @@
 #include "world/SpineRenderer.h"
 #include "world/PetModel.h"
 
-PetModel* PetView::Model() const { return dynamic_cast<PetModel*>(unitModel.get()); }
+PetModel* PetView::Model() const { return dynamic_cast<PetModel*>(unitModel()); }
 
 void PetView::OnEnterState(PetState state) {
     switch (state) {
@@ -24,5 +24,5 @@ void PetView::OnEnterState(PetState state) {
 }
 
 void PetView::SetFlip(bool isFlip) {
-    if (render) render->SetFlipX(isFlip);
+    if (render()) render()->SetFlipX(isFlip);
 }

@@ -9,11 +9,11 @@
 #include "world/ProduceFactoryModel.h"
 #include "world/UnitNeighbours.h"
 
-ProduceFactoryModel* ProduceFactoryView::Model() const { return dynamic_cast<ProduceFactoryModel*>(factoryModel.get()); }
+ProduceFactoryModel* ProduceFactoryView::Model() const { return dynamic_cast<ProduceFactoryModel*>(factoryModel()); }
 
 void ProduceFactoryView::OnEnter(UnitModel* model) {
     FactoryView::OnEnter(model);
-    if (sorting && factoryModel != nullptr) sorting->sortingOrder(-factoryModel->GetFloorIndex());
+    if (sorting() && factoryModel() != nullptr) sorting()->sortingOrder(-factoryModel()->GetFloorIndex());
 }
 
 void ProduceFactoryView::Activate() {
@@ -34,10 +34,10 @@ void ProduceFactoryView::ToggleScrapBar(bool isOn) {
         _hudScrapCountBar.reset();
         return;
     }
-    if (!_hudScrapCountBar && factoryModel != nullptr) {
-        if (IUnitHud* hud = UnitNeighbours::hud()) _hudScrapCountBar = hud->SpawnScrapCountBar(factoryModel->key);
+    if (!_hudScrapCountBar && factoryModel() != nullptr) {
+        if (IUnitHud* hud = UnitNeighbours::hud()) _hudScrapCountBar = hud->SpawnScrapCountBar(factoryModel()->key);
     }
-    if (_hudScrapCountBar) _hudScrapCountBar->Follow(scrapBarHolder.get());
+    if (_hudScrapCountBar) _hudScrapCountBar->Follow(_scrapBarHolder.get());
     RefreshScrapBar();
 }
 
@@ -48,15 +48,15 @@ void ProduceFactoryView::RefreshScrapBar() {
 
 void ProduceFactoryView::RefreshGage() {
     const ProduceFactoryModel* model = Model();
-    if (gaugeMask && model != nullptr) gaugeMask->localPosition(platform::Vector3(0, -model->GetDelayTimeRatio(), 0));
+    if (_gaugeMask && model != nullptr) _gaugeMask->localPosition(platform::Vector3(0, -model->GetDelayTimeRatio(), 0));
 }
 
 void ProduceFactoryView::LightFlash() {
     const ProduceFactoryModel* model = Model();
-    if (model == nullptr || !greenLight || !redLight) return;
+    if (model == nullptr || !_greenLight || !_redLight) return;
     const bool enough = model->HasEnoughScrap();
-    platform::GameObject* green = greenLight->gameObject();
-    platform::GameObject* red = redLight->gameObject();
+    platform::GameObject* green = _greenLight->gameObject();
+    platform::GameObject* red = _redLight->gameObject();
     if ((enough ? green : red)->activeSelf()) return;
     green->SetActive(enough);
     red->SetActive(!enough);

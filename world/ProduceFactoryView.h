@@ -15,11 +15,16 @@ class ProduceFactoryModel;
 // once enough is, and the scrap counter. It shows no info HUD and no evolution of its own.
 class ProduceFactoryView : public FactoryView {
 public:
-    std::shared_ptr<IHUDScrapCountBar> _hudScrapCountBar;
-    platform::WeakRef<platform::Transform> scrapBarHolder;
-    platform::WeakRef<platform::Transform> gaugeMask;
-    platform::WeakRef<platform::SpriteRenderer> greenLight;
-    platform::WeakRef<platform::SpriteRenderer> redLight;
+    // The template's points and lights, set once as it builds the floor.
+    void SetScrapBarHolder(platform::WeakRef<platform::Transform> value) { _scrapBarHolder = std::move(value); }
+    void SetGaugeMask(platform::WeakRef<platform::Transform> value) { _gaugeMask = std::move(value); }
+    void SetGreenLight(platform::WeakRef<platform::SpriteRenderer> value) { _greenLight = std::move(value); }
+    void SetRedLight(platform::WeakRef<platform::SpriteRenderer> value) { _redLight = std::move(value); }
+
+    platform::Transform* scrapBarHolder() const { return _scrapBarHolder.get(); }
+    platform::Transform* gaugeMask() const { return _gaugeMask.get(); }
+    platform::SpriteRenderer* greenLight() const { return _greenLight.get(); }
+    platform::SpriteRenderer* redLight() const { return _redLight.get(); }
 
     ProduceFactoryModel* Model() const;
 
@@ -32,4 +37,11 @@ public:
     void RefreshScrapBar();
     void RefreshGage();
     void LightFlash();
+
+private:
+    std::shared_ptr<IHUDScrapCountBar> _hudScrapCountBar;
+    platform::WeakRef<platform::Transform> _scrapBarHolder;
+    platform::WeakRef<platform::Transform> _gaugeMask;
+    platform::WeakRef<platform::SpriteRenderer> _greenLight;
+    platform::WeakRef<platform::SpriteRenderer> _redLight;
 };

@@ -34,7 +34,7 @@ void ProductFollowCam::Toggle(bool on, platform::Transform* target) {
         camera->enabled(false);
     }
     _target = {};
-    isFollow = false;
+    _isFollow = false;
 }
 
 void ProductFollowCam::Focus(float startSize, float endSize, float duration, Vector3 startPos) {
@@ -42,14 +42,14 @@ void ProductFollowCam::Focus(float startSize, float endSize, float duration, Vec
         camera->orthographicSize(startSize);
         platform::TweenShortcuts::OrthoSize(camera, endSize, duration).SetUpdate(true);
     }
-    isFollow = false;
+    _isFollow = false;
     transform()->localPosition(startPos);
     if (platform::Transform* t = _target.get()) {
         const platform::WeakRef<ProductFollowCam> self = this;
         platform::TweenShortcuts::Move(transform(), GetTargetPos(t->position()), duration)
             .SetUpdate(true)
             .OnComplete([self] {
-                if (self) self->isFollow = true;
+                if (self) self->_isFollow = true;
             });
     }
 }
@@ -63,5 +63,5 @@ void ProductFollowCam::OnRefreshResolution() {
 }
 
 void ProductFollowCam::LateUpdate() {
-    if (platform::Transform* t = _target.get(); t && isFollow) transform()->position(GetTargetPos(t->position()));
+    if (platform::Transform* t = _target.get(); t && _isFollow) transform()->position(GetTargetPos(t->position()));
 }

@@ -13,10 +13,10 @@ class Transform;
 // search). Its tweens run on real time, so they move while the game is slowed or paused.
 class ProductFollowCam : public platform::Component {
 public:
-    float size = 2.0f;  // the resting orthographic size
-    platform::WeakRef<platform::Camera> cam;
-    bool isFollow = false;  // true once the approach has ended
-    float clampX = 3.0f;
+    // Its camera; set as the rig is built.
+    void SetCam(platform::WeakRef<platform::Camera> value) { cam = std::move(value); }
+    // True once the approach has ended.
+    bool isFollow() const { return _isFollow; }
 
     // On: follows the given target, else the newest product; the camera is enabled when there is one. Off:
     // stops its tweens, disables the camera and forgets the target.
@@ -32,5 +32,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    float size = 2.0f;  // the resting orthographic size
+    platform::WeakRef<platform::Camera> cam;
+    bool _isFollow = false;
+    float clampX = 3.0f;
     platform::WeakRef<platform::Transform> _target;
 };

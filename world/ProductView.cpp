@@ -41,11 +41,11 @@ std::shared_ptr<UserData::PlayInfo> Play() {
 
 }  // namespace
 
-ProductModel* ProductView::Model() const { return dynamic_cast<ProductModel*>(unitModel.get()); }
+ProductModel* ProductView::Model() const { return dynamic_cast<ProductModel*>(unitModel()); }
 
 void ProductView::OnCreate() {
     UnitView::OnCreate();
-    if (!render) render = GetComponent<platform::SpriteRenderer>();
+    if (!_render) _render = GetComponent<platform::SpriteRenderer>();
 }
 
 void ProductView::OnEnter(UnitModel* model) {
@@ -53,7 +53,7 @@ void ProductView::OnEnter(UnitModel* model) {
     ShowSprite();
     const ProductModel* product = Model();
     const auto* row = product != nullptr ? Tables::Product::Get(product->key) : nullptr;
-    if (platform::Transform* shadow = trfShadow.get(); shadow != nullptr && row != nullptr) {
+    if (platform::Transform* shadow = _trfShadow.get(); shadow != nullptr && row != nullptr) {
         shadow->localPosition(platform::Vector3(row->shadowOffset().x, row->shadowOffset().y, 0.0f));
         shadow->localScale(platform::Vector3(row->shadowSize().x, row->shadowSize().y, 0.0f));
     }
@@ -62,15 +62,15 @@ void ProductView::OnEnter(UnitModel* model) {
 void ProductView::ShowSprite() {
     const ProductModel* product = Model();
     const auto* row = product != nullptr ? Tables::Product::Get(product->key) : nullptr;
-    if (platform::SpriteRenderer* sprite = render.get(); sprite != nullptr && row != nullptr) {
+    if (platform::SpriteRenderer* sprite = _render.get(); sprite != nullptr && row != nullptr) {
         sprite->sprite(platform::SpriteManifest::LoadSprite("Sprites/" + row->spriteName()));
     }
 }
 
 void ProductView::OnExit() {
     RemoveValueLabel();
-    if (dropSeq.IsValid()) dropSeq.Kill();
-    dropSeq = platform::Sequence();
+    if (_dropSeq.IsValid()) _dropSeq.Kill();
+    _dropSeq = platform::Sequence();
     StopFind();
     UnitView::OnExit();
 }
@@ -86,11 +86,11 @@ void ProductView::Process() {
 }
 
 void ProductView::SetTrigger(const char* trigger) {
-    if (platform::Animator* animator = anim.get()) animator->SetTrigger(trigger);
+    if (platform::Animator* animator = _anim.get()) animator->SetTrigger(trigger);
 }
 
 void ProductView::PlayDust() {
-    if (platform::ParticleSystem* dust = fxDust.get()) dust->Play();
+    if (platform::ParticleSystem* dust = _fxDust.get()) dust->Play();
 }
 
 void ProductView::OnArrivedFirstFactory() {
@@ -103,21 +103,21 @@ void ProductView::ShowValueLabel() {
     IUnitHud* hud = UnitNeighbours::hud();
     if (model == nullptr || hud == nullptr) return;
     RemoveValueLabel();
-    hudValue = hud->SpawnProductValue(
+    _hudValue = hud->SpawnProductValue(
         RewardInfo(Tables::WorldInfo::GetMoneyRewardKey(model->worldType), model->value));
-    if (!hudValue) return;
-    hudValue->Activate(hudValueHolder.get());
-    hudValue->OnValueChanged(model->value);
+    if (!_hudValue) return;
+    _hudValue->Activate(_hudValueHolder.get());
+    _hudValue->OnValueChanged(model->value);
 }
 
 void ProductView::RemoveValueLabel() {
-    ReleaseHud(hudValue);
+    ReleaseHud(_hudValue);
 }
 
 void ProductView::OnUpgradeComplete(const Tessary::BigNum& addValue) {
     ShowSprite();
     SetTrigger(TRIGGER_UPGRADE);
-    if (hudValue) hudValue->OnValueChanged(addValue);
+    if (_hudValue) _hudValue->OnValueChanged(addValue);
     if (SoundManager* sound = SoundManager::Instance()) (void)sound->PlaySfx(SOUND_UPGRADE, transform()->position(), false);
 }
 
@@ -145,7 +145,7 @@ void ProductView::TryShowFindAnimation() {
     runtime->isPlayNewProduct = true;
     play->RegistNewProduct(next);
     StopFind();
-    productFindCo = StartCoroutine(ProductFindCo(next));
+    _productFindCo = StartCoroutine(ProductFindCo(next));
 }
 
 platform::Routine ProductView::ProductFindCo(std::string productKey) {
@@ -163,14 +163,14 @@ platform::Routine ProductView::ProductFindCo(std::string productKey) {
     co_yield first;
     const platform::WaitForSeconds second(1.0f);
     co_yield second;
-    productFindCo = {};
+    _productFindCo = {};
     EndFind();
     if (IProductFindHost* host = ProductNeighbours::findHost()) host->OpenNewProduct(productKey);
 }
 
 void ProductView::StopFind() {
-    if (productFindCo) StopCoroutine(productFindCo);
-    productFindCo = {};
+    if (_productFindCo) StopCoroutine(_productFindCo);
+    _productFindCo = {};
     EndFind();
 }
 

@@ -36,15 +36,20 @@ public:
     static constexpr float FIND_TIME_SCALE_TERM = 0.5f;
     static constexpr float FIND_FOCUS_VALUE = 0.5f;
 
-    platform::WeakRef<platform::SpriteRenderer> render;
-    platform::WeakRef<platform::Transform> trfShadow;
-    platform::WeakRef<platform::Animator> anim;
-    platform::Sequence dropSeq;  // nothing assigns it; killed on exit
-    platform::WeakRef<platform::ParticleSystem> fxDust;
-    platform::WeakRef<platform::Transform> hudValueHolder;
+    // The template's parts, set once as it builds the product; the sprite is found on the view's object when
+    // the template sets none.
+    void SetRender(platform::WeakRef<platform::SpriteRenderer> value) { _render = std::move(value); }
+    void SetTrfShadow(platform::WeakRef<platform::Transform> value) { _trfShadow = std::move(value); }
+    void SetAnim(platform::WeakRef<platform::Animator> value) { _anim = std::move(value); }
+    void SetFxDust(platform::WeakRef<platform::ParticleSystem> value) { _fxDust = std::move(value); }
+    void SetHudValueHolder(platform::WeakRef<platform::Transform> value) { _hudValueHolder = std::move(value); }
+
+    platform::SpriteRenderer* render() const { return _render.get(); }
+    platform::Transform* trfShadow() const { return _trfShadow.get(); }
+    platform::Animator* anim() const { return _anim.get(); }
+    platform::Transform* hudValueHolder() const { return _hudValueHolder.get(); }
     // The value label while spawned.
-    std::shared_ptr<IHUDProductValue> hudValue;
-    platform::Coroutine productFindCo;
+    IHUDProductValue* hudValue() const { return _hudValue.get(); }
 
     ProductModel* Model() const;
 
@@ -75,6 +80,14 @@ private:
     void ShowValueLabel();
     void RemoveValueLabel();
 
+    platform::WeakRef<platform::SpriteRenderer> _render;
+    platform::WeakRef<platform::Transform> _trfShadow;
+    platform::WeakRef<platform::Animator> _anim;
+    platform::Sequence _dropSeq;  // nothing assigns it; killed on exit
+    platform::WeakRef<platform::ParticleSystem> _fxDust;
+    platform::WeakRef<platform::Transform> _hudValueHolder;
+    std::shared_ptr<IHUDProductValue> _hudValue;
+    platform::Coroutine _productFindCo;
     bool _isFinding = false;
     platform::Tweener _timeScaleTween;
 };

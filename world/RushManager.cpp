@@ -113,13 +113,13 @@ void RushManagerModel::OnEnterState(ManagerState next) {
     }
 }
 
-RushManagerModel* RushManagerView::Model() const { return dynamic_cast<RushManagerModel*>(unitModel.get()); }
+RushManagerModel* RushManagerView::Model() const { return dynamic_cast<RushManagerModel*>(unitModel()); }
 
 int RushManagerView::SortingOrderAt(float y) { return platform::Screen::height() - static_cast<int>(y * 15.0f); }
 
 void RushManagerView::ZSort() {
-    if (!bottom || !sorting) return;
-    sorting->sortingOrder(SortingOrderAt(bottom->position().y));
+    if (!bottom() || !sorting()) return;
+    sorting()->sortingOrder(SortingOrderAt(bottom()->position().y));
 }
 
 void RushManagerView::OnClick(const platform::Vector3& hitPoint) {

@@ -46,8 +46,8 @@ namespace {
 
 constexpr float MIN_LOAD_TIME = 0.1f;
 
-platform::Vector3 LocalOf(const platform::WeakRef<platform::Transform>& t) {
-    return t ? t->localPosition() : platform::Vector3();
+platform::Vector3 LocalOf(const platform::Transform* t) {
+    return t != nullptr ? t->localPosition() : platform::Vector3();
 }
 
 void RaiseTruck(CondiAction action) {
@@ -103,7 +103,7 @@ void SaleFactory::RefundLoad() {
 void SaleFactory::Activate(const platform::Vector3& pos) {
     Factory::Activate(pos);
     if (Model() != nullptr) Reposition(Model()->facIndex, pos);
-    if (View() != nullptr && View()->trfTruckReady) SpawnTruck(View()->trfTruckReady->position());
+    if (View() != nullptr && View()->trfTruckReady()) SpawnTruck(View()->trfTruckReady()->position());
     Transition(State::Idle, true);
 }
 
@@ -214,8 +214,8 @@ void SaleFactory::LoadStart() {
     std::vector<platform::Transform*> ways;
     platform::Transform* holder = nullptr;
     if (View() != nullptr) {
-        holder = View()->packageHolder.get();
-        for (const auto& way : View()->packageWayPoints) ways.push_back(way.get());
+        holder = View()->packageHolder();
+        for (const auto& way : View()->packageWayPoints()) ways.push_back(way.get());
     }
     loadCo = StartCoroutine(StartLoadCo(holder, std::move(ways), [this] { OnLoadComplete(); }));
     Tessary::UIStateManager::Send(EventName::World::TruckLoadStart);
@@ -279,7 +279,7 @@ void SaleFactory::OnLoadComplete() {
     EarnMoney();
     Truck* t = truck_.get();
     if (t != nullptr && t->View() != nullptr) t->View()->OnTransition(Truck::State::Sale);
-    if (t != nullptr) t->Departure(View() != nullptr ? LocalOf(View()->trfTruckSale) : platform::Vector3(),
+    if (t != nullptr) t->Departure(View() != nullptr ? LocalOf(View()->trfTruckSale()) : platform::Vector3(),
                                    [this] { OnDepartureComplete(); });
     RaiseTruck(CondiAction::Depart);
     if (t == nullptr) OnDepartureComplete();
@@ -289,7 +289,7 @@ void SaleFactory::EarnMoney() {
     if (Model() == nullptr) return;
     const WorldType wType = GetWorldType();
     const bool isBigDeal = Rands::PercentF(Model()->GetStatFloat(STAT::F_BigDealRate) * 100.0f);
-    platform::Transform* fxAt = View() != nullptr ? View()->truckHolder.get() : nullptr;
+    platform::Transform* fxAt = View() != nullptr ? View()->truckHolder() : nullptr;
     if (ParticleFx* fx = PoolFx::Spawn(GetFxName(isBigDeal, wType), transform()->parent())) {
         fx->OnEnter(fxAt != nullptr ? fxAt->position() : position(), 0.0f);
     }
@@ -299,7 +299,7 @@ void SaleFactory::EarnMoney() {
     User::AddBigset(main, earn, Contents::Sale);
     Tessary::EventStateManager::Send(EventName::UI::RefreshBigset);
     Model()->loadAmount(0);
-    PopValue(main, earn, View() != nullptr ? View()->truckArrowHolder.get() : nullptr);
+    PopValue(main, earn, View() != nullptr ? View()->truckArrowHolder() : nullptr);
     RaiseTruck(CondiAction::Arrive);
     Tessary::EventStateManager::Send(EventName::World::ArrivedTruck);
 }
@@ -325,8 +325,8 @@ void SaleFactory::OnDepartureComplete() { Transition(State::Sale); }
 void SaleFactory::OnSaleComplete() {
     Transition(State::Return);
     if (Truck* t = truck_.get()) {
-        t->Return(View() != nullptr ? LocalOf(View()->trfTruckReturn) : platform::Vector3(),
-                  View() != nullptr ? LocalOf(View()->trfTruckReady) : platform::Vector3(),
+        t->Return(View() != nullptr ? LocalOf(View()->trfTruckReturn()) : platform::Vector3(),
+                  View() != nullptr ? LocalOf(View()->trfTruckReady()) : platform::Vector3(),
                   [this] { OnTruckReturnComplete(); });
     } else {
         OnTruckReturnComplete();
@@ -336,7 +336,7 @@ void SaleFactory::OnSaleComplete() {
 void SaleFactory::OnTruckReturnComplete() { Transition(State::Idle); }
 
 void SaleFactory::SpawnTruck(const platform::Vector3& pos) {
-    platform::Transform* holder = View() != nullptr ? View()->truckHolder.get() : nullptr;
+    platform::Transform* holder = View() != nullptr ? View()->truckHolder() : nullptr;
     Truck* t = PoolManager::Spawn<Truck>(pfTruck, PoolName::Actor, holder);
     if (t == nullptr) return;
     const auto* row = Tables::World::Get(worldKey());

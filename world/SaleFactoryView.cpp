@@ -25,18 +25,18 @@ std::shared_ptr<ISaleHudElement> SpawnHud(const char* name, const FactoryModel* 
 
 void SaleFactoryView::OnEnter(UnitModel* model) {
     FactoryView::OnEnter(model);
-    Model = dynamic_cast<SaleFactoryModel*>(model);
-    if (Model != nullptr) SetSortingOrder(Model->facIndex);
-    if (Conveyorbelt* b = belt.get()) b->OnEnter();
+    _model = dynamic_cast<SaleFactoryModel*>(model);
+    if (_model != nullptr) SetSortingOrder(_model->facIndex);
+    if (Conveyorbelt* b = _belt.get()) b->OnEnter();
 }
 
 void SaleFactoryView::OnExit() {
-    if (Conveyorbelt* b = belt.get()) b->OnExit();
+    if (Conveyorbelt* b = _belt.get()) b->OnExit();
     TogglePackerMoneyBar(false);
     ReleaseHud(_hudTouchArrow);
     ReleaseHud(_truckHUDActionGauge);
     FactoryView::OnExit();
-    if (sorting) sorting->sortingOrder(0);
+    if (sorting()) sorting()->sortingOrder(0);
 }
 
 void SaleFactoryView::Activate() {
@@ -45,10 +45,10 @@ void SaleFactoryView::Activate() {
 }
 
 void SaleFactoryView::Process() {
-    if (Model == nullptr || !_truckHUDActionGauge) return;
-    const SaleState state = Model->state();
+    if (_model == nullptr || !_truckHUDActionGauge) return;
+    const SaleState state = _model->state();
     if (state != SaleState::Sale && state != SaleState::Return) return;
-    const float fill = Model->truckSaleTerm() > 0.0f ? Model->truckSaleTick() / Model->truckSaleTerm() : 1.0f;
+    const float fill = _model->truckSaleTerm() > 0.0f ? _model->truckSaleTick() / _model->truckSaleTerm() : 1.0f;
     _truckHUDActionGauge->UpdateGauge(fill, isAuto_);
 }
 
@@ -66,18 +66,18 @@ void SaleFactoryView::OnTransition(SaleState state) {
 }
 
 void SaleFactoryView::ToggleTrcukArrowBar(bool isOn) {
-    (void)ToggleHud(_hudTouchArrow, isOn, truckArrowHolder.get(),
-                    [this] { return SpawnHud(ISaleHud::HUD_TOUCH_ARROW, factoryModel.get()); });
+    (void)ToggleHud(_hudTouchArrow, isOn, _truckArrowHolder.get(),
+                    [this] { return SpawnHud(ISaleHud::HUD_TOUCH_ARROW, factoryModel()); });
 }
 
 void SaleFactoryView::ToggleTruckActionGauge(bool isOn) {
-    (void)ToggleHud(_truckHUDActionGauge, isOn, truckActionGaugeHolder.get(),
-                    [this] { return SpawnHud(ISaleHud::HUD_ACTION_GAGE, factoryModel.get()); });
+    (void)ToggleHud(_truckHUDActionGauge, isOn, _truckActionGaugeHolder.get(),
+                    [this] { return SpawnHud(ISaleHud::HUD_ACTION_GAGE, factoryModel()); });
 }
 
 void SaleFactoryView::TogglePackerMoneyBar(bool isOn) {
-    if (ToggleHud(_money, isOn, packerMoneyHolder.get(),
-                  [this] { return SpawnHud(ISaleHud::HUD_PACKER_MONEY, factoryModel.get()); })) {
+    if (ToggleHud(_money, isOn, _packerMoneyHolder.get(),
+                  [this] { return SpawnHud(ISaleHud::HUD_PACKER_MONEY, factoryModel()); })) {
         _money->Refresh();
     }
 }
@@ -92,8 +92,8 @@ void SaleFactoryView::ProductArrivedPacker(const Tessary::BigNum& value) {
 
 void SaleFactoryView::PopValue(const Tessary::BigNum& value) {
     ISaleHud* hud = WorldNeighbours::saleHud();
-    if (hud == nullptr || Model == nullptr || Model->tblFac == nullptr) return;
-    hud->PopReward(Tables::WorldInfo::GetMoneyRewardKey(Model->tblFac->worldType()), value, packerMoneyHolder.get());
+    if (hud == nullptr || _model == nullptr || _model->tblFac == nullptr) return;
+    hud->PopReward(Tables::WorldInfo::GetMoneyRewardKey(_model->tblFac->worldType()), value, _packerMoneyHolder.get());
 }
 
 void SaleFactoryView::RefreshPacker() {
@@ -101,13 +101,13 @@ void SaleFactoryView::RefreshPacker() {
 }
 
 void SaleFactoryView::SetSortingOrder(int index) {
-    if (sorting) sorting->sortingOrder(-index);
+    if (sorting()) sorting()->sortingOrder(-index);
 }
 
 void SaleFactoryView::OnMoveContainer() {
-    if (Conveyorbelt* b = belt.get()) b->OnMove();
+    if (Conveyorbelt* b = _belt.get()) b->OnMove();
 }
 
 void SaleFactoryView::OnStopContainer() {
-    if (Conveyorbelt* b = belt.get()) b->OnStop();
+    if (Conveyorbelt* b = _belt.get()) b->OnStop();
 }

@@ -16,22 +16,36 @@ class SaleFactoryModel;
 // trip gauge over the truck, and the belt.
 class SaleFactoryView : public FactoryView {
 public:
-    platform::WeakRef<SaleFactoryModel> Model;
-    platform::WeakRef<platform::Transform> truckHolder;
-    platform::WeakRef<platform::Transform> packageHolder;
-    platform::WeakRef<platform::Transform> trfTruckReady;
-    platform::WeakRef<platform::Transform> trfTruckSale;
-    platform::WeakRef<platform::Transform> trfTruckReturn;
+    // The template's points, HUD holders and belt, set once as it builds the floor. The truck's points are
+    // children of the truck holder, and the packages' way points of the package holder.
+    void SetTruckHolder(platform::WeakRef<platform::Transform> value) { _truckHolder = std::move(value); }
+    void SetPackageHolder(platform::WeakRef<platform::Transform> value) { _packageHolder = std::move(value); }
+    void SetTrfTruckReady(platform::WeakRef<platform::Transform> value) { _trfTruckReady = std::move(value); }
+    void SetTrfTruckSale(platform::WeakRef<platform::Transform> value) { _trfTruckSale = std::move(value); }
+    void SetTrfTruckReturn(platform::WeakRef<platform::Transform> value) { _trfTruckReturn = std::move(value); }
+    void SetPackageWayPoints(Holders value) { _packageWayPoints = std::move(value); }
+    void SetPackerMoneyHolder(platform::WeakRef<platform::Transform> value) { _packerMoneyHolder = std::move(value); }
+    void SetTruckArrowHolder(platform::WeakRef<platform::Transform> value) { _truckArrowHolder = std::move(value); }
+    void SetTruckActionGaugeHolder(platform::WeakRef<platform::Transform> value) {
+        _truckActionGaugeHolder = std::move(value);
+    }
+    void SetSmallGameHolder(platform::WeakRef<platform::Transform> value) { _smallGameHolder = std::move(value); }
+    void SetBelt(platform::WeakRef<Conveyorbelt> value) { _belt = std::move(value); }
+
+    // The floor's model while the floor is in the world.
+    SaleFactoryModel* Model() const { return _model.get(); }
+    platform::Transform* truckHolder() const { return _truckHolder.get(); }
+    platform::Transform* packageHolder() const { return _packageHolder.get(); }
+    platform::Transform* trfTruckReady() const { return _trfTruckReady.get(); }
+    platform::Transform* trfTruckSale() const { return _trfTruckSale.get(); }
+    platform::Transform* trfTruckReturn() const { return _trfTruckReturn.get(); }
     // 0: where packages appear; 1: where they slide to before the drop.
-    std::vector<platform::WeakRef<platform::Transform>> packageWayPoints;
-    platform::WeakRef<platform::Transform> packerMoneyHolder;
-    platform::WeakRef<platform::Transform> truckArrowHolder;
-    platform::WeakRef<platform::Transform> truckActionGaugeHolder;
-    std::shared_ptr<ISaleHudElement> _money;
-    std::shared_ptr<ISaleHudElement> _truckHUDActionGauge;
-    std::shared_ptr<ISaleHudElement> _hudTouchArrow;
-    platform::WeakRef<platform::Transform> smallGameHolder;
-    platform::WeakRef<Conveyorbelt> belt;
+    const Holders& packageWayPoints() const { return _packageWayPoints; }
+    platform::Transform* truckArrowHolder() const { return _truckArrowHolder.get(); }
+    platform::Transform* smallGameHolder() const { return _smallGameHolder.get(); }
+    Conveyorbelt* belt() const { return _belt.get(); }
+    // The tap arrow over the truck while it waits for a load; none otherwise.
+    ISaleHudElement* hudTouchArrow() const { return _hudTouchArrow.get(); }
 
     void OnEnter(UnitModel* model) override;
     void OnExit() override;
@@ -52,5 +66,20 @@ public:
     void OnStopContainer();
 
 private:
+    platform::WeakRef<SaleFactoryModel> _model;
+    platform::WeakRef<platform::Transform> _truckHolder;
+    platform::WeakRef<platform::Transform> _packageHolder;
+    platform::WeakRef<platform::Transform> _trfTruckReady;
+    platform::WeakRef<platform::Transform> _trfTruckSale;
+    platform::WeakRef<platform::Transform> _trfTruckReturn;
+    Holders _packageWayPoints;
+    platform::WeakRef<platform::Transform> _packerMoneyHolder;
+    platform::WeakRef<platform::Transform> _truckArrowHolder;
+    platform::WeakRef<platform::Transform> _truckActionGaugeHolder;
+    std::shared_ptr<ISaleHudElement> _money;
+    std::shared_ptr<ISaleHudElement> _truckHUDActionGauge;
+    std::shared_ptr<ISaleHudElement> _hudTouchArrow;
+    platform::WeakRef<platform::Transform> _smallGameHolder;
+    platform::WeakRef<Conveyorbelt> _belt;
     bool isAuto_ = false;
 };

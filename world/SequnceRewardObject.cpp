@@ -108,6 +108,6 @@ void SequnceRewardObjectView::SetSprite(const ISprite* sprite) {
 }
 
 void SequnceRewardObjectView::ZSort() {
-    if (!bottom || !sorting) return;
-    sorting->sortingOrder(platform::Screen::height() - static_cast<int>(bottom->position().y * 15.0f));
+    if (!bottom() || !sorting()) return;
+    sorting()->sortingOrder(platform::Screen::height() - static_cast<int>(bottom()->position().y * 15.0f));
 }

@@ -37,11 +37,6 @@ public:
     static constexpr const char* TEMPLATE = "SequnceRewardObject";
     static constexpr const char* ARRIVE_SOUND = "Sound_Sfx_Minigame_GetNut";
 
-    MiniScrapConfig config;
-    std::string pfSeqObj = "SeqReward_GoldNut";  // set on the template: the fly-in's template name
-    SeqType type = SeqType::GoldenNut;
-    platform::Sequence jumpTween;
-
     SequnceRewardObjectView* View() const;
     void SetSeqType(SeqType value);
     const ISprite* sprite() const { return _sprite; }
@@ -61,14 +56,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    MiniScrapConfig config;
+    std::string pfSeqObj = "SeqReward_GoldNut";  // the fly-in's template name
+    SeqType type = SeqType::GoldenNut;
+    platform::Sequence jumpTween;
     const ISprite* _sprite = nullptr;
 };
 
 class SequnceRewardObjectView : public UnitView {
 public:
     SequnceRewardObjectView() : UnitView(false) {}
-
-    platform::WeakRef<platform::SpriteRenderer> render;
 
     void OnEnter(UnitModel* model) override;
     // Lower objects in front: the screen height minus 15 × the bottom's world y, truncated.
@@ -78,4 +75,7 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    platform::WeakRef<platform::SpriteRenderer> render;  // found on the view's object
 };

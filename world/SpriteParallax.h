@@ -15,9 +15,10 @@ class Texture2D;
 // layer and order it sets on creation.
 class SpriteParallax : public platform::Component {
 public:
-    std::string SortingLayer = "Default";
-    int OrderInLayer = 0;
-    platform::Vector2 speed;
+    // Set on the template, before the parallax wakes.
+    void SetSortingLayer(std::string value) { SortingLayer = std::move(value); }
+    void SetOrderInLayer(int value) { OrderInLayer = value; }
+    void SetSpeed(platform::Vector2 value) { speed = value; }
 
     // Makes the texture the main texture of the renderer's material.
     void SetTexutre(platform::Texture2D* tex);
@@ -31,6 +32,10 @@ protected:
 
 private:
     static int MainTex();
+
+    std::string SortingLayer = "Default";
+    int OrderInLayer = 0;
+    platform::Vector2 speed;
 
     platform::WeakRef<platform::Renderer> _renderer;
     float _offsetX = 0.0f;

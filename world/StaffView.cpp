@@ -19,7 +19,7 @@
 #include "world/StaffModel.h"
 #include "world/UnitNeighbours.h"
 
-StaffModel* StaffView::Model() const { return dynamic_cast<StaffModel*>(unitModel.get()); }
+StaffModel* StaffView::Model() const { return dynamic_cast<StaffModel*>(unitModel()); }
 
 void StaffView::touchArrowHolder(platform::Transform* holder) { touchArrowHolder_ = holder; }
 void StaffView::actionGageHolder(platform::Transform* holder) { actionGageHolder_ = holder; }
@@ -120,7 +120,7 @@ void StaffView::OnTransition(StaffState state) {
 }
 
 platform::Vector3 StaffView::BonePosition(const char* bone) const {
-    const SpineRenderer* skeleton = render.get();
+    const SpineRenderer* skeleton = render();
     if (skeleton != nullptr && skeleton->GetBone(bone) != nullptr) return skeleton->GetBoneWorldPosition(bone);
     return transform()->position();
 }

@@ -20,9 +20,9 @@ void Truck::OnEnter(std::unique_ptr<UnitModel> model) {
     view_ = dynamic_cast<TruckView*>(unitView());
     if (TruckView* view = View()) {
         const platform::WeakRef<Truck> self(this);
-        view->onTouched = [self] {
+        view->SetOnTouched([self] {
             if (Truck* truck = self.get()) truck->OnTouch();
-        };
+        });
     }
     if (burner == nullptr) burner = GetComponent<Burner>();
     if (burner != nullptr) {

@@ -19,25 +19,27 @@
 
 void TruckView::OnEnter(UnitModel* model) {
     UnitSpineView::OnEnter(model);
-    Model = dynamic_cast<TruckModel*>(model);
+    _model = dynamic_cast<TruckModel*>(model);
 }
 
 void TruckView::OnExit() {
-    onTouched = nullptr;
+    _onTouched = nullptr;
     ReleaseHud(_hudTruckMoneyBar);
     UnitSpineView::OnExit();
 }
 
 void TruckView::Activate() {
-    const int count = Model != nullptr ? Model->MAX_LOAD_COUNT : 0;
+    const int count = _model != nullptr ? _model->MAX_LOAD_COUNT : 0;
     ToggleAttatchMent(BOX, count, false);
     ToggleAttatchMent(MONEY, count, false);
     if (!_hudTruckMoneyBar) {
         ISaleHud* hud = WorldNeighbours::saleHud();
-        if (hud != nullptr && Model != nullptr) _hudTruckMoneyBar = hud->Spawn(ISaleHud::HUD_TRUCK_MONEY_BAR, Model->key);
+        if (hud != nullptr && _model != nullptr) {
+            _hudTruckMoneyBar = hud->Spawn(ISaleHud::HUD_TRUCK_MONEY_BAR, _model->key);
+        }
     }
     if (_hudTruckMoneyBar) {
-        _hudTruckMoneyBar->Activate(truckMoneyHUDHolder.get());
+        _hudTruckMoneyBar->Activate(_truckMoneyHUDHolder.get());
         _hudTruckMoneyBar->UpdateBar(0, 1, 0.0f);
         _hudTruckMoneyBar->Toggle(false);
     }
@@ -45,11 +47,11 @@ void TruckView::Activate() {
 
 void TruckView::OnTouchEnter(const platform::Vector3& hitPoint) {
     (void)hitPoint;
-    if (onTouched) onTouched();
+    if (_onTouched) _onTouched();
 }
 
 void TruckView::OnTransition(TruckState state) {
-    platform::ParticleSystem* smoke = fxSmoke.get();
+    platform::ParticleSystem* smoke = _fxSmoke.get();
     switch (state) {
         case TruckState::Idle:
         case TruckState::Load:
@@ -80,23 +82,23 @@ void TruckView::OnTransition(TruckState state) {
 void TruckView::OnLoadStart() { RefreshMoneyBar(0, 1, 0.0f); }
 
 void TruckView::OnStartReturn() {
-    const int count = Model != nullptr ? Model->MAX_LOAD_COUNT : 0;
+    const int count = _model != nullptr ? _model->MAX_LOAD_COUNT : 0;
     ToggleAttatchMent(BOX, count, false);
     ToggleAttatchMent(MONEY, count, false);
 }
 
 void TruckView::ReturnFromSale() {
     ToggleTrcukMoneyBar(false);
-    ToggleAttatchMent(MONEY, Model != nullptr ? Model->MAX_LOAD_COUNT : 0, false);
+    ToggleAttatchMent(MONEY, _model != nullptr ? _model->MAX_LOAD_COUNT : 0, false);
 }
 
 void TruckView::OnBoxLoaded(int index) {
-    if (SpineRenderer* renderer = render.get()) renderer->ChangeAttatchment(SlotName(BOX, index + 1), BOX);
+    if (SpineRenderer* renderer = render()) renderer->ChangeAttatchment(SlotName(BOX, index + 1), BOX);
 }
 
 platform::Transform* TruckView::GetBoxTransform(int index) const {
-    if (index < 0 || index >= static_cast<int>(boxTrs.size())) return nullptr;
-    return boxTrs[static_cast<size_t>(index)].get();
+    if (index < 0 || index >= static_cast<int>(_boxTrs.size())) return nullptr;
+    return _boxTrs[static_cast<size_t>(index)].get();
 }
 
 void TruckView::RefreshMoneyBar(const Tessary::BigNum& cur, const Tessary::BigNum& max, float duration) {
@@ -109,13 +111,13 @@ void TruckView::ToggleTrcukMoneyBar(bool isOn) {
 }
 
 void TruckView::ToggleAttatchMent(const std::string& name, int count, bool isOn) {
-    SpineRenderer* renderer = render.get();
+    SpineRenderer* renderer = render();
     if (renderer == nullptr) return;
     for (int n = 1; n <= count; ++n) renderer->ChangeAttatchment(SlotName(name, n), isOn ? name : std::string());
 }
 
 void TruckView::ToggleBurning(bool isOn) {
-    if (FxBurning* flame = fxBurning.get()) flame->Toggle(isOn);
+    if (FxBurning* flame = _fxBurning.get()) flame->Toggle(isOn);
 }
 
 std::string TruckView::SlotName(const std::string& name, int number) { return fmt::format("{0}_{1:02}", name, number); }

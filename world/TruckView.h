@@ -26,14 +26,21 @@ public:
     static constexpr const char* MONEY = "Money";
     static constexpr const char* BOX = "Box";
 
-    platform::WeakRef<TruckModel> Model;
-    // What a tap on the truck does; its controller sets it.
-    std::function<void()> onTouched;
-    platform::WeakRef<platform::Transform> truckMoneyHUDHolder;
-    std::shared_ptr<ISaleHudElement> _hudTruckMoneyBar;
-    std::vector<platform::WeakRef<platform::Transform>> boxTrs;
-    platform::WeakRef<platform::ParticleSystem> fxSmoke;
-    platform::WeakRef<FxBurning> fxBurning;
+    // The template's parts, set once as it builds the truck.
+    void SetTruckMoneyHUDHolder(platform::WeakRef<platform::Transform> value) {
+        _truckMoneyHUDHolder = std::move(value);
+    }
+    void SetBoxTrs(std::vector<platform::WeakRef<platform::Transform>> value) { _boxTrs = std::move(value); }
+    void SetFxSmoke(platform::WeakRef<platform::ParticleSystem> value) { _fxSmoke = std::move(value); }
+    void SetFxBurning(platform::WeakRef<FxBurning> value) { _fxBurning = std::move(value); }
+    // What a tap on the truck does; its controller sets it, and it is dropped as the truck leaves the world.
+    void SetOnTouched(std::function<void()> value) { _onTouched = std::move(value); }
+
+    // The truck's model while the truck is in the world.
+    TruckModel* Model() const { return _model.get(); }
+    platform::Transform* truckMoneyHUDHolder() const { return _truckMoneyHUDHolder.get(); }
+    platform::ParticleSystem* fxSmoke() const { return _fxSmoke.get(); }
+    FxBurning* fxBurning() const { return _fxBurning.get(); }
 
     void OnEnter(UnitModel* model) override;
     void OnExit() override;
@@ -53,4 +60,13 @@ public:
     void ToggleAttatchMent(const std::string& name, int count, bool isOn);
     void ToggleBurning(bool isOn);
     static std::string SlotName(const std::string& name, int number);
+
+private:
+    platform::WeakRef<TruckModel> _model;
+    std::function<void()> _onTouched;
+    platform::WeakRef<platform::Transform> _truckMoneyHUDHolder;
+    std::shared_ptr<ISaleHudElement> _hudTruckMoneyBar;
+    std::vector<platform::WeakRef<platform::Transform>> _boxTrs;
+    platform::WeakRef<platform::ParticleSystem> _fxSmoke;
+    platform::WeakRef<FxBurning> _fxBurning;
 };

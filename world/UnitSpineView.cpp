@@ -19,30 +19,30 @@ bool EndsWith(const std::string& text, std::string_view end) {
 
 void UnitSpineView::OnCreate() {
     UnitView::OnCreate();
-    if (!render) render = GetComponent<SpineRenderer>();
+    if (!_render) _render = GetComponent<SpineRenderer>();
 }
 
 void UnitSpineView::OnEnter(UnitModel* model) {
     UnitView::OnEnter(model);
-    spineUnitModel = dynamic_cast<UnitSpineModel*>(model);
-    if (!render || spineUnitModel == nullptr) return;
-    render->SetSkeletonData(spineUnitModel->GetSkeletonDataAsset());
-    render->SetSkin(spineUnitModel->GetCurSkinName(true), true);
+    _spineUnitModel = dynamic_cast<UnitSpineModel*>(model);
+    if (!_render || _spineUnitModel == nullptr) return;
+    _render->SetSkeletonData(_spineUnitModel->GetSkeletonDataAsset());
+    _render->SetSkin(_spineUnitModel->GetCurSkinName(true), true);
     platform::WeakRef<UnitSpineView> self(this);
-    render->OnEnter([self](const std::string& eventName) {
+    _render->OnEnter([self](const std::string& eventName) {
         if (UnitSpineView* view = self.get()) view->OnSpineEvent(eventName);
     });
 }
 
 void UnitSpineView::OnExit() {
     StopAction();
-    if (render) render->OnExit();
-    if (sorting) sorting->sortingOrder(0);
+    if (_render) _render->OnExit();
+    if (sorting()) sorting()->sortingOrder(0);
 }
 
 void UnitSpineView::StopAction() {
-    if (actionHandle) platform::Timing::KillCoroutines(actionHandle);
-    actionHandle = {};
+    if (_actionHandle) platform::Timing::KillCoroutines(_actionHandle);
+    _actionHandle = {};
     _actionDone = nullptr;
 }
 
@@ -69,21 +69,21 @@ void UnitSpineView::PlayAnim(AnimKind kind, bool isLoop, Action onComplete, floa
 }
 
 void UnitSpineView::_PlayAnim(const std::string& animName, bool isLoop, Action onComplete, float timeScale) {
-    if (!render) return;
-    render->PlayAnimation(animName, isLoop, nullptr, timeScale);
+    if (!_render) return;
+    _render->PlayAnimation(animName, isLoop, nullptr, timeScale);
     if (!onComplete) return;
-    const float length = render->GetAnimationTime(animName);
+    const float length = _render->GetAnimationTime(animName);
     StopAction();
     _actionDone = std::move(onComplete);
-    actionHandle = platform::Timing::RunCoroutine(ActionDoneAfter(platform::WeakRef<UnitSpineView>(this), length * 0.95f),
-                                                  platform::Segment::Update);
+    _actionHandle = platform::Timing::RunCoroutine(
+        ActionDoneAfter(platform::WeakRef<UnitSpineView>(this), length * 0.95f), platform::Segment::Update);
 }
 
 platform::Routine UnitSpineView::ActionDoneAfter(platform::WeakRef<UnitSpineView> self, float seconds) {
     const platform::WaitForSeconds wait(seconds);  // a named wait, not a temporary in the yield
     co_yield wait;
     if (UnitSpineView* view = self.get()) {
-        view->actionHandle = {};
+        view->_actionHandle = {};
         const Action action = std::move(view->_actionDone);
         view->_actionDone = nullptr;
         if (action) action();
@@ -91,18 +91,18 @@ platform::Routine UnitSpineView::ActionDoneAfter(platform::WeakRef<UnitSpineView
 }
 
 std::string UnitSpineView::KindToName(AnimKind kind) const {
-    const Tessary::Table::TableSpineData* row = spineUnitModel != nullptr ? spineUnitModel->tblSpine() : nullptr;
+    const Tessary::Table::TableSpineData* row = _spineUnitModel != nullptr ? _spineUnitModel->tblSpine() : nullptr;
     return row != nullptr ? row->GetAnimName(kind) : std::string();
 }
 
 float UnitSpineView::GetAnimationTime(AnimKind kind) const { return GetAnimationTime(KindToName(kind)); }
 
 float UnitSpineView::GetAnimationTime(const std::string& animName) const {
-    return render ? render->GetAnimationTime(animName) : 0.0f;
+    return _render ? _render->GetAnimationTime(animName) : 0.0f;
 }
 
 void UnitSpineView::ToggleOutline(bool isOn) {
-    if (render) {
-        render->SetOutlineFill(isOn, platform::Color(0, 1, 0, 1), 8.0f, platform::Color(1, 1, 1, 1), 0.0f);
+    if (_render) {
+        _render->SetOutlineFill(isOn, platform::Color(0, 1, 0, 1), 8.0f, platform::Color(1, 1, 1, 1), 0.0f);
     }
 }

@@ -20,10 +20,10 @@ public:
     using Action = std::function<void()>;
 
     // Set on the template, or found on the view's object.
-    platform::WeakRef<SpineRenderer> render;
-    platform::WeakRef<UnitSpineModel> spineUnitModel;
-    // The pending completion of the current animation.
-    platform::Coroutine actionHandle;
+    void SetRender(platform::WeakRef<SpineRenderer> value) { _render = std::move(value); }
+
+    SpineRenderer* render() const { return _render.get(); }
+    UnitSpineModel* spineUnitModel() const { return _spineUnitModel.get(); }
 
     void OnEnter(UnitModel* model) override;
     void OnExit() override;
@@ -52,5 +52,9 @@ private:
     // the recycled blocks and the completion is kept here, so a strike's animation asks the heap for nothing.
     static platform::Routine ActionDoneAfter(platform::WeakRef<UnitSpineView> self, float seconds);
 
+    platform::WeakRef<SpineRenderer> _render;
+    platform::WeakRef<UnitSpineModel> _spineUnitModel;
+    // The pending completion of the current animation.
+    platform::Coroutine _actionHandle;
     Action _actionDone;  // the completion of the one-shot animation playing, called once its time is up
 };

@@ -11,15 +11,15 @@
 void UnitView::OnCreate() {
     platform::SortingGroup* group = GetComponent<platform::SortingGroup>();
     if (group == nullptr) group = gameObject()->AddComponent<platform::SortingGroup>();
-    sorting = group;
+    _sorting = group;
 }
 
-void UnitView::OnEnter(UnitModel* model) { unitModel = model; }
+void UnitView::OnEnter(UnitModel* model) { _unitModel = model; }
 
 void UnitView::unitObject(platform::GameObject* object) { unitObject_ = object; }
 
 void UnitView::OnExit() {
-    if (sorting) sorting->sortingOrder(0);
+    if (_sorting) _sorting->sortingOrder(0);
 }
 
 int UnitView::SortingOrderAt(float y) {
@@ -28,6 +28,6 @@ int UnitView::SortingOrderAt(float y) {
 }
 
 void UnitView::ZSort() {
-    if (!bottom || !sorting) return;
-    sorting->sortingOrder(SortingOrderAt(bottom->position().y));
+    if (!_bottom || !_sorting) return;
+    _sorting->sortingOrder(SortingOrderAt(_bottom->position().y));
 }

@@ -16,11 +16,15 @@ class UnitModel;
 // through by-name messages to the unit's object and through the callbacks its unit sets.
 class UnitView : public Actor {
 public:
+    // Set on the template; a view whose template sets no sorting group adds its own as it is created.
+    void SetSorting(platform::WeakRef<platform::SortingGroup> value) { _sorting = std::move(value); }
+    // The point of the sprite that stands on the ground.
+    void SetBottom(platform::WeakRef<platform::Transform> value) { _bottom = std::move(value); }
+
     // The unit's model while the unit is in the world; the unit owns it.
-    platform::WeakRef<UnitModel> unitModel;
-    platform::WeakRef<platform::SortingGroup> sorting;
-    // The point of the sprite that stands on the ground; set on the template.
-    platform::WeakRef<platform::Transform> bottom;
+    UnitModel* unitModel() const { return _unitModel.get(); }
+    platform::SortingGroup* sorting() const { return _sorting.get(); }
+    platform::Transform* bottom() const { return _bottom.get(); }
 
     virtual void OnEnter(UnitModel* model);
     virtual void OnExit();
@@ -47,5 +51,8 @@ protected:
     virtual void OnCreate();
 
 private:
+    platform::WeakRef<UnitModel> _unitModel;
+    platform::WeakRef<platform::SortingGroup> _sorting;
+    platform::WeakRef<platform::Transform> _bottom;
     platform::WeakRef<platform::GameObject> unitObject_;
 };

@@ -74,13 +74,13 @@ protected:
 }  // namespace
 
 TEST_F(AnimationPlayerTest, AGameTimePlayRunsTheClipToItsEndAndCallsBackOnce) {
-    player->TimeScale = 3.0f;
+    player->SetTimeScale(3.0f);
     float xAtEnd = -1.0f;
     player->OnPlay([&] {
         ++ended;
         xAtEnd = X();
     });
-    EXPECT_FLOAT_EQ(player->TimeScale, 1.0f);
+    EXPECT_FLOAT_EQ(player->timeScale(), 1.0f);
     EXPECT_TRUE(player->IsPlaying());
     EXPECT_TRUE(player->IsPlaying("Open"));
     EXPECT_LT(FramesUntil(ended, 1), 40);
@@ -97,7 +97,7 @@ TEST_F(AnimationPlayerTest, AGameTimePlayHoldsWhileTheGameIsPaused) {
     player->OnPlay(Count());
     for (int i = 0; i < 10; ++i) Quarter();
     EXPECT_EQ(ended, 0);
-    EXPECT_FLOAT_EQ(player->time, 0.0f);
+    EXPECT_FLOAT_EQ(player->time(), 0.0f);
     EXPECT_FLOAT_EQ(X(), 0.0f);
     EXPECT_TRUE(recorder->heard.empty());
     platform::Time::timeScale(1.0f);
@@ -107,7 +107,7 @@ TEST_F(AnimationPlayerTest, AGameTimePlayHoldsWhileTheGameIsPaused) {
 
 TEST_F(AnimationPlayerTest, UnscaledWhilePausedTheClipAdvancesAndItsEventsFireOnePerFrameInOrder) {
     platform::Time::timeScale(0.0f);
-    player->IsUnscaledTimeMode = true;
+    player->SetUnscaledTimeMode(true);
     player->OnPlay(Count());
     std::vector<size_t> heardPerFrame;
     std::vector<float> xPerFrame;
@@ -127,7 +127,7 @@ TEST_F(AnimationPlayerTest, UnscaledWhilePausedTheClipAdvancesAndItsEventsFireOn
 }
 
 TEST_F(AnimationPlayerTest, UnscaledWhileTheGameRunsTheClipRaisesItsEventsOnce) {
-    player->IsUnscaledTimeMode = true;
+    player->SetUnscaledTimeMode(true);
     player->OnPlay(Count());
     FramesUntil(ended, 1);
     EXPECT_EQ(ended, 1);
@@ -158,13 +158,13 @@ TEST_F(AnimationPlayerTest, ANewPlayAStopOrADisableEndsThePlayWithoutItsCallback
 }
 
 TEST_F(AnimationPlayerTest, ALoopingPlayerCallsBackAtTheEndOfTheFirstPlayOnly) {
-    player->IsLoop = true;
+    player->SetLoop(true);
     player->OnPlay(Count());
     const int first = FramesUntil(ended, 1);
     for (int i = 0; i < 3 * first; ++i) Quarter();
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(player->IsPlaying());
-    EXPECT_LT(player->time, 1.0f);
+    EXPECT_LT(player->time(), 1.0f);
     EXPECT_GE(recorder->heard.size(), 9u);  // three each round: it went round again and again
     EXPECT_EQ(recorder->heard.size() % 3, 0u);
 }
@@ -176,7 +176,7 @@ TEST_F(AnimationPlayerTest, FramesPoseTheClipWithoutPlayingIt) {
     EXPECT_FALSE(player->IsPlaying());
     player->SetAnimationFrameMax();
     EXPECT_FLOAT_EQ(X(), 4.0f);
-    EXPECT_FLOAT_EQ(player->time, 1.0f);
+    EXPECT_FLOAT_EQ(player->time(), 1.0f);
     for (int i = 0; i < 4; ++i) Quarter();
     EXPECT_FLOAT_EQ(X(), 4.0f);
     EXPECT_TRUE(recorder->heard.empty());
@@ -186,30 +186,30 @@ TEST_F(AnimationPlayerTest, ContinuingPlaysOnFromTheTimeWithTheKeptCallback) {
     player->OnPlay(Count());
     Quarter();
     player->OnStop();
-    const float stoppedAt = player->time;
-    player->TimeScale = 0.5f;
+    const float stoppedAt = player->time();
+    player->SetTimeScale(0.5f);
     player->OnContinuePlay();
-    EXPECT_FLOAT_EQ(player->TimeScale, 0.5f);
+    EXPECT_FLOAT_EQ(player->timeScale(), 0.5f);
     Quarter();
     player->OnContinuePlay();  // while playing: it replaces the running play, so still one step a frame
     Quarter();
     // Four steps of 0.125 s: each continued play's first one, and one a frame.
-    EXPECT_FLOAT_EQ(player->time, stoppedAt + 0.5f);
+    EXPECT_FLOAT_EQ(player->time(), stoppedAt + 0.5f);
     FramesUntil(ended, 1);
     EXPECT_EQ(ended, 1);
 
-    player->time = 1.5f;  // past the end: nothing
+    player->SetTime(1.5f);  // past the end: nothing
     player->OnContinuePlay();
     EXPECT_FALSE(player->IsPlaying());
 }
 
 TEST_F(AnimationPlayerTest, WithoutAClipComponentOrACurrentClipNothingPlays) {
     AnimationPlayer* bare = platform::GameObject::Create("Bare")->AddComponent<AnimationPlayer>();
-    bare->TimeScale = 2.0f;
-    bare->time = 0.5f;
+    bare->SetTimeScale(2.0f);
+    bare->SetTime(0.5f);
     bare->OnPlay(Count());
-    EXPECT_FLOAT_EQ(bare->TimeScale, 1.0f);
-    EXPECT_FLOAT_EQ(bare->time, 0.0f);
+    EXPECT_FLOAT_EQ(bare->timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(bare->time(), 0.0f);
     EXPECT_FALSE(bare->IsPlaying());
     bare->OnStop();
     bare->SetAnimationFrame(30);
@@ -242,7 +242,7 @@ TEST_F(AnimationPlayerTest, ThePlayerTakesTheObjectsClipComponentAndCanPlayWhenE
     platform::GameObject* late = platform::GameObject::Create("Late");
     late->SetActive(false);
     AnimationPlayer* starter = late->AddComponent<AnimationPlayer>();  // before the clip component
-    starter->PlayAutomatically = true;
+    starter->SetPlayAutomatically(true);
     late->AddComponent<platform::Animation>()->clip(OpenClip());
     late->SetActive(true);
     EXPECT_TRUE(starter->IsPlaying("Open"));
@@ -252,7 +252,7 @@ TEST_F(AnimationPlayerTest, ThePlayerTakesTheObjectsClipComponentAndCanPlayWhenE
     late->SetActive(true);
     starter->OnPlayActive(Count());
     late->SetActive(false);
-    starter->StopAutomatically = false;
+    starter->SetStopAutomatically(false);
     starter->OnPlayActive(Count());
     EXPECT_TRUE(late->activeSelf());
     FramesUntil(ended, 1);
@@ -267,7 +267,7 @@ TEST_F(AnimationPlayerTest, ADestroyedPlayerEndsItsPlayAndACallbackMayDestroyIt)
     EXPECT_EQ(ended, 0);
 
     AnimationPlayer* looping = popup->AddComponent<AnimationPlayer>();
-    looping->IsLoop = true;
+    looping->SetLoop(true);
     looping->OnPlay([&] {
         ++ended;
         platform::Object::Destroy(popup);

@@ -29,7 +29,7 @@ class DismantleFactoryTest : public testsupport::DismantleWorldTest {};
 
 TEST_F(DismantleFactoryTest, TheShadowGrowsOverTheFallAndGoesWithTheJunk) {
     BuildDismantle();
-    platform::Transform* shadow = dismantle->View()->trfJunkShadow.get();
+    platform::Transform* shadow = dismantle->View()->trfJunkShadow();
     ASSERT_NE(shadow, nullptr);
     EXPECT_FLOAT_EQ(shadow->localScale().x, 0.0f);
     Frames(5);
@@ -60,7 +60,7 @@ TEST_F(DismantleFactoryTest, TheVideoSettingsBackgroundShowsWhenItExists) {
     MovieConfig* movie = MovieConfig::Instance();
     ASSERT_NE(movie, nullptr);
     movie->UseMovieConfig = true;
-    const platform::SpriteRenderer* bg = dismantle->View()->factoryBg.get();
+    const platform::SpriteRenderer* bg = dismantle->View()->factoryBg();
     ASSERT_NE(bg, nullptr);
     movie->SetDismantleBG("BG_Galaxy");
     Frames(1);

@@ -136,7 +136,7 @@ TEST_F(FactoryTest, AlternateFloorsAreMirrored) {
         float x;
     };
     for (const Case& c : {Case{2, true, -1}, Case{3, true, 1}, Case{2, false, 1}, Case{3, false, -1}}) {
-        view->factoryModel->facIndex = c.index;
+        view->factoryModel()->facIndex = c.index;
         view->FlipX(c.isEven);
         EXPECT_FLOAT_EQ(view->localScale().x, c.x) << c.index << " " << c.isEven;
     }

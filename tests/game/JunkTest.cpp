@@ -51,7 +51,7 @@ TEST_F(JunkTest, FallsOntoTheHolderAndOnlyThenTakesHits) {
     BuildDismantle();
     Junk* junk = CurJunk();
     ASSERT_NE(junk, nullptr);
-    const platform::Vector3 landing = dismantle->View()->junkHolder->position();
+    const platform::Vector3 landing = dismantle->View()->junkHolder()->position();
     EXPECT_FLOAT_EQ(junk->position().y, landing.y + Junk::DROP_HEIGHT);
 
     Frames(2);  // the fall has started

@@ -34,7 +34,7 @@ protected:
     // Whether a slot's flame burns once the animators have stepped.
     bool Burns(const ManufactureFactoryView& view, int slot) {
         engine->StepFrame();
-        return view.fxBurnings.at(static_cast<size_t>(slot))->anim->GetCurrentAnimatorStateInfo(0).IsName("Burning");
+        return view.fxBurnings().at(static_cast<size_t>(slot))->anim->GetCurrentAnimatorStateInfo(0).IsName("Burning");
     }
     static ManufactureFactoryView* View(const std::string& key) {
         ManufactureFactory* floor = Floor(key);
@@ -47,14 +47,14 @@ protected:
 TEST_F(ManufactureFactoryViewTest, AFloorNotBoughtStandsDarkWithItsBuyButtonUntilItIsBought) {
     ManufactureFactoryView* view = View("Fac_M2");
     ASSERT_NE(view, nullptr);
-    ASSERT_NE(view->render.get(), nullptr);
-    EXPECT_EQ(view->render.get(), view->factoryBg.get());
-    EXPECT_FLOAT_EQ(view->render->color().r, 0.2f);
+    ASSERT_NE(view->render(), nullptr);
+    EXPECT_EQ(view->render(), view->factoryBg());
+    EXPECT_FLOAT_EQ(view->render()->color().r, 0.2f);
     EXPECT_EQ(Floor("Fac_M2")->factoryModel()->curStaffCount(), 0);
     ASSERT_EQ(hud->buyButtons["Fac_M2"].size(), 1u);
     const auto button = hud->buyButtons["Fac_M2"][0];
-    ASSERT_NE(view->addFloorHudHolder.get(), nullptr);
-    EXPECT_EQ(button->holder, view->addFloorHudHolder.get());
+    ASSERT_NE(view->addFloorHudHolder(), nullptr);
+    EXPECT_EQ(button->holder, view->addFloorHudHolder());
     EXPECT_TRUE(hud->infos.at("Fac_M2")->exited);
     for (const auto* slots : {&hud->staffSlots["Fac_M2"], &hud->managerSlots["Fac_M2"]}) {
         EXPECT_EQ(hud->Shown(*slots), std::vector<bool>(slots->size(), false));
@@ -63,23 +63,23 @@ TEST_F(ManufactureFactoryViewTest, AFloorNotBoughtStandsDarkWithItsBuyButtonUnti
 
     Facs().Activate("Fac_M2");
     Send("BuyFactory", std::string("Fac_M2"));
-    EXPECT_FLOAT_EQ(view->render->color().r, 1.0f);
+    EXPECT_FLOAT_EQ(view->render()->color().r, 1.0f);
     EXPECT_EQ(Floor("Fac_M2")->factoryModel()->curStaffCount(), 2);
     EXPECT_TRUE(button->exited);
-    EXPECT_EQ(view->_hudBuyFactoryButton, nullptr);
+    EXPECT_EQ(view->hudBuyFactoryButton(), nullptr);
     EXPECT_EQ(hud->buyButtons["Fac_M2"].size(), 1u);
     EXPECT_FALSE(hud->infos.at("Fac_M2")->exited);                                      // a new one, shown
     EXPECT_EQ(hud->Shown(hud->staffSlots["Fac_M2"]), (std::vector<bool>{false, false, true}));  // the next to buy
 
     // The purchase animation springs the floor's height and leaves its mirroring alone.
-    ASSERT_NE(view->anim.get(), nullptr);
-    EXPECT_TRUE(view->anim->IsPlaying());
+    ASSERT_NE(view->anim(), nullptr);
+    EXPECT_TRUE(view->anim()->IsPlaying());
     const float width = view->localScale().x;
     engine->StepFrames(6, 1.0 / 60);
     EXPECT_GT(view->localScale().y, 1.0f);
     EXPECT_FLOAT_EQ(view->localScale().x, width);
     Seconds(1);
-    EXPECT_FALSE(view->anim->IsPlaying());
+    EXPECT_FALSE(view->anim()->IsPlaying());
     EXPECT_FLOAT_EQ(view->localScale().y, 1.0f);
 }
 
@@ -91,7 +91,7 @@ TEST_F(ManufactureFactoryViewTest, FloorsOfOddIndexAreMirroredWithTheirManagerSl
         const bool odd = index % 2 != 0;
         SCOPED_TRACE(key + " at " + std::to_string(index));
         EXPECT_FLOAT_EQ(view->localScale().x, odd ? -1.0f : 1.0f);
-        EXPECT_EQ(view->sorting->sortingOrder(), -index);
+        EXPECT_EQ(view->sorting()->sortingOrder(), -index);
         ASSERT_FALSE(hud->managerSlots[key].empty());
         for (const auto& slot : hud->managerSlots[key]) EXPECT_EQ(slot->flips, odd ? 1 : 0);
         // The way runs from one side of the floor to the other, mirrored with the floor.
@@ -106,8 +106,8 @@ TEST_F(ManufactureFactoryViewTest, FloorsOfOddIndexAreMirroredWithTheirManagerSl
 
 TEST_F(ManufactureFactoryViewTest, TheBeltsRunAndStopWithTheConveyorMessages) {
     ManufactureFactoryView* view = View("Fac_M1");
-    ASSERT_EQ(view->belts.size(), 1u);
-    ConveyorArrow* arrow = view->belts[0]->arrows.at(0).get();
+    ASSERT_EQ(view->belts().size(), 1u);
+    ConveyorArrow* arrow = view->belts()[0]->arrows.at(0).get();
     const platform::Vector3 start = arrow->transform()->localPosition();
     Send("MoveContainer");
     Seconds(0.25);
@@ -120,7 +120,7 @@ TEST_F(ManufactureFactoryViewTest, TheBeltsRunAndStopWithTheConveyorMessages) {
 
 TEST_F(ManufactureFactoryViewTest, EachStaffSlotHasItsFlameAndLeavingTheWorldPutsThemOut) {
     ManufactureFactoryView* view = View("Fac_M1");
-    ASSERT_EQ(view->fxBurnings.size(), 3u);
+    ASSERT_EQ(view->fxBurnings().size(), 3u);
     Floor("Fac_M1")->ToggleStaffBuringFx(true, 1);
     Floor("Fac_M1")->ToggleStaffBuringFx(true, 7);  // no such slot: nothing
     EXPECT_TRUE(Burns(*view, 1));

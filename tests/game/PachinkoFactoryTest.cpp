@@ -77,19 +77,19 @@ TEST_F(PachinkoFactoryTest, WithoutAManagerItProducesOneCycleThenWaitsUntilTheRe
     EXPECT_EQ(board->added, 1);
     EXPECT_EQ(Facs().GetRewardInfo("Fac_K").key, PachinkoFactoryModel::GetRewardKey());
     Run(1);  // a frame in Idle first
-    EXPECT_EQ(Model().state, PachinkoState::Processing);
+    EXPECT_EQ(Model().state(), PachinkoState::Processing);
     Run(7);
     EXPECT_EQ(Stacked(), BigNum(0));
     Run(1);  // 2 s of production
     EXPECT_EQ(Stacked(), BigNum(3));
-    EXPECT_EQ(Model().state, PachinkoState::WaitTakeReward);
+    EXPECT_EQ(Model().state(), PachinkoState::WaitTakeReward);
     Run(20);
     EXPECT_EQ(Stacked(), BigNum(3));
 
     Facs().ClearStackReward("Fac_K");  // the bubble pays it out, then tells the factory
     Send("OnTakeFactoryReward", "Fac_K");
-    EXPECT_EQ(Model().state, PachinkoState::Idle);
-    EXPECT_FLOAT_EQ(Model().produceTick, 0.0f);
+    EXPECT_EQ(Model().state(), PachinkoState::Idle);
+    EXPECT_FLOAT_EQ(Model().produceTick(), 0.0f);
     Run(8);
     EXPECT_EQ(Stacked(), BigNum(0));
     Run(1);
@@ -103,17 +103,17 @@ TEST_F(PachinkoFactoryTest, AManagerWhoRunsItRestartsAWaitingFactory) {
     Generate();
     ExpectBaseStats();
     Run(9);
-    ASSERT_EQ(Model().state, PachinkoState::WaitTakeReward);
+    ASSERT_EQ(Model().state(), PachinkoState::WaitTakeReward);
     User::data()->manInfo()->AddManager("Managers_E_4", 1);
     Facs().PlaceManager("Fac_K", 0, "Managers_E_4");
     Pachinko()->SpawnManager("Managers_E_4", 0);
-    EXPECT_EQ(Model().state, PachinkoState::Idle);
+    EXPECT_EQ(Model().state(), PachinkoState::Idle);
     const BigNum second = Model().GetMainStat();  // the manager raises the profit
     Run(9);
     EXPECT_EQ(Stacked(), BigNum(3) + second);
-    EXPECT_EQ(Model().state, PachinkoState::Idle);  // auto: back to Idle, and on with the next frame
+    EXPECT_EQ(Model().state(), PachinkoState::Idle);  // auto: back to Idle, and on with the next frame
     Run(1);
-    EXPECT_EQ(Model().state, PachinkoState::Processing);
+    EXPECT_EQ(Model().state(), PachinkoState::Processing);
 }
 
 TEST_F(PachinkoFactoryTest, AnAutoFactoryStacksTheTimeAwayUpToTheCapOnce) {

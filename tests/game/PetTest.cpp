@@ -110,7 +110,7 @@ TEST_F(PetTest, CyclesAndAnswersOnlyItsOwnManager) {
     Frames(10);
     EXPECT_EQ(pet->Model()->state(), Pet::State::Idle) << "back when its action animation ends";
 
-    auto* skeleton = pet->View()->render->GetSkeletonAnimation();
+    auto* skeleton = pet->View()->render()->GetSkeletonAnimation();
     ASSERT_NE(skeleton, nullptr);
     Tessary::GameStateManager::Send(EventName::World::SetPetFlip, std::string("Pet_1"), true, static_cast<Manager*>(nullptr));
     Tessary::GameStateManager::Send(EventName::World::RemovePet, std::string("Pet_1"), static_cast<Manager*>(nullptr));

@@ -21,9 +21,9 @@ protected:
         view = produce->View();
     }
     static void SetScrap(int n) { User::data()->asset()->Set(AssetKind::Scrap, n); }
-    bool Green() const { return view->greenLight->gameObject()->activeSelf(); }
-    bool Red() const { return view->redLight->gameObject()->activeSelf(); }
-    float Gauge() const { return view->gaugeMask->localPosition().y; }
+    bool Green() const { return view->greenLight()->gameObject()->activeSelf(); }
+    bool Red() const { return view->redLight()->gameObject()->activeSelf(); }
+    float Gauge() const { return view->gaugeMask()->localPosition().y; }
 
     ProduceFactoryView* view = nullptr;
 };

@@ -134,7 +134,7 @@ protected:
     // The elements a unit's view holds now, as the fake made them.
     static FakeGage* GageOf(Staff* staff) { return dynamic_cast<FakeGage*>(staff->View()->hudActionGage()); }
     static FakeArrow* ArrowOf(Staff* staff) { return dynamic_cast<FakeArrow*>(staff->View()->hudTouchArrow()); }
-    static FakeValue* LabelOf(Product* product) { return dynamic_cast<FakeValue*>(product->View()->hudValue.get()); }
+    static FakeValue* LabelOf(Product* product) { return dynamic_cast<FakeValue*>(product->View()->hudValue()); }
 
     std::shared_ptr<FakeFindHost> host = std::make_shared<FakeFindHost>();
     std::shared_ptr<FakeUnitHud> units = std::make_shared<FakeUnitHud>();
@@ -156,7 +156,7 @@ TEST_F(ProductTest, StaffUpgradeOnceAtTheStrikeAndAFloorTakesOnlyTheGradeAboveIt
     ASSERT_EQ(units->values.size(), 1u);
     FakeValue* label = LabelOf(product);
     ASSERT_EQ(label, units->values[0].get());
-    EXPECT_EQ(label->holder, product->View()->hudValueHolder.get());
+    EXPECT_EQ(label->holder, product->View()->hudValueHolder());
     EXPECT_NE(label->holder, nullptr);
     EXPECT_EQ(label->reward.key, Tables::WorldInfo::GetMoneyRewardKey(WorldType::GoldMine));
     EXPECT_EQ(label->reward.amount, Tessary::BigNum(5));
@@ -333,7 +333,7 @@ TEST_F(ProductTest, AProductNobodyTakesRidesDownToTheSaleFloorAndDeliversItsValu
     EXPECT_EQ(PackerRecorder::values, (std::vector<Tessary::BigNum>{Tessary::BigNum(5)}));
     ASSERT_EQ(units->values.size(), 1u);  // its label went with it
     EXPECT_FALSE(units->values[0]->live);
-    EXPECT_EQ(ref->View()->hudValue, nullptr);
+    EXPECT_EQ(ref->View()->hudValue(), nullptr);
     ASSERT_TRUE(ref.get() != nullptr);  // back in the pool, not destroyed
     EXPECT_FALSE(ref->gameObject()->activeSelf());
     Frames(1.0);

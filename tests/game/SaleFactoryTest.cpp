@@ -72,7 +72,7 @@ protected:
     }
     std::vector<std::string> Boxes() const {
         std::vector<std::string> out;
-        const platform::SkeletonAnimation* skeleton = TheTruck().View()->render->GetSkeletonAnimation();
+        const platform::SkeletonAnimation* skeleton = TheTruck().View()->render()->GetSkeletonAnimation();
         for (int n = 1; n <= TheTruck().Model()->MAX_LOAD_COUNT; ++n) {
             out.push_back(skeleton->GetAttachment(TruckView::SlotName(TruckView::BOX, n)));
         }
@@ -217,7 +217,7 @@ TEST_F(SaleFactoryTest, AFloorRunByAManagerLoadsWithoutATap) {
     SetWallet(PackerKind(), Model().GetMainStat() / BigNum(2));
     Run(FRAME);
     EXPECT_EQ(Model().state(), SaleState::LoadUp);
-    EXPECT_EQ(Sale()->View()->_hudTouchArrow, nullptr);
+    EXPECT_EQ(Sale()->View()->hudTouchArrow(), nullptr);
 }
 
 TEST_F(SaleFactoryTest, ProductsFillThePackerWallet) {

@@ -80,10 +80,10 @@ TEST_F(UnitSpineViewTest, ALoopWithoutACallbackKeepsThePendingOne) {
 
 TEST_F(UnitSpineViewTest, LeavingCancelsThePendingCallbackAndResetsTheOrder) {
     view->_PlayAnim("attack", false, [this] { done.push_back("attack"); });
-    view->sorting->sortingOrder(700);
+    view->sorting()->sortingOrder(700);
     unit->OnExit();
     Ms(2000);
     EXPECT_TRUE(done.empty());
-    EXPECT_EQ(view->sorting->sortingOrder(), 0);
+    EXPECT_EQ(view->sorting()->sortingOrder(), 0);
     EXPECT_EQ(view->KindToName(AnimKind::attack_critical), "attack_critical");
 }

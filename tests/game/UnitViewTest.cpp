@@ -37,7 +37,7 @@ protected:
         view = viewObject->AddComponent<ProbeView>();
         platform::GameObject* bottom = platform::GameObject::Create("Bottom");
         bottom->transform()->SetParent(viewObject->transform(), false);
-        view->bottom = bottom->transform();
+        view->SetBottom(bottom->transform());
         return unit;
     }
     ProbeView* view = nullptr;
@@ -50,12 +50,12 @@ TEST_F(UnitViewTest, TheViewIsFoundInTheChildrenOnceAndKeptThroughReuse) {
     EXPECT_EQ(unit->unitView(), nullptr);
     unit->OnEnter(std::make_unique<UnitModel>(unit, "First", WORLD));
     EXPECT_EQ(unit->unitView(), view);
-    EXPECT_EQ(view->unitModel, unit->unitModel());
-    EXPECT_NE(view->sorting.get(), nullptr);  // added, since the template had none
+    EXPECT_EQ(view->unitModel(), unit->unitModel());
+    EXPECT_NE(view->sorting(), nullptr);  // added, since the template had none
     unit->OnExit();
     unit->OnEnter(std::make_unique<UnitModel>(unit, "Second", WORLD));
     EXPECT_EQ(unit->unitView(), view);
-    EXPECT_EQ(view->unitModel->key, "Second");
+    EXPECT_EQ(view->unitModel()->key, "Second");
     EXPECT_EQ(unit->key(), "Second");
 }
 
@@ -64,9 +64,9 @@ TEST_F(UnitViewTest, LowerObjectsSortInFront) {
     unit->OnEnter(std::make_unique<UnitModel>(unit, "Unit", WORLD));
     const int height = platform::Screen::height();
     for (const auto& [y, order] : {std::pair{0.5f, height - 100}, {-1.25f, height + 250}, {0.0025f, height}}) {
-        view->bottom->position(platform::Vector3(3, y, 0));
+        view->bottom()->position(platform::Vector3(3, y, 0));
         view->ZSort();
-        EXPECT_EQ(view->sorting->sortingOrder(), order) << "y " << y;  // 0.5 rounds to the even 0
+        EXPECT_EQ(view->sorting()->sortingOrder(), order) << "y " << y;  // 0.5 rounds to the even 0
     }
 }
 

@@ -168,7 +168,7 @@ TEST_F(GameScreenTest, ANewPlayersLobbyShowsTheFactoryColumnWhereTheMainCameraPu
     run.engine->StepFrames(3 * 60, FRAME);  // a few seconds of the running world
     Save("lobby.png");
 
-    const platform::Camera* camera = CameraManager::In()->mainCam.get();
+    const platform::Camera* camera = CameraManager::In()->mainCam();
     ASSERT_NE(camera, nullptr);
     std::vector<platform::Component*> found;
     run.engine->FindAllComponents(
@@ -176,7 +176,7 @@ TEST_F(GameScreenTest, ANewPlayersLobbyShowsTheFactoryColumnWhereTheMainCameraPu
     ASSERT_FALSE(found.empty()) << "the world built no factory column";
     int shown = 0;
     for (platform::Component* c : found) {
-        const platform::SpriteRenderer* bg = static_cast<FactoryView*>(c)->factoryBg.get();
+        const platform::SpriteRenderer* bg = static_cast<FactoryView*>(c)->factoryBg();
         if (!bg || !bg->isActiveAndEnabled() || !bg->sprite() || !bg->sprite()->look()) continue;
         const platform::Vector3 p = camera->WorldToScreenPoint(bg->transform()->position());
         const int x = static_cast<int>(p.x);

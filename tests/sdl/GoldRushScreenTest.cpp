@@ -42,7 +42,7 @@ protected:
     static GoldRush* Building() { return dynamic_cast<GoldRush*>(UnitManager::In()->rush().get()); }
     // The share of the rectangle of `size` pixels around the world point that differs from the background there.
     double WorldShare(const platform::Vector3& at, int size) const {
-        const platform::Camera* camera = CameraManager::In()->mainCam.get();
+        const platform::Camera* camera = CameraManager::In()->mainCam();
         const platform::Vector3 v = camera->WorldToViewportPoint(at);
         const int cx = static_cast<int>(v.x * 1080.0f);
         const int cy = 1920 - static_cast<int>(v.y * 1920.0f);

@@ -24,8 +24,8 @@ void UIFollower::Activate(platform::Transform* followTarget) {
     target = followTarget;
     if (!_mainCam || !_uiCam) {
         if (const CameraManager* cameras = CameraManager::In()) {
-            if (!_mainCam) _mainCam = cameras->mainCam;
-            if (!_uiCam) _uiCam = cameras->hudCam;
+            if (!_mainCam) _mainCam = cameras->mainCam();
+            if (!_uiCam) _uiCam = cameras->hudCam();
         }
     }
     SetPos();

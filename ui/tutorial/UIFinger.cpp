@@ -25,7 +25,7 @@ void UIFinger::MoveToWorld(const platform::Vector3& worldPos) {
 
 void UIFinger::MoveWorld(const platform::Vector3& worldPos) {
     const CameraManager* cameras = CameraManager::In();
-    const platform::Camera* main = cameras != nullptr ? cameras->mainCam.get() : nullptr;
+    const platform::Camera* main = cameras != nullptr ? cameras->mainCam() : nullptr;
     if (main == nullptr) return;
     const platform::Vector3 screen = main->WorldToScreenPoint(worldPos);
     MoveToWorld({screen.x, screen.y, 0.0f});

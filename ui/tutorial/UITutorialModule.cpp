@@ -84,7 +84,7 @@ platform::Vector3 UITutorialModule::OverlayPoint(const FocusObject& target, cons
         throw std::out_of_range("locateType");
     if (target.locateType == FocusLocateType::World) {
         const CameraManager* cameras = CameraManager::In();
-        const platform::Camera* main = cameras != nullptr ? cameras->mainCam.get() : nullptr;
+        const platform::Camera* main = cameras != nullptr ? cameras->mainCam() : nullptr;
         return main != nullptr ? SeenBy(*main, overlay, at) : at;
     }
     // UI and HUD targets live in UI space; one on a canvas in the world is seen through that canvas's camera.

@@ -375,7 +375,7 @@ TEST_F(ProbesTest, TheSkinSceneHitsItsSkeletonOnA) {
     SpineTestActor* actor = starter->actor.get();
     ASSERT_NE(actor, nullptr);
     ASSERT_NE(actor->View(), nullptr);
-    SpineRenderer* render = actor->View()->render.get();
+    SpineRenderer* render = actor->View()->render();
     ASSERT_NE(render, nullptr);
     platform::Input::FeedKey(platform::KeyCode::A, true);
     engine->StepFrames(1, 0.02);

@@ -86,7 +86,7 @@ protected:
         View()->finger->Play();
     }
     static platform::Vector2 ScreenOf(const platform::Vector3& world) {
-        const platform::Vector3 p = CameraManager::In()->mainCam->WorldToScreenPoint(world);
+        const platform::Vector3 p = CameraManager::In()->mainCam()->WorldToScreenPoint(world);
         return {p.x, p.y};
     }
     static void ExpectAt(const ScreenProbe& probe, platform::Vector2 at) {
@@ -147,7 +147,7 @@ TEST_F(TutorialPresentationTest, TheSpotZoomsOntoAWorldTargetAndFollowsItAsTheCa
     for (const char* image : {"UIFocus/Spot", "UIFocus/Button"})
         EXPECT_FALSE(Part(image).object()->GetComponent<platform::Image>()->raycastTarget()) << image;
 
-    platform::Transform* cam = CameraManager::In()->mainCam->transform();
+    platform::Transform* cam = CameraManager::In()->mainCam()->transform();
     cam->position(cam->position() + platform::Vector3(0.0f, 1.5f, 0.0f));
     Frames(1);
     ExpectAt(Part("UIFocus/Spot"), ScreenOf(junk->transform()->position() + junk->offset));
@@ -172,7 +172,7 @@ TEST_F(TutorialPresentationTest, ATapOnTheFocusClicksTheTargetsButtonThenReports
     EXPECT_TRUE(Part("UIFocus/Button").object()->GetComponent<platform::Image>()->raycastTarget());
     // A HUD target stands on the world-space HUD canvas: the tap area goes to where its camera shows it.
     const platform::Vector3 seen =
-        CameraManager::In()->hudCam->WorldToScreenPoint(levelUp->transform()->position() + levelUp->offset);
+        CameraManager::In()->hudCam()->WorldToScreenPoint(levelUp->transform()->position() + levelUp->offset);
     ExpectAt(Part("UIFocus/Button"), {seen.x, seen.y});
     Part("UIFocus/Button").Tap(*run.engine);
     EXPECT_EQ(clicks, 1);

@@ -42,7 +42,7 @@ protected:
             auto* clips = r.AddComponent<platform::Animation>();
             clips->clip(HudAnimations::Clip(UI::HUDPopReward::TEMPLATE));
             auto* player = r.AddComponent<AnimationPlayer>();
-            player->anim = clips;
+            player->SetAnim(clips);
             pop->animPlayer = player;
         });
         Template(PoolName::HUD, UI::HUDTruckMoneyBar::TEMPLATE, [](GameObject& r) {
@@ -113,7 +113,7 @@ TEST_F(SaleHudTest, APopWithoutAClipToPlayIsLoggedAndEndsAtOnce) {
     auto* pop = Shown<UI::HUDPopReward>();
     ASSERT_NE(pop, nullptr);
     pop->OnExit();
-    pop->animPlayer->anim->clip(nullptr);  // the pooled copy lost its clip
+    pop->animPlayer->anim()->clip(nullptr);  // the pooled copy lost its clip
 
     platform::LogCapture log;
     sale.PopReward("Reward_Money", Tessary::BigNum(2), anchor->transform());

@@ -83,10 +83,10 @@ protected:
         FreshEngineTest::TearDown();
     }
 
-    platform::Camera* Main() const { return manager->mainCam.get(); }
-    platform::Camera* Hud() const { return manager->hudCam.get(); }
+    platform::Camera* Main() const { return manager->mainCam(); }
+    platform::Camera* Hud() const { return manager->hudCam(); }
     platform::CameraBoundaries2D& Bounds() const { return *manager->boundaries(); }
-    float TrackingY() const { return manager->trackingTarget->transform()->localPosition().y; }
+    float TrackingY() const { return manager->trackingTarget()->transform()->localPosition().y; }
     size_t Count(const char* name) const {
         return static_cast<size_t>(std::count(messages.begin(), messages.end(), name));
     }
@@ -107,7 +107,7 @@ protected:
 TEST_F(CameraManagerTest, DraggingIsBlockedWhileAnyBlockerHoldsIt) {
     platform::CameraPan2D* pan = manager->pan();
     ASSERT_NE(pan, nullptr);
-    EXPECT_EQ(manager->trackingTarget.get(), pan->panTarget()->gameObject());  // the pan target from the start
+    EXPECT_EQ(manager->trackingTarget(), pan->panTarget()->gameObject());  // the pan target from the start
     manager->BlockDrag(true);
     manager->BlockDrag(true);  // two popups
     manager->BlockDrag(false);
@@ -115,7 +115,7 @@ TEST_F(CameraManagerTest, DraggingIsBlockedWhileAnyBlockerHoldsIt) {
     manager->BlockDrag(false);
     EXPECT_TRUE(pan->allowPan);
     manager->BlockDrag(false);  // a stray release
-    EXPECT_EQ(manager->panBlockRefCount, 0);
+    EXPECT_EQ(manager->panBlockRefCount(), 0);
     EXPECT_TRUE(pan->allowPan);
 
     manager->BlockDrag(true);  // a popup, then the gold rush
@@ -138,10 +138,10 @@ TEST_F(CameraManagerTest, BoundariesFitTheColumnAndTheScreen) {
     EXPECT_FLOAT_EQ(Bounds().bottomBoundary, -30.0f - 15.0f);
 
     Refit(8.0f);  // a shorter view gets 2 more units each way
-    EXPECT_FLOAT_EQ(manager->resolutionBoundaryOffsetY, 2.0f);
+    EXPECT_FLOAT_EQ(manager->resolutionBoundaryOffsetY(), 2.0f);
     EXPECT_FLOAT_EQ(Bounds().topBoundary, 13.0f);
     EXPECT_FLOAT_EQ(Bounds().bottomBoundary, -30.0f - 10.0f - 2.0f);
-    EXPECT_FLOAT_EQ(manager->orginOrthoGraphicSize, 8.0f);
+    EXPECT_FLOAT_EQ(manager->orginOrthoGraphicSize(), 8.0f);
     Refit(12.0f);  // sizes above 10 add nothing
     EXPECT_FLOAT_EQ(Bounds().topBoundary, 11.0f);
 
@@ -167,7 +167,7 @@ TEST_F(CameraManagerTest, FocusZoomsByTheFloorsPowerAndCancelRestoresAtOnce) {
     Seconds(0.25);  // halfway, then cancelled: the zoom stops and the size is back at once
     manager->FocusCancel();
     EXPECT_FLOAT_EQ(Main()->orthographicSize(), 10.0f);
-    EXPECT_FLOAT_EQ(manager->trackingTarget->transform()->localPosition().z, -10.0f);
+    EXPECT_FLOAT_EQ(manager->trackingTarget()->transform()->localPosition().z, -10.0f);
     Seconds(0.5);
     EXPECT_FLOAT_EQ(Main()->orthographicSize(), 10.0f);
     manager->FocusFactory(4);
@@ -188,7 +188,7 @@ TEST_F(CameraManagerTest, FocusZoomsByTheFloorsPowerAndCancelRestoresAtOnce) {
     manager->ScrollBottom();
     EXPECT_FLOAT_EQ(TrackingY(), -40.0f + 1.0f);
     manager->MoveToTarget({7, 5, 3});
-    EXPECT_EQ(manager->trackingTarget->transform()->localPosition(), Vector3(0, 5, 0));
+    EXPECT_EQ(manager->trackingTarget()->transform()->localPosition(), Vector3(0, 5, 0));
 }
 
 TEST_F(CameraManagerTest, TheTruckLeavingAndReturningIsToldOnceEach) {
@@ -217,13 +217,13 @@ TEST_F(CameraManagerTest, TabSlidesFollowTheConfiguredCurveAndCamerasSwitch) {
 
     manager->ToggleProductFollowCam(true);  // no product: its camera stays off, the main ones go off
     EXPECT_FALSE(Main()->enabled());
-    EXPECT_FALSE(manager->kitCamera->followHorizontal);
+    EXPECT_FALSE(manager->kitCamera()->followHorizontal);
     manager->ToggleProductFollowCam(false);
     EXPECT_TRUE(Main()->enabled());
     manager->ToggleUICam();
-    EXPECT_FALSE(manager->uiCam->enabled());
+    EXPECT_FALSE(manager->uiCam()->enabled());
     manager->TogglePachinkoCam(true);
-    EXPECT_TRUE(manager->pachinkoCam->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(manager->pachinkoCam()->gameObject()->activeInHierarchy());
     EXPECT_FLOAT_EQ(manager->GetPachnkoGamePos().z, 0.0f);
 
     EXPECT_THROW((void)FacConfig::Instance()->GetFocusPower(static_cast<FactoryType>(6)), std::out_of_range);

@@ -37,7 +37,7 @@ protected:
         camera = go->AddComponent<platform::Camera>();
         camera->enabled(false);
         follow = go->AddComponent<ProductFollowCam>();
-        follow->cam = camera;
+        follow->SetCam(camera);
         go->SetActive(true);
         product = platform::GameObject::Create("Product")->transform();
     }
@@ -65,7 +65,7 @@ TEST_F(ProductFollowCamTest, ApproachesOnRealTimeThenFollowsWithinItsClamp) {
     engine->StepFrames(2, 0.25);
     EXPECT_NEAR(camera->orthographicSize(), 4.0f, 1e-4f);
     EXPECT_EQ(follow->transform()->position(), Vector3(3, -8, -10));
-    EXPECT_TRUE(follow->isFollow);
+    EXPECT_TRUE(follow->isFollow());
     platform::Time::timeScale(1.0f);
 
     product->position({-4, -9, 0});
@@ -74,7 +74,7 @@ TEST_F(ProductFollowCamTest, ApproachesOnRealTimeThenFollowsWithinItsClamp) {
 
     follow->Toggle(false);
     EXPECT_FALSE(camera->enabled());
-    EXPECT_FALSE(follow->isFollow);
+    EXPECT_FALSE(follow->isFollow());
     EXPECT_EQ(follow->target(), nullptr);
     camera->orthographicSize(7.0f);
     follow->OnRefreshResolution();
