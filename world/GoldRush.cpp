@@ -263,7 +263,7 @@ void GoldRushView::GenerateManagerSlots() {
     for (size_t i = 0; i < managerSlotHolders.size(); ++i) {
         const int idx = static_cast<int>(i);
         if (!SeatManager(seats, idx).empty()) continue;
-        if (auto slot = factory->Generate(managerSlotHolders[i].get(), owner != nullptr ? owner->key : std::string(), idx,
+        if (auto slot = factory->Generate(managerSlotHolders[i].get(), owner != nullptr ? owner->key() : std::string(), idx,
                                           rushModel.get(), junkHolder.get())) {
             managerSlots.push_back(std::move(slot));
         }

@@ -31,12 +31,12 @@ void GoldRushJunkView::OnEnter(const GoldRushJunkModel& model, const platform::L
 
 const std::vector<std::string>& GoldRushJunkView::SkinNames() const {
     static const std::vector<std::string> none;
-    const Tessary::Table::TableSpineData* row = junkModel != nullptr ? Tables::Spine::Get(junkModel->spineKey) : nullptr;
+    const Tessary::Table::TableSpineData* row = junkModel != nullptr ? Tables::Spine::Get(junkModel->spineKey()) : nullptr;
     return row != nullptr ? row->spineSkinNames() : none;
 }
 
 const platform::SkeletonData* GoldRushJunkView::LoadSkeleton() const {
-    const Tessary::Table::TableSpineData* row = junkModel != nullptr ? Tables::Spine::Get(junkModel->spineKey) : nullptr;
+    const Tessary::Table::TableSpineData* row = junkModel != nullptr ? Tables::Spine::Get(junkModel->spineKey()) : nullptr;
     if (row == nullptr) return nullptr;
     std::string path = row->path();
     if (!path.empty() && path.back() != '/') path.push_back('/');

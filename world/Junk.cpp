@@ -90,7 +90,7 @@ void Junk::OnDamaged(Unit* attacker, const Tessary::BigNum& damage, const platfo
     if (JunkView* view = View()) view->OnHit(hit.isDie, hitPoint, shown, type);
     if (!hit.isDie) return;
 
-    const WorldType worldType = model->worldType;
+    const WorldType worldType = model->worldType();
     // Drawn after the hit's own drop and its look, as the pieces have always been drawn.
     const std::vector<std::string> deathDrop = model->GenerateScrapsWhenDie();
     if (floor = dismantle(); floor != nullptr && !deathDrop.empty()) floor->SpawnScrap(deathDrop);

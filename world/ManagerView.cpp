@@ -15,7 +15,7 @@ ManagerModel* ManagerView::Model() const { return dynamic_cast<ManagerModel*>(un
 
 void ManagerView::OnEnter(UnitModel* model) {
     UnitSpineView::OnEnter(model);
-    if (talkBox && model != nullptr) talkBox->OnEnter(model->key);
+    if (talkBox && model != nullptr) talkBox->OnEnter(model->key());
     if (fxBurning) fxBurning->Toggle(false);
 }
 

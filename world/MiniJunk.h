@@ -40,9 +40,9 @@ public:
 
     void OnEnter(MiniJunkModel model);
     void OnRefreshJunkHpBar() const;
-    void OnTimeOut() { model_.state = MiniJunkModel::State::None; }
+    void OnTimeOut() { model_.SetState(MiniJunkModel::State::None); }
     void OnExit();
-    bool IsHitReady() const override { return model_.state == MiniJunkModel::State::HitReady; }
+    bool IsHitReady() const override { return model_.state() == MiniJunkModel::State::HitReady; }
     void OnDamaged(const Tessary::BigNum& damage, const platform::Vector3& hitPoint, std::function<void()> onDie,
                    float value) override;
 

@@ -13,7 +13,7 @@
 void PachinkoFactoryView::OnEnter(UnitModel* model) {
     FactoryView::OnEnter(model);
     Model = dynamic_cast<PachinkoFactoryModel*>(model);
-    if (Model != nullptr) SetSortingOrder(Model->facIndex);
+    if (Model != nullptr) SetSortingOrder(Model->facIndex());
 }
 
 void PachinkoFactoryView::Activate() {
@@ -39,7 +39,7 @@ void PachinkoFactoryView::OnClick(const platform::Vector3& hitPoint) {
 }
 
 void PachinkoFactoryView::FlipX(bool isEven) {
-    const int index = Model != nullptr ? Model->facIndex : 0;
+    const int index = Model != nullptr ? Model->facIndex() : 0;
     const bool odd = index % 2 != 0;
     const float x = odd == !isEven ? 1.0f : -1.0f;
     localScale(platform::Vector3(x, 1.0f, 1.0f));
@@ -50,7 +50,7 @@ void PachinkoFactoryView::ToggleRewardBubble(bool isOn) {
     if (isOn) {
         IWorldHud* hud = WorldNeighbours::hud();
         if (!hudRewardBubble && hud != nullptr && factoryModel != nullptr) {
-            hudRewardBubble = hud->SpawnRewardBubble(factoryModel->key);
+            hudRewardBubble = hud->SpawnRewardBubble(factoryModel->key());
         }
         if (hudRewardBubble) {
             hudRewardBubble->Activate(hudRewardBubbleHolder.get());

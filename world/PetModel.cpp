@@ -10,7 +10,7 @@
 PetModel::PetModel(platform::WeakRef<Unit> owner, std::string petKey, std::string world, std::string spine, Manager* manager)
     : UnitSpineModel(owner, std::move(petKey), std::move(world), std::move(spine)), man(manager) {}
 
-Pet* PetModel::pet() const { return dynamic_cast<Pet*>(unit.get()); }
+Pet* PetModel::pet() const { return dynamic_cast<Pet*>(unit().get()); }
 
 float PetModel::actionTerm() { return Tables::Define::GetNumber("MANAGER_ACTION_TERM"); }
 

@@ -166,8 +166,8 @@ float ProfitPerSec::GetScrapCollectCount() const {
 
 float ProfitPerSec::PerScrapConsumption() const {
     const FactoryModel* produce = Produce();
-    if (produce == nullptr || produce->tblFac == nullptr) return 0.0f;
-    return Quot(static_cast<float>(produce->tblFac->produceScrapCount()), produce->GetSubStat());
+    if (produce == nullptr || produce->tblFac() == nullptr) return 0.0f;
+    return Quot(static_cast<float>(produce->tblFac()->produceScrapCount()), produce->GetSubStat());
 }
 
 float ProfitPerSec::JunkDestructionTime() const {

@@ -34,7 +34,7 @@ void TruckView::Activate() {
     ToggleAttatchMent(MONEY, count, false);
     if (!_hudTruckMoneyBar) {
         ISaleHud* hud = WorldNeighbours::saleHud();
-        if (hud != nullptr && Model != nullptr) _hudTruckMoneyBar = hud->Spawn(ISaleHud::HUD_TRUCK_MONEY_BAR, Model->key);
+        if (hud != nullptr && Model != nullptr) _hudTruckMoneyBar = hud->Spawn(ISaleHud::HUD_TRUCK_MONEY_BAR, Model->key());
     }
     if (_hudTruckMoneyBar) {
         _hudTruckMoneyBar->Activate(truckMoneyHUDHolder.get());

@@ -219,8 +219,8 @@ void UnitManager::SortFactory() {
     std::stable_sort(factories_.begin(), factories_.end(), [](const auto& a, const auto& b) {
         const FactoryModel* ma = a ? a->factoryModel() : nullptr;
         const FactoryModel* mb = b ? b->factoryModel() : nullptr;
-        const int oa = ma && ma->tblFac ? ma->tblFac->order() : 0;
-        const int ob = mb && mb->tblFac ? mb->tblFac->order() : 0;
+        const int oa = ma && ma->tblFac() ? ma->tblFac()->order() : 0;
+        const int ob = mb && mb->tblFac() ? mb->tblFac()->order() : 0;
         return oa < ob;
     });
 }
@@ -231,7 +231,7 @@ void UnitManager::ResetFloors() {
         Factory* factory = ref.get();
         const FactoryModel* model = factory ? factory->factoryModel() : nullptr;
         if (model == nullptr) continue;
-        if (model->tblFac != nullptr && model->tblFac->factoryType() == FactoryType::Produce) continue;
+        if (model->tblFac() != nullptr && model->tblFac()->factoryType() == FactoryType::Produce) continue;
         floorFactories_.emplace(model->GetFloorIndex(), ref);
     }
 }
@@ -259,7 +259,7 @@ ManufactureFactory* UnitManager::GetManuFactureFactory(ManufactureType type) con
     for (const auto& ref : manufactureFactories_) {
         ManufactureFactory* factory = ref.get();
         const FactoryModel* model = factory ? factory->factoryModel() : nullptr;
-        if (model != nullptr && model->tblFac != nullptr && model->tblFac->manufactureType() == type) return factory;
+        if (model != nullptr && model->tblFac() != nullptr && model->tblFac()->manufactureType() == type) return factory;
     }
     return nullptr;
 }
