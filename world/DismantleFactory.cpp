@@ -113,12 +113,12 @@ void DismantleFactory::SpawnScrap(const std::vector<std::string>& scraps) {
         if (scrap == nullptr) return;
         scrap->OnEnter(std::make_unique<ScrapModel>(scrap, key, worldKey()));
         scrap->Activate(from->position());
-        scrap->holePos = holePos;
+        scrap->SetHolePos(holePos);
         // Every piece is worth one, whatever its sprite; without a produce factory it is lost.
-        scrap->onArrived = [self = platform::WeakRef<DismantleFactory>(this)] {
+        scrap->SetOnArrived([self = platform::WeakRef<DismantleFactory>(this)] {
             DismantleFactory* floor = self.get();
             if (ProduceFactory* produce = floor != nullptr ? floor->produceFactory.get() : nullptr) produce->OnCollectScrap();
-        };
+        });
         scrap->JumpToFloor();
     }
 }

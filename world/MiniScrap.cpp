@@ -25,10 +25,10 @@ void MiniScrap::OnGenerate() {
         if (MiniScrapView* view = scrap != nullptr ? scrap->View() : nullptr) view->FadeOut();
     });
     jumpTween.Pause();
-    if (MiniScrapView* view = View(); view != nullptr && !view->onFadedOut) {
-        view->onFadedOut = [self] {
+    if (MiniScrapView* view = View(); view != nullptr && !view->onFadedOut()) {
+        view->SetOnFadedOut([self] {
             if (MiniScrap* scrap = self.get()) scrap->OnExit();
-        };
+        });
     }
 }
 
@@ -70,7 +70,7 @@ void MiniScrapView::FadeOut() {
                         .SetAutoKill(false)
                         .OnComplete([self] {
                             MiniScrapView* view = self.get();
-                            if (view != nullptr && view->onFadedOut) view->onFadedOut();
+                            if (view != nullptr && view->onFadedOut_) view->onFadedOut_();
                         });
     }
     fadeTween.Restart();

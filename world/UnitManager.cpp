@@ -91,7 +91,7 @@ void UnitManager::OnExit() {
 
 void UnitManager::AddUnit(Unit* unit) {
     if (unit == nullptr) return;
-    Refs<Unit>* list = GetUnits(unit->kind);
+    Refs<Unit>* list = UnitsOf(unit->kind);
     if (list == nullptr) return;
     list->emplace_back(unit);
     AddCache(unit);
@@ -101,7 +101,7 @@ void UnitManager::AddUnit(Unit* unit) {
 
 void UnitManager::RemoveUnit(Unit* unit) {
     if (unit == nullptr) return;
-    Refs<Unit>* list = GetUnits(unit->kind);
+    Refs<Unit>* list = UnitsOf(unit->kind);
     if (list == nullptr) return;
     RemoveFirst(*list, unit);
     RemoveCache(unit);
@@ -139,7 +139,7 @@ void UnitManager::DoAll(const std::function<void(Unit&)>& action) {
     Pass([](Unit& unit, void* a) { (*static_cast<std::function<void(Unit&)>*>(a))(unit); }, &copy);
 }
 
-UnitManager::Refs<Unit>* UnitManager::GetUnits(Unit::Kind kind) {
+UnitManager::Refs<Unit>* UnitManager::UnitsOf(Unit::Kind kind) {
     if (kind == Unit::Kind::None) {
         LogEx::E(Log::to, "Unit kind 가 None 입니다 세팅해주세요");
         return nullptr;

@@ -107,7 +107,7 @@ TEST_F(ManufactureFactoryViewTest, FloorsOfOddIndexAreMirroredWithTheirManagerSl
 TEST_F(ManufactureFactoryViewTest, TheBeltsRunAndStopWithTheConveyorMessages) {
     ManufactureFactoryView* view = View("Fac_M1");
     ASSERT_EQ(view->belts.size(), 1u);
-    ConveyorArrow* arrow = view->belts[0]->arrows.at(0).get();
+    ConveyorArrow* arrow = view->belts[0]->arrows().at(0).get();
     const platform::Vector3 start = arrow->transform()->localPosition();
     Send("MoveContainer");
     Seconds(0.25);
