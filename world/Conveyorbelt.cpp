@@ -15,7 +15,7 @@ void Conveyorbelt::SetStartPosition() {
     const int n = static_cast<int>(arrows_.size());
     usable_ = n >= MIN_ARROWS && startPos && endPos;
     if (!usable_) {
-        LogEx::E(Log::to, "{0}: a belt needs {1} arrows_ and both ends, it has {2}", gameObject()->name(), MIN_ARROWS, n);
+        LogEx::E(Log::to, "{0}: a belt needs {1} arrows and both ends, it has {2}", gameObject()->name(), MIN_ARROWS, n);
         return;
     }
     const platform::Vector3 step = (endPos->localPosition() - startPos->localPosition()) / static_cast<float>(n - 2);

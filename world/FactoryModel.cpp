@@ -73,7 +73,7 @@ void FactoryModel::OnSpawnStaff(platform::WeakRef<Staff> staff) { staffs_.push_b
 
 void FactoryModel::OnSpawnManager(const std::string& manKey, platform::WeakRef<Manager> manager) {
     if (manager) managers_.Set(manKey, std::move(manager));
-    // At once: the factory's set comes first, before its managers_' sets are read.
+    // At once: the factory's set comes first, before its managers' sets are read.
     stat()->SetDirty();
     (void)stat()->stats();
 }
@@ -82,7 +82,9 @@ void FactoryModel::OnRemoveManager(const std::string& manKey) { managers_.erase(
 
 void FactoryModel::SetDirty() { stat()->SetDirty(); }
 
-void FactoryModel::GenerateWayInfo(const platform::Transform* holder) { wayInfo_ = FactoryWayInfo::New(facIndex_, holder); }
+void FactoryModel::GenerateWayInfo(const platform::Transform* holder) {
+    wayInfo_ = FactoryWayInfo::New(facIndex_, holder);
+}
 
 Tessary::BigNum FactoryModel::GetStatBig(STAT kind) const { return stat()->Get(kind); }
 
