@@ -363,12 +363,12 @@ private:
     // the stage that holds the world back turns that into money.
     static double LvUpGain(const Factory& factory, const Flow& f) {
         const FactoryModel* model = factory.factoryModel();
-        if (model == nullptr || model->tblFac == nullptr) return 0.0;
-        const double rise = std::max(0.01, static_cast<double>(model->tblFac->valueIncrease()) - 1.0);
+        if (model == nullptr || model->tblFac() == nullptr) return 0.0;
+        const double rise = std::max(0.01, static_cast<double>(model->tblFac()->valueIncrease()) - 1.0);
         const double packerBound = f.packer <= f.delivery ? 1.0 : 0.05;
         const double saleBound = f.delivery <= f.packer ? 1.0 : 0.05;
         const double value = ToDouble(model->GetMainStat());
-        switch (model->tblFac->factoryType()) {
+        switch (model->tblFac()->factoryType()) {
             case FactoryType::Sale: return f.delivery * rise * saleBound;
             case FactoryType::Dismantle:
                 return f.packer * rise * (f.scrapEfficiency < 1.0 ? 1.0 : 0.05) * packerBound;

@@ -215,9 +215,9 @@ void BuildMiniJunk(GameObject& root) {
     Transform* v = Child(root.transform(), "View");
     Child(v, "Skeleton")->gameObject()->AddComponent<platform::SkeletonAnimation>();
     auto* view = v->gameObject()->AddComponent<MiniJunkView>();
-    view->render = v->gameObject()->AddComponent<SpineRenderer>();
-    view->sorting = v->gameObject()->AddComponent<platform::SortingGroup>();
-    view->bottom = Child(v, "Bottom");
+    auto* skeleton = v->gameObject()->AddComponent<SpineRenderer>();
+    auto* group = v->gameObject()->AddComponent<platform::SortingGroup>();
+    view->SetParts(skeleton, group, Child(v, "Bottom"));
     junk->View(view);
 }
 

@@ -11,8 +11,8 @@ void Conveyorbelt::OnEnter() { SetStartPosition(); }
 float Conveyorbelt::moveTerm() const { return FacConfig::MoveTerm(); }
 
 void Conveyorbelt::SetStartPosition() {
-    arrowMovePoses.clear();
-    const int n = static_cast<int>(arrows.size());
+    arrowMovePoses_.clear();
+    const int n = static_cast<int>(arrows_.size());
     usable_ = n >= MIN_ARROWS && startPos && endPos;
     if (!usable_) {
         LogEx::E(Log::to, "{0}: a belt needs {1} arrows and both ends, it has {2}", gameObject()->name(), MIN_ARROWS, n);
@@ -26,24 +26,24 @@ void Conveyorbelt::SetStartPosition() {
                                  start.z);
     };
     for (int i = 0; i < n; ++i) {
-        arrowMovePoses.push_back(point(i));
-        if (ConveyorArrow* arrow = arrows[static_cast<size_t>(i)].get()) {
+        arrowMovePoses_.push_back(point(i));
+        if (ConveyorArrow* arrow = arrows_[static_cast<size_t>(i)].get()) {
             arrow->SetIndex(i, moveTerm());
             arrow->transform()->localPosition(point(i));
         }
     }
-    arrowMovePoses.push_back(point(n));
+    arrowMovePoses_.push_back(point(n));
 }
 
 void Conveyorbelt::OnMove() {
     if (!usable_) return;
-    for (const auto& ref : arrows) {
-        if (ConveyorArrow* arrow = ref.get()) arrow->Move(arrowMovePoses);
+    for (const auto& ref : arrows_) {
+        if (ConveyorArrow* arrow = ref.get()) arrow->Move(arrowMovePoses_);
     }
 }
 
 void Conveyorbelt::OnStop() {
-    for (const auto& ref : arrows) {
+    for (const auto& ref : arrows_) {
         if (ConveyorArrow* arrow = ref.get()) arrow->Stop();
     }
 }

@@ -20,10 +20,14 @@ public:
 
     Conveyorbelt() : platform::Component(false) {}
 
-    platform::WeakRef<platform::Transform> startPos;
-    platform::WeakRef<platform::Transform> endPos;
-    std::vector<platform::Vector3> arrowMovePoses;
-    std::vector<platform::WeakRef<ConveyorArrow>> arrows;
+    // The template's parts: the authored ends and, in belt order, the arrows.
+    void SetEnds(platform::WeakRef<platform::Transform> start, platform::WeakRef<platform::Transform> end) {
+        startPos = std::move(start);
+        endPos = std::move(end);
+    }
+    void AddArrow(platform::WeakRef<ConveyorArrow> arrow) { arrows_.push_back(std::move(arrow)); }
+    const std::vector<platform::Vector3>& arrowMovePoses() const { return arrowMovePoses_; }
+    const std::vector<platform::WeakRef<ConveyorArrow>>& arrows() const { return arrows_; }
 
     void OnEnter();
     void OnExit() {}
@@ -35,5 +39,9 @@ public:
 
 private:
     void SetStartPosition();
+    platform::WeakRef<platform::Transform> startPos;
+    platform::WeakRef<platform::Transform> endPos;
+    std::vector<platform::Vector3> arrowMovePoses_;
+    std::vector<platform::WeakRef<ConveyorArrow>> arrows_;
     bool usable_ = false;
 };

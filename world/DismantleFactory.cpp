@@ -77,7 +77,7 @@ void DismantleFactory::SpawnJunk() {
     auto* junk = PoolManager::Spawn<Junk>(TEMPLATE_JUNK, PoolName::Actor, holder);
     if (junk == nullptr) return;
     const auto record = WorldRecord();
-    const int index = record ? record->GetJunkIndex(model->worldType) : 0;
+    const int index = record ? record->GetJunkIndex(model->worldType()) : 0;
     auto junkModel = std::make_unique<JunkModel>(junk, junkKey, worldKey(), Tables::Junk::GetSpineKey(junkKey));
     junkModel->SetIndex(index);
     junk->dismantle(this);
@@ -98,7 +98,7 @@ void DismantleFactory::OnRefreshJunkHpBar(const Tessary::BigNum& cur, const Tess
 }
 
 void DismantleFactory::OnDestroyJunk() {
-    if (const auto record = WorldRecord(); record && unitModel() != nullptr) record->SetJunkNext(unitModel()->worldType);
+    if (const auto record = WorldRecord(); record && unitModel() != nullptr) record->SetJunkNext(unitModel()->worldType());
     if (DismantleFactoryView* view = View()) view->DestoryJunk();
     SpawnJunk();
 }
@@ -113,12 +113,12 @@ void DismantleFactory::SpawnScrap(const std::vector<std::string>& scraps) {
         if (scrap == nullptr) return;
         scrap->OnEnter(std::make_unique<ScrapModel>(scrap, key, worldKey()));
         scrap->Activate(from->position());
-        scrap->holePos = holePos;
+        scrap->SetHolePos(holePos);
         // Every piece is worth one, whatever its sprite; without a produce factory it is lost.
-        scrap->onArrived = [self = platform::WeakRef<DismantleFactory>(this)] {
+        scrap->SetOnArrived([self = platform::WeakRef<DismantleFactory>(this)] {
             DismantleFactory* floor = self.get();
             if (ProduceFactory* produce = floor != nullptr ? floor->produceFactory.get() : nullptr) produce->OnCollectScrap();
-        };
+        });
         scrap->JumpToFloor();
     }
 }

@@ -85,7 +85,7 @@ void DismantleFactoryView::GenerateManagerSlots() {
     if (hud == nullptr || factoryModel() == nullptr) return;
     for (int slot = 0; slot < factoryModel()->maxManagerSlotCount(); ++slot) {
         platform::Transform* holder = At(managerSlotHolders(), slot);
-        auto hudSlot = hud->GenerateManagerSlot(holder, factoryModel()->key, slot, *factoryModel());
+        auto hudSlot = hud->GenerateManagerSlot(holder, factoryModel()->key(), slot, *factoryModel());
         if (!hudSlot) continue;
         // Slots left of the junk face it.
         if (holder != nullptr && _junkHolder && _junkHolder->position().x - holder->position().x > 0) hudSlot->Flip();

@@ -54,7 +54,7 @@ FactoryView* Factory::factoryView() const { return dynamic_cast<FactoryView*>(un
 
 FactoryType Factory::RowType() const {
     const FactoryModel* model = factoryModel();
-    return model != nullptr && model->tblFac != nullptr ? model->tblFac->factoryType() : FactoryType::None;
+    return model != nullptr && model->tblFac() != nullptr ? model->tblFac()->factoryType() : FactoryType::None;
 }
 
 bool Factory::IsBought() const {
@@ -73,7 +73,7 @@ void Factory::Activate(const platform::Vector3& pos) {
 }
 
 void Factory::Reposition(int index, const platform::Vector3& pos) {
-    if (FactoryModel* model = factoryModel()) model->facIndex = index;
+    if (FactoryModel* model = factoryModel()) model->SetIndex(index);
     position(pos);
 }
 
@@ -86,12 +86,12 @@ void Factory::OnBuyFactory() {
 
 bool Factory::HasManager() const {
     const FactoryModel* model = factoryModel();
-    return model != nullptr && !model->managers.empty();
+    return model != nullptr && !model->managers().empty();
 }
 
 bool Factory::HasStaff() const {
     const FactoryModel* model = factoryModel();
-    return model != nullptr && !model->staffs.empty();
+    return model != nullptr && !model->staffs().empty();
 }
 
 bool Factory::IsAuto() const {
@@ -126,7 +126,7 @@ void Factory::GenerateManagers() {
 void Factory::SpawnStaff() {
     FactoryModel* model = factoryModel();
     FactoryView* view = factoryView();
-    if (model == nullptr || view == nullptr || model->tblFac == nullptr) return;
+    if (model == nullptr || view == nullptr || model->tblFac() == nullptr) return;
     const int n = model->curStaffCount();
     platform::Transform* holder = FactoryAt(view->staffHolders(), n);
     if (holder == nullptr) {
@@ -135,7 +135,7 @@ void Factory::SpawnStaff() {
     }
     Staff* staff = PoolManager::Spawn<Staff>(TEMPLATE_STAFF, PoolName::Actor, holder);
     if (staff == nullptr) return;
-    const std::string& staffKey = model->tblFac->staffKey();
+    const std::string& staffKey = model->tblFac()->staffKey();
     auto staffModel = std::make_unique<StaffModel>(staff, staffKey, worldKey(), Tables::Staff::GetSpineKey(staffKey));
     staffModel->SetFactory(dynamic_cast<IStaffFloor*>(this));  // kept only on a manufacture floor
     staffModel->SetSlotIdx(n);
@@ -157,7 +157,7 @@ void Factory::SpawnManager(const std::string& managerKey, int slotIdx) {
         LogEx::E(Log::to, "{0}: no manager holder for slot {1}", key(), slotIdx);
         return;
     }
-    if (model->managers.contains(managerKey)) {
+    if (model->managers().contains(managerKey)) {
         LogEx::E(Log::to, "{0}: manager {1} is already placed", key(), managerKey);
         return;
     }
@@ -169,7 +169,7 @@ void Factory::SpawnManager(const std::string& managerKey, int slotIdx) {
     manager->OnEnter(std::make_unique<ManagerModel>(manager, managerKey, worldKey(), spineKey, model));
     manager->Activate(holder->position());
     model->OnSpawnManager(managerKey, manager);
-    for (const auto& [placedKey, placed] : model->managers) {
+    for (const auto& [placedKey, placed] : model->managers()) {
         if (Manager* m = placed.get()) m->CalcStats();
     }
     view->OnSpawnManager();
@@ -179,7 +179,7 @@ void Factory::SpawnManager(const std::string& managerKey, int slotIdx) {
 void Factory::OnSetWorkStaff() {
     FactoryModel* model = factoryModel();
     if (model == nullptr) return;
-    const auto copy = model->staffs;  // a tap may change the floor
+    const auto copy = model->staffs();  // a tap may change the floor
     for (const auto& ref : copy) {
         if (Staff* staff = ref.get()) staff->OnTouch();
     }
@@ -187,8 +187,8 @@ void Factory::OnSetWorkStaff() {
 
 void Factory::RemoveManager(const std::string& managerKey) {
     FactoryModel* model = factoryModel();
-    if (model == nullptr || !model->managers.contains(managerKey)) return;
-    platform::WeakRef<Manager> manager = model->managers.find(managerKey)->second;
+    if (model == nullptr || !model->managers().contains(managerKey)) return;
+    platform::WeakRef<Manager> manager = model->managers().find(managerKey)->second;
     model->OnRemoveManager(managerKey);
     if (FactoryView* view = factoryView()) view->RefreshManagerSlots();
     if (Manager* m = manager.get()) m->OnExit();
@@ -227,7 +227,7 @@ void Factory::OnEvent(Tessary::EventMessage* msg) {
     } else if (name == W::OnChargeBooster || name == W::OnStopBooster) {
         WorldType worldType = WorldType::Main;
         const FactoryModel* model = factoryModel();
-        if (Tessary::TryCast(msg->InParams, worldType) && model != nullptr && model->worldType == worldType) {
+        if (Tessary::TryCast(msg->InParams, worldType) && model != nullptr && model->worldType() == worldType) {
             OnRefreshStat();
         }
     } else if (name == W::BuyFactoryPackage) {
@@ -252,7 +252,7 @@ std::string Factory::GetManagerPlaceFacKey(const std::string& manKey) {
 
 const FactoryWayInfo* Factory::GetWayInfo() const {
     const FactoryModel* model = factoryModel();
-    return model != nullptr ? &model->wayInfo : nullptr;
+    return model != nullptr ? &model->wayInfo() : nullptr;
 }
 
 platform::Transform* Factory::GetProductHolder() const {
@@ -262,7 +262,7 @@ platform::Transform* Factory::GetProductHolder() const {
 
 int Factory::GetIndex() const {
     const FactoryModel* model = factoryModel();
-    return model != nullptr ? model->facIndex : 0;
+    return model != nullptr ? model->facIndex() : 0;
 }
 
 platform::Transform* Factory::GetFocusHolder() const {

@@ -147,9 +147,9 @@ void FactoryController::PushFactories(int pushStartIdx) {
     for (const auto& ref : factories) {
         Factory* factory = ref.get();
         const FactoryModel* model = factory != nullptr ? factory->factoryModel() : nullptr;
-        if (model == nullptr || model->facIndex < pushStartIdx) continue;
-        const int index = model->facIndex + 1;
-        const FactoryType type = model->tblFac != nullptr ? model->tblFac->factoryType() : FactoryType::None;
+        if (model == nullptr || model->facIndex() < pushStartIdx) continue;
+        const int index = model->facIndex() + 1;
+        const FactoryType type = model->tblFac() != nullptr ? model->tblFac()->factoryType() : FactoryType::None;
         factory->Reposition(index, GetFactoryHeight(type, index, false));
     }
 }
@@ -157,5 +157,5 @@ void FactoryController::PushFactories(int pushStartIdx) {
 int FactoryController::GetNewFactoryInsertIndex() const {
     const SaleFactory* sale = UnitManager::In()->saleFactory().get();
     const FactoryModel* model = sale != nullptr ? sale->factoryModel() : nullptr;
-    return model != nullptr ? model->facIndex : 0;
+    return model != nullptr ? model->facIndex() : 0;
 }

@@ -23,66 +23,68 @@ std::shared_ptr<UserData::Factory> FactoryModelRecord(const std::string& key) {
 
 FactoryModel::FactoryModel(platform::WeakRef<Unit> owner, std::string factoryKey, std::string world)
     : UnitModel(owner, std::move(factoryKey), std::move(world)),
-      tblFac(Tables::Factory::Get(key)),
+      tblFac_(Tables::Factory::Get(key())),
       _statOwner(std::make_unique<FactoryStatOwner>(*this)) {
-    staffs.reserve(static_cast<size_t>(maxStaffSlotCount()));
+    staffs_.reserve(static_cast<size_t>(maxStaffSlotCount()));
     _statOwner->stat(Stat::Create<StatFactory>(static_cast<IFactoryStatHandler&>(*_statOwner)));
 }
 
 FactoryModel::~FactoryModel() = default;
 
 int FactoryModel::evLv() const {
-    return tblFac != nullptr ? Tables::FactoryEvolution::GetEvolutionLv(tblFac->evLvUpType(), lv()) : 0;
+    return tblFac_ != nullptr ? Tables::FactoryEvolution::GetEvolutionLv(tblFac_->evLvUpType(), lv()) : 0;
 }
 
 Stat* FactoryModel::stat() const { return _statOwner->stat(); }
 
 int FactoryModel::lv() const {
-    const auto record = FactoryModelRecord(key);
+    const auto record = FactoryModelRecord(key());
     return record ? record->lv : 1;
 }
 
 int FactoryModel::curStaffSlotCount() const {
-    const auto record = FactoryModelRecord(key);
+    const auto record = FactoryModelRecord(key());
     return record ? record->staffSlotCount : 0;
 }
 
 int FactoryModel::curManagerSlotCount() const {
-    const auto record = FactoryModelRecord(key);
+    const auto record = FactoryModelRecord(key());
     return record ? record->managerSlotCount : 0;
 }
 
-bool FactoryModel::IsAuto() const { return !managers.empty() && Logic_Factory::IsFactoryAuto(key); }
+bool FactoryModel::IsAuto() const { return !managers_.empty() && Logic_Factory::IsFactoryAuto(key()); }
 
-int FactoryModel::maxStaffSlotCount() const { return Tables::Factory::GetStaffSlotCountMax(key); }
-int FactoryModel::maxManagerSlotCount() const { return Tables::Factory::GetManagerSlotCountMax(key); }
+int FactoryModel::maxStaffSlotCount() const { return Tables::Factory::GetStaffSlotCountMax(key()); }
+int FactoryModel::maxManagerSlotCount() const { return Tables::Factory::GetManagerSlotCountMax(key()); }
 
 Manager* FactoryModel::GetManager(const std::string& manKey) const {
-    const auto it = managers.find(manKey);
-    return it == managers.end() ? nullptr : it->second.get();
+    const auto it = managers_.find(manKey);
+    return it == managers_.end() ? nullptr : it->second.get();
 }
 
 void FactoryModel::Activate() { Deactivate(); }
 
 void FactoryModel::Deactivate() {
-    staffs.clear();
-    managers.clear();
+    staffs_.clear();
+    managers_.clear();
 }
 
-void FactoryModel::OnSpawnStaff(platform::WeakRef<Staff> staff) { staffs.push_back(std::move(staff)); }
+void FactoryModel::OnSpawnStaff(platform::WeakRef<Staff> staff) { staffs_.push_back(std::move(staff)); }
 
 void FactoryModel::OnSpawnManager(const std::string& manKey, platform::WeakRef<Manager> manager) {
-    if (manager) managers.Set(manKey, std::move(manager));
+    if (manager) managers_.Set(manKey, std::move(manager));
     // At once: the factory's set comes first, before its managers' sets are read.
     stat()->SetDirty();
     (void)stat()->stats();
 }
 
-void FactoryModel::OnRemoveManager(const std::string& manKey) { managers.erase(manKey); }
+void FactoryModel::OnRemoveManager(const std::string& manKey) { managers_.erase(manKey); }
 
 void FactoryModel::SetDirty() { stat()->SetDirty(); }
 
-void FactoryModel::GenerateWayInfo(const platform::Transform* holder) { wayInfo = FactoryWayInfo::New(facIndex, holder); }
+void FactoryModel::GenerateWayInfo(const platform::Transform* holder) {
+    wayInfo_ = FactoryWayInfo::New(facIndex_, holder);
+}
 
 Tessary::BigNum FactoryModel::GetStatBig(STAT kind) const { return stat()->Get(kind); }
 

@@ -31,28 +31,30 @@ public:
     FactoryModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey);
     ~FactoryModel() override;
 
-    int facIndex = 0;
-    const Tessary::Table::TableFactoryData* tblFac = nullptr;
-    std::vector<platform::WeakRef<Staff>> staffs;                          // in slot order
-    Tessary::OrderedMap<std::string, platform::WeakRef<Manager>> managers;  // by manager key
-    FactoryWayInfo wayInfo;
+    int facIndex() const { return facIndex_; }
+    const Tessary::Table::TableFactoryData* tblFac() const { return tblFac_; }
+    // In slot order.
+    const std::vector<platform::WeakRef<Staff>>& staffs() const { return staffs_; }
+    // By manager key.
+    const Tessary::OrderedMap<std::string, platform::WeakRef<Manager>>& managers() const { return managers_; }
+    const FactoryWayInfo& wayInfo() const { return wayInfo_; }
 
     // 1 without a record of the factory.
     int lv() const;
     int evLv() const;
     int curStaffSlotCount() const;
     int maxStaffSlotCount() const;
-    int curStaffCount() const { return static_cast<int>(staffs.size()); }
+    int curStaffCount() const { return static_cast<int>(staffs_.size()); }
     int curManagerSlotCount() const;
     int maxManagerSlotCount() const;
-    int managerCount() const { return static_cast<int>(managers.size()); }
+    int managerCount() const { return static_cast<int>(managers_.size()); }
     // Placed managers work the floor by themselves once the factory's row allows it.
     bool IsAuto() const;
 
     // The column index less one, never below 0: the dismantle and produce factories share the top floor.
-    int GetFloorIndex() const { return facIndex - 1 < 0 ? 0 : facIndex - 1; }
+    int GetFloorIndex() const { return facIndex_ - 1 < 0 ? 0 : facIndex_ - 1; }
     FactoryModel* SetIndex(int index) {
-        facIndex = index;
+        facIndex_ = index;
         return this;
     }
     Manager* GetManager(const std::string& manKey) const;
@@ -80,5 +82,10 @@ public:
     float GetStatFloat(STAT kind) const;
 
 private:
+    int facIndex_ = 0;
+    const Tessary::Table::TableFactoryData* tblFac_ = nullptr;
+    std::vector<platform::WeakRef<Staff>> staffs_;
+    Tessary::OrderedMap<std::string, platform::WeakRef<Manager>> managers_;
+    FactoryWayInfo wayInfo_;
     std::unique_ptr<FactoryStatOwner> _statOwner;
 };

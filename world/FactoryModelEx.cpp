@@ -27,5 +27,5 @@ std::unique_ptr<FactoryModel> FactoryModelEx::Generate(Factory* factory, int ind
 }
 
 Tessary::BigNum FactoryModelEx::GetLvUpCost(const FactoryModel& model, int upCount) {
-    return Logic_Factory::GetLvUpCost(model.key, model.lv(), upCount);
+    return Logic_Factory::GetLvUpCost(model.key(), model.lv(), upCount);
 }

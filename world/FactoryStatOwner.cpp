@@ -5,14 +5,14 @@
 #include "world/FactoryModel.h"
 #include "world/Stat.h"
 
-const std::string& FactoryStatOwner::key() const { return _model.key; }
+const std::string& FactoryStatOwner::key() const { return _model.key(); }
 int FactoryStatOwner::lv() const { return _model.lv(); }
 int FactoryStatOwner::evLv() const { return _model.evLv(); }
-WorldType FactoryStatOwner::worldType() const { return _model.worldType; }
+WorldType FactoryStatOwner::worldType() const { return _model.worldType(); }
 
 const std::vector<std::string>& FactoryStatOwner::managerKeys() const {
     _managerKeys.clear();
-    for (const auto& [managerKey, manager] : _model.managers) _managerKeys.push_back(managerKey);
+    for (const auto& [managerKey, manager] : _model.managers()) _managerKeys.push_back(managerKey);
     return _managerKeys;
 }
 

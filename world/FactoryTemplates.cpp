@@ -299,14 +299,14 @@ void BuildFactory(GameObject& root, const Spec& spec) {
     if (spec.beltArrows > 0) {
         Transform* beltObject = Child(v, "Belt", Point{});
         auto* belt = beltObject->gameObject()->AddComponent<Conveyorbelt>();
-        belt->startPos = Child(beltObject, "Start", *spec.beltStart);
-        belt->endPos = Child(beltObject, "End", *spec.beltEnd);
+        Transform* start = Child(beltObject, "Start", *spec.beltStart);
+        belt->SetEnds(start, Child(beltObject, "End", *spec.beltEnd));
         // The arrows point the way they travel, from the start towards the end.
         const Point arrowPoint{Vector3(), spec.beltEnd->at.x < spec.beltStart->at.x ? -1.0f : 1.0f};
         for (int i = 0; i < spec.beltArrows; ++i) {
             Transform* arrow = Child(beltObject, "Arrow_" + std::to_string(i), arrowPoint);
             Background(*arrow->gameObject(), "Conveyor_Arrow");
-            belt->arrows.emplace_back(arrow->gameObject()->AddComponent<ConveyorArrow>());
+            belt->AddArrow(arrow->gameObject()->AddComponent<ConveyorArrow>());
         }
         if (auto* sale = dynamic_cast<SaleFactoryView*>(view)) sale->SetBelt(belt);
         if (manufacture != nullptr) manufacture->SetBelts({belt});

@@ -25,7 +25,7 @@ namespace {
 std::shared_ptr<UserData::Factory> FactoryViewRecord(const FactoryModel* model) {
     UserData::UserDataCore* core = User::data();
     if (model == nullptr || core == nullptr || !core->facInfo()) return nullptr;
-    return core->facInfo()->Get(model->key);
+    return core->facInfo()->Get(model->key());
 }
 
 platform::Transform* FactoryViewAt(const std::vector<platform::WeakRef<platform::Transform>>& holders, int index) {
@@ -58,7 +58,7 @@ void FactoryView::OnExit() {
 }
 
 void FactoryView::OnChangeBg() {
-    const Tessary::Table::TableFactoryData* row = _factoryModel != nullptr ? _factoryModel->tblFac : nullptr;
+    const Tessary::Table::TableFactoryData* row = _factoryModel != nullptr ? _factoryModel->tblFac() : nullptr;
     if (row == nullptr || row->bgSpriteName().empty() || !_factoryBg) return;
     if (const platform::Sprite* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + row->bgSpriteName())) {
         _factoryBg->sprite(sprite);
@@ -86,7 +86,7 @@ void FactoryView::GenerateStaffPlusSlots() {
     IWorldHud* hud = WorldNeighbours::hud();
     if (hud == nullptr || _factoryModel == nullptr) return;
     for (int slot = 0; slot < _factoryModel->maxStaffSlotCount(); ++slot) {
-        auto hudSlot = hud->GenerateFactorySlot(FactoryViewAt(_staffPlusHudHolders, slot), _factoryModel->key, slot,
+        auto hudSlot = hud->GenerateFactorySlot(FactoryViewAt(_staffPlusHudHolders, slot), _factoryModel->key(), slot,
                                                 IWorldHud::SLOT_STAFF);
         if (hudSlot) _staffPlusSlots.push_back(std::move(hudSlot));
     }
@@ -96,7 +96,7 @@ void FactoryView::GenerateManagerSlots() {
     IWorldHud* hud = WorldNeighbours::hud();
     if (hud == nullptr || _factoryModel == nullptr) return;
     for (int slot = 0; slot < _factoryModel->maxManagerSlotCount(); ++slot) {
-        auto hudSlot = hud->GenerateManagerSlot(FactoryViewAt(_managerSlotHolders, slot), _factoryModel->key, slot,
+        auto hudSlot = hud->GenerateManagerSlot(FactoryViewAt(_managerSlotHolders, slot), _factoryModel->key(), slot,
                                                 *_factoryModel);
         if (hudSlot) _managerSlots.push_back(std::move(hudSlot));
     }
@@ -130,7 +130,7 @@ void FactoryView::OnRemoveManager(const std::string& managerKey) {
 }
 
 void FactoryView::FlipX(bool isEven) {
-    const int index = _factoryModel != nullptr ? _factoryModel->facIndex : 0;
+    const int index = _factoryModel != nullptr ? _factoryModel->facIndex() : 0;
     const bool even = index % 2 == 0;
     localScale(platform::Vector3(even == isEven ? -1.0f : 1.0f, 1.0f, 1.0f));
 }

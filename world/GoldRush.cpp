@@ -273,7 +273,7 @@ void GoldRushView::GenerateManagerSlots() {
     for (size_t i = 0; i < slotHolders.size(); ++i) {
         const int idx = static_cast<int>(i);
         if (!SeatManager(seats, idx).empty()) continue;
-        if (auto slot = factory->Generate(slotHolders[i].get(), owner != nullptr ? owner->key : std::string(), idx,
+        if (auto slot = factory->Generate(slotHolders[i].get(), owner != nullptr ? owner->key() : std::string(), idx,
                                           owner, junkHolder_.get())) {
             AddManagerSlot(std::move(slot));
         }

@@ -52,11 +52,11 @@ void GoldRushJunk::OnDamaged(Unit* attacker, const BigNum& damage, const platfor
     if (GoldRushJunkView* view = view_.get()) view->OnHit(hit.isDie, hitPoint, damage, type);
     if (!hit.isDie) return;
     const std::vector<std::string> scraps = model_.GenerateScrapsWhenDie();
-    const int junkIdx = model_.junkIdx;
+    const int junkIdx = model_.junkIdx();
     OnExit();
     Tessary::EventStateManager::Send("DestoryRushJunk", scraps, junkIdx);
 }
 
 void GoldRushJunk::SendHp() const {
-    Tessary::UIStateManager::Send("OnRefreshRushJunkHp", hpParam_.Fill(model_.curHp, model_.maxHp, model_.junkIdx));
+    Tessary::UIStateManager::Send("OnRefreshRushJunkHp", hpParam_.Fill(model_.curHp(), model_.maxHp(), model_.junkIdx()));
 }

@@ -14,20 +14,20 @@ constexpr int HAMMER_SHARES = 3;
 
 }  // namespace
 
-const Tessary::Table::TableJunkData* GoldRushJunkModel::tblData() const { return Tables::Junk::Get(key); }
+const Tessary::Table::TableJunkData* GoldRushJunkModel::tblData() const { return Tables::Junk::Get(key_); }
 
 void GoldRushJunkModel::OnEnter(const BigNum& hp) {
-    maxHp = hp;
-    curHp = hp;
-    dropCount = 0;
-    goldHammerCount = 0;
+    maxHp_ = hp;
+    curHp_ = hp;
+    dropCount_ = 0;
+    goldHammerCount_ = 0;
 }
 
 int GoldRushJunkModel::TotalHit() const {
     const auto* row = tblData();
     const int total = row != nullptr ? row->scrapDropTotalHit() : 1;
     if (total < 1) {
-        LogEx::E(Log::to, "junk {0} has scrapDropTotalHit {1}; it is read as 1", key, total);
+        LogEx::E(Log::to, "junk {0} has scrapDropTotalHit {1}; it is read as 1", key_, total);
         return 1;
     }
     return total;
@@ -35,9 +35,9 @@ int GoldRushJunkModel::TotalHit() const {
 
 GoldRushJunkModel::HitResult GoldRushJunkModel::OnHit(BigNum damage) {
     damage.Truncate();
-    curHp = curHp - damage;
-    curHp.Truncate();
-    if (curHp <= BigNum(0)) curHp = BigNum(0);
+    curHp_ = curHp_ - damage;
+    curHp_.Truncate();
+    if (curHp_ <= BigNum(0)) curHp_ = BigNum(0);
     HitResult result;
     if (IsDropOnHit(damage)) {
         result.scrapDropped = true;
@@ -49,29 +49,29 @@ GoldRushJunkModel::HitResult GoldRushJunkModel::OnHit(BigNum damage) {
         result.hammerDropped = true;
         result.hammers = GetGoldHammerDropCount();
     }
-    result.isDie = curHp < BigNum(1);
+    result.isDie = curHp_ < BigNum(1);
     return result;
 }
 
 // Both tests take the damage off once more, so they already pass on the hit before the one that crosses a share;
 // the counts below decide what is paid.
 bool GoldRushJunkModel::IsDropOnHit(const BigNum& damage) const {
-    const BigNum share = maxHp / BigNum(TotalHit());
-    return curHp - damage <= maxHp - BigNum(dropCount + 1) * share;
+    const BigNum share = maxHp_ / BigNum(TotalHit());
+    return curHp_ - damage <= maxHp_ - BigNum(dropCount_ + 1) * share;
 }
 
 bool GoldRushJunkModel::IsHammerDropOnHit(const BigNum& damage) const {
-    const BigNum share = maxHp / BigNum(HAMMER_SHARES);
-    return curHp - damage <= maxHp - BigNum(goldHammerCount + 1) * share;
+    const BigNum share = maxHp_ / BigNum(HAMMER_SHARES);
+    return curHp_ - damage <= maxHp_ - BigNum(goldHammerCount_ + 1) * share;
 }
 
 int GoldRushJunkModel::GetTotalDropCount() {
     const auto* row = tblData();
-    const int limit = TotalHit() - dropCount;
-    const BigNum share = maxHp / BigNum(TotalHit());
+    const int limit = TotalHit() - dropCount_;
+    const BigNum share = maxHp_ / BigNum(TotalHit());
     int i = 0;
-    while (i < limit && curHp <= maxHp - BigNum(dropCount + 1) * share) {
-        ++dropCount;
+    while (i < limit && curHp_ <= maxHp_ - BigNum(dropCount_ + 1) * share) {
+        ++dropCount_;
         ++i;
     }
     return std::min(limit, i * (row != nullptr ? row->scrapDropPerHit() : 0));
@@ -79,18 +79,18 @@ int GoldRushJunkModel::GetTotalDropCount() {
 
 int GoldRushJunkModel::GetGoldHammerDropCount() {
     // Capped by the row's share count as well, so a row of fewer than three shares pays fewer hammers.
-    const int limit = TotalHit() - goldHammerCount;
-    const BigNum share = maxHp / BigNum(HAMMER_SHARES);
+    const int limit = TotalHit() - goldHammerCount_;
+    const BigNum share = maxHp_ / BigNum(HAMMER_SHARES);
     int i = 0;
-    while (i < limit && curHp <= maxHp - BigNum(goldHammerCount + 1) * share) {
-        ++goldHammerCount;
+    while (i < limit && curHp_ <= maxHp_ - BigNum(goldHammerCount_ + 1) * share) {
+        ++goldHammerCount_;
         ++i;
     }
     return i;
 }
 
 float GoldRushJunkModel::GetCurHpRatio() const {
-    return static_cast<float>(curHp / maxHp);
+    return static_cast<float>(curHp_ / maxHp_);
 }
 
 const std::string& GoldRushJunkModel::GetCurSkinName(const std::vector<std::string>& skins) const {

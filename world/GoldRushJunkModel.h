@@ -23,30 +23,38 @@ public:
 
     GoldRushJunkModel() = default;
     GoldRushJunkModel(std::string key, std::string spineKey, int junkIdx)
-        : key(std::move(key)), spineKey(std::move(spineKey)), junkIdx(junkIdx) {}
+        : key_(std::move(key)), spineKey_(std::move(spineKey)), junkIdx_(junkIdx) {}
 
-    std::string key;
-    std::string spineKey;
-    int junkIdx = 0;
-    Tessary::BigNum maxHp;
-    Tessary::BigNum curHp;
-    int dropCount = 0;
-    int goldHammerCount = 0;
+    const std::string& key() const { return key_; }
+    const std::string& spineKey() const { return spineKey_; }
+    int junkIdx() const { return junkIdx_; }
+    const Tessary::BigNum& maxHp() const { return maxHp_; }
+    const Tessary::BigNum& curHp() const { return curHp_; }
+    int dropCount() const { return dropCount_; }
+    int goldHammerCount() const { return goldHammerCount_; }
 
     const Tessary::Table::TableJunkData* tblData() const;
 
     // Full hit points for this level, nothing paid out yet.
     void OnEnter(const Tessary::BigNum& hp);
-    void OnExit() { dropCount = goldHammerCount = 0; }
+    void OnExit() { dropCount_ = goldHammerCount_ = 0; }
     HitResult OnHit(Tessary::BigNum damage);
 
     float GetCurHpRatio() const;
-    int GetJunkIdx() const { return junkIdx; }
+    int GetJunkIdx() const { return junkIdx_; }
     // The first skin whose share of hit points is reached, from intact to broken; empty without skins.
     const std::string& GetCurSkinName(const std::vector<std::string>& skins) const;
     std::vector<std::string> GenerateScrapsWhenDie() const;
 
 private:
+    std::string key_;
+    std::string spineKey_;
+    int junkIdx_ = 0;
+    Tessary::BigNum maxHp_;
+    Tessary::BigNum curHp_;
+    int dropCount_ = 0;
+    int goldHammerCount_ = 0;
+
     // The row's number of equal hit-point shares; a row below 1 reads as 1.
     int TotalHit() const;
     bool IsDropOnHit(const Tessary::BigNum& damage) const;

@@ -32,13 +32,13 @@ void GoldRushJunkView::OnEnter(const GoldRushJunkModel& model, const platform::L
 const std::vector<std::string>& GoldRushJunkView::SkinNames() const {
     static const std::vector<std::string> none;
     const Tessary::Table::TableSpineData* row =
-        _junkModel != nullptr ? Tables::Spine::Get(_junkModel->spineKey) : nullptr;
+        _junkModel != nullptr ? Tables::Spine::Get(_junkModel->spineKey()) : nullptr;
     return row != nullptr ? row->spineSkinNames() : none;
 }
 
 const platform::SkeletonData* GoldRushJunkView::LoadSkeleton() const {
     const Tessary::Table::TableSpineData* row =
-        _junkModel != nullptr ? Tables::Spine::Get(_junkModel->spineKey) : nullptr;
+        _junkModel != nullptr ? Tables::Spine::Get(_junkModel->spineKey()) : nullptr;
     if (row == nullptr) return nullptr;
     std::string path = row->path();
     if (!path.empty() && path.back() != '/') path.push_back('/');

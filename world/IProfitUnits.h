@@ -2,16 +2,26 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Tessary/BigNum/BigNum.h"
 
 // What the income estimate reads of the junk and the manager units of the world on screen (their stat sets).
 class IProfitUnits {
 public:
-    struct Attack {
-        Tessary::BigNum atk;       // M_Atk
-        Tessary::BigNum crit;      // M_Crit, in percent
-        Tessary::BigNum atkSpd;    // M_AtkSpd, seconds per attack
+    class Attack {
+    public:
+        Attack(Tessary::BigNum atk, Tessary::BigNum crit, Tessary::BigNum atkSpd)
+            : atk_(std::move(atk)), crit_(std::move(crit)), atkSpd_(std::move(atkSpd)) {}
+
+        const Tessary::BigNum& atk() const { return atk_; }        // M_Atk
+        const Tessary::BigNum& crit() const { return crit_; }      // M_Crit, in percent
+        const Tessary::BigNum& atkSpd() const { return atkSpd_; }  // M_AtkSpd, seconds per attack
+
+    private:
+        Tessary::BigNum atk_;
+        Tessary::BigNum crit_;
+        Tessary::BigNum atkSpd_;
     };
 
     virtual ~IProfitUnits() = default;

@@ -20,20 +20,20 @@ void Junk::OnEnter(std::unique_ptr<UnitModel> model) { Unit::OnEnter(std::move(m
 
 void Junk::Activate(const platform::Vector3& pos) {
     Unit::Activate(pos);
-    state = State::None;
+    state_ = State::None;
     startPos = pos;
 }
 
 void Junk::Drop(const platform::Vector3& landing) {
     landingPos = landing;
-    state = State::DropStart;
+    state_ = State::DropStart;
 }
 
 void Junk::Process() {
     Unit::Process();
-    switch (state) {
+    switch (state_) {
         case State::DropStart:
-            state = State::Dropping;
+            state_ = State::Dropping;
             dropTick = 0.0f;
             if (IJunkFloor* floor = dismantle()) floor->OnJunkDropStart(dropDuration);
             break;
@@ -54,7 +54,7 @@ void Junk::Process() {
 void Junk::Land() {
     position(landingPos);
     if (JunkView* view = View()) view->OnDropLand();
-    state = State::HitReady;
+    state_ = State::HitReady;
     if (JunkModel* model = Model()) {
         if (IJunkFloor* floor = dismantle()) floor->OnJunkLand(model->Hp(), model->MaxHp());
     }
@@ -78,7 +78,7 @@ void Junk::OnDamaged(Unit* attacker, const Tessary::BigNum& damage, const platfo
         throw std::out_of_range("type");
     }
     JunkModel* model = Model();
-    if (state != State::HitReady || model == nullptr || !model->IsAlive()) return;
+    if (state_ != State::HitReady || model == nullptr || !model->IsAlive()) return;
     Tessary::BigNum shown = damage;
     shown.Truncate();
     const JunkModel::HitResult hit = model->OnHit(damage);
@@ -90,7 +90,7 @@ void Junk::OnDamaged(Unit* attacker, const Tessary::BigNum& damage, const platfo
     if (JunkView* view = View()) view->OnHit(hit.isDie, hitPoint, shown, type);
     if (!hit.isDie) return;
 
-    const WorldType worldType = model->worldType;
+    const WorldType worldType = model->worldType();
     // Drawn after the hit's own drop and its look, as the pieces have always been drawn.
     const std::vector<std::string> deathDrop = model->GenerateScrapsWhenDie();
     if (floor = dismantle(); floor != nullptr && !deathDrop.empty()) floor->SpawnScrap(deathDrop);
@@ -101,6 +101,6 @@ void Junk::OnDamaged(Unit* attacker, const Tessary::BigNum& damage, const platfo
 }
 
 void Junk::OnExit() {
-    state = State::None;
+    state_ = State::None;
     Unit::OnExit();
 }

@@ -19,11 +19,9 @@ public:
 
     static constexpr float DROP_HEIGHT = 18.0f;
 
-    State state = State::None;
-    platform::Vector3 startPos;
-    platform::Vector3 landingPos;
-    float dropTick = 0.0f;
-    float dropDuration = 0.3f;  // set on the template
+    State state() const { return state_; }
+    // Seconds of the fall; 0.3 unless the template sets it.
+    void SetDropDuration(float seconds) { dropDuration = seconds; }
 
     JunkModel* Model() const;
     JunkView* View() const;
@@ -40,7 +38,7 @@ public:
     void OnExit() override;
     bool IsAlive() const override;
 
-    bool IsHitReady() const override { return state == State::HitReady; }
+    bool IsHitReady() const override { return state_ == State::HitReady; }
     void OnDamaged(Unit* attacker, const Tessary::BigNum& damage, const platform::Vector3& hitPoint, DamageType type,
                    float value) override;
     virtual platform::Vector3 Move(Tessary::EaseType ease, const platform::Vector3& from, const platform::Vector3& to,
@@ -48,6 +46,12 @@ public:
 
 private:
     void Land();
+
+    State state_ = State::None;
+    platform::Vector3 startPos;
+    platform::Vector3 landingPos;
+    float dropTick = 0.0f;
+    float dropDuration = 0.3f;
 
     platform::WeakRef<IJunkFloor> dismantle_;
 };

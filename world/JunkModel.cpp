@@ -15,10 +15,10 @@ public:
     explicit StatOwner(const JunkModel& model) : _model(model) {}
     Stat* stat() const override { return _stat.get(); }
     void stat(std::unique_ptr<Stat> value) override { _stat = std::move(value); }
-    const std::string& key() const override { return _model.key; }
-    const std::string& worldKey() const override { return _model.worldKey; }
-    WorldType worldType() const override { return _model.worldType; }
-    int junkIndex() const override { return _model.junkIndex; }
+    const std::string& key() const override { return _model.key(); }
+    const std::string& worldKey() const override { return _model.worldKey(); }
+    WorldType worldType() const override { return _model.worldType(); }
+    int junkIndex() const override { return _model.junkIndex_; }
 
 private:
     const JunkModel& _model;
@@ -34,7 +34,7 @@ JunkModel::JunkModel(platform::WeakRef<Unit> owner, std::string junkKey, std::st
 JunkModel::~JunkModel() = default;
 
 JunkModel* JunkModel::SetIndex(int index) {
-    junkIndex = index;
+    junkIndex_ = index;
     stat()->SetDirty();
     return this;
 }
@@ -123,4 +123,4 @@ platform::Vector3 JunkModel::GetJunkSize() const {
     return platform::Vector3(s, s, s);
 }
 
-const Tessary::Table::TableJunkData* JunkModel::tblData() const { return Tables::Junk::Get(key); }
+const Tessary::Table::TableJunkData* JunkModel::tblData() const { return Tables::Junk::Get(key()); }

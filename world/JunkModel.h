@@ -26,8 +26,10 @@ public:
         std::vector<std::string> scraps;
     };
 
-    int _dropCount = 0;  // drop steps paid out
-    int junkIndex = 0;   // the world's junk count when this junk was made
+    // Drop steps paid out.
+    int dropCount() const { return _dropCount; }
+    // The world's junk count when this junk was made.
+    int junkIndex() const { return junkIndex_; }
 
     JunkModel* SetIndex(int index);
     Stat* stat() const;
@@ -59,6 +61,8 @@ public:
     Tessary::BigNum StepThreshold(int k) const;
 
 private:
+    int _dropCount = 0;
+    int junkIndex_ = 0;
     class StatOwner;
     std::unique_ptr<StatOwner> _statOwner;
 };

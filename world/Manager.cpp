@@ -81,7 +81,7 @@ void Manager::BindView() {
 void Manager::FlipPet(bool isRight) {
     const ManagerModel* model = Model();
     const auto* row = model != nullptr ? model->tbl() : nullptr;
-    if (row != nullptr && Logic_Pet::HasPet(model->key)) {
+    if (row != nullptr && Logic_Pet::HasPet(model->key())) {
         Tessary::GameStateManager::Send(EventName::World::SetPetFlip, row->petKey(), isRight, this);
     }
 }
@@ -195,7 +195,7 @@ void Manager::OnToggleBurning(bool isOn) {
 
 bool Manager::HasPetHere() const {
     const ManagerModel* model = Model();
-    return model != nullptr && model->worldType == WorldType::Main && Logic_Pet::HasPet(model->key);
+    return model != nullptr && model->worldType() == WorldType::Main && Logic_Pet::HasPet(model->key());
 }
 
 void Manager::GeneratePet() {

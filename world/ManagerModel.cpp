@@ -47,7 +47,7 @@ public:
     explicit StatOwner(const ManagerModel& model) : _model(model) {}
     Stat* stat() const override { return _stat.get(); }
     void stat(std::unique_ptr<Stat> value) override { _stat = std::move(value); }
-    const std::string& key() const override { return _model.key; }
+    const std::string& key() const override { return _model.key(); }
     int lv() const override { return _model.lv(); }
     bool IsBurning() const override { return _model.IsBurning(); }
     // The factory's own stat owner, read through the weak handle each time.
@@ -76,11 +76,11 @@ ManagerModel::ManagerModel(platform::WeakRef<Unit> owner, std::string managerKey
 
 ManagerModel::~ManagerModel() = default;
 
-const Tessary::Table::TableManagersData* ManagerModel::tbl() const { return Tables::Managers::Get(key); }
+const Tessary::Table::TableManagersData* ManagerModel::tbl() const { return Tables::Managers::Get(key()); }
 
 int ManagerModel::lv() const {
     UserData::UserDataCore* core = User::data();
-    return core != nullptr && core->manInfo() ? core->manInfo()->GetLv(key) : 0;
+    return core != nullptr && core->manInfo() ? core->manInfo()->GetLv(key()) : 0;
 }
 
 Stat* ManagerModel::stat() const { return _statOwner->stat(); }
@@ -118,7 +118,7 @@ void ManagerModel::OnEnterState(ManagerState next) {
         case ManagerState::Attack_Critical: {
             // The burning sub-state may light the burner at once.
             const FactoryModel* floor = _factory.get();
-            Tessary::GameStateManager::Send(EventName::World::OnTryBurning, floor != nullptr ? floor->key : std::string(),
+            Tessary::GameStateManager::Send(EventName::World::OnTryBurning, floor != nullptr ? floor->key() : std::string(),
                                             _burner.get());
             break;
         }

@@ -15,7 +15,7 @@ ManagerModel* ManagerView::Model() const { return dynamic_cast<ManagerModel*>(un
 
 void ManagerView::OnEnter(UnitModel* model) {
     UnitSpineView::OnEnter(model);
-    if (talkBox_ && model != nullptr) talkBox_->OnEnter(model->key);
+    if (talkBox_ && model != nullptr) talkBox_->OnEnter(model->key());
     if (fxBurning_) fxBurning_->Toggle(false);
 }
 

@@ -42,7 +42,7 @@ void ManufactureFactoryView::Activate() {
 
 void ManufactureFactoryView::ApplyFloorIndex() {
     if (factoryModel() == nullptr) return;
-    if (sorting()) sorting()->sortingOrder(-factoryModel()->facIndex);
+    if (sorting()) sorting()->sortingOrder(-factoryModel()->facIndex());
     FlipX(false);
     factoryModel()->GenerateWayInfo(wayPointHolder());
 }
@@ -58,7 +58,7 @@ void ManufactureFactoryView::OnExit() {
 void ManufactureFactoryView::GenerateManagerSlots() {
     const size_t before = managerSlots().size();
     FactoryView::GenerateManagerSlots();
-    if (factoryModel() == nullptr || factoryModel()->facIndex % 2 == 0) return;
+    if (factoryModel() == nullptr || factoryModel()->facIndex() % 2 == 0) return;
     for (size_t i = before; i < managerSlots().size(); ++i) managerSlots()[i]->Flip();
 }
 
@@ -86,7 +86,7 @@ void ManufactureFactoryView::ToggleActivation(bool isOn) {
 void ManufactureFactoryView::SpawnBuyFactoryHud() {
     (void)ToggleHud(_hudBuyFactoryButton, true, _addFloorHudHolder.get(), [this] {
         IWorldHud* hud = WorldNeighbours::hud();
-        return hud != nullptr && factoryModel() != nullptr ? hud->SpawnBuyFactoryButton(factoryModel()->key) : nullptr;
+        return hud != nullptr && factoryModel() != nullptr ? hud->SpawnBuyFactoryButton(factoryModel()->key()) : nullptr;
     });
 }
 

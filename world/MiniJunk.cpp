@@ -33,7 +33,7 @@ void PlayFx(const std::string& name, const platform::Vector3& pos, float scale =
 }
 
 const Tessary::Table::TableSpineData* SpineRow(const MiniJunkModel* model) {
-    return model != nullptr ? Tables::Spine::Get(model->spineKey) : nullptr;
+    return model != nullptr ? Tables::Spine::Get(model->spineKey()) : nullptr;
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ void MiniJunk::OnEnter(MiniJunkModel model) {
 }
 
 void MiniJunk::OnRefreshJunkHpBar() const {
-    Tessary::GameStateManager::Send(EventName::MiniGame::OnRefreshJunkHpBar, model_.curHp, model_.maxHp);
+    Tessary::GameStateManager::Send(EventName::MiniGame::OnRefreshJunkHpBar, model_.curHp(), model_.maxHp());
 }
 
 void MiniJunk::OnExit() {

@@ -40,9 +40,9 @@ public:
 
     void OnEnter(MiniJunkModel model);
     void OnRefreshJunkHpBar() const;
-    void OnTimeOut() { model_.state = MiniJunkModel::State::None; }
+    void OnTimeOut() { model_.SetState(MiniJunkModel::State::None); }
     void OnExit();
-    bool IsHitReady() const override { return model_.state == MiniJunkModel::State::HitReady; }
+    bool IsHitReady() const override { return model_.state() == MiniJunkModel::State::HitReady; }
     void OnDamaged(const Tessary::BigNum& damage, const platform::Vector3& hitPoint, std::function<void()> onDie,
                    float value) override;
 
@@ -57,10 +57,13 @@ class MiniJunkView : public Actor {
 public:
     MiniJunkView() : Actor(true) {}
 
-    platform::WeakRef<SpineRenderer> render;
-    platform::WeakRef<platform::SortingGroup> sorting;
-    platform::WeakRef<platform::Transform> bottom;
-    platform::WeakRef<const MiniJunkModel> miniJunkModel;  // the pile's own model, while the pile lives
+    // The parts the template builds: the skeleton, the depth group and the point the depth is taken at.
+    void SetParts(platform::WeakRef<SpineRenderer> skeleton, platform::WeakRef<platform::SortingGroup> group,
+                  platform::WeakRef<platform::Transform> foot) {
+        render = std::move(skeleton);
+        sorting = std::move(group);
+        bottom = std::move(foot);
+    }
 
     // The model lives as long as its owner, the pile.
     void OnEnter(const MiniJunkModel& model, const platform::Lifetime& owner);
@@ -70,4 +73,10 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    platform::WeakRef<SpineRenderer> render;
+    platform::WeakRef<platform::SortingGroup> sorting;
+    platform::WeakRef<platform::Transform> bottom;
+    platform::WeakRef<const MiniJunkModel> miniJunkModel;  // the pile's own model, while the pile lives
 };

@@ -23,15 +23,18 @@ public:
 
     MiniJunkModel() = default;
     MiniJunkModel(std::string key, std::string spineKey, int junkHpRatio)
-        : key(std::move(key)), spineKey(std::move(spineKey)), junkHpRatio(junkHpRatio) {}
+        : key_(std::move(key)), spineKey_(std::move(spineKey)), junkHpRatio_(junkHpRatio) {}
 
-    std::string key;
-    std::string spineKey;
-    State state = State::None;
-    int dropCount = 0;
-    int junkHpRatio = 0;  // piles destroyed before this one, until it enters
-    Tessary::BigNum maxHp;
-    Tessary::BigNum curHp;
+    const std::string& key() const { return key_; }
+    const std::string& spineKey() const { return spineKey_; }
+    State state() const { return state_; }
+    // A pile whose time ran out takes no more hits.
+    void SetState(State next) { state_ = next; }
+    int dropCount() const { return dropCount_; }
+    // Piles destroyed before this one, until it enters.
+    int junkHpRatio() const { return junkHpRatio_; }
+    const Tessary::BigNum& maxHp() const { return maxHp_; }
+    const Tessary::BigNum& curHp() const { return curHp_; }
 
     const Tessary::Table::TableJunkData* tblData() const;
 
@@ -42,6 +45,14 @@ public:
     float GetCurHpRatio() const;
 
 private:
+    std::string key_;
+    std::string spineKey_;
+    State state_ = State::None;
+    int dropCount_ = 0;
+    int junkHpRatio_ = 0;
+    Tessary::BigNum maxHp_;
+    Tessary::BigNum curHp_;
+
     int TotalHit() const;
     bool IsDropOnHit(const Tessary::BigNum& damage) const;
     int GetTotalDropCount();

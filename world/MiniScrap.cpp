@@ -25,10 +25,10 @@ void MiniScrap::OnGenerate() {
         if (MiniScrapView* view = scrap != nullptr ? scrap->View() : nullptr) view->FadeOut();
     });
     jumpTween.Pause();
-    if (MiniScrapView* view = View(); view != nullptr && !view->onFadedOut) {
-        view->onFadedOut = [self] {
+    if (MiniScrapView* view = View(); view != nullptr && !view->onFadedOut()) {
+        view->SetOnFadedOut([self] {
             if (MiniScrap* scrap = self.get()) scrap->OnExit();
-        };
+        });
     }
 }
 
@@ -70,7 +70,7 @@ void MiniScrapView::FadeOut() {
                         .SetAutoKill(false)
                         .OnComplete([self] {
                             MiniScrapView* view = self.get();
-                            if (view != nullptr && view->onFadedOut) view->onFadedOut();
+                            if (view != nullptr && view->onFadedOut_) view->onFadedOut_();
                         });
     }
     fadeTween.Restart();
@@ -79,7 +79,7 @@ void MiniScrapView::FadeOut() {
 void MiniScrapView::OnEnter(UnitModel* model) {
     UnitView::OnEnter(model);
     if (!render || model == nullptr) return;
-    if (const auto* row = Tables::Scrap::Get(model->key); row != nullptr && !row->spriteName().empty()) {
+    if (const auto* row = Tables::Scrap::Get(model->key()); row != nullptr && !row->spriteName().empty()) {
         if (const platform::Sprite* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + row->spriteName())) {
             render->sprite(sprite);
         }

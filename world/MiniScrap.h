@@ -20,9 +20,6 @@ class MiniScrap : public Unit, public Tessary::IPooler {
 public:
     static constexpr const char* TEMPLATE = "MiniScrap";
 
-    MiniScrapConfig config;
-    platform::Tweener jumpTween;
-
     MiniScrapView* View() const;
 
     void OnGenerate() override;
@@ -34,15 +31,17 @@ public:
 
 protected:
     void OnDestroy() override;
+
+private:
+    MiniScrapConfig config;
+    platform::Tweener jumpTween;
 };
 
 class MiniScrapView : public UnitView {
 public:
-    platform::WeakRef<platform::SpriteRenderer> render;
-    platform::Tweener fadeTween;
-    MiniScrapConfig config;
     // What the end of the fade does; the scrap sets it once, as the pair stays together in the pool.
-    std::function<void()> onFadedOut;
+    const std::function<void()>& onFadedOut() const { return onFadedOut_; }
+    void SetOnFadedOut(std::function<void()> faded) { onFadedOut_ = std::move(faded); }
 
     void OnEnter(UnitModel* model) override;
     // Lower objects in front: the screen height minus 15 × the bottom's world y, truncated.
@@ -54,4 +53,10 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+
+private:
+    platform::WeakRef<platform::SpriteRenderer> render;
+    platform::Tweener fadeTween;
+    MiniScrapConfig config;
+    std::function<void()> onFadedOut_;
 };

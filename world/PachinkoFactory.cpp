@@ -45,7 +45,7 @@ void PachinkoFactory::OnExit() {
 
 void PachinkoFactory::Activate(const platform::Vector3& pos) {
     Factory::Activate(pos);
-    if (Model() != nullptr) Reposition(Model()->facIndex, pos);
+    if (Model() != nullptr) Reposition(Model()->facIndex(), pos);
     if (IsAuto()) StackOfflineReward();
 }
 
@@ -78,7 +78,7 @@ void PachinkoFactory::Reposition(int index, const platform::Vector3& pos) {
     Factory::Reposition(index, pos);
     if (View() != nullptr) {
         View()->FlipX(true);
-        if (Model() != nullptr) View()->SetSortingOrder(Model()->facIndex);
+        if (Model() != nullptr) View()->SetSortingOrder(Model()->facIndex());
     }
     transform()->SetAsLastSibling();
     const float flip = View() != nullptr ? View()->localScale().x : 1.0f;
@@ -87,8 +87,8 @@ void PachinkoFactory::Reposition(int index, const platform::Vector3& pos) {
 
 void PachinkoFactory::OnClick() {
     const IWorldUnlocks* unlocks = WorldNeighbours::unlocks();
-    if (unlocks == nullptr || Model() == nullptr || Model()->tblFac == nullptr) return;
-    if (unlocks->IsUnlock(unlocks->GetPachinkoType(Model()->tblFac->worldType()))) {
+    if (unlocks == nullptr || Model() == nullptr || Model()->tblFac() == nullptr) return;
+    if (unlocks->IsUnlock(unlocks->GetPachinkoType(Model()->tblFac()->worldType()))) {
         Tessary::EventStateManager::Send(EventName::Event::OnOpenPachinkoGame);
     }
 }

@@ -40,8 +40,8 @@ std::string PachinkoFactoryModel::GetRewardKey() {
 void PachinkoFactoryModel::StackReward(const Tessary::BigNum& amount) {
     const RewardInfo reward = RewardInfo::New(_rewardKey, amount);
     UserData::UserDataCore* core = User::data();
-    if (core != nullptr && core->facInfo()) core->facInfo()->StackReward(key, reward);
-    Tessary::EventStateManager::Send(EventName::World::OnStackFactoryReward, key, reward);
+    if (core != nullptr && core->facInfo()) core->facInfo()->StackReward(key(), reward);
+    Tessary::EventStateManager::Send(EventName::World::OnStackFactoryReward, key(), reward);
 }
 
 void PachinkoFactoryModel::Process() {
@@ -57,7 +57,7 @@ bool PachinkoFactoryModel::DelayUsable(float delay) {
     if (delay > 0.0f) return true;
     if (!delayReported_) {
         delayReported_ = true;
-        LogEx::E(Log::Pachinko, "{0}: pachinko delay {1} produces nothing", key, delay);
+        LogEx::E(Log::Pachinko, "{0}: pachinko delay {1} produces nothing", key(), delay);
     }
     return false;
 }
@@ -95,10 +95,10 @@ void PachinkoFactoryModel::StackOfflineReward() {
     const float delay = GetSubStat();
     if (!DelayUsable(delay)) return;
     const IOfflineTime* offline = WorldNeighbours::offline();
-    const int64_t cap = offline != nullptr ? offline->GetMaxOfflineTime(worldKey) : 0;
+    const int64_t cap = offline != nullptr ? offline->GetMaxOfflineTime(worldKey()) : 0;
     UserData::UserDataCore* core = User::data();
     const auto world = core != nullptr ? core->world() : nullptr;
-    const int64_t offTs = world ? world->GetOffTs(worldKey) : 0;
+    const int64_t offTs = world ? world->GetOffTs(worldKey()) : 0;
     const int64_t now = TimeMan::NowJs();
     int64_t away = 0;
     if (offTs > 0) away = UserData::World::GetOfflineTermSec(now, std::max(offTs, _stackedUntilTs));

@@ -13,7 +13,7 @@
 void PachinkoFactoryView::OnEnter(UnitModel* model) {
     FactoryView::OnEnter(model);
     _model = dynamic_cast<PachinkoFactoryModel*>(model);
-    if (_model != nullptr) SetSortingOrder(_model->facIndex);
+    if (_model != nullptr) SetSortingOrder(_model->facIndex());
 }
 
 void PachinkoFactoryView::Activate() {
@@ -39,7 +39,7 @@ void PachinkoFactoryView::OnClick(const platform::Vector3& hitPoint) {
 }
 
 void PachinkoFactoryView::FlipX(bool isEven) {
-    const int index = _model != nullptr ? _model->facIndex : 0;
+    const int index = _model != nullptr ? _model->facIndex() : 0;
     const bool odd = index % 2 != 0;
     const float x = odd == !isEven ? 1.0f : -1.0f;
     localScale(platform::Vector3(x, 1.0f, 1.0f));
@@ -50,7 +50,7 @@ void PachinkoFactoryView::ToggleRewardBubble(bool isOn) {
     if (isOn) {
         IWorldHud* hud = WorldNeighbours::hud();
         if (!_hudRewardBubble && hud != nullptr && factoryModel() != nullptr) {
-            _hudRewardBubble = hud->SpawnRewardBubble(factoryModel()->key);
+            _hudRewardBubble = hud->SpawnRewardBubble(factoryModel()->key());
         }
         if (_hudRewardBubble) {
             _hudRewardBubble->Activate(_hudRewardBubbleHolder.get());

@@ -33,11 +33,11 @@ void Package::SetValue(const Tessary::BigNum& value, int trfIndex, const platfor
 
 void Package::LoadUpTruck() {
     if (Model() == nullptr) return;
-    Tessary::GameStateManager::Send(EventName::World::PackageArrivedTruck, Model()->value, this, Model()->packageIndex);
+    Tessary::GameStateManager::Send(EventName::World::PackageArrivedTruck, Model()->value(), this, Model()->packageIndex());
 }
 
 void Package::LoadUpBox(platform::Transform* trfTarget, int index, LoadedAction action) {
-    const float dropTime = _dropSpeedRatio * (Model() != nullptr ? Model()->duration : 0.0f);
+    const float dropTime = _dropSpeedRatio * (Model() != nullptr ? Model()->duration() : 0.0f);
     const platform::Vector3 target = trfTarget != nullptr ? trfTarget->position() : position();
     position(target + platform::Vector3(0.0f, _dropOffset, 0.0f));
     platform::TweenShortcuts::Move(transform(), target, dropTime).OnComplete([this, index, action = std::move(action)] {

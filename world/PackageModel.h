@@ -8,14 +8,19 @@ class PackageModel : public UnitModel {
 public:
     using UnitModel::UnitModel;
 
-    Tessary::BigNum value;
-    int packageIndex = 0;
-    float duration = 0.0f;
+    const Tessary::BigNum& value() const { return value_; }
+    int packageIndex() const { return packageIndex_; }
+    float duration() const { return duration_; }
 
     void SetValue(const Tessary::BigNum& val, int index, float dur) {
-        value = val;
-        packageIndex = index;
-        duration = dur;
+        value_ = val;
+        packageIndex_ = index;
+        duration_ = dur;
     }
     void Deactivate() override { SetValue(0, 0, 0.0f); }
+
+private:
+    Tessary::BigNum value_;
+    int packageIndex_ = 0;
+    float duration_ = 0.0f;
 };

@@ -12,7 +12,7 @@ void PackageView::OnEnter(UnitModel* model) {
     _model = dynamic_cast<PackageModel*>(model);
     platform::SpriteRenderer* renderer = _spriteRenderer.get();
     if (renderer != nullptr && model != nullptr) {
-        const auto* row = Tables::World::Get(model->worldKey);
+        const auto* row = Tables::World::Get(model->worldKey());
         if (row != nullptr && !row->packageSprite().empty()) {
             if (const auto* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + row->packageSprite())) {
                 renderer->sprite(sprite);

@@ -27,9 +27,9 @@ ProduceFactoryModel::ProduceFactoryModel(platform::WeakRef<Unit> owner, std::str
 
 void ProduceFactoryModel::dismantleFacModel(const DismantleFactoryModel* model) { _dismantle = model; }
 
-int ProduceFactoryModel::reqCount() const { return tblFac != nullptr ? tblFac->produceScrapCount() : 0; }
+int ProduceFactoryModel::reqCount() const { return tblFac() != nullptr ? tblFac()->produceScrapCount() : 0; }
 
-AssetKind ProduceFactoryModel::GetScrapAssetKind() const { return Tables::WorldInfo::GetScrapAssetKind(worldType); }
+AssetKind ProduceFactoryModel::GetScrapAssetKind() const { return Tables::WorldInfo::GetScrapAssetKind(worldType()); }
 
 int ProduceFactoryModel::GetScrapCount() const {
     const auto assets = Assets();
@@ -51,7 +51,7 @@ float ProduceFactoryModel::GetDelayTimeRatio() const {
 
 ProductType ProduceFactoryModel::GetProductType() const {
     if (MovieConfig::IsOn()) return MovieConfig::Instance()->productType;
-    return tblFac != nullptr ? tblFac->productType() : ProductType{};
+    return tblFac() != nullptr ? tblFac()->productType() : ProductType{};
 }
 
 float ProduceFactoryModel::GetSubStat() const {

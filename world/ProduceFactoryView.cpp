@@ -35,7 +35,7 @@ void ProduceFactoryView::ToggleScrapBar(bool isOn) {
         return;
     }
     if (!_hudScrapCountBar && factoryModel() != nullptr) {
-        if (IUnitHud* hud = UnitNeighbours::hud()) _hudScrapCountBar = hud->SpawnScrapCountBar(factoryModel()->key);
+        if (IUnitHud* hud = UnitNeighbours::hud()) _hudScrapCountBar = hud->SpawnScrapCountBar(factoryModel()->key());
     }
     if (_hudScrapCountBar) _hudScrapCountBar->Follow(_scrapBarHolder.get());
     RefreshScrapBar();

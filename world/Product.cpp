@@ -9,7 +9,9 @@
 #include "platform/engine/Transform.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenShortcuts.h"
+#include "tables/TableFactoryData.h"
 #include "world/Factory.h"
+#include "world/FactoryModel.h"
 #include "world/ProductView.h"
 #include "world/UnitManager.h"
 
@@ -57,14 +59,14 @@ void Product::Process() {
 void Product::ProcessState() {
     ProductModel* model = Model();
     if (model == nullptr) return;
-    switch (model->state) {
+    switch (model->state()) {
         case State::OnGenerate: Generate(); return;
         case State::Drop:
         case State::Stop: return;
         case State::Move: {
             const float step = platform::Time::deltaTime() * model->moveSpeed();
-            const platform::Vector3 destination = model->GetDestination();
             const platform::Vector3 here = position();
+            const platform::Vector3 destination = model->GetDestination(here);
             const platform::Vector3 toward = destination - here;
             const float distance = toward.magnitude();
             position(distance <= step ? destination : here + toward * (step / distance));
@@ -73,8 +75,8 @@ void Product::ProcessState() {
             return;
         }
         case State::Upgrading:
-            model->upgradeWaitTime += platform::Time::deltaTime();
-            if (model->upgradeWaitTime > ProductModel::UPGRADE_TIMEOUT) model->state = State::Move;
+            model->AddUpgradeWaitTime(platform::Time::deltaTime());
+            if (model->upgradeWaitTime() > ProductModel::UPGRADE_TIMEOUT) model->OnTransition(State::Move);
             return;
     }
     throw std::out_of_range("state");
@@ -83,9 +85,9 @@ void Product::ProcessState() {
 void Product::OnEvent(Tessary::EventMessage* msg) {
     ProductModel* model = Model();
     if (msg != nullptr && model != nullptr) {
-        if (msg->Msg == EventName::World::MoveContainer && model->state == State::Stop) {
+        if (msg->Msg == EventName::World::MoveContainer && model->state() == State::Stop) {
             Transition(State::Move);
-        } else if (msg->Msg == EventName::World::StopContainer && model->state == State::Move) {
+        } else if (msg->Msg == EventName::World::StopContainer && model->state() == State::Move) {
             Transition(State::Stop);
         }
     }
@@ -94,31 +96,31 @@ void Product::OnEvent(Tessary::EventMessage* msg) {
 
 void Product::Transition(State state) {
     ProductModel* model = Model();
-    if (model == nullptr || model->state == state) return;
+    if (model == nullptr || model->state() == state) return;
     model->OnTransition(state);
     if (ProductView* view = View()) view->OnTransition(state);
 }
 
 void Product::RestartDrop(platform::Tweener& tween, float duration) {
     ProductModel* model = Model();
-    tween.ChangeValues(position(), model->GetDestination(), duration);
+    tween.ChangeValues(position(), model->GetDestination(position()), duration);
     tween.Restart();
-    model->state = State::Drop;
+    model->OnTransition(State::Drop);
 }
 
 void Product::Generate() {
-    if (ProductModel* model = Model()) RestartDrop(generateDropTween, model->generateDropTerm);
+    if (ProductModel* model = Model()) RestartDrop(generateDropTween, model->generateDropTerm());
 }
 
 void Product::DropNextFactory() {
-    if (ProductModel* model = Model()) RestartDrop(dropNextFactoryTween, model->nextFacDropTerm);
+    if (ProductModel* model = Model()) RestartDrop(dropNextFactoryTween, model->nextFacDropTerm());
 }
 
 // Onto the floor's product holder, keeping the world position.
 void Product::Land() {
     const ProductModel* model = Model();
     if (model == nullptr) return;
-    if (const Factory* floor = model->curFactory.get()) {
+    if (const Factory* floor = model->curFactory().get()) {
         if (platform::Transform* holder = floor->GetProductHolder()) transform()->SetParent(holder, true);
     }
 }
@@ -144,14 +146,21 @@ Factory* Product::FloorBelow(int factoryIndex) {
     return next < units->factories().size() ? units->factories()[next].get() : nullptr;
 }
 
+void Product::SetNextFactory(ProductModel& model, Factory* floor) {
+    const FactoryModel* floorModel = floor != nullptr ? floor->factoryModel() : nullptr;
+    const bool isPacker = floorModel != nullptr && floorModel->tblFac() != nullptr &&
+                          floorModel->tblFac()->factoryType() == FactoryType::Sale;
+    model.SetNextFactory(floor, floor != nullptr ? floor->GetWayInfo() : nullptr, isPacker);
+}
+
 void Product::OnMoveComplete() {
     ProductModel* model = Model();
     if (model == nullptr) return;
     const ProductModel::ArrivedType arrived = model->OnMoveComplete();
     switch (arrived) {
-        case ProductModel::ArrivedType::None: model->state = State::Move; return;
+        case ProductModel::ArrivedType::None: model->OnTransition(State::Move); return;
         case ProductModel::ArrivedType::LastWayPoint:
-            model->SetNextFactory(FloorBelow(model->wayInfo.factoryIndex));
+            SetNextFactory(*model, FloorBelow(model->wayInfo().factoryIndex));
             DropNextFactory();
             if (ProductView* view = View()) view->SetTrigger(ProductView::TRIGGER_DROP);
             return;
@@ -164,10 +173,7 @@ void Product::OnUpgradeStart(const platform::Vector3& pos) {
     ProductModel* model = Model();
     if (model == nullptr) return;
     position(pos);
-    if (model->state != State::Upgrading) {
-        model->upgradeWaitTime = 0.0f;
-        model->state = State::Upgrading;
-    }
+    if (model->state() != State::Upgrading) model->OnTransition(State::Upgrading);
     if (ProductView* view = View()) view->TryShowFindAnimation();
 }
 
@@ -176,7 +182,7 @@ void Product::OnUpgradeComplete(const Tessary::BigNum& addValue) {
     if (model == nullptr) return;
     model->OnUpGradeComplete(addValue);
     if (ProductView* view = View()) view->OnUpgradeComplete(addValue);
-    model->state = State::Move;
+    model->OnTransition(State::Move);
 }
 
 bool Product::IsUpgradable(int grade) const {

@@ -41,6 +41,8 @@ public:
     void GenerateDropComplete();
     // The floor below the one of that column index; none past the last floor.
     static Factory* FloorBelow(int factoryIndex);
+    // Puts the product's model onto that floor (none: onto no floor) with what the model needs of it.
+    static void SetNextFactory(ProductModel& model, Factory* floor);
     void DropNextFactory();
     void DropNextFactoryComplete();
     void OnMoveComplete();

@@ -7,12 +7,8 @@
 #include "rules/CondiManager.h"
 #include "tables/Product.h"
 #include "tables/TableProductData.h"
-#include "tables/TableFactoryData.h"
 #include "world/FacConfig.h"
-#include "world/Factory.h"
-#include "world/FactoryModel.h"
 #include "world/MovieConfig.h"
-#include "world/Product.h"
 
 namespace GameUnit {
 
@@ -25,34 +21,30 @@ float ProductModel::moveSpeed() const {
 }
 
 // A floor that has not worked out its way yet holds the product where it is, which passes it straight on.
-platform::Vector3 ProductModel::GetDestination() const {
-    if (wayInfo.wayPoints && curWayIdx >= 0 && static_cast<size_t>(curWayIdx) < wayInfo.wayPoints->size()) {
-        return (*wayInfo.wayPoints)[static_cast<size_t>(curWayIdx)];
+platform::Vector3 ProductModel::GetDestination(const platform::Vector3& here) const {
+    if (wayInfo_.wayPoints && curWayIdx_ >= 0 && static_cast<size_t>(curWayIdx_) < wayInfo_.wayPoints->size()) {
+        return (*wayInfo_.wayPoints)[static_cast<size_t>(curWayIdx_)];
     }
-    const Unit* owner = unit.get();
-    return owner != nullptr ? owner->position() : platform::Vector3();
+    return here;
 }
-
-Product* ProductModel::product() const { return dynamic_cast<Product*>(unit.get()); }
 
 void ProductModel::Activate() {
     UnitModel::Activate();
-    state = ProductState::OnGenerate;
+    state_ = ProductState::OnGenerate;
 }
 
-void ProductModel::SetNextFactory(Factory* floor) {
-    curFactory = floor;
-    wayInfo = FactoryWayInfo{};
-    curWayIdx = 0;
-    if (const FactoryWayInfo* info = floor != nullptr ? floor->GetWayInfo() : nullptr) wayInfo = *info;
+void ProductModel::SetNextFactory(platform::WeakRef<Factory> floor, const FactoryWayInfo* floorWay, bool isPacker) {
+    curFactory_ = std::move(floor);
+    curFactoryIsPacker_ = isPacker;
+    wayInfo_ = floorWay != nullptr ? *floorWay : FactoryWayInfo{};
+    curWayIdx_ = 0;
 }
 
 ProductModel::ArrivedType ProductModel::OnMoveComplete() {
-    curWayIdx += 1;
-    if (wayInfo.wayPoints && static_cast<size_t>(curWayIdx) < wayInfo.wayPoints->size()) return ArrivedType::None;
-    const Factory* floor = curFactory.get();
-    const FactoryModel* model = floor != nullptr ? floor->factoryModel() : nullptr;
-    if (model != nullptr && model->tblFac != nullptr && model->tblFac->factoryType() == FactoryType::Sale) {
+    curWayIdx_ += 1;
+    if (wayInfo_.wayPoints && static_cast<size_t>(curWayIdx_) < wayInfo_.wayPoints->size()) return ArrivedType::None;
+    // A floor that has since left the world packs nothing.
+    if (curFactoryIsPacker_ && curFactory_.get() != nullptr) {
         ArrivePacker();
         return ArrivedType::ArrivedPacker;
     }
@@ -64,35 +56,35 @@ void ProductModel::ArrivePacker() {
         conditions->BroadCast(CondiCategory::Product, std::string(), CondiAction::ArrivePacker, CondiCheckType::Add,
                               Tessary::BigNum(1));
     }
-    Tessary::GameStateManager::Send(EventName::World::ProductArrivedPacker, value);
+    Tessary::GameStateManager::Send(EventName::World::ProductArrivedPacker, value_);
 }
 
 void ProductModel::OnUpGradeComplete(const Tessary::BigNum& addValue) {
-    grade += 1;
-    value = value + addValue;
-    key = Tables::Product::GetNextProductKey(key);
+    grade_ += 1;
+    value_ = value_ + addValue;
+    SetKey(Tables::Product::GetNextProductKey(key()));
 }
 
 // Only a product on the belt: one taken while it drops would be carried on by its drop and lose the upgrade.
 bool ProductModel::IsUpgradable(int upgradeGrade) const {
-    if (state != ProductState::Move && state != ProductState::Stop) return false;
+    if (state_ != ProductState::Move && state_ != ProductState::Stop) return false;
     // Filming may upgrade any product that has a grade above it, whatever the floor.
     const MovieConfig* movie = MovieConfig::Instance();
     if (movie != nullptr && movie->UseMovieConfig && movie->UseUpgradeWithoutCondition) {
-        const auto* row = Tables::Product::Get(key);
+        const auto* row = Tables::Product::Get(key());
         return row != nullptr &&
                row->grade() < static_cast<int>(Tables::Product::GetProducts(row->productType()).size());
     }
-    return upgradeGrade == grade;
+    return upgradeGrade == grade_;
 }
 
 void ProductModel::OnTransition(ProductState next) {
     switch (next) {
-        case ProductState::Upgrading: upgradeWaitTime = 0.0f; [[fallthrough]];
+        case ProductState::Upgrading: upgradeWaitTime_ = 0.0f; [[fallthrough]];
         case ProductState::OnGenerate:
         case ProductState::Drop:
         case ProductState::Move:
-        case ProductState::Stop: state = next; return;
+        case ProductState::Stop: state_ = next; return;
     }
     throw std::out_of_range("state");
 }

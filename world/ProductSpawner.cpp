@@ -17,7 +17,7 @@ void ProductSpawner::SpawnProduct(ProduceFactory& factory, const std::string& pr
     if (product == nullptr) return;
     auto model = std::make_unique<GameUnit::ProductModel>(product, productKey, factory.worldKey());
     model->SetStartValue(value);
-    model->SetNextFactory(GameUnit::Product::FloorBelow(factory.GetIndex()));
+    GameUnit::Product::SetNextFactory(*model, GameUnit::Product::FloorBelow(factory.GetIndex()));
     product->OnEnter(std::move(model));
     product->Activate(holder->position());
 }

@@ -52,7 +52,7 @@ void ProductView::OnEnter(UnitModel* model) {
     UnitView::OnEnter(model);
     ShowSprite();
     const ProductModel* product = Model();
-    const auto* row = product != nullptr ? Tables::Product::Get(product->key) : nullptr;
+    const auto* row = product != nullptr ? Tables::Product::Get(product->key()) : nullptr;
     if (platform::Transform* shadow = _trfShadow.get(); shadow != nullptr && row != nullptr) {
         shadow->localPosition(platform::Vector3(row->shadowOffset().x, row->shadowOffset().y, 0.0f));
         shadow->localScale(platform::Vector3(row->shadowSize().x, row->shadowSize().y, 0.0f));
@@ -61,7 +61,7 @@ void ProductView::OnEnter(UnitModel* model) {
 
 void ProductView::ShowSprite() {
     const ProductModel* product = Model();
-    const auto* row = product != nullptr ? Tables::Product::Get(product->key) : nullptr;
+    const auto* row = product != nullptr ? Tables::Product::Get(product->key()) : nullptr;
     if (platform::SpriteRenderer* sprite = _render.get(); sprite != nullptr && row != nullptr) {
         sprite->sprite(platform::SpriteManifest::LoadSprite("Sprites/" + row->spriteName()));
     }
@@ -104,10 +104,10 @@ void ProductView::ShowValueLabel() {
     if (model == nullptr || hud == nullptr) return;
     RemoveValueLabel();
     _hudValue = hud->SpawnProductValue(
-        RewardInfo(Tables::WorldInfo::GetMoneyRewardKey(model->worldType), model->value));
+        RewardInfo(Tables::WorldInfo::GetMoneyRewardKey(model->worldType()), model->value()));
     if (!_hudValue) return;
     _hudValue->Activate(_hudValueHolder.get());
-    _hudValue->OnValueChanged(model->value);
+    _hudValue->OnValueChanged(model->value());
 }
 
 void ProductView::RemoveValueLabel() {
@@ -132,7 +132,7 @@ void ProductView::TryShowFindAnimation() {
     const auto play = Play();
     const ProductModel* model = Model();
     if (!play || model == nullptr) return;
-    const std::string next = Tables::Product::GetNextProductKey(model->key);
+    const std::string next = Tables::Product::GetNextProductKey(model->key());
     const auto* row = Tables::Product::Get(next);
     if (row == nullptr || play->IsRegistNewProduct(next)) return;
     const int grade = row->grade();

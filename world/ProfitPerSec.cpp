@@ -166,8 +166,8 @@ float ProfitPerSec::GetScrapCollectCount() const {
 
 float ProfitPerSec::PerScrapConsumption() const {
     const FactoryModel* produce = Produce();
-    if (produce == nullptr || produce->tblFac == nullptr) return 0.0f;
-    return Quot(static_cast<float>(produce->tblFac->produceScrapCount()), produce->GetSubStat());
+    if (produce == nullptr || produce->tblFac() == nullptr) return 0.0f;
+    return Quot(static_cast<float>(produce->tblFac()->produceScrapCount()), produce->GetSubStat());
 }
 
 float ProfitPerSec::JunkDestructionTime() const {
@@ -195,8 +195,8 @@ BigNum ProfitPerSec::GetDismantleManDPS(const std::string& key) const {
     const IProfitUnits* units = Units();
     const auto attack = units != nullptr ? units->GetManagerAttack(key) : std::nullopt;
     if (!attack) return 0;
-    const float c = static_cast<float>(attack->crit * BigNum(0.01));
-    const float s = static_cast<float>(attack->atkSpd);
-    const BigNum crit = attack->atk * BigNum(c) * BigNum(Tables::Define::GetNumber("CRITICAL_DMGRATE"));
-    return (crit + attack->atk * BigNum(1.0f - c)) / BigNum(s);
+    const float c = static_cast<float>(attack->crit() * BigNum(0.01));
+    const float s = static_cast<float>(attack->atkSpd());
+    const BigNum crit = attack->atk() * BigNum(c) * BigNum(Tables::Define::GetNumber("CRITICAL_DMGRATE"));
+    return (crit + attack->atk() * BigNum(1.0f - c)) / BigNum(s);
 }

@@ -38,7 +38,7 @@ std::optional<IProfitUnits::Attack> RegistryProfitUnits::GetManagerAttack(const 
     for (const auto& ref : registry->managers()) {
         const Manager* manager = ref.get();
         const ManagerModel* model = manager != nullptr ? manager->Model() : nullptr;
-        if (model == nullptr || model->key != managerKey) continue;
+        if (model == nullptr || model->key() != managerKey) continue;
         return Attack{model->GetStat(STAT::M_Atk), model->GetStat(STAT::M_Crit), model->GetStat(STAT::M_AtkSpd)};
     }
     return std::nullopt;

@@ -70,7 +70,7 @@ public:
     explicit StatOwner(const RushModel& model) : _model(model) {}
     Stat* stat() const override { return _stat.get(); }
     void stat(std::unique_ptr<Stat> value) override { _stat = std::move(value); }
-    WorldType worldType() const override { return _model.worldType; }
+    WorldType worldType() const override { return _model.worldType(); }
     const std::vector<std::string>& managerKeys() const override {
         _keys.clear();
         for (const auto& [key, manager] : _model.managers_) _keys.push_back(key);
@@ -150,7 +150,7 @@ void RushView::GenerateManagerSlots() {
     if (factory == nullptr) return;
     RushModel* model = rushModel_.get();
     for (size_t i = 0; i < managerSlotHolders_.size(); ++i) {
-        if (auto slot = factory->Generate(managerSlotHolders_[i].get(), model != nullptr ? model->key : std::string(),
+        if (auto slot = factory->Generate(managerSlotHolders_[i].get(), model != nullptr ? model->key() : std::string(),
                                           static_cast<int>(i), model, nullptr)) {
             managerSlots_.push_back(std::move(slot));
         }

@@ -57,7 +57,7 @@ public:
     explicit StatOwner(const RushManagerModel& model) : _model(model) {}
     Stat* stat() const override { return _stat.get(); }
     void stat(std::unique_ptr<Stat> value) override { _stat = std::move(value); }
-    const std::string& key() const override { return _model.key; }
+    const std::string& key() const override { return _model.key(); }
     int lv() const override { return _model.lv(); }
     bool IsBurning() const override { return _model.IsBurning(); }
     IRushStatHandler& rush() const override {

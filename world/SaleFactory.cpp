@@ -69,7 +69,7 @@ BigNum Wallet(BigsetKind kind) {
 }  // namespace
 
 WorldType SaleFactory::GetWorldType() const {
-    return Model() != nullptr && Model()->tblFac != nullptr ? Model()->tblFac->worldType() : WorldType::Main;
+    return Model() != nullptr && Model()->tblFac() != nullptr ? Model()->tblFac()->worldType() : WorldType::Main;
 }
 
 bool SaleFactory::IsTruckBurning() const {
@@ -102,7 +102,7 @@ void SaleFactory::RefundLoad() {
 
 void SaleFactory::Activate(const platform::Vector3& pos) {
     Factory::Activate(pos);
-    if (Model() != nullptr) Reposition(Model()->facIndex, pos);
+    if (Model() != nullptr) Reposition(Model()->facIndex(), pos);
     if (View() != nullptr && View()->trfTruckReady()) SpawnTruck(View()->trfTruckReady()->position());
     Transition(State::Idle, true);
 }

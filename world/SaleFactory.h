@@ -33,11 +33,6 @@ public:
     SaleFactoryView* View() const { return view_.get(); }
     // The truck of the floor while it is in the world.
     Truck* truck() const { return truck_.get(); }
-    // Set on the template.
-    SaleFactoryConfig config;
-    // The pool template name of the truck.
-    std::string pfTruck = "Truck";
-
     void OnEnter(std::unique_ptr<UnitModel> model) override;
     void OnExit() override;
     void Activate(const platform::Vector3& pos) override;
@@ -66,6 +61,9 @@ public:
     WorldType GetWorldType() const;
 
 private:
+    SaleFactoryConfig config;
+    // The pool template name of the truck.
+    std::string pfTruck = "Truck";
     platform::WeakRef<SaleFactoryModel> model_;
     platform::WeakRef<SaleFactoryView> view_;
     platform::WeakRef<Truck> truck_;

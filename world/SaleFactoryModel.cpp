@@ -17,7 +17,7 @@ using Tessary::BigNum;
 namespace {
 
 WorldType WorldOf(const SaleFactoryModel& model) {
-    return model.tblFac != nullptr ? model.tblFac->worldType() : WorldType::Main;
+    return model.tblFac() != nullptr ? model.tblFac()->worldType() : WorldType::Main;
 }
 
 }  // namespace
@@ -32,8 +32,8 @@ void SaleFactoryModel::Process() {
     truckSaleTick_ += platform::Time::deltaTime();
 }
 
-BigNum SaleFactoryModel::GetMainStat() const { return GetStatBig(Tables::Factory::GetFactoryMainStat(key)); }
-float SaleFactoryModel::GetSubStat() const { return GetStatFloat(Tables::Factory::GetFactorySubStat(key)); }
+BigNum SaleFactoryModel::GetMainStat() const { return GetStatBig(Tables::Factory::GetFactoryMainStat(key())); }
+float SaleFactoryModel::GetSubStat() const { return GetStatFloat(Tables::Factory::GetFactorySubStat(key())); }
 
 void SaleFactoryModel::OnTransition(SaleState next, bool truckBurning) {
     if (next == SaleState::Sale) {

@@ -18,7 +18,7 @@ namespace {
 
 std::shared_ptr<ISaleHudElement> SpawnHud(const char* name, const FactoryModel* model) {
     ISaleHud* hud = WorldNeighbours::saleHud();
-    return hud != nullptr && model != nullptr ? hud->Spawn(name, model->key) : nullptr;
+    return hud != nullptr && model != nullptr ? hud->Spawn(name, model->key()) : nullptr;
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ std::shared_ptr<ISaleHudElement> SpawnHud(const char* name, const FactoryModel* 
 void SaleFactoryView::OnEnter(UnitModel* model) {
     FactoryView::OnEnter(model);
     _model = dynamic_cast<SaleFactoryModel*>(model);
-    if (_model != nullptr) SetSortingOrder(_model->facIndex);
+    if (_model != nullptr) SetSortingOrder(_model->facIndex());
     if (Conveyorbelt* b = _belt.get()) b->OnEnter();
 }
 
@@ -92,8 +92,8 @@ void SaleFactoryView::ProductArrivedPacker(const Tessary::BigNum& value) {
 
 void SaleFactoryView::PopValue(const Tessary::BigNum& value) {
     ISaleHud* hud = WorldNeighbours::saleHud();
-    if (hud == nullptr || _model == nullptr || _model->tblFac == nullptr) return;
-    hud->PopReward(Tables::WorldInfo::GetMoneyRewardKey(_model->tblFac->worldType()), value, _packerMoneyHolder.get());
+    if (hud == nullptr || _model == nullptr || _model->tblFac() == nullptr) return;
+    hud->PopReward(Tables::WorldInfo::GetMoneyRewardKey(_model->tblFac()->worldType()), value, _packerMoneyHolder.get());
 }
 
 void SaleFactoryView::RefreshPacker() {

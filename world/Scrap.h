@@ -15,12 +15,6 @@ class ScrapView;
 // when the pool first makes the object, so a reused piece repeats them.
 class Scrap : public Unit, public Tessary::IPooler {
 public:
-    platform::Vector3 holePos;
-    platform::Tweener jumpTween;
-    platform::Tweener moveTween;
-    // Where the piece goes once it is in the hole; the floor that dropped it sets it.
-    std::function<void()> onArrived;
-
     ScrapModel* Model() const;
     ScrapView* View() const;
 
@@ -29,10 +23,18 @@ public:
     void Activate(const platform::Vector3& pos) override;
     void OnExit() override;
     void SetHolePos(const platform::Vector3& pos) { holePos = pos; }
+    // Where the piece goes once it is in the hole; the floor that dropped it sets it.
+    void SetOnArrived(std::function<void()> arrived) { onArrived = std::move(arrived); }
     void JumpToFloor();
     void MoveToHole();
     void OnArriveHole();
 
 protected:
     void OnDestroy() override;
+
+private:
+    platform::Vector3 holePos;
+    platform::Tweener jumpTween;
+    platform::Tweener moveTween;
+    std::function<void()> onArrived;
 };

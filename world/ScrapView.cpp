@@ -15,7 +15,7 @@ void ScrapView::OnCreate() {
 void ScrapView::OnEnter(UnitModel* model) {
     UnitView::OnEnter(model);
     if (!render || model == nullptr) return;
-    if (const auto* row = Tables::Scrap::Get(model->key); row != nullptr && !row->spriteName().empty()) {
+    if (const auto* row = Tables::Scrap::Get(model->key()); row != nullptr && !row->spriteName().empty()) {
         if (const platform::Sprite* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + row->spriteName())) {
             render->sprite(sprite);
         }

@@ -13,7 +13,7 @@
 StaffModel::StaffModel(platform::WeakRef<Unit> owner, std::string staffKey, std::string world, std::string spine)
     : UnitSpineModel(owner, std::move(staffKey), std::move(world), std::move(spine)) {}
 
-const Tessary::Table::TableStaffData* StaffModel::tblData() const { return Tables::Staff::Get(key); }
+const Tessary::Table::TableStaffData* StaffModel::tblData() const { return Tables::Staff::Get(key()); }
 
 void StaffModel::SetFactory(IStaffFloor* floor) { factory_ = floor; }
 

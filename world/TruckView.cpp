@@ -35,7 +35,7 @@ void TruckView::Activate() {
     if (!_hudTruckMoneyBar) {
         ISaleHud* hud = WorldNeighbours::saleHud();
         if (hud != nullptr && _model != nullptr) {
-            _hudTruckMoneyBar = hud->Spawn(ISaleHud::HUD_TRUCK_MONEY_BAR, _model->key);
+            _hudTruckMoneyBar = hud->Spawn(ISaleHud::HUD_TRUCK_MONEY_BAR, _model->key());
         }
     }
     if (_hudTruckMoneyBar) {

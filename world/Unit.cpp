@@ -13,12 +13,12 @@ void Unit::unitView(UnitView* view) { unitView_ = view; }
 
 const std::string& Unit::key() const {
     static const std::string none;
-    return unitModel_ ? unitModel_->key : none;
+    return unitModel_ ? unitModel_->key() : none;
 }
 
 const std::string& Unit::worldKey() const {
     static const std::string none;
-    return unitModel_ ? unitModel_->worldKey : none;
+    return unitModel_ ? unitModel_->worldKey() : none;
 }
 
 void Unit::OnEnter(std::unique_ptr<UnitModel> model) {

@@ -21,7 +21,7 @@ Factory* Floor(const UnitManager& units, int floor) {
 // The kind of the factory's row, as the factory's own decisions read it.
 FactoryType KindOf(const Factory& factory) {
     const FactoryModel* model = factory.factoryModel();
-    return model != nullptr && model->tblFac != nullptr ? model->tblFac->factoryType() : FactoryType::None;
+    return model != nullptr && model->tblFac() != nullptr ? model->tblFac()->factoryType() : FactoryType::None;
 }
 
 }  // namespace

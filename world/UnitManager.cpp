@@ -91,7 +91,7 @@ void UnitManager::OnExit() {
 
 void UnitManager::AddUnit(Unit* unit) {
     if (unit == nullptr) return;
-    Refs<Unit>* list = GetUnits(unit->kind);
+    Refs<Unit>* list = UnitsOf(unit->kind);
     if (list == nullptr) return;
     list->emplace_back(unit);
     AddCache(unit);
@@ -101,7 +101,7 @@ void UnitManager::AddUnit(Unit* unit) {
 
 void UnitManager::RemoveUnit(Unit* unit) {
     if (unit == nullptr) return;
-    Refs<Unit>* list = GetUnits(unit->kind);
+    Refs<Unit>* list = UnitsOf(unit->kind);
     if (list == nullptr) return;
     RemoveFirst(*list, unit);
     RemoveCache(unit);
@@ -139,7 +139,7 @@ void UnitManager::DoAll(const std::function<void(Unit&)>& action) {
     Pass([](Unit& unit, void* a) { (*static_cast<std::function<void(Unit&)>*>(a))(unit); }, &copy);
 }
 
-UnitManager::Refs<Unit>* UnitManager::GetUnits(Unit::Kind kind) {
+UnitManager::Refs<Unit>* UnitManager::UnitsOf(Unit::Kind kind) {
     if (kind == Unit::Kind::None) {
         LogEx::E(Log::to, "Unit kind 가 None 입니다 세팅해주세요");
         return nullptr;
@@ -219,8 +219,8 @@ void UnitManager::SortFactory() {
     std::stable_sort(factories_.begin(), factories_.end(), [](const auto& a, const auto& b) {
         const FactoryModel* ma = a ? a->factoryModel() : nullptr;
         const FactoryModel* mb = b ? b->factoryModel() : nullptr;
-        const int oa = ma && ma->tblFac ? ma->tblFac->order() : 0;
-        const int ob = mb && mb->tblFac ? mb->tblFac->order() : 0;
+        const int oa = ma && ma->tblFac() ? ma->tblFac()->order() : 0;
+        const int ob = mb && mb->tblFac() ? mb->tblFac()->order() : 0;
         return oa < ob;
     });
 }
@@ -231,7 +231,7 @@ void UnitManager::ResetFloors() {
         Factory* factory = ref.get();
         const FactoryModel* model = factory ? factory->factoryModel() : nullptr;
         if (model == nullptr) continue;
-        if (model->tblFac != nullptr && model->tblFac->factoryType() == FactoryType::Produce) continue;
+        if (model->tblFac() != nullptr && model->tblFac()->factoryType() == FactoryType::Produce) continue;
         floorFactories_.emplace(model->GetFloorIndex(), ref);
     }
 }
@@ -259,7 +259,7 @@ ManufactureFactory* UnitManager::GetManuFactureFactory(ManufactureType type) con
     for (const auto& ref : manufactureFactories_) {
         ManufactureFactory* factory = ref.get();
         const FactoryModel* model = factory ? factory->factoryModel() : nullptr;
-        if (model != nullptr && model->tblFac != nullptr && model->tblFac->manufactureType() == type) return factory;
+        if (model != nullptr && model->tblFac() != nullptr && model->tblFac()->manufactureType() == type) return factory;
     }
     return nullptr;
 }

@@ -84,8 +84,8 @@ public:
     ScrapOnBelt GetScrapOnBelt() const override;
     void DoAll(const std::function<void(Unit&)>& action);
 
-    // The list of the kind, made on first request; none (logged) for the kind None.
-    Refs<Unit>* GetUnits(Unit::Kind kind);
+    // The list of the kind, made (empty) on first request; none (logged) for the kind None.
+    const Refs<Unit>* GetUnits(Unit::Kind kind) { return UnitsOf(kind); }
     // Factories by the order column of their rows.
     void SortFactory();
     // The factory shown on each floor, the first in list order keeping a floor; the produce factory has none.
@@ -139,6 +139,7 @@ private:
 
     using Visit = void (*)(Unit&, void*);
     void Pass(Visit visit, void* context);
+    Refs<Unit>* UnitsOf(Unit::Kind kind);
     void AddCache(Unit* unit);
     void RemoveCache(Unit* unit);
     static int FacLv(const Factory* factory);

@@ -4,11 +4,11 @@
 #include "tables/World.h"
 
 UnitModel::UnitModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey)
-    : key(std::move(key)),
-      worldKey(std::move(worldKey)),
-      Guid(NewGuid()),
-      unit(std::move(unit)),
-      worldType(Tables::World::GetWorldType(this->worldKey)) {}
+    : key_(std::move(key)),
+      worldKey_(std::move(worldKey)),
+      Guid_(NewGuid()),
+      unit_(std::move(unit)),
+      worldType_(Tables::World::GetWorldType(worldKey_)) {}
 
 // A random (version 4) identifier; every digit comes from Rands, so a seeded world replays its identifiers.
 std::string UnitModel::NewGuid() {

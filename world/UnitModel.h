@@ -16,12 +16,12 @@ public:
     UnitModel(const UnitModel&) = delete;
     UnitModel& operator=(const UnitModel&) = delete;
 
-    std::string key;
-    std::string worldKey;
+    const std::string& key() const { return key_; }
+    const std::string& worldKey() const { return worldKey_; }
     // 128 random bits in the 8-4-4-4-12 hexadecimal form, drawn from the game's seeded generator.
-    std::string Guid;
-    platform::WeakRef<Unit> unit;
-    WorldType worldType = WorldType::Main;
+    const std::string& Guid() const { return Guid_; }
+    const platform::WeakRef<Unit>& unit() const { return unit_; }
+    WorldType worldType() const { return worldType_; }
 
     virtual void OnEnter() {}
     virtual void Activate() {}
@@ -34,6 +34,15 @@ public:
     // Views and other units hold a model through weak handles: a unit replaces its model on its next OnEnter.
     const platform::Lifetime& lifetime() const { return lifetime_; }
 
+protected:
+    // A model that becomes another row of its kind (a product's upgrade).
+    void SetKey(std::string next) { key_ = std::move(next); }
+
 private:
+    std::string key_;
+    std::string worldKey_;
+    std::string Guid_;
+    platform::WeakRef<Unit> unit_;
+    WorldType worldType_ = WorldType::Main;
     platform::Lifetime lifetime_;
 };

@@ -103,35 +103,35 @@ TEST_F(FactoryControllerTest, FiveArrowsStandOneStepApartFromOneStepBeforeTheSta
         t->localPosition(Vector3(x, 0, 0));
         return t;
     };
-    belt->startPos = child("Start", 0);
-    belt->endPos = child("End", 3);
-    for (int i = 0; i < 5; ++i) belt->arrows.emplace_back(child("Arrow", 0)->gameObject()->AddComponent<ConveyorArrow>());
+    platform::Transform* start = child("Start", 0);
+    belt->SetEnds(start, child("End", 3));
+    for (int i = 0; i < 5; ++i) belt->AddArrow(child("Arrow", 0)->gameObject()->AddComponent<ConveyorArrow>());
     belt->OnEnter();
-    ASSERT_EQ(belt->arrowMovePoses.size(), 6u);
-    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(belt->arrowMovePoses[static_cast<size_t>(i)].x, -1.0f + i) << i;
-    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(belt->arrows[static_cast<size_t>(i)]->transform()->localPosition().x, -1.0f + i);
+    ASSERT_EQ(belt->arrowMovePoses().size(), 6u);
+    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(belt->arrowMovePoses()[static_cast<size_t>(i)].x, -1.0f + i) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(belt->arrows()[static_cast<size_t>(i)]->transform()->localPosition().x, -1.0f + i);
 
     belt->OnMove();
     engine->StepFrames(10, 0.1);  // one term of 0.5 s
-    EXPECT_FLOAT_EQ(belt->arrows[0]->transform()->localPosition().x, 0.0f);
-    EXPECT_FLOAT_EQ(belt->arrows[4]->transform()->localPosition().x, 4.0f);
+    EXPECT_FLOAT_EQ(belt->arrows()[0]->transform()->localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(belt->arrows()[4]->transform()->localPosition().x, 4.0f);
     belt->OnMove();  // the last arrow jumps back to the first point and slides to the second
-    EXPECT_FLOAT_EQ(belt->arrows[4]->transform()->localPosition().x, -1.0f);
+    EXPECT_FLOAT_EQ(belt->arrows()[4]->transform()->localPosition().x, -1.0f);
     engine->StepFrames(10, 0.1);
-    EXPECT_FLOAT_EQ(belt->arrows[4]->transform()->localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(belt->arrows()[4]->transform()->localPosition().x, 0.0f);
 }
 
 TEST_F(FactoryControllerTest, ABeltOfFewerThanThreeArrowsIsRefusedAndStaysStill) {
     auto* belt = platform::GameObject::Create("Belt")->AddComponent<Conveyorbelt>();
-    belt->startPos = platform::GameObject::Create("Start")->transform();
-    belt->endPos = platform::GameObject::Create("End")->transform();
+    platform::Transform* start = platform::GameObject::Create("Start")->transform();
+    belt->SetEnds(start, platform::GameObject::Create("End")->transform());
     for (int i = 0; i < 2; ++i) {
-        belt->arrows.emplace_back(platform::GameObject::Create("Arrow")->AddComponent<ConveyorArrow>());
+        belt->AddArrow(platform::GameObject::Create("Arrow")->AddComponent<ConveyorArrow>());
     }
     platform::LogCapture log;
     belt->OnEnter();
     EXPECT_FALSE(belt->usable());
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "arrows"));
     belt->OnMove();
-    EXPECT_TRUE(belt->arrowMovePoses.empty());
+    EXPECT_TRUE(belt->arrowMovePoses().empty());
 }

@@ -38,7 +38,7 @@ TEST_F(FactoryTest, StaffComeBeforeManagersAndAManagerWhoRunsTheFloorSetsThemWor
     EXPECT_EQ(journal, (Strings{"staff", "staff", "manager Managers_E_2"}));
     Factory* floor = Registry().GetFactory("Fac_M1");
     EXPECT_TRUE(floor->IsAuto());
-    for (const auto& staff : floor->factoryModel()->staffs) {
+    for (const auto& staff : floor->factoryModel()->staffs()) {
         EXPECT_EQ(dynamic_cast<CountingStaff*>(staff.get())->touches, 1);
     }
     EXPECT_FALSE(floor->factoryModel()->stat()->isDirty());  // recomputed at once on the placement
@@ -46,7 +46,7 @@ TEST_F(FactoryTest, StaffComeBeforeManagersAndAManagerWhoRunsTheFloorSetsThemWor
     // Another staff member goes on the next holder with the next slot index.
     Send("SpawnStaff", std::string("Fac_M1"));
     ASSERT_EQ(StaffOf("Fac_M1"), 3);
-    const auto* third = dynamic_cast<StaffModel*>(floor->factoryModel()->staffs[2]->unitModel());
+    const auto* third = dynamic_cast<StaffModel*>(floor->factoryModel()->staffs()[2]->unitModel());
     EXPECT_EQ(third->slotIdx(), 2);
     EXPECT_TRUE(third->isRight());  // the template's third holder faces the other way
     EXPECT_EQ(third->factory(), dynamic_cast<IStaffFloor*>(floor));
@@ -136,7 +136,7 @@ TEST_F(FactoryTest, AlternateFloorsAreMirrored) {
         float x;
     };
     for (const Case& c : {Case{2, true, -1}, Case{3, true, 1}, Case{2, false, 1}, Case{3, false, -1}}) {
-        view->factoryModel()->facIndex = c.index;
+        view->factoryModel()->SetIndex(c.index);
         view->FlipX(c.isEven);
         EXPECT_FLOAT_EQ(view->localScale().x, c.x) << c.index << " " << c.isEven;
     }

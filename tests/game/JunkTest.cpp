@@ -55,7 +55,7 @@ TEST_F(JunkTest, FallsOntoTheHolderAndOnlyThenTakesHits) {
     EXPECT_FLOAT_EQ(junk->position().y, landing.y + Junk::DROP_HEIGHT);
 
     Frames(2);  // the fall has started
-    EXPECT_EQ(junk->state, Junk::State::Dropping);
+    EXPECT_EQ(junk->state(), Junk::State::Dropping);
     EXPECT_GT(junk->position().y, landing.y);
     const BigNum full = junk->Model()->Hp();
     Hit(junk, 5);
@@ -64,7 +64,7 @@ TEST_F(JunkTest, FallsOntoTheHolderAndOnlyThenTakesHits) {
     EXPECT_TRUE(hud->damages.empty());
 
     Frames(3);
-    EXPECT_EQ(junk->state, Junk::State::HitReady);
+    EXPECT_EQ(junk->state(), Junk::State::HitReady);
     EXPECT_FLOAT_EQ(junk->position().y, landing.y);
     EXPECT_TRUE(hud->hpBar->shown);
     EXPECT_EQ(hud->hpBar->last, "fill " + full.ToString(0, false) + "/" + full.ToString(0, false));
@@ -78,9 +78,9 @@ TEST_F(JunkTest, FallsOntoTheHolderAndOnlyThenTakesHits) {
 
 TEST_F(JunkTest, AFallOfNoTimeLandsAtOnce) {
     BuildDismantle();
-    CurJunk()->dropDuration = 0.0f;
+    CurJunk()->SetDropDuration(0.0f);
     Frames(2);
-    EXPECT_EQ(CurJunk()->state, Junk::State::HitReady);
+    EXPECT_EQ(CurJunk()->state(), Junk::State::HitReady);
 }
 
 TEST_F(JunkTest, DamageIsTruncatedAndAHitBelowOneHitPointKills) {
@@ -96,7 +96,7 @@ TEST_F(JunkTest, DamageIsTruncatedAndAHitBelowOneHitPointKills) {
     SetHp(junk, 9.5, 100);
     Hit(junk, 9);  // 0.5 left: below one, dead
     ASSERT_NE(CurJunk(), nullptr);
-    EXPECT_EQ(CurJunk()->state, Junk::State::DropStart) << "the next junk is falling";
+    EXPECT_EQ(CurJunk()->state(), Junk::State::DropStart) << "the next junk is falling";
     EXPECT_EQ(JunkIndex(), 1);
     Hit(Landed(100), 500);  // a kill to 0 slides the bar out while it fades
     EXPECT_EQ(hud->hpBar->last, "anim 0 0.5 0.2");

@@ -95,7 +95,7 @@ TEST_F(ManufactureFactoryViewTest, FloorsOfOddIndexAreMirroredWithTheirManagerSl
         ASSERT_FALSE(hud->managerSlots[key].empty());
         for (const auto& slot : hud->managerSlots[key]) EXPECT_EQ(slot->flips, odd ? 1 : 0);
         // The way runs from one side of the floor to the other, mirrored with the floor.
-        const auto& way = *Floor(key)->factoryModel()->wayInfo.wayPoints;
+        const auto& way = *Floor(key)->factoryModel()->wayInfo().wayPoints;
         ASSERT_GE(way.size(), 2u);
         const float centre = view->position().x;
         EXPECT_EQ(way.front().x < centre, !odd);
@@ -107,7 +107,7 @@ TEST_F(ManufactureFactoryViewTest, FloorsOfOddIndexAreMirroredWithTheirManagerSl
 TEST_F(ManufactureFactoryViewTest, TheBeltsRunAndStopWithTheConveyorMessages) {
     ManufactureFactoryView* view = View("Fac_M1");
     ASSERT_EQ(view->belts().size(), 1u);
-    ConveyorArrow* arrow = view->belts()[0]->arrows.at(0).get();
+    ConveyorArrow* arrow = view->belts()[0]->arrows().at(0).get();
     const platform::Vector3 start = arrow->transform()->localPosition();
     Send("MoveContainer");
     Seconds(0.25);

@@ -156,7 +156,7 @@ TEST_F(PachinkoFactoryTest, ADelayOfZeroIsLoggedOnceAndProducesNothing) {
 
 TEST_F(PachinkoFactoryTest, AnOddFloorMirrorsTheFactoryAndItsPlace) {
     Generate();
-    ASSERT_EQ(Model().facIndex, 5);
+    ASSERT_EQ(Model().facIndex(), 5);
     EXPECT_FLOAT_EQ(Pachinko()->View()->localScale().x, -1.0f);
     EXPECT_FLOAT_EQ(Pachinko()->position().x, 2.8f);
     EXPECT_FLOAT_EQ(hud->bubbles.at("Fac_K")->flip, -1.0f);

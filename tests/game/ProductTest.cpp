@@ -108,7 +108,7 @@ protected:
         return Registry().products().back().get();
     }
     static ManufactureFactory* Floor() { return dynamic_cast<ManufactureFactory*>(Registry().GetFactory("Fac_M1")); }
-    static Staff* StaffAt(int i) { return Floor()->factoryModel()->staffs.at(static_cast<size_t>(i)).get(); }
+    static Staff* StaffAt(int i) { return Floor()->factoryModel()->staffs().at(static_cast<size_t>(i)).get(); }
     static Staff::State StateOf(Staff* staff) { return staff->Model()->state(); }
     // Every staff member of the floor ready for a product.
     void ReadyAll() {
@@ -122,7 +122,7 @@ protected:
     Staff* RunUntilTaken(Product* product, double seconds = 12) {
         for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
             Frame();
-            if (product->Model()->state == ProductState::Upgrading) {
+            if (product->Model()->state() == ProductState::Upgrading) {
                 for (int s = 0; s < Floor()->factoryModel()->curStaffCount(); ++s) {
                     if (StaffAt(s)->target() == product) return StaffAt(s);
                 }
@@ -148,7 +148,7 @@ TEST_F(ProductTest, StaffUpgradeOnceAtTheStrikeAndAFloorTakesOnlyTheGradeAboveIt
     ASSERT_EQ(StateOf(StaffAt(0)), Staff::State::WaitProduct);
     EXPECT_EQ(StaffAt(0)->Model()->actionTick(), 1.0f);  // the gauge stays full while waiting
     Product* product = Spawn(5);
-    EXPECT_EQ(product->Model()->grade, 1);
+    EXPECT_EQ(product->Model()->grade(), 1);
     EXPECT_TRUE(units->values.empty());  // no label before it lands
     Staff* taker = RunUntilTaken(product);
     ASSERT_NE(taker, nullptr);
@@ -166,16 +166,16 @@ TEST_F(ProductTest, StaffUpgradeOnceAtTheStrikeAndAFloorTakesOnlyTheGradeAboveIt
     Staff* other = taker == StaffAt(0) ? StaffAt(1) : StaffAt(0);
     EXPECT_FALSE(other->IsUpgradableTarget(*product));
     // The attack animation's strike adds the floor's power and a grade.
-    for (int i = 0; i < 40 && product->Model()->grade == 1; ++i) Frame(0.05);
-    EXPECT_EQ(product->Model()->value, Tessary::BigNum(13));
-    EXPECT_EQ(product->Model()->grade, 2);
-    EXPECT_EQ(product->Model()->key, "Product_Gold_2");
-    EXPECT_EQ(product->Model()->state, ProductState::Move);
+    for (int i = 0; i < 40 && product->Model()->grade() == 1; ++i) Frame(0.05);
+    EXPECT_EQ(product->Model()->value(), Tessary::BigNum(13));
+    EXPECT_EQ(product->Model()->grade(), 2);
+    EXPECT_EQ(product->Model()->key(), "Product_Gold_2");
+    EXPECT_EQ(product->Model()->state(), ProductState::Move);
     EXPECT_EQ(label->shown, (std::vector<std::string>{"+5", "+8"}));  // the same label shows what was added
     EXPECT_EQ(units->values.size(), 1u);
     EXPECT_EQ(taker->target(), nullptr);
     taker->action_attack_01();  // a second strike of the same attack adds nothing
-    EXPECT_EQ(product->Model()->value, Tessary::BigNum(13));
+    EXPECT_EQ(product->Model()->value(), Tessary::BigNum(13));
     Frames(1.0);
     EXPECT_NE(StateOf(taker), Staff::State::Upgrade);  // the attack ended: the cycle starts again
     // Grade 2 is no longer this floor's.
@@ -190,11 +190,11 @@ TEST_F(ProductTest, AProductThatLeavesTheReachBeforeTheStrikeMovesOnUnchangedAft
     ASSERT_NE(taker, nullptr);
     taker->OnTargetOutRange(product);
     Frames(2.7);
-    EXPECT_EQ(product->Model()->state, ProductState::Upgrading);
+    EXPECT_EQ(product->Model()->state(), ProductState::Upgrading);
     Frames(0.4);
-    EXPECT_EQ(product->Model()->state, ProductState::Move);
-    EXPECT_EQ(product->Model()->value, Tessary::BigNum(5));
-    EXPECT_EQ(product->Model()->grade, 1);
+    EXPECT_EQ(product->Model()->state(), ProductState::Move);
+    EXPECT_EQ(product->Model()->value(), Tessary::BigNum(5));
+    EXPECT_EQ(product->Model()->grade(), 1);
 }
 
 TEST_F(ProductTest, AProductAlreadyInsideTheReachIsNotTaken) {
@@ -203,7 +203,7 @@ TEST_F(ProductTest, AProductAlreadyInsideTheReachIsNotTaken) {
     Staff* staff = StaffAt(0);
     for (int i = 0; i < 400 && std::abs(product->position().x - staff->position().x) > 0.1f; ++i) Frame(0.02);
     ASSERT_LE(std::abs(product->position().x - staff->position().x), 0.1f);
-    product->Model()->state = ProductState::Stop;  // it stays inside
+    product->Model()->OnTransition(ProductState::Stop);  // it stays inside
     staff->OnTouch();
     Frames(1.2);
     ASSERT_EQ(StateOf(staff), Staff::State::WaitProduct);
@@ -272,9 +272,10 @@ TEST_F(ProductTest, TheStaffArrowAndGaugeFollowTheCycleAndLeaveWithTheWorld) {
 // A product packed as it lands (a sale floor of one way point right below) leaves no label behind.
 TEST_F(ProductTest, AProductPackedOnLandingShowsNoLabel) {
     Product* product = Spawn(5);
-    product->Model()->curFactory = Registry().GetFactory("Fac_S");
-    ASSERT_TRUE(product->Model()->wayInfo.wayPoints.has_value());
-    product->Model()->wayInfo.wayPoints->resize(1);
+    FactoryWayInfo way = product->Model()->wayInfo();
+    ASSERT_TRUE(way.wayPoints.has_value());
+    way.wayPoints->resize(1);
+    product->Model()->SetNextFactory(Registry().GetFactory("Fac_S"), &way, true);
     Frames(0.3);
     EXPECT_TRUE(Registry().products().empty());
     EXPECT_TRUE(units->values.empty());
@@ -352,8 +353,8 @@ TEST_F(ProductTest, ABurningStaffMemberWorksInHalfTheTermAndAddsTwiceThePower) {
     EXPECT_EQ(StaffAt(0)->Model()->actionTick(), 1.0f);  // full, though the term is shorter
     Product* product = Spawn(5);
     ASSERT_NE(RunUntilTaken(product), nullptr);
-    for (int i = 0; i < 40 && product->Model()->grade == 1; ++i) Frame(0.05);
-    EXPECT_EQ(product->Model()->value, Tessary::BigNum(21));  // 5 + 8 x BURNING_EFFECT_RATE 2
+    for (int i = 0; i < 40 && product->Model()->grade() == 1; ++i) Frame(0.05);
+    EXPECT_EQ(product->Model()->value(), Tessary::BigNum(21));  // 5 + 8 x BURNING_EFFECT_RATE 2
 }
 
 TEST_F(ProductTest, AManagerLevelUpSetsTheWaitingStaffOfAnAutomaticFloorWorking) {
@@ -386,16 +387,16 @@ TEST_F(ProductTest, TheTutorialFindsAStaffMemberByItsKindAndKey) {
 // Filming lets any floor upgrade a product on the belt that has a grade above it; the belt rule still holds.
 TEST_F(ProductTest, TheVideoSettingsUpgradeAnyGradeBelowTheLinesTop) {
     Product* product = Spawn(5);
-    for (int i = 0; i < 60 && product->Model()->state != ProductState::Move; ++i) Frame();
-    ASSERT_EQ(product->Model()->state, ProductState::Move);
+    for (int i = 0; i < 60 && product->Model()->state() != ProductState::Move; ++i) Frame();
+    ASSERT_EQ(product->Model()->state(), ProductState::Move);
     GameUnit::ProductModel* model = product->Model();
-    EXPECT_FALSE(model->IsUpgradable(model->grade + 1));
+    EXPECT_FALSE(model->IsUpgradable(model->grade() + 1));
     MovieConfig* movie = MovieConfig::Instance();
     ASSERT_NE(movie, nullptr);
     movie->UseMovieConfig = true;
-    EXPECT_FALSE(model->IsUpgradable(model->grade + 1)) << "needs both switches";
+    EXPECT_FALSE(model->IsUpgradable(model->grade() + 1)) << "needs both switches";
     movie->UseUpgradeWithoutCondition = true;
-    EXPECT_TRUE(model->IsUpgradable(model->grade + 1));
-    model->state = ProductState::Upgrading;
-    EXPECT_FALSE(model->IsUpgradable(model->grade + 1));
+    EXPECT_TRUE(model->IsUpgradable(model->grade() + 1));
+    model->OnTransition(ProductState::Upgrading);
+    EXPECT_FALSE(model->IsUpgradable(model->grade() + 1));
 }

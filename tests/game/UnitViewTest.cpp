@@ -55,7 +55,7 @@ TEST_F(UnitViewTest, TheViewIsFoundInTheChildrenOnceAndKeptThroughReuse) {
     unit->OnExit();
     unit->OnEnter(std::make_unique<UnitModel>(unit, "Second", WORLD));
     EXPECT_EQ(unit->unitView(), view);
-    EXPECT_EQ(view->unitModel()->key, "Second");
+    EXPECT_EQ(view->unitModel()->key(), "Second");
     EXPECT_EQ(unit->key(), "Second");
 }
 

@@ -99,7 +99,7 @@ TEST_F(GoldRushScreenTest, TheIdleScreenAndTheBattleOverTheBuildingWithItsJunkAn
         GoldRushJunk* junk = rush->Model()->junk();
         ASSERT_NE(junk, nullptr);
         const Tessary::BigNum damage =
-            hit == 0 ? junk->Model().curHp : junk->Model().curHp * Tessary::BigNum(2) / Tessary::BigNum(3);
+            hit == 0 ? junk->Model().curHp() : junk->Model().curHp() * Tessary::BigNum(2) / Tessary::BigNum(3);
         junk->OnDamaged(rush, damage, junk->position(), DamageType::Click, 0.0f);
     }
     run.engine->StepFrames(90, FRAME);

@@ -86,7 +86,7 @@ struct FakeHud : IWorldHud {
     int evolutions = 0;
     std::shared_ptr<IHUDFactoryInfo> SpawnFactoryInfo(FactoryModel& model) override {
         ++infoSpawns;
-        return infos[model.key] = std::make_shared<FakeInfo>();
+        return infos[model.key()] = std::make_shared<FakeInfo>();
     }
     std::shared_ptr<IHUDSlot> GenerateFactorySlot(platform::Transform*, const std::string& facKey, int, int) override {
         return staffSlots[facKey].emplace_back(std::make_shared<FakeSlot>());
@@ -243,7 +243,7 @@ protected:
     }
     static int Index(const std::string& key) {
         const Factory* factory = Registry().GetFactory(key);
-        return factory != nullptr ? factory->factoryModel()->facIndex : -1;
+        return factory != nullptr ? factory->factoryModel()->facIndex() : -1;
     }
 
     SheetTables sheets;

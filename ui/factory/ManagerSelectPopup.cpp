@@ -10,7 +10,7 @@ namespace UI {
 
 void ManagerSelectPopup::OpenFactoryManagerSelect(FactoryModel& model) {
     (void)PopupRequest::Open(EventName::UI::OpenUIPopFactoryManagerSelect,
-                             UIPopFactoryManagerSelectParam::Create(model.key));
+                             UIPopFactoryManagerSelectParam::Create(model.key()));
 }
 
 void ManagerSelectPopup::OpenForQuest(const std::string& facKey) {

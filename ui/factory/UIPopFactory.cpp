@@ -164,7 +164,7 @@ void UIPopFactoryView::OnRefresh() {
     if (UI::UIText* t = txtNextMainStat.get()) {
         std::vector<std::string> managers;
         if (const FactoryModel* model = facModel())
-            for (const auto& entry : model->managers) managers.push_back(entry.first);
+            for (const auto& entry : model->managers()) managers.push_back(entry.first);
         const UserData::UserDataCore* data = User::data();
         const int profitLv = data != nullptr ? data->userInfo()->profitLv : 1;
         t->SetText(StatCalcFactory::GetMainStat(key, lv + m, Tables::FactoryEvolution::GetEvolutionLv(evType, lv + m),
@@ -261,7 +261,7 @@ void UIPopFactoryView::SwapData(FactoryModel& model) {
     UIPopFactoryParam* param = Model != nullptr ? Model->Param() : nullptr;
     if (param == nullptr) return;
     param->facModel = &model;
-    param->facKey = model.key;
+    param->facKey = model.key();
     if (UI::UIMainFactoryManagerSlotController* row = slotCon.get()) row->RecycleSlots();
     if (UI::UIBuyFactoryButton* buy = buyFactory.get()) buy->OnExit();
     EnterWidgets();

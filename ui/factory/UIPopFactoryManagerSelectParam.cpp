@@ -13,7 +13,7 @@ UIPopFactoryManagerSelectParam* UIPopFactoryManagerSelectParam::Create(const std
     Factory* factory = UnitManager::HasInstance() ? UnitManager::In()->GetFactory(facKey) : nullptr;
     if (FactoryModel* model = factory != nullptr ? factory->GetModel() : nullptr) {
         param->beforeStat.Contain(model->statOwner());
-        for (const auto& entry : model->managers) param->mans.push_back(entry.first);
+        for (const auto& entry : model->managers()) param->mans.push_back(entry.first);
     }
     return param;
 }

@@ -289,7 +289,7 @@ void UIPopFactoryManagerSelectView::Page(int step) {
         const Factory* next = factoryAt(target);
         const auto facs = FactoryManagerSelectViewFacs();
         const bool locked = next != nullptr && facs != nullptr && next->GetModel() != nullptr &&
-                            !facs->IsActivation(next->GetModel()->key);
+                            !facs->IsActivation(next->GetModel()->key());
         if (locked) target = wrap(target + step);
     }
     for (int tries = 0; factoryAt(target) == nullptr && tries <= highest; ++tries) target = wrap(target + step);
@@ -314,18 +314,18 @@ void UIPopFactoryManagerSelectView::SwapData(Factory& factory) {
     FactoryModel* model = factory.GetModel();
     if (model == nullptr) return;
     // A fresh snapshot, as a new opening for that factory would take.
-    UIPopFactoryManagerSelectParam* fresh = UIPopFactoryManagerSelectParam::Create(model->key);
+    UIPopFactoryManagerSelectParam* fresh = UIPopFactoryManagerSelectParam::Create(model->key());
     FactoryStatContainer before = fresh->beforeStat;
     std::vector<std::string> mans = fresh->mans;
     fresh->OnExit();
-    Show(model->key, before, std::move(mans));
+    Show(model->key(), before, std::move(mans));
 }
 
 void UIPopFactoryManagerSelectView::OnExit() {
     if (UI::UIMainFactoryManagerSlotController* row = slotCon.get()) row->RecycleSlots();
     if (UI::ManagerSelectScrollController* list = scrollController.get()) list->OnExit();
     FactoryModel* model = ModelOf(_facKey);
-    const bool neverManned = _mans.empty() && (model == nullptr || model->managers.empty());
+    const bool neverManned = _mans.empty() && (model == nullptr || model->managers().empty());
     if (!neverManned && model != nullptr) {
         FactoryStatContainer after;
         after.Contain(model->statOwner());

@@ -20,7 +20,7 @@ platform::WeakRef<platform::Transform> FactoryTabRoot() {
 UIPopFactoryParam* UIPopFactoryParam::Create(FactoryModel* facModel) {
     UIPopFactoryParam* param = UIBasePopupParamT::Create();
     param->facModel = facModel;
-    param->facKey = facModel != nullptr ? facModel->key : std::string();
+    param->facKey = facModel != nullptr ? facModel->key() : std::string();
     return param;
 }
 

@@ -49,7 +49,7 @@ bool CanPay(const std::string& facKey, const Tessary::BigNum& price) {
 const std::string& KeyOf(const Factory& factory) {
     static const std::string none;
     const FactoryModel* model = factory.GetModel();
-    return model != nullptr ? model->key : none;
+    return model != nullptr ? model->key() : none;
 }
 
 void TellConditions(const std::string& facKey, bool bought) {

@@ -41,9 +41,9 @@ void HUDFactoryEvLvUp::OnEnter(const std::any& param) {
 void HUDFactoryEvLvUp::Refresh() {
     if (facModel == nullptr) return;
     UISprite::Set(statIcon.get(),
-                  Tables::Stat::GetIcon(Tables::Factory::GetFactoryMainStat(facModel->key), facModel->worldType));
-    if (facModel->tblFac == nullptr) return;
-    const float rate = Tables::FactoryEvolution::GetEvRate(facModel->tblFac->evLvUpType(), facModel->evLv());
+                  Tables::Stat::GetIcon(Tables::Factory::GetFactoryMainStat(facModel->key()), facModel->worldType()));
+    if (facModel->tblFac() == nullptr) return;
+    const float rate = Tables::FactoryEvolution::GetEvRate(facModel->tblFac()->evLvUpType(), facModel->evLv());
     if (TMPText* text = txtRatio.get()) text->text(StringEx::ToX(rate));
 }
 

@@ -64,12 +64,12 @@ void HUDFactoryInfo::OnEnter(const std::any& param) {
     facModel = *model;
     if (UIFactoryStat* stat = facStatMain.get()) stat->OnEnter(facModel, UIFactoryStat::UIStatKind::Main);
     if (UIFactoryStat* stat = facStatSub.get()) stat->OnEnter(facModel, UIFactoryStat::UIStatKind::Sub);
-    if (FocusObject* focus = focusObject.get(); focus != nullptr && facModel->tblFac != nullptr) {
-        focus->SetTarget(Tessary::EnumToString(facModel->tblFac->factoryType()));
+    if (FocusObject* focus = focusObject.get(); focus != nullptr && facModel->tblFac() != nullptr) {
+        focus->SetTarget(Tessary::EnumToString(facModel->tblFac()->factoryType()));
     }
     if (UIButtonPayment* payment = uiButtonPayment.get()) {
         const platform::WeakRef<HUDFactoryInfo> self(this);
-        payment->OnEnter(Tables::WorldInfo::GetMainCurrency(facModel->worldType), std::string(), [self] {
+        payment->OnEnter(Tables::WorldInfo::GetMainCurrency(facModel->worldType()), std::string(), [self] {
             if (HUDFactoryInfo* panel = self.get()) panel->OnBtnLvUp();
         });
     }
@@ -78,7 +78,7 @@ void HUDFactoryInfo::OnEnter(const std::any& param) {
 
 const std::string& HUDFactoryInfo::facKey() const {
     static const std::string none;
-    return facModel != nullptr ? facModel->key : none;
+    return facModel != nullptr ? facModel->key() : none;
 }
 
 int HUDFactoryInfo::curLv() const {
@@ -101,8 +101,8 @@ HUDFactoryInfo::Purchase HUDFactoryInfo::CurrentPurchase() const {
 }
 
 void HUDFactoryInfo::Refresh() {
-    if (facModel == nullptr || facModel->tblFac == nullptr) return;
-    const auto evType = facModel->tblFac->evLvUpType();
+    if (facModel == nullptr || facModel->tblFac() == nullptr) return;
+    const auto evType = facModel->tblFac()->evLvUpType();
     const int lv = curLv();
     if (UIText* text = txtLv.get()) text->SetText(StringEx::ToLv(lv));
     if (platform::Slider* front = LvFrontBonusTermBar.get()) {
@@ -125,11 +125,11 @@ void HUDFactoryInfo::Refresh() {
 }
 
 void HUDFactoryInfo::OnBtnLvUp() {
-    if (facModel == nullptr || facModel->tblFac == nullptr) return;
+    if (facModel == nullptr || facModel->tblFac() == nullptr) return;
     const Purchase p = CurrentPurchase();
     if (!CanPay(p.costType, p.cost)) return;
     const int lv = curLv();
-    const int nextReq = Tables::FactoryEvolution::GetNextRequireLv(facModel->tblFac->evLvUpType(), lv);
+    const int nextReq = Tables::FactoryEvolution::GetNextRequireLv(facModel->tblFac()->evLvUpType(), lv);
     const UserData::UserDataCore* data = User::data();
     const auto record = data != nullptr ? data->facInfo()->Get(facKey()) : nullptr;
     const bool hasManager = record && record->managers.Count() > 0;
@@ -147,7 +147,7 @@ void HUDFactoryInfo::OnBtnLvUp() {
 }
 
 void HUDFactoryInfo::OnLvUp() {
-    if (facModel == nullptr || facModel->tblFac == nullptr) return;
+    if (facModel == nullptr || facModel->tblFac() == nullptr) return;
     const Purchase p = CurrentPurchase();
     // The confirmation may answer after the wallet moved: a wallet that is now short buys nothing.
     if (!CanPay(p.costType, p.cost)) {
@@ -157,7 +157,7 @@ void HUDFactoryInfo::OnLvUp() {
     const std::string key = facKey();
     const int lv = curLv();
     User::SubBigset(p.costType, p.cost, Contents::FactoryLvUp);
-    if (p.count + lv == Tables::FactoryEvolution::GetNextRequireLv(facModel->tblFac->evLvUpType(), lv)) {
+    if (p.count + lv == Tables::FactoryEvolution::GetNextRequireLv(facModel->tblFac()->evLvUpType(), lv)) {
         Tessary::GameStateManager::Send("OnFactoryEvLvUp", key);
     }
     if (UserData::UserDataCore* data = User::data()) data->facInfo()->LvUp(key, p.count);
@@ -178,7 +178,7 @@ void HUDFactoryInfo::Toggle(bool isOn) {
 bool HUDFactoryInfo::HasBooster() const {
     UserData::UserDataCore* data = User::data();
     if (data == nullptr || facModel == nullptr || !data->world()) return false;
-    return data->world()->GetBoosterLeftSec(facModel->worldType) > 0;
+    return data->world()->GetBoosterLeftSec(facModel->worldType()) > 0;
 }
 
 void HUDFactoryInfo::RefreshBoosterAnimation() {

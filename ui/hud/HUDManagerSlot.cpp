@@ -51,7 +51,7 @@ void HUDManagerSlot::OnRefresh() {
 void HUDManagerSlot::OnBtnClick() {
     if (_param.facModel == nullptr) return;
     (void)PopupRequest::Open(EventName::UI::OpenUIPopFactoryManagerSelect,
-                             UIPopFactoryManagerSelectParam::Create(_param.facModel->key));
+                             UIPopFactoryManagerSelectParam::Create(_param.facModel->key()));
 }
 
 void HUDManagerSlot::OnEvent(Tessary::EventMessage* msg) {

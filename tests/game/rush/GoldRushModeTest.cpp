@@ -144,7 +144,7 @@ protected:
         GoldRush* rush = Building();
         GoldRushJunk* junk = rush->Model()->junk();
         ASSERT_NE(junk, nullptr);
-        junk->OnDamaged(rush, junk->Model().curHp, junk->position(), DamageType::Click, 0.0f);
+        junk->OnDamaged(rush, junk->Model().curHp(), junk->position(), DamageType::Click, 0.0f);
     }
 };
 
@@ -278,7 +278,7 @@ TEST_F(GoldRushModeTest, TheBarDropsOnHitsAndShowsTheNextLevelFullInItsColours) 
     // Half the hit points: both layers go to a half over a second, the middle one trailing.
     GoldRush* rush = Building();
     GoldRushJunk* junk = rush->Model()->junk();
-    const Tessary::BigNum half = junk->Model().maxHp / Tessary::BigNum(2);
+    const Tessary::BigNum half = junk->Model().maxHp() / Tessary::BigNum(2);
     junk->OnDamaged(rush, half, junk->position(), DamageType::Click, 0.0f);
     Seconds(0.5);
     EXPECT_LT(bar->front->value(), bar->middle->value());
@@ -292,8 +292,8 @@ TEST_F(GoldRushModeTest, TheBarDropsOnHitsAndShowsTheNextLevelFullInItsColours) 
     EXPECT_EQ(bar->middle->value(), 1.0f);
     EXPECT_EQ(frontColour(), colours[1]);
     EXPECT_EQ(backColour(), colours[2]);
-    EXPECT_EQ(bar->txtJunkHPBar->text(), rush->Model()->junk()->Model().maxHp.ToString() + " / " +
-                                             rush->Model()->junk()->Model().maxHp.ToString());
+    EXPECT_EQ(bar->txtJunkHPBar->text(), rush->Model()->junk()->Model().maxHp().ToString() + " / " +
+                                             rush->Model()->junk()->Model().maxHp().ToString());
 
     const int fronts[] = {0, 1, 2, 0};
     const int backs[] = {1, 2, 0, 1};

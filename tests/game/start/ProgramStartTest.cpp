@@ -181,7 +181,7 @@ TEST_F(ProgramStartTest, AFreshLobbyHangsAnInfoPanelOverEveryBoughtFloorAndItsMo
     int bought = 0;
     int sale = 0;
     for (const auto& ref : UnitManager::In()->factories()) {
-        const FactoryType type = ref->factoryModel()->tblFac->factoryType();
+        const FactoryType type = ref->factoryModel()->tblFac()->factoryType();
         const bool active = User::data()->facInfo()->IsActivation(ref->key());
         bought += type != FactoryType::Produce && active;
         sale += type == FactoryType::Sale && active;

@@ -48,7 +48,7 @@ protected:
 TEST_F(HUDFactoryEvLvUpTest, ShowsTheNewEvolutionRateAndEndsWhenItsClipHasPlayed) {
     ASSERT_NE(clip, nullptr);
     effect->OnEnter(std::any(static_cast<FactoryModel*>(model.get())));
-    const float rate = Tables::FactoryEvolution::GetEvRate(model->tblFac->evLvUpType(), model->evLv());
+    const float rate = Tables::FactoryEvolution::GetEvRate(model->tblFac()->evLvUpType(), model->evLv());
     EXPECT_EQ(effect->txtRatio->text(), StringEx::ToX(rate));
 
     const unsigned exits = effect->exits();

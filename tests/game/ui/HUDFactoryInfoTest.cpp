@@ -51,7 +51,7 @@ protected:
         (void)Tessary::GameStateManager::Instance()->SetNextStateImmediately<GameBus>();
         data->facInfo()->AddFactory(FACTORY_KEY, true);
         model = std::make_unique<ManufactureFactoryModel>(nullptr, FACTORY_KEY, "World_1_1");
-        evType = model->tblFac->evLvUpType();
+        evType = model->tblFac()->evLvUpType();
         nextReq = Tables::FactoryEvolution::GetNextRequireLv(evType, 1);
         ASSERT_GT(nextReq, 3) << "the cases need a few levels before the first evolution";
 

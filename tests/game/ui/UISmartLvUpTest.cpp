@@ -24,7 +24,7 @@ protected:
         controller->GenerateFactories(EVENT_WORLD);
         panel = platform::GameObject::Create("SmartLvUp")->AddComponent<UI::UISmartLvUp>();
     }
-    static const std::string& KeyOf(const Factory* factory) { return factory->GetModel()->key; }
+    static const std::string& KeyOf(const Factory* factory) { return factory->GetModel()->key(); }
     std::unique_ptr<FactoryController> controller;
     UI::UISmartLvUp* panel = nullptr;
 };

@@ -37,7 +37,7 @@ TEST_F(GoldRushJunkModelTest, AHitFromFullToZeroPaysEveryShareAndAllThreeHammers
     EXPECT_TRUE(hit.scrapDropped);
     EXPECT_EQ(hit.scraps.size(), 10u);  // ten shares of three scraps, capped at the ten shares left
     EXPECT_EQ(hit.hammers, 3);
-    EXPECT_EQ(junk.curHp, BigNum(0));
+    EXPECT_EQ(junk.curHp(), BigNum(0));
     EXPECT_EQ(junk.GenerateScrapsWhenDie().size(), 2u);
 }
 
@@ -48,7 +48,7 @@ TEST_F(GoldRushJunkModelTest, TheFirstHammerDropsAtExactlyTwoThirds) {
     hit = junk.OnHit(BigNum(1));  // 200 left
     EXPECT_TRUE(hit.hammerDropped);
     EXPECT_EQ(hit.hammers, 1);
-    EXPECT_EQ(junk.goldHammerCount, 1);
+    EXPECT_EQ(junk.goldHammerCount(), 1);
     hit = junk.OnHit(BigNum(200));
     EXPECT_EQ(hit.hammers, 2);
     EXPECT_TRUE(hit.isDie);
@@ -61,13 +61,13 @@ TEST_F(GoldRushJunkModelTest, TheTestLooksOneHitAheadAndThenSendsAnEmptyList) {
     EXPECT_TRUE(hit.scraps.empty());
     hit = junk.OnHit(BigNum(5));
     EXPECT_EQ(hit.scraps.size(), 1u);
-    EXPECT_EQ(junk.dropCount, 1);
+    EXPECT_EQ(junk.dropCount(), 1);
 }
 
 TEST_F(GoldRushJunkModelTest, AHitBelowOneChangesNothing) {
     GoldRushJunkModel junk = Junk(10, 1, 100);
     const auto hit = junk.OnHit(BigNum(0.5));
-    EXPECT_EQ(junk.curHp, BigNum(100));
+    EXPECT_EQ(junk.curHp(), BigNum(100));
     EXPECT_FALSE(hit.scrapDropped);
     EXPECT_FALSE(hit.isDie);
 }

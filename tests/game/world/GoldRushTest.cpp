@@ -148,9 +148,9 @@ TEST_F(GoldRushTest, EntryStandsALevelOneJunkAndRegistersTheBuilding) {
     EXPECT_EQ(UnitManager::In()->rush().get(), building);
     ASSERT_NE(CurJunk(), nullptr);
     EXPECT_TRUE(CurJunk()->InWorld());
-    EXPECT_EQ(CurJunk()->Model().junkIdx, 0);
-    EXPECT_EQ(CurJunk()->Model().key, "Junk_2000_1");
-    EXPECT_EQ(CurJunk()->Model().maxHp, Logic_Rush::GoldRush::GetJunkHP(0));
+    EXPECT_EQ(CurJunk()->Model().junkIdx(), 0);
+    EXPECT_EQ(CurJunk()->Model().key(), "Junk_2000_1");
+    EXPECT_EQ(CurJunk()->Model().maxHp(), Logic_Rush::GoldRush::GetJunkHP(0));
     EXPECT_EQ(runtime()->goldRushHammer, 0);
     EXPECT_FALSE(building->View()->objClickable()->activeSelf()) << "no taps before the countdown";
 }
@@ -186,13 +186,13 @@ TEST_F(GoldRushTest, ManagersWaitBeforeTheBattleAndStrikeFromItsFirstFrame) {
     RushManager* manager = Seat(2);
     Frames(5);
     EXPECT_EQ(manager->rushModel()->state(), Manager::State::ActionTimeReady);
-    EXPECT_EQ(CurJunk()->Model().curHp, CurJunk()->Model().maxHp) << "no damage before the battle";
+    EXPECT_EQ(CurJunk()->Model().curHp(), CurJunk()->Model().maxHp()) << "no damage before the battle";
     runtime()->startGoldRush = true;
     Frames(1);
     EXPECT_EQ(manager->rushModel()->state(), Manager::State::Attack);
-    const BigNum full = CurJunk()->Model().maxHp;
+    const BigNum full = CurJunk()->Model().maxHp();
     Frames(5);  // the strike frame
-    EXPECT_EQ(CurJunk()->Model().curHp, full - BigNum(7));
+    EXPECT_EQ(CurJunk()->Model().curHp(), full - BigNum(7));
     EXPECT_EQ(hud->damages, (std::vector<std::string>{"7 white"}));
 }
 
@@ -211,13 +211,13 @@ TEST_F(GoldRushTest, ASeatedManagersAttackBuildsOnItsBuildingsAttack) {
 
 TEST_F(GoldRushTest, TapsHitOnlyInTheBattleAndEveryPressCounts) {
     Build();
-    const BigNum full = CurJunk()->Model().maxHp;
+    const BigNum full = CurJunk()->Model().maxHp();
     Tap(3);
-    EXPECT_EQ(CurJunk()->Model().curHp, full);
+    EXPECT_EQ(CurJunk()->Model().curHp(), full);
     runtime()->startGoldRush = true;
     Tap(3);
     Tap(3);
-    EXPECT_EQ(CurJunk()->Model().curHp, full - BigNum(6));
+    EXPECT_EQ(CurJunk()->Model().curHp(), full - BigNum(6));
     EXPECT_EQ(hud->damages, (std::vector<std::string>{"3 yellow", "3 yellow"}));
 }
 
@@ -234,8 +234,8 @@ TEST_F(GoldRushTest, EachDestroyedJunkStandsTheNextLevelUntilTheLastSendsReachMa
     // The building reacts on the game bus first.
     EXPECT_EQ(UiLines(), (testsupport::Journal{"ui:OnRefreshJunkCount", "ui:DestoryRushJunk"}));
     ASSERT_NE(CurJunk(), nullptr);
-    EXPECT_EQ(CurJunk()->Model().junkIdx, last);
-    EXPECT_EQ(CurJunk()->Model().maxHp, Logic_Rush::GoldRush::GetJunkHP(last)) << "the next, harder junk";
+    EXPECT_EQ(CurJunk()->Model().junkIdx(), last);
+    EXPECT_EQ(CurJunk()->Model().maxHp(), Logic_Rush::GoldRush::GetJunkHP(last)) << "the next, harder junk";
     journal.clear();
     Tap(1e300);
     EXPECT_EQ(UiLines(), (testsupport::Journal{"ui:ReachMaxJunkLevel", "ui:DestoryRushJunk"}));
@@ -251,19 +251,19 @@ TEST_F(GoldRushTest, ALateStrikeLandsOnlyWhenItsObjectStandsAgain) {
     GoldRushJunk* aimed = CurJunk();
     Tap(1e300);  // destroyed before the strike; the pool hands the same object back as the next junk
     ASSERT_EQ(CurJunk(), aimed);
-    const BigNum full = CurJunk()->Model().maxHp;
+    const BigNum full = CurJunk()->Model().maxHp();
     Frames(5);
-    EXPECT_EQ(CurJunk()->Model().curHp, full - BigNum(7)) << "the object stands again: the strike lands";
+    EXPECT_EQ(CurJunk()->Model().curHp(), full - BigNum(7)) << "the object stands again: the strike lands";
 
     for (int i = 0; i < 100 && manager->rushModel()->state() != Manager::State::Attack; ++i) Frames(1);
     ASSERT_EQ(manager->rushModel()->state(), Manager::State::Attack);
     ReachLevel(GoldRush::MaxLevel() - 2);
     Tap(1e300);  // the last level: the junk stays in its pool
     ASSERT_FALSE(aimed->InWorld());
-    const BigNum left = aimed->Model().curHp;
+    const BigNum left = aimed->Model().curHp();
     hud->damages.clear();
     Frames(5);
-    EXPECT_EQ(aimed->Model().curHp, left) << "a strike on a pooled junk is dropped";
+    EXPECT_EQ(aimed->Model().curHp(), left) << "a strike on a pooled junk is dropped";
     EXPECT_TRUE(hud->damages.empty());
 }
 
@@ -287,7 +287,7 @@ TEST_F(GoldRushTest, CountdownResetAndManagerTaps) {
     runtime()->startGoldRush = false;
     runtime()->goldRushHammer = 3;
     Tessary::GameStateManager::Send(EventName::Rush::OnRefreshGoldRush);
-    EXPECT_EQ(CurJunk()->Model().junkIdx, 0);
+    EXPECT_EQ(CurJunk()->Model().junkIdx(), 0);
     EXPECT_TRUE(CurJunk()->InWorld());
     EXPECT_EQ(runtime()->goldRushHammer, 0);
     EXPECT_EQ(markers->Live(), (std::vector<int>{0, 1, 3}));

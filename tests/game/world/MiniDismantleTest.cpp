@@ -109,13 +109,13 @@ protected:
 
 TEST_F(MiniDismantleTest, TheFirstPileStandsFullAndIsHitOnThePressOnly) {
     ASSERT_NE(Pile(), nullptr);
-    EXPECT_EQ(Pile()->Model().maxHp, BigNum(100));
+    EXPECT_EQ(Pile()->Model().maxHp(), BigNum(100));
     EXPECT_EQ(dismantle->Model().touchDmg, BigNum(10));
     EXPECT_EQ(hud->hpBar->last, "fill 100/100") << "an untouched pile's bar is filled at once";
     EXPECT_TRUE(Clicker()->OnClick({}));
-    EXPECT_EQ(Pile()->Model().curHp, BigNum(100)) << "the release does nothing";
+    EXPECT_EQ(Pile()->Model().curHp(), BigNum(100)) << "the release does nothing";
     EXPECT_TRUE(Clicker()->OnTouchEnter({}));
-    EXPECT_EQ(Pile()->Model().curHp, BigNum(90));
+    EXPECT_EQ(Pile()->Model().curHp(), BigNum(90));
     EXPECT_EQ(hud->hpBar->last, "anim 0.9 1 -1");
     EXPECT_EQ(hud->damages, (std::vector<std::string>{"10 yellow"}));
 }
@@ -135,14 +135,14 @@ TEST_F(MiniDismantleTest, EachDestroyedPileGrowsTheNextAndItsBarHides) {
     dismantle->OnDestroyJunk({"Scrap_common_1"});  // as the run state does
     dismantle->SpawnJunk();
     ASSERT_TRUE(Pile()->IsHitReady());
-    EXPECT_EQ(Pile()->Model().maxHp, BigNum(120));
+    EXPECT_EQ(Pile()->Model().maxHp(), BigNum(120));
     EXPECT_EQ(dismantle->Model().destructionJunkCount, 1);
 }
 
 TEST_F(MiniDismantleTest, AfterTheTimeOutThePileIgnoresTouchesAndItsBarIsGone) {
     dismantle->TimeOut();
     Clicker()->OnTouchEnter({});
-    EXPECT_EQ(Pile()->Model().curHp, BigNum(100));
+    EXPECT_EQ(Pile()->Model().curHp(), BigNum(100));
     EXPECT_EQ(dismantle->View()->hudJunkHpBar, nullptr);
 }
 

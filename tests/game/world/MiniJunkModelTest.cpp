@@ -34,13 +34,13 @@ protected:
 };
 
 TEST_F(MiniJunkModelTest, EachDestroyedPileGrowsTheNext) {
-    EXPECT_EQ(Pile(0).maxHp, BigNum(100));
-    EXPECT_EQ(Pile(1).maxHp, BigNum(150));
+    EXPECT_EQ(Pile(0).maxHp(), BigNum(100));
+    EXPECT_EQ(Pile(1).maxHp(), BigNum(150));
     const MiniJunkModel third = Pile(2);
-    EXPECT_EQ(third.maxHp, BigNum(225));
-    EXPECT_EQ(third.curHp, BigNum(225));
-    EXPECT_EQ(third.junkHpRatio, 0);
-    EXPECT_EQ(third.state, MiniJunkModel::State::HitReady);
+    EXPECT_EQ(third.maxHp(), BigNum(225));
+    EXPECT_EQ(third.curHp(), BigNum(225));
+    EXPECT_EQ(third.junkHpRatio(), 0);
+    EXPECT_EQ(third.state(), MiniJunkModel::State::HitReady);
 }
 
 TEST_F(MiniJunkModelTest, ChipsComeByTenthsAndAtMostTenOverAPile) {
@@ -48,7 +48,7 @@ TEST_F(MiniJunkModelTest, ChipsComeByTenthsAndAtMostTenOverAPile) {
     auto hit = pile.OnHit(BigNum(25));  // 75 left: two tenths crossed
     EXPECT_EQ(hit.scraps.size(), 2u);
     hit = pile.OnHit(BigNum(2.6));  // truncated to 2: 73 left, no tenth crossed nor next in reach
-    EXPECT_EQ(pile.curHp, BigNum(73));
+    EXPECT_EQ(pile.curHp(), BigNum(73));
     EXPECT_FALSE(hit.scrapDropped);
     size_t total = 2;
     while (!hit.isDie) {
@@ -56,7 +56,7 @@ TEST_F(MiniJunkModelTest, ChipsComeByTenthsAndAtMostTenOverAPile) {
         total += hit.scraps.size();
     }
     EXPECT_EQ(total, 10u);
-    EXPECT_EQ(pile.curHp, BigNum(0));
+    EXPECT_EQ(pile.curHp(), BigNum(0));
 }
 
 }  // namespace
