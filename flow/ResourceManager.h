@@ -60,8 +60,8 @@ public:
     const ISkeletonAsset* GetSpineSkeletonAssetData(const std::string& name, const std::string& path);
     const ISkeletonAsset* GetSpineSkeletonAssetData(const std::string& name) const;
     // The skeleton a Spine table row names: its skeletonAssetDataName under its path, loaded once and cached. A key
-    // without a row answers none (the table has logged the miss). They read the table, so they are defined with the
-    // tables (tables/SpineSkeletons.cpp) and only the layers from the tables up call them.
+    // without a row answers none (the table has logged the miss). They read the table through
+    // FlowNeighbours::spineTable; without it they log and answer none.
     const ISkeletonAsset* GetSpineAssetWithSpineTableKey(const std::string& key);
     const ISkeletonAsset* GetSpineAssetWithSpineTable(const Tessary::Table::TableSpineData& row);
 
