@@ -102,15 +102,12 @@ void RegisterWorld() {
 // The rules the records, the factory rules and the world read.
 // The moves the next-world question and the mini-game's result start.
 void RegisterProgressionScenes() {
-    ProgressionScenes::Register(
-        [](const std::string& worldKey, ProgressionScenes::Callback onChanged) {
-            GameSceneManager::Instance()->ChangeScene<MiniGameReadyState>(
-                std::move(onChanged), Tessary::EventParam<>::Share(Tessary::EventParam<>::Create(worldKey)));
-        },
-        [](ProgressionScenes::Callback onChanged) {
-            GameSceneManager::Instance()->ChangeScene<LobbyReadyState>(std::move(onChanged));
-        });
-    // The same move back into the lobby for the layers below the modes (a coupon's world, a loaded cloud copy).
+    ProgressionScenes::Register([](const std::string& worldKey, ProgressionScenes::Callback onChanged) {
+        GameSceneManager::Instance()->ChangeScene<MiniGameReadyState>(
+            std::move(onChanged), Tessary::EventParam<>::Share(Tessary::EventParam<>::Create(worldKey)));
+    });
+    // The one move back into the lobby, for the progression screens and the layers below the modes (a coupon's
+    // world, a loaded cloud copy).
     SceneChanges::Register([](SceneChanges::Callback onChanged) {
         GameSceneManager::Instance()->ChangeScene<LobbyReadyState>(std::move(onChanged));
     });
