@@ -3,10 +3,6 @@
 #include <optional>
 #include <string>
 
-namespace Tessary::Table {
-class TableSpineData;
-}
-
 // What the resource cache reads of the Spine table: where a row's skeleton lies, as its skeleton asset's name and
 // the folder it loads from. The table layer implements it.
 class ISpineTable {
@@ -18,5 +14,4 @@ public:
     virtual ~ISpineTable() = default;
     // None for a key without a row (the table has logged the miss).
     virtual std::optional<Skeleton> SkeletonOf(const std::string& key) const = 0;
-    virtual Skeleton SkeletonOf(const Tessary::Table::TableSpineData& row) const = 0;
 };

@@ -136,16 +136,6 @@ const ISkeletonAsset* ResourceManager::GetSpineAssetWithSpineTableKey(const std:
     return skeleton ? GetSpineSkeletonAssetData(skeleton->name, skeleton->path) : nullptr;
 }
 
-const ISkeletonAsset* ResourceManager::GetSpineAssetWithSpineTable(const Tessary::Table::TableSpineData& row) {
-    const ISpineTable* table = FlowNeighbours::spineTable();
-    if (table == nullptr) {
-        LogEx::E(Log::Resources, "no Spine table is registered; a Spine row's skeleton is not loaded");
-        return nullptr;
-    }
-    const ISpineTable::Skeleton skeleton = table->SkeletonOf(row);
-    return GetSpineSkeletonAssetData(skeleton.name, skeleton.path);
-}
-
 const ISkeletonAsset* ResourceManager::FromManifest(const std::string& path) {
     const platform::SkeletonData* data = platform::SkeletonManifest::LoadSkeleton(path);
     if (data == nullptr) return nullptr;

@@ -6,9 +6,5 @@
 std::optional<ISpineTable::Skeleton> SpineTableSource::SkeletonOf(const std::string& key) const {
     const Tessary::Table::TableSpineData* row = Tables::Spine::Get(key);
     if (row == nullptr) return std::nullopt;
-    return SkeletonOf(*row);
-}
-
-ISpineTable::Skeleton SpineTableSource::SkeletonOf(const Tessary::Table::TableSpineData& row) const {
-    return Skeleton{row.skeletonAssetDataName(), row.path()};
+    return Skeleton{row->skeletonAssetDataName(), row->path()};
 }

@@ -6,5 +6,4 @@
 class SpineTableSource : public ISpineTable {
 public:
     std::optional<Skeleton> SkeletonOf(const std::string& key) const override;
-    Skeleton SkeletonOf(const Tessary::Table::TableSpineData& row) const override;
 };

@@ -141,11 +141,11 @@ TEST_F(ResourceManagerTest, ASpineRowsSkeletonIsItsNameUnderItsPathLoadedOnce) {
     EXPECT_EQ(rm->GetSpineAssetWithSpineTableKey("Spine_Nothing"), nullptr);
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Spine_Nothing"));
 
-    // Without the table the cache cannot read a row: it logs and loads nothing.
+    // Without the table the cache cannot read a key's row: it logs and loads nothing. A row in hand still answers.
     FlowNeighbours::spineTable(nullptr);
     const int loads = assets->skeletonLoads;
     EXPECT_EQ(rm->GetSpineAssetWithSpineTableKey("Spine_Drone"), nullptr);
-    EXPECT_EQ(rm->GetSpineAssetWithSpineTable(*Tables::Spine::Get("Spine_Drone")), nullptr);
+    EXPECT_EQ(rm->GetSpineAssetWithSpineTable(*Tables::Spine::Get("Spine_Drone")), &assets->drone);
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no Spine table is registered"));
     EXPECT_EQ(assets->skeletonLoads, loads);
 }

@@ -9,8 +9,6 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "support/FreshEngineTest.h"
 #include "support/SheetTables.h"
-#include "flow/FlowNeighbours.h"
-#include "tables/SpineTableSource.h"
 #include "tables/TableSpineData.h"
 #include "tables/generated/TableSpine.h"
 #include "tables/generated/TablesSpine.h"
@@ -45,7 +43,6 @@ TEST_F(TableSpineDataTest, EachActionNamesItsOwnColumn) {
 
 // The shipped rows all draw: each names a skeleton of the manifest that has every animation the row names.
 TEST_F(TableSpineDataTest, EveryShippedRowsSkeletonIsInTheManifestWithItsAnimations) {
-    FlowNeighbours::spineTable(std::make_shared<SpineTableSource>());
     platform::LogCapture log;
     int rows = 0;
     for (const auto& [key, row] : Tables::Spine::datas()) {
