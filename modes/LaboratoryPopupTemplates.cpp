@@ -465,17 +465,7 @@ void BuildManagerSelectLab(GameObject& root) {
     }
     view->toggleTypeGroupIcons = icons;
     // The bar under the list shown: under the conforming button while on, under the other while off.
-    GameObject* on = Place(Ui("ConformityOn", t), LABORATORY_POPUP_CENTRE, {-200.0f, 278.0f}, {360.0f, 12.0f});
-    (void)Picture(on, "UI/Booster_Fill");
-    GameObject* off = Place(Ui("NonConformityOn", t), LABORATORY_POPUP_CENTRE, {200.0f, 278.0f}, {360.0f, 12.0f});
-    (void)Picture(off, "UI/Booster_Fill");
-    auto* tabs = Stretch(Ui("ConformityToggler", t))->AddComponent<UI::ActiveToggler>();
-    tabs->AddGroup(on);
-    tabs->AddGroup(off);
-    tabs->exclusive(on);
-    tabs->_toggle = true;
-    tabs->Apply();
-    view->btnToggler = tabs;
+    view->btnToggler = ConformityBars(t, {-200.0f, 278.0f}, {200.0f, 278.0f}, {360.0f, 12.0f});
 
     GameObject* listHolder = Stretch(Ui("List", t));
     auto* controller = listHolder->AddComponent<UI::ManagerSelectLabScrollController>();

@@ -137,6 +137,21 @@ void Row(const char* name, void (*build)(GameObject&)) {
     platform::Prefab::Register(std::string(PoolTemplates::UI_SLOT_FOLDER) + "/" + name, build);
 }
 
+UI::ActiveToggler* ConformityBars(Transform* parent, platform::Vector2 onOffset, platform::Vector2 offOffset,
+                                  platform::Vector2 size) {
+    GameObject* on = Place(Ui("ConformityOn", parent), {0.5f, 0.5f}, onOffset, size);
+    (void)Picture(on, "UI/Booster_Fill");
+    GameObject* off = Place(Ui("NonConformityOn", parent), {0.5f, 0.5f}, offOffset, size);
+    (void)Picture(off, "UI/Booster_Fill");
+    auto* tabs = Stretch(Ui("ConformityToggler", parent))->AddComponent<UI::ActiveToggler>();
+    tabs->AddGroup(on);
+    tabs->AddGroup(off);
+    tabs->exclusive(on);
+    tabs->_toggle = true;
+    tabs->Apply();
+    return tabs;
+}
+
 }  // namespace TemplateParts
 
 platform::Transform* TemplateParts::ScrollingRows(platform::Transform* parent, const char* name,

@@ -104,5 +104,9 @@ void Popup(void (*build)(platform::GameObject&)) {
 }
 // A row template of the row pool.
 void Row(const char* name, void (*build)(platform::GameObject&));
+// The two bars of a manager picker's suiting / other managers tabs ("ConformityOn", "NonConformityOn", each `size`
+// at its offset from the centre) under one "ConformityToggler" that shows the suiting bar first.
+UI::ActiveToggler* ConformityBars(platform::Transform* parent, platform::Vector2 onOffset, platform::Vector2 offOffset,
+                                  platform::Vector2 size);
 
 }  // namespace TemplateParts
