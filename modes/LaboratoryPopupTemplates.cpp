@@ -63,13 +63,7 @@ UI::UIText* Line(Transform* parent, const char* name, Vector2 offset, Vector2 si
 }
 // A bar over the whole of its object whose fill follows its value.
 platform::Slider* LaboratoryPopupBar(GameObject* object) {
-    (void)Picture(object, "UI/Booster_Gauge");
-    auto* slider = object->AddComponent<platform::Slider>();
-    GameObject* fill = Stretch(Ui("Fill", object->transform()));
-    (void)Picture(fill, "UI/Booster_Fill");
-    slider->fillRect(Rect(fill));
-    slider->value(0.0f);
-    return slider;
+    return GaugeBar(object);
 }
 
 platform::Image* LaboratoryPopupIcon(Transform* parent, const char* name, Vector2 offset, Vector2 size) {

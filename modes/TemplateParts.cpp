@@ -12,6 +12,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "flow/PoolTemplates.h"
 #include "ui/text/TMPText.h"
 #include "ui/text/TMPTextLocal.h"
@@ -51,6 +52,17 @@ platform::Image* Picture(GameObject* object, const char* path) {
     auto* image = object->AddComponent<platform::Image>();
     image->sprite(platform::SpriteManifest::LoadSprite(path));
     return image;
+}
+
+platform::Slider* GaugeBar(GameObject* object, platform::Image** fillImage) {
+    (void)Picture(object, "UI/Booster_Gauge");
+    auto* slider = object->AddComponent<platform::Slider>();
+    GameObject* fill = Stretch(Ui("Fill", object->transform()));
+    platform::Image* image = Picture(fill, "UI/Booster_Fill");
+    slider->fillRect(Rect(fill));
+    slider->value(0.0f);
+    if (fillImage != nullptr) *fillImage = image;
+    return slider;
 }
 
 platform::Label* Text(const std::string& name, Transform* parent, const std::string& text) {
