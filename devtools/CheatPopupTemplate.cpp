@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/UIPopCheatParam.h"
 #include "ui/UIPopCheatView.h"
+#include "ui/widget/CentredNode.h"
 
 namespace {
 
@@ -24,16 +25,7 @@ constexpr int COLUMNS = 4;
 constexpr float CELL_W = 250.0f;
 constexpr float CELL_H = 84.0f;
 
-GameObject* Placed(const std::string& name, platform::Transform* parent, platform::Vector2 offset,
-                   platform::Vector2 size) {
-    GameObject* object = GameObject::CreateWith<platform::RectTransform>(name, parent);
-    auto* rt = static_cast<platform::RectTransform*>(object->transform());
-    rt->anchorMin({0.5f, 0.5f});
-    rt->anchorMax({0.5f, 0.5f});
-    rt->sizeDelta(size);
-    rt->anchoredPosition(offset);
-    return object;
-}
+constexpr auto Placed = &UI::CentredNode::Create;
 
 platform::Button* Button(GameObject* object, const std::string& caption) {
     auto* image = object->AddComponent<platform::Image>();

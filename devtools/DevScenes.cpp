@@ -6,6 +6,7 @@
 #include "devtools/MaxLvTest.h"
 #include "devtools/SkeletonBench.h"
 #include "devtools/SpineTest.h"
+#include "ui/widget/CentredNode.h"
 #include "world/SpineRenderer.h"
 #include "devtools/SequenceDemos.h"
 #include "devtools/SmallProbes.h"
@@ -28,16 +29,7 @@ namespace {
 // Build indices of their own, clear of the game's scenes.
 constexpr int FIRST_INDEX = 100;
 
-platform::GameObject* DevScenesPlaced(const char* name, platform::Transform* parent, platform::Vector2 offset,
-                                      platform::Vector2 size) {
-    platform::GameObject* object = platform::GameObject::CreateWith<platform::RectTransform>(name, parent);
-    auto* rt = static_cast<platform::RectTransform*>(object->transform());
-    rt->anchorMin({0.5f, 0.5f});
-    rt->anchorMax({0.5f, 0.5f});
-    rt->sizeDelta(size);
-    rt->anchoredPosition(offset);
-    return object;
-}
+constexpr auto DevScenesPlaced = &UI::CentredNode::Create;
 
 platform::Label* Text(platform::GameObject* object, const std::string& text) {
     auto* label = object->AddComponent<platform::Label>();

@@ -5,6 +5,7 @@
 #include "flow/IPlayerState.h"
 #include "flow/IRewardTable.h"
 #include "flow/ISoundTable.h"
+#include "flow/ISpineTable.h"
 #include "flow/ISpriteAtlas.h"
 #include "flow/IUserPropertyLog.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 struct Held {
     std::shared_ptr<ISoundTable> soundTable;
+    std::shared_ptr<ISpineTable> spineTable;
     std::shared_ptr<IRewardTable> rewardTable;
     std::shared_ptr<IPlayerState> playerState;
     std::shared_ptr<IUserPropertyLog> userPropertyLog;
@@ -25,6 +27,8 @@ Held& H() { return Locator<FlowNeighbours, Held>::held(); }
 
 ISoundTable* FlowNeighbours::soundTable() { return H().soundTable.get(); }
 void FlowNeighbours::soundTable(std::shared_ptr<ISoundTable> value) { H().soundTable = std::move(value); }
+ISpineTable* FlowNeighbours::spineTable() { return H().spineTable.get(); }
+void FlowNeighbours::spineTable(std::shared_ptr<ISpineTable> value) { H().spineTable = std::move(value); }
 IRewardTable* FlowNeighbours::rewardTable() { return H().rewardTable.get(); }
 void FlowNeighbours::rewardTable(std::shared_ptr<IRewardTable> value) { H().rewardTable = std::move(value); }
 IPlayerState* FlowNeighbours::playerState() { return H().playerState.get(); }

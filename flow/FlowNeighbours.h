@@ -7,6 +7,7 @@ class IPlayerState;
 class IPresentationAssets;
 class IRewardTable;
 class ISoundTable;
+class ISpineTable;
 class IUserPropertyLog;
 
 // The neighbours the application flow reaches before they exist in this layer: the tables, the player's records,
@@ -16,6 +17,8 @@ class FlowNeighbours {
 public:
     static ISoundTable* soundTable();
     static void soundTable(std::shared_ptr<ISoundTable> value);
+    static ISpineTable* spineTable();
+    static void spineTable(std::shared_ptr<ISpineTable> value);
     static IRewardTable* rewardTable();
     static void rewardTable(std::shared_ptr<IRewardTable> value);
     // None until the save file was read (and so before the title's save step).

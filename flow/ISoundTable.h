@@ -25,9 +25,7 @@ public:
     virtual const std::string* GetRandInGroup(const std::string& soundGroup) const = 0;
     // None for the main world.
     virtual std::optional<std::string> GetEventBgmKey(WorldType worldType) const = 0;
-    // The row's has3dSound; false without a row. A table may answer it without making the row.
-    virtual bool Has3dSound(const std::string& key) const {
-        const std::optional<Row> row = GetTableSoundData(key);
-        return row && row->has3dSound;
-    }
+    // The row's has3dSound; false without a row. Every sound placed in the world asks, so a table answers it without
+    // making the row.
+    virtual bool Has3dSound(const std::string& key) const = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "Tessary/Log/LogEx.h"
 #include "flow/FlowNeighbours.h"
+#include "flow/ISpineTable.h"
 #include "flow/ISpriteAtlas.h"
 #include "flow/ManifestSkeletonAsset.h"
 #include "flow/ManifestSpriteAtlas.h"
@@ -123,6 +124,16 @@ const ISkeletonAsset* ResourceManager::GetSpineSkeletonAssetData(const std::stri
 const ISkeletonAsset* ResourceManager::GetSpineSkeletonAssetData(const std::string& name) const {
     const auto it = _skeletons.find(name);
     return it == _skeletons.end() ? nullptr : it->second;
+}
+
+const ISkeletonAsset* ResourceManager::GetSpineAssetWithSpineTableKey(const std::string& key) {
+    const ISpineTable* table = FlowNeighbours::spineTable();
+    if (table == nullptr) {
+        LogEx::E(Log::Resources, "no Spine table is registered; the skeleton of " + key + " is not loaded");
+        return nullptr;
+    }
+    const std::optional<ISpineTable::Skeleton> skeleton = table->SkeletonOf(key);
+    return skeleton ? GetSpineSkeletonAssetData(skeleton->name, skeleton->path) : nullptr;
 }
 
 const ISkeletonAsset* ResourceManager::FromManifest(const std::string& path) {

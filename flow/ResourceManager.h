@@ -17,10 +17,6 @@ class ISpriteAtlas;
 class ISkeletonAsset;
 class ManifestSpriteAtlas;
 
-namespace Tessary::Table {
-class TableSpineData;
-}
-
 // Everything the game shows, loaded once at the title into name-keyed caches: object templates, sprite atlases
 // (with every sprite indexed by name) and skeletal-animation data; lookups during play are map reads. A missing
 // template or skeleton can still be loaded from a given folder on demand. The caches only grow. Skeletons come from
@@ -59,11 +55,14 @@ public:
 
     const ISkeletonAsset* GetSpineSkeletonAssetData(const std::string& name, const std::string& path);
     const ISkeletonAsset* GetSpineSkeletonAssetData(const std::string& name) const;
-    // The skeleton a Spine table row names: its skeletonAssetDataName under its path, loaded once and cached. A key
-    // without a row answers none (the table has logged the miss). They read the table, so they are defined with the
-    // tables (tables/SpineSkeletons.cpp) and only the layers from the tables up call them.
+    // The skeleton a Spine table row names: its skeletonAssetDataName under its path, loaded once and cached. The
+    // key's row is read through FlowNeighbours::spineTable: a key without a row answers none (the table has logged
+    // the miss), and so does every key while no table is registered (logged).
     const ISkeletonAsset* GetSpineAssetWithSpineTableKey(const std::string& key);
-    const ISkeletonAsset* GetSpineAssetWithSpineTable(const Tessary::Table::TableSpineData& row);
+    template <class SpineRow>
+    const ISkeletonAsset* GetSpineAssetWithSpineTable(const SpineRow& row) {
+        return GetSpineSkeletonAssetData(row.skeletonAssetDataName(), row.path());
+    }
 
     const std::map<std::string, const platform::Prefab*>& prefabs() const { return _prefabs; }
     const std::map<std::string, const ISprite*>& sprites() const { return _sprites; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,11 +9,14 @@
 #include "Tessary/BigNum/BigNum.h"
 #include "kinds/Contents.h"
 
+class IRewardRules;
 class ISprite;
 
 // One reward: a Reward table key and an amount. Table rows build theirs once, when their table loads.
-// The table rows and the records only hold and build rewards; the texts, the icon and the grants read the tables
-// and the records, and live with the rules (rules/RewardInfo.cpp).
+// The table rows and the records only hold and build rewards; the texts, the icon, the income conversion, the
+// bonuses and the grants read the tables and the records, and so ask the rules installed with `rules` (the rules
+// layer installs them at start-up). With none installed each of them logs and answers nothing: an empty text, no
+// icon, no bonus, a "Second" reward worth 0, no grant.
 struct RewardInfo {
     std::string key;
     Tessary::BigNum amount;
@@ -31,6 +35,11 @@ struct RewardInfo {
     // Amount to zero; the key stays.
     void Clear() { amount = Tessary::BigNum(); }
 
+    // The rules behind the texts and grants; an empty pointer removes them. They hold no state of their own, so a
+    // reset of the singletons leaves them installed.
+    static void rules(std::shared_ptr<IRewardRules> value);
+    static IRewardRules* rules();
+
     // Texts and icon of the reward row; empty (or null) for a key without a row.
     std::string GetName() const;
     std::string GetCount() const;
@@ -42,6 +51,7 @@ struct RewardInfo {
     static int32_t ToCount(const Tessary::BigNum& amount);
 
     // "Second" rewards hold seconds of income: the amount they grant is that many seconds of the world's profit.
+    // Any other reward's amount is its own.
     static Tessary::BigNum CalcProfitRatioAmount(const std::string& key, const Tessary::BigNum& amount);
     static Tessary::BigNum CalcProfitRatioAmount(const RewardInfo& rInfo) {
         return CalcProfitRatioAmount(rInfo.key, rInfo.amount);

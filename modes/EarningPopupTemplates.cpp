@@ -41,15 +41,7 @@ platform::Image* Icon(Transform* parent, const char* name, Vector2 offset, Vecto
 
 // A bar whose fill follows its value; the fill image is answered too.
 platform::Slider* Bar(Transform* parent, Vector2 offset, Vector2 size, platform::Image** fillImage = nullptr) {
-    GameObject* bar = Place(Ui("Slider", parent), CENTRE, offset, size);
-    (void)Picture(bar, "UI/Booster_Gauge");
-    auto* slider = bar->AddComponent<platform::Slider>();
-    GameObject* fill = Stretch(Ui("Fill", bar->transform()));
-    platform::Image* image = Picture(fill, "UI/Booster_Fill");
-    slider->fillRect(Rect(fill));
-    slider->value(0.0f);
-    if (fillImage != nullptr) *fillImage = image;
-    return slider;
+    return GaugeBar(Place(Ui("Slider", parent), CENTRE, offset, size), fillImage);
 }
 template <class T, auto Click>
 platform::Button* Tap(T* target, Transform* parent, const char* name, const char* caption, Vector2 offset,

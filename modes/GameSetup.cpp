@@ -26,6 +26,7 @@
 #include "rules/RecordConditions.h"
 #include "rules/RecordRules.h"
 #include "rules/RewardNeighbours.h"
+#include "rules/RewardRules.h"
 #include "rules/GoldRushSeatPurchase.h"
 #include "rules/ManagerSelectRequest.h"
 #include "rules/RuleNeighbours.h"
@@ -101,15 +102,12 @@ void RegisterWorld() {
 // The rules the records, the factory rules and the world read.
 // The moves the next-world question and the mini-game's result start.
 void RegisterProgressionScenes() {
-    ProgressionScenes::Register(
-        [](const std::string& worldKey, ProgressionScenes::Callback onChanged) {
-            GameSceneManager::Instance()->ChangeScene<MiniGameReadyState>(
-                std::move(onChanged), Tessary::EventParam<>::Share(Tessary::EventParam<>::Create(worldKey)));
-        },
-        [](ProgressionScenes::Callback onChanged) {
-            GameSceneManager::Instance()->ChangeScene<LobbyReadyState>(std::move(onChanged));
-        });
-    // The same move back into the lobby for the layers below the modes (a coupon's world, a loaded cloud copy).
+    ProgressionScenes::Register([](const std::string& worldKey, ProgressionScenes::Callback onChanged) {
+        GameSceneManager::Instance()->ChangeScene<MiniGameReadyState>(
+            std::move(onChanged), Tessary::EventParam<>::Share(Tessary::EventParam<>::Create(worldKey)));
+    });
+    // The one move back into the lobby, for the progression screens and the layers below the modes (a coupon's
+    // world, a loaded cloud copy).
     SceneChanges::Register([](SceneChanges::Callback onChanged) {
         GameSceneManager::Instance()->ChangeScene<LobbyReadyState>(std::move(onChanged));
     });
@@ -124,6 +122,7 @@ void RegisterRules() {
     RuleNeighbours::payments(std::make_shared<StorePayments>());
     WorldNeighbours::offline(std::make_shared<OfflineTime>());
     RewardNeighbours::income(std::make_shared<CachedIncome>());
+    RewardInfo::rules(std::make_shared<RewardRules>());
     ProgressionNeighbours::noticeReads(std::make_shared<NoticeRecordReads>());
     RecordNeighbours::log(std::make_shared<RecordLog>());
     RewardNeighbours::questLog(std::make_shared<QuestCompleteLog>());
@@ -194,6 +193,7 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
     using Stage = ProgressionNeighbours::Stage;
     static const std::vector<Door> doors = {
         {"FlowNeighbours::soundTable", [] { return Held(FlowNeighbours::soundTable()); }},
+        {"FlowNeighbours::spineTable", [] { return Held(FlowNeighbours::spineTable()); }},
         {"FlowNeighbours::rewardTable", [] { return Held(FlowNeighbours::rewardTable()); }},
         {"FlowNeighbours::playerState", [] { return Held(FlowNeighbours::playerState()); }},
         {"FlowNeighbours::userPropertyLog", [] { return Held(FlowNeighbours::userPropertyLog()); }},
@@ -254,6 +254,7 @@ const std::vector<GameSetup::Door>& GameSetup::Doors() {
         {"RuleNeighbours::rushSeats", [] { return Held(RuleNeighbours::rushSeats()); }},
         {"RuleNeighbours::payments", [] { return Held(RuleNeighbours::payments()); }},
         {"RewardNeighbours::income", [] { return Held(RewardNeighbours::income()); }},
+        {"RewardInfo::rules", [] { return Held(RewardInfo::rules()); }},
         {"RewardNeighbours::flyIn", [] { return Held(RewardNeighbours::flyIn()); }},
         {"RewardNeighbours::questBallBonus", [] { return Held(RewardNeighbours::questBallBonus()); }},
         {"RewardNeighbours::questLog", [] { return Held(RewardNeighbours::questLog()); }},

@@ -50,13 +50,7 @@ platform::Image* Icon(Transform* parent, const char* name, const char* sprite, V
 
 // A bar over the whole of its object whose fill follows its value.
 platform::Slider* Bar(GameObject* object) {
-    (void)Picture(object, "UI/Booster_Gauge");
-    auto* slider = object->AddComponent<platform::Slider>();
-    GameObject* fill = Stretch(Ui("Fill", object->transform()));
-    (void)Picture(fill, "UI/Booster_Fill");
-    slider->fillRect(Rect(fill));
-    slider->value(0.0f);
-    return slider;
+    return GaugeBar(object);
 }
 
 // Held at the scale it is given: 0 hides a part of the row, 1 shows it.

@@ -99,14 +99,7 @@ UI::UIManagerStat* ManagerStatLine(Transform* parent, const char* name, ManagerS
 
 // A gauge with its fill; the fill's picture is the one the popup tints.
 platform::Slider* Gauge(Transform* parent, const char* name, Vector2 offset, Vector2 size) {
-    GameObject* bar = Place(Ui(name, parent), INFO_POPUP_CENTRE, offset, size);
-    (void)Picture(bar, "UI/Booster_Gauge");
-    auto* slider = bar->AddComponent<platform::Slider>();
-    GameObject* fill = Stretch(Ui("Fill", bar->transform()));
-    (void)Picture(fill, "UI/Booster_Fill");
-    slider->fillRect(Rect(fill));
-    slider->value(0.0f);
-    return slider;
+    return GaugeBar(Place(Ui(name, parent), INFO_POPUP_CENTRE, offset, size));
 }
 
 // --- the manager info popup ---

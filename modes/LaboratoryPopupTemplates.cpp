@@ -63,13 +63,7 @@ UI::UIText* Line(Transform* parent, const char* name, Vector2 offset, Vector2 si
 }
 // A bar over the whole of its object whose fill follows its value.
 platform::Slider* LaboratoryPopupBar(GameObject* object) {
-    (void)Picture(object, "UI/Booster_Gauge");
-    auto* slider = object->AddComponent<platform::Slider>();
-    GameObject* fill = Stretch(Ui("Fill", object->transform()));
-    (void)Picture(fill, "UI/Booster_Fill");
-    slider->fillRect(Rect(fill));
-    slider->value(0.0f);
-    return slider;
+    return GaugeBar(object);
 }
 
 platform::Image* LaboratoryPopupIcon(Transform* parent, const char* name, Vector2 offset, Vector2 size) {
@@ -465,17 +459,7 @@ void BuildManagerSelectLab(GameObject& root) {
     }
     view->toggleTypeGroupIcons = icons;
     // The bar under the list shown: under the conforming button while on, under the other while off.
-    GameObject* on = Place(Ui("ConformityOn", t), LABORATORY_POPUP_CENTRE, {-200.0f, 278.0f}, {360.0f, 12.0f});
-    (void)Picture(on, "UI/Booster_Fill");
-    GameObject* off = Place(Ui("NonConformityOn", t), LABORATORY_POPUP_CENTRE, {200.0f, 278.0f}, {360.0f, 12.0f});
-    (void)Picture(off, "UI/Booster_Fill");
-    auto* tabs = Stretch(Ui("ConformityToggler", t))->AddComponent<UI::ActiveToggler>();
-    tabs->AddGroup(on);
-    tabs->AddGroup(off);
-    tabs->exclusive(on);
-    tabs->_toggle = true;
-    tabs->Apply();
-    view->btnToggler = tabs;
+    view->btnToggler = ConformityBars(t, {-200.0f, 278.0f}, {200.0f, 278.0f}, {360.0f, 12.0f});
 
     GameObject* listHolder = Stretch(Ui("List", t));
     auto* controller = listHolder->AddComponent<UI::ManagerSelectLabScrollController>();

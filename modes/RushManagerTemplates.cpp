@@ -146,17 +146,7 @@ void BuildRushManagerSelect(GameObject& root) {
     (void)ButtonOn<UIPopGoldRushManagerSelectView, &UIPopGoldRushManagerSelectView::OnNonBtnConformity>(
         view, t, "BtnNonConformity", "Lo_UI_NonConformity", RUSH_CENTRE, {220.0f, 420.0f}, {400.0f, 90.0f});
     // The bar under the tab shown: under the suiting managers' while on, under the others' while off.
-    GameObject* on = Place(Ui("ConformityOn", t), RUSH_CENTRE, {-220.0f, 366.0f}, {400.0f, 12.0f});
-    (void)Picture(on, "UI/Booster_Fill");
-    GameObject* off = Place(Ui("NonConformityOn", t), RUSH_CENTRE, {220.0f, 366.0f}, {400.0f, 12.0f});
-    (void)Picture(off, "UI/Booster_Fill");
-    auto* tabs = Stretch(Ui("ConformityToggler", t))->AddComponent<UI::ActiveToggler>();
-    tabs->AddGroup(on);
-    tabs->AddGroup(off);
-    tabs->exclusive(on);
-    tabs->_toggle = true;
-    tabs->Apply();
-    view->toggler = tabs;
+    view->toggler = ConformityBars(t, {-220.0f, 366.0f}, {220.0f, 366.0f}, {400.0f, 12.0f});
 
     GameObject* listHolder = Stretch(Ui("List", t));
     auto* controller = listHolder->AddComponent<UI::ManagerSelectRushScrollController>();

@@ -12,6 +12,7 @@
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
 #include "flow/PoolTemplates.h"
 #include "ui/text/TMPText.h"
 #include "ui/text/TMPTextLocal.h"
@@ -51,6 +52,17 @@ platform::Image* Picture(GameObject* object, const char* path) {
     auto* image = object->AddComponent<platform::Image>();
     image->sprite(platform::SpriteManifest::LoadSprite(path));
     return image;
+}
+
+platform::Slider* GaugeBar(GameObject* object, platform::Image** fillImage) {
+    (void)Picture(object, "UI/Booster_Gauge");
+    auto* slider = object->AddComponent<platform::Slider>();
+    GameObject* fill = Stretch(Ui("Fill", object->transform()));
+    platform::Image* image = Picture(fill, "UI/Booster_Fill");
+    slider->fillRect(Rect(fill));
+    slider->value(0.0f);
+    if (fillImage != nullptr) *fillImage = image;
+    return slider;
 }
 
 platform::Label* Text(const std::string& name, Transform* parent, const std::string& text) {
@@ -135,6 +147,21 @@ UI::UIText* Field(Transform* parent, const char* name, platform::Vector2 offset,
 
 void Row(const char* name, void (*build)(GameObject&)) {
     platform::Prefab::Register(std::string(PoolTemplates::UI_SLOT_FOLDER) + "/" + name, build);
+}
+
+UI::ActiveToggler* ConformityBars(Transform* parent, platform::Vector2 onOffset, platform::Vector2 offOffset,
+                                  platform::Vector2 size) {
+    GameObject* on = Place(Ui("ConformityOn", parent), {0.5f, 0.5f}, onOffset, size);
+    (void)Picture(on, "UI/Booster_Fill");
+    GameObject* off = Place(Ui("NonConformityOn", parent), {0.5f, 0.5f}, offOffset, size);
+    (void)Picture(off, "UI/Booster_Fill");
+    auto* tabs = Stretch(Ui("ConformityToggler", parent))->AddComponent<UI::ActiveToggler>();
+    tabs->AddGroup(on);
+    tabs->AddGroup(off);
+    tabs->exclusive(on);
+    tabs->_toggle = true;
+    tabs->Apply();
+    return tabs;
 }
 
 }  // namespace TemplateParts

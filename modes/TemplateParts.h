@@ -18,6 +18,7 @@ class Image;
 class Label;
 class RecyclingScrollList;
 class RectTransform;
+class Slider;
 class Transform;
 }  // namespace platform
 
@@ -34,6 +35,8 @@ platform::GameObject* Place(platform::GameObject* object, platform::Vector2 anch
                             platform::Vector2 size);
 // An image showing the manifest's sprite at `path`.
 platform::Image* Picture(platform::GameObject* object, const char* path);
+// A gauge over the whole of its object whose fill follows its value, from 0; the fill's picture is answered too.
+platform::Slider* GaugeBar(platform::GameObject* object, platform::Image** fillImage = nullptr);
 platform::Label* Text(const std::string& name, platform::Transform* parent, const std::string& text = std::string());
 // A label showing the text of the key, in the player's language, and again in a new one.
 platform::Label* LocalText(const std::string& name, platform::Transform* parent, const std::string& key);
@@ -104,5 +107,9 @@ void Popup(void (*build)(platform::GameObject&)) {
 }
 // A row template of the row pool.
 void Row(const char* name, void (*build)(platform::GameObject&));
+// The two bars of a manager picker's suiting / other managers tabs ("ConformityOn", "NonConformityOn", each `size`
+// at its offset from the centre) under one "ConformityToggler" that shows the suiting bar first.
+UI::ActiveToggler* ConformityBars(platform::Transform* parent, platform::Vector2 onOffset, platform::Vector2 offOffset,
+                                  platform::Vector2 size);
 
 }  // namespace TemplateParts

@@ -11,6 +11,7 @@
 #include "tables/InApp.h"
 #include "tables/RewardTableSource.h"
 #include "tables/SoundTableSource.h"
+#include "tables/SpineTableSource.h"
 #include "tables/TessaryLocalize.h"
 #include "tables/tessary/TessaryLocalize.h"
 
@@ -23,6 +24,7 @@ void TableNeighbours::Register() {
         Tessary::TessaryUser::Core, [framework](std::string_view key) { return framework->Localize(key); });
     FlowNeighbours::soundTable(std::make_shared<SoundTableSource>());
     FlowNeighbours::rewardTable(std::make_shared<RewardTableSource>());
+    FlowNeighbours::spineTable(std::make_shared<SpineTableSource>());
     // The store knows each product by its in-app row key; the rows are read when the title sets the store up.
     TitleNeighbours::inAppProductIds([] {
         std::vector<std::string> ids;

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/widget/CentredNode.h"
 #include "world/MovieConfig.h"
 
 namespace UI {
@@ -34,16 +35,7 @@ bool* Setting(bool UIConfig::*toggle) {
     return nullptr;
 }
 
-platform::GameObject* Placed(const std::string& name, platform::Transform* parent, platform::Vector2 offset,
-                             platform::Vector2 size) {
-    platform::GameObject* object = platform::GameObject::CreateWith<platform::RectTransform>(name, parent);
-    auto* rt = static_cast<platform::RectTransform*>(object->transform());
-    rt->anchorMin({0.5f, 0.5f});
-    rt->anchorMax({0.5f, 0.5f});
-    rt->sizeDelta(size);
-    rt->anchoredPosition(offset);
-    return object;
-}
+constexpr auto Placed = &UI::CentredNode::Create;
 
 std::string Caption(const char* name, bool on) { return std::string(name) + (on ? ": ON" : ": OFF"); }
 

@@ -31,6 +31,7 @@ public:
     }
     const std::string* GetRandInGroup(const std::string&) const override { return nullptr; }
     std::optional<std::string> GetEventBgmKey(WorldType) const override { return std::nullopt; }
+    bool Has3dSound(const std::string&) const override { return false; }  // nothing placed
 };
 
 class PlaySfxTest : public testsupport::FreshEngineTest {

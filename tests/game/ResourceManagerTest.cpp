@@ -14,6 +14,7 @@
 #include "platform/skeleton/SkeletonData.h"
 #include "support/FreshEngineTest.h"
 #include "support/SheetTables.h"
+#include "tables/SpineTableSource.h"
 #include "tables/TableSpineData.h"
 #include "tables/generated/TableSpine.h"
 #include "tables/generated/TablesSpine.h"
@@ -73,6 +74,7 @@ protected:
         assets->atlases[0]->sprites.push_back(std::make_unique<Sprite>("Coin"));
         assets->atlases[1]->sprites.push_back(std::make_unique<Sprite>("Gem"));
         FlowNeighbours::presentationAssets(assets);
+        FlowNeighbours::spineTable(std::make_shared<SpineTableSource>());
         platform::Prefab::Register("Prefabs/Unit/Junk", [](platform::GameObject&) {});
         platform::Prefab::Register("Prefabs/Popup/Extra", [](platform::GameObject&) {});
     }
@@ -138,6 +140,14 @@ TEST_F(ResourceManagerTest, ASpineRowsSkeletonIsItsNameUnderItsPathLoadedOnce) {
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "ResourceLoad Fail! Ghost"));
     EXPECT_EQ(rm->GetSpineAssetWithSpineTableKey("Spine_Nothing"), nullptr);
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Spine_Nothing"));
+
+    // Without the table the cache cannot read a key's row: it logs and loads nothing. A row in hand still answers.
+    FlowNeighbours::spineTable(nullptr);
+    const int loads = assets->skeletonLoads;
+    EXPECT_EQ(rm->GetSpineAssetWithSpineTableKey("Spine_Drone"), nullptr);
+    EXPECT_EQ(rm->GetSpineAssetWithSpineTable(*Tables::Spine::Get("Spine_Drone")), &assets->drone);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no Spine table is registered"));
+    EXPECT_EQ(assets->skeletonLoads, loads);
 }
 
 // Without presentation assets the skeletons are the engine's manifest entries: all of "Spine" at the load, and a

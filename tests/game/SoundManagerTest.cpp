@@ -39,6 +39,7 @@ public:
         if (type == WorldType::Galaxy) return "Sound_BGM_Galaxy";
         return std::nullopt;
     }
+    bool Has3dSound(const std::string&) const override { return false; }  // nothing placed
 };
 
 class RewardRows : public IRewardTable {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +21,9 @@
 #include "tables/Managers.h"
 #include "tables/Pet.h"
 #include "rules/UnlockManager.h"
+#include "flow/FlowNeighbours.h"
 #include "flow/ToastParam.h"
+#include "tables/SpineTableSource.h"
 #include "ui/UITool.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/progression/UIPopStoryParam.h"
@@ -58,6 +61,7 @@ class UIToolTest : public testsupport::FreshEngineTest {
 protected:
     void SetUp() override {
         FreshEngineTest::SetUp();
+        FlowNeighbours::spineTable(std::make_shared<SpineTableSource>());  // the characters' skeletons
         Ears() = Heard();
         (void)Tessary::UIStateManager::Instance()->SetNextStateImmediately<ListeningScreen>();
     }

@@ -14,7 +14,7 @@ namespace {
 
 using Tessary::UI::IUISelector;
 
-struct Tab : Tessary::UI::UIBaseBottomTab {
+struct UISelectorGroupMenuTabTestTab : Tessary::UI::UIBaseBottomTab {
     void OnSelectChange(bool isSelect, bool isAnimation) override {
         told.push_back(std::string(isSelect ? "selected" : "other") + (isAnimation ? "" : " at once"));
     }
@@ -39,22 +39,23 @@ protected:
         group->rtForgroundImage = highlightRect;
         group->onSelect = [this](IUISelector*) { ++selects; };
     }
-    Tab* AddTab() {
-        auto* tab = platform::GameObject::CreateWith<platform::RectTransform>("Tab")->AddComponent<Tab>();
+    UISelectorGroupMenuTabTestTab* AddTab() {
+        auto* tab = platform::GameObject::CreateWith<platform::RectTransform>("Tab")
+                        ->AddComponent<UISelectorGroupMenuTabTestTab>();
         group->AddSelector(tab);
         tabs.push_back(tab);
         return tab;
     }
     std::vector<float> Columns() const {
         std::vector<float> edges;
-        for (Tab* tab : tabs) edges.push_back(tab->rectTransform()->anchorMax().x);
+        for (UISelectorGroupMenuTabTestTab* tab : tabs) edges.push_back(tab->rectTransform()->anchorMax().x);
         return edges;
     }
 
     Tessary::UI::UISelectorGroupMenuTab* group = nullptr;
     platform::Transform* highlight = nullptr;
     platform::RectTransform* highlightRect = nullptr;
-    std::vector<Tab*> tabs;
+    std::vector<UISelectorGroupMenuTabTestTab*> tabs;
     int selects = 0;
 };
 
@@ -84,14 +85,14 @@ TEST_F(UISelectorGroupMenuTabTest, FiveTabsAtPointEightGiveTheMiddleOneTheRest) 
 }
 
 TEST_F(UISelectorGroupMenuTabTest, OneTabTakesTheRowAndAStrangerLeavesItShort) {
-    Tab* only = AddTab();
+    UISelectorGroupMenuTabTestTab* only = AddTab();
     group->OnSelectForce(only);
     EXPECT_NEAR(only->rectTransform()->anchorMax().x, 1.0f, 1e-6f);
 
     AddTab();
     Plain plain;
     group->AddSelector(&plain);
-    auto* stranger = platform::GameObject::Create("Stranger")->AddComponent<Tab>();
+    auto* stranger = platform::GameObject::Create("Stranger")->AddComponent<UISelectorGroupMenuTabTestTab>();
     group->OnSelectForce(stranger);
     // Three members count, none selected: each tab takes (1/3) * 0.8 and the row ends short of 1.
     EXPECT_NEAR(Columns()[1], 2 * 0.8f / 3, 1e-5f);

@@ -15,18 +15,11 @@
 #include "ui/UITool.h"
 #include "ui/text/UIText.h"
 #include "ui/toggler/Toggler.h"
+#include "ui/widget/WeakWrites.h"
 #include "userdata/Pass.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 #include "userdata/WorldTypeEx.h"
-
-namespace {
-
-void Write(const platform::WeakRef<UI::UIText>& text, const std::string& value) {
-    if (UI::UIText* t = text.get()) t->text(value);
-}
-
-}  // namespace
 
 void UIPopBuyEventPassView::OnEnter(UIPopBuyEventPassModel* model) {
     UIPopupViewT::OnEnter(model);
@@ -42,41 +35,42 @@ void UIPopBuyEventPassView::OnExit() {
 
 void UIPopBuyEventPassView::OnRefresh() {
     OnRefreshLeftTime();
-    Write(txtPremiumRewardMarbieBonus,
-          Tessary::StringFormat::Format("{0} +{1}", StringEx::ToLang("Lo_Reward_QuestBallBonus"),
-                                        Tables::Define::GetQuestMarbieBonusCount()));
+    UI::WeakWrites::Write(txtPremiumRewardMarbieBonus,
+                          Tessary::StringFormat::Format("{0} +{1}", StringEx::ToLang("Lo_Reward_QuestBallBonus"),
+                                                        Tables::Define::GetQuestMarbieBonusCount()));
     RefreshPrice();
     if (UI::Toggler* toggler = togglePurchaseButton.get()) toggler->SetToggle(Logic::EventPass::IsPassBuyable());
-    Write(txtOfflineReward, Tessary::StringFormat::Format(StringEx::ToLang("Lo_EventPass_Reward_Offline"),
-                                                          Tables::Shop::GetOfflineBonusTimeHour(worldType())));
+    UI::WeakWrites::Write(txtOfflineReward,
+                          Tessary::StringFormat::Format(StringEx::ToLang("Lo_EventPass_Reward_Offline"),
+                                                        Tables::Shop::GetOfflineBonusTimeHour(worldType())));
     OnRefreshAdditionalMarbie();
 }
 
 void UIPopBuyEventPassView::OnRefreshLeftTime() {
     const UserData::UserDataCore* core = User::data();
     if (HasPass() && Logic::EventPass::GetState() == PassState::Opened && core != nullptr) {
-        Write(txtEventTime,
-              Tessary::StringFormat::Format("{0} : {1}", StringEx::ToLang("Lo_Event_EndTime"),
-                                            UITool::TimeToTextAll(core->pass()->eventPass.passTime.GetLeftTime())));
+        UI::WeakWrites::Write(txtEventTime, Tessary::StringFormat::Format(
+                                                "{0} : {1}", StringEx::ToLang("Lo_Event_EndTime"),
+                                                UITool::TimeToTextAll(core->pass()->eventPass.passTime.GetLeftTime())));
     } else {
-        Write(txtEventTime, "");
+        UI::WeakWrites::Write(txtEventTime, "");
     }
 }
 
 void UIPopBuyEventPassView::RefreshPrice() {
     if (HasPass()) {
-        Write(txtPricePremium, StringEx::ToLang("Lo_LevelPass_4"));
+        UI::WeakWrites::Write(txtPricePremium, StringEx::ToLang("Lo_LevelPass_4"));
         return;
     }
     const auto key = WorldTypeEx::ShopPassKey(worldType());
     const auto* row = key ? Tables::Shop::Get(*key) : nullptr;
-    Write(txtPricePremium, row != nullptr ? row->GetPrice() : std::string());
+    UI::WeakWrites::Write(txtPricePremium, row != nullptr ? row->GetPrice() : std::string());
 }
 
 void UIPopBuyEventPassView::OnRefreshAdditionalMarbie() {
     const int missed = QuestManager::GetEventPassQuestMissingMarbieBonusCount();
     if (UI::Toggler* toggler = toggleAdditionalMaribe.get()) toggler->SetToggle(missed > 0 && !HasPass());
-    Write(txtAdditionalMarbieCount, StringEx::ToX(missed));
+    UI::WeakWrites::Write(txtAdditionalMarbieCount, StringEx::ToX(missed));
 }
 
 void UIPopBuyEventPassView::OnButtonPurchase(int) {

@@ -11,15 +11,12 @@
 #include "ui/UISprite.h"
 #include "ui/text/UIText.h"
 #include "ui/toggler/Toggler.h"
+#include "ui/widget/WeakWrites.h"
 #include "userdata/Pass.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 
 namespace {
-
-void Write(const platform::WeakRef<UI::UIText>& text, const std::string& value) {
-    if (UI::UIText* t = text.get()) t->text(value);
-}
 
 void Show(const platform::WeakRef<platform::Image>& image, const std::vector<std::string>& sprites,
           std::size_t index) {
@@ -34,13 +31,13 @@ void UISlotEventRank::OnExit() { UISlot::OnExit(); }
 void UISlotEventRank::OnRefresh(int myRank) {
     const auto* row = Tables::RankReward::Get(_rankRewardKey);
     if (row == nullptr) return;
-    Write(txtRank, row->No() == PARTICIPANT_NO
-                       ? StringEx::ToLang("Lo_Participant")
-                       : Tessary::StringFormat::Format(StringEx::ToLang("Lo_TopRank"), row->Rank()));
+    UI::WeakWrites::Write(txtRank, row->No() == PARTICIPANT_NO
+                                       ? StringEx::ToLang("Lo_Participant")
+                                       : Tessary::StringFormat::Format(StringEx::ToLang("Lo_TopRank"), row->Rank()));
     UI::UISprite::Set(rewardIcon_01.get(), row->rInfoNormal.GetSprite());
-    Write(rewardAmount_01, row->rInfoNormal.ToAmount());
+    UI::WeakWrites::Write(rewardAmount_01, row->rInfoNormal.ToAmount());
     UI::UISprite::Set(rewardIcon_02.get(), row->rInfoPremium.GetSprite());
-    Write(rewardAmount_02, row->rInfoPremium.ToAmount());
+    UI::WeakWrites::Write(rewardAmount_02, row->rInfoPremium.ToAmount());
 
     const bool mine = IsMySlot(myRank);
     if (UI::Toggler* toggler = toggleMe.get()) toggler->SetToggle(mine);
@@ -50,20 +47,22 @@ void UISlotEventRank::OnRefresh(int myRank) {
     if (mine) {
         const WorldType wType = row->worldType();
         if (myRank == 1) {
-            Write(txtNextInfo, StringEx::ToLang("Lo_BestRecord"));
+            UI::WeakWrites::Write(txtNextInfo, StringEx::ToLang("Lo_BestRecord"));
         } else {
             const auto* upper = Tables::RankReward::GetNextUpperData(wType, myRank);
-            Write(txtNextInfo, Tessary::StringFormat::Format(StringEx::ToLang("Lo_NextRank"),
-                                                             upper != nullptr ? upper->Rank() : 0,
-                                                             Tables::RankReward::GetNextUpperRankGap(wType, myRank)));
+            UI::WeakWrites::Write(
+                txtNextInfo,
+                Tessary::StringFormat::Format(StringEx::ToLang("Lo_NextRank"), upper != nullptr ? upper->Rank() : 0,
+                                              Tables::RankReward::GetNextUpperRankGap(wType, myRank)));
         }
-        Write(currentRank, Tessary::StringFormat::Format("{0} : {1}", StringEx::ToLang("Lo_CurrentRank"), myRank));
+        UI::WeakWrites::Write(currentRank,
+                              Tessary::StringFormat::Format("{0} : {1}", StringEx::ToLang("Lo_CurrentRank"), myRank));
         const UserData::UserDataCore* core = User::data();
-        Write(currentPoint, core != nullptr ? core->pass()->eventPass.exp.ToString() : std::string());
+        UI::WeakWrites::Write(currentPoint, core != nullptr ? core->pass()->eventPass.exp.ToString() : std::string());
     } else {
-        Write(txtNextInfo, "");
-        Write(currentRank, "");
-        Write(currentPoint, "");
+        UI::WeakWrites::Write(txtNextInfo, "");
+        UI::WeakWrites::Write(currentRank, "");
+        UI::WeakWrites::Write(currentPoint, "");
     }
     OnRefresState(mine);
 }

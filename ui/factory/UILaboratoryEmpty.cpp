@@ -19,20 +19,13 @@
 #include "ui/lobby/UIPopPackageParam.h"
 #include "ui/text/UIText.h"
 #include "ui/toggler/Toggler.h"
+#include "ui/widget/WeakWrites.h"
 #include "userdata/Asset.h"
 #include "userdata/LaboratoryInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 
 namespace {
-
-void Show(const platform::WeakRef<UI::Toggler>& toggler, bool on) {
-    if (UI::Toggler* t = toggler.get()) t->SetToggle(on);
-}
-
-void Write(const platform::WeakRef<UI::UIText>& text, const std::string& value) {
-    if (UI::UIText* t = text.get()) t->text(value);
-}
 
 bool IsUnlocked(const std::string& unlockKey) {
     return UnlockManager::HasInstance() && UnlockManager::In()->IsUnlock(unlockKey);
@@ -50,21 +43,21 @@ bool UILaboratoryEmpty::IsPackage() const { return key == Tables::Laboratory::Ge
 void UILaboratoryEmpty::OnRefresh() {
     const auto* row = Tables::Laboratory::Get(key);
     if (row == nullptr) return;  // logged by the table
-    Write(txtLabName, Tessary::StringFormat::Format(StringEx::ToLang(row->nameKey()), row->floorNo()));
+    UI::WeakWrites::Write(txtLabName, Tessary::StringFormat::Format(StringEx::ToLang(row->nameKey()), row->floorNo()));
     const bool package = IsPackage();
-    Show(packageToggler, !package);
+    UI::WeakWrites::Show(packageToggler, !package);
     if (package) return;
-    Show(btnToggler, !IsUnlocked(row->unlockKey()));
-    Write(txtCost, std::to_string(row->gemPrice()));
+    UI::WeakWrites::Show(btnToggler, !IsUnlocked(row->unlockKey()));
+    UI::WeakWrites::Write(txtCost, std::to_string(row->gemPrice()));
     const auto* unlock = Tables::Unlock::Get(row->unlockKey());
     const bool byWorld = unlock != nullptr && Tables::World::datas().find(unlock->conTarget()) != Tables::World::datas().end();
-    Show(outWorldToggler, !byWorld);
+    UI::WeakWrites::Show(outWorldToggler, !byWorld);
     if (byWorld && UnlockManager::HasInstance()) {
         const int level = UnlockManager::In()->GetUnlockWorldLevel(unlock->unlockType());
-        Write(txtUnlockLv, Tessary::StringFormat::Format(StringEx::ToLang("Lo_UI_LvDot"), level));
-        Write(txtLabelLv, std::to_string(level));
+        UI::WeakWrites::Write(txtUnlockLv, Tessary::StringFormat::Format(StringEx::ToLang("Lo_UI_LvDot"), level));
+        UI::WeakWrites::Write(txtLabelLv, std::to_string(level));
     }
-    Show(grayToggler, HasGems(row->gemPrice()));
+    UI::WeakWrites::Show(grayToggler, HasGems(row->gemPrice()));
 }
 
 void UILaboratoryEmpty::OnBtnClickPurchase() {

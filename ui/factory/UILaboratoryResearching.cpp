@@ -41,6 +41,7 @@
 #include "ui/text/UIText.h"
 #include "ui/toggler/Toggler.h"
 #include "ui/widget/UINoti.h"
+#include "ui/widget/WeakWrites.h"
 #include "userdata/Asset.h"
 #include "userdata/Laboratory.h"
 #include "userdata/LaboratoryInfo.h"
@@ -49,14 +50,6 @@
 #include "userdata/UserDataCore.h"
 
 namespace {
-
-void ResearchingWrite(const platform::WeakRef<UI::UIText>& text, const std::string& value) {
-    if (UI::UIText* t = text.get()) t->text(value);
-}
-
-void ResearchingShow(const platform::WeakRef<UI::Toggler>& toggler, bool on) {
-    if (UI::Toggler* t = toggler.get()) t->SetToggle(on);
-}
 
 std::string Lv(int lv) { return Tessary::StringFormat::Format("Lv.{0}", lv); }
 
@@ -81,22 +74,22 @@ void UILaboratoryResearching::OnRefresh() {
     if (row == nullptr) return;  // logged by the table
     const int lv = data->resInfo()->GetLv(research);
     UI::UISprite::Set(imgIcon.get(), Tables::Research::GetSprite(research));
-    ResearchingWrite(txtName, Logic_Research::GetResearchNameAndLv(research, lv + 1));
-    ResearchingWrite(txtCurLv, Lv(lv));
-    ResearchingWrite(txtNextLv, lv + 1 >= row->maxLv() ? StringEx::ToLang("Lo_UI_Max") : Lv(lv + 1));
-    ResearchingWrite(txtCurState, Logic_Research::ConvertEffectValueToString(research, lv));
-    ResearchingWrite(txtNextState, Logic_Research::ConvertEffectValueToString(research, lv + 1));
+    UI::WeakWrites::Write(txtName, Logic_Research::GetResearchNameAndLv(research, lv + 1));
+    UI::WeakWrites::Write(txtCurLv, Lv(lv));
+    UI::WeakWrites::Write(txtNextLv, lv + 1 >= row->maxLv() ? StringEx::ToLang("Lo_UI_Max") : Lv(lv + 1));
+    UI::WeakWrites::Write(txtCurState, Logic_Research::ConvertEffectValueToString(research, lv));
+    UI::WeakWrites::Write(txtNextState, Logic_Research::ConvertEffectValueToString(research, lv + 1));
 
     const int left = std::max(0, data->labInfo()->GetLeftCoolTime(key));
-    ResearchingWrite(txtLeftTime, UITool::TimeToTextAll(left));
+    UI::WeakWrites::Write(txtLeftTime, UITool::TimeToTextAll(left));
     if (platform::Slider* bar = slider.get()) bar->value(Progress(left, Logic_Research::GetResearchDelay(key)));
     const bool finished = data->labInfo()->IsCompleteResearching(key);
-    ResearchingShow(toggler, !finished);
+    UI::WeakWrites::Show(toggler, !finished);
     if (UI::UINoti* dot = noti.get()) dot->Toggle(finished);
-    ResearchingWrite(txtImmedCost, std::to_string(Logic_Research::GetImmediatelyCost(left)));
+    UI::WeakWrites::Write(txtImmedCost, std::to_string(Logic_Research::GetImmediatelyCost(left)));
 
     const bool manned = lab->HasManager();
-    ResearchingShow(manToggler, manned);
+    UI::WeakWrites::Show(manToggler, manned);
     if (platform::GameObject* frame = imgManagerSlot.get()) frame->SetActive(!manned);
     UISpineRenderer* figure = manSpine.get();
     if (figure != nullptr) figure->gameObject()->SetActive(manned);

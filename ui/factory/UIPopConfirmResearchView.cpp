@@ -20,6 +20,7 @@
 #include "ui/lobby/UIPopPurchaseGoodsParam.h"
 #include "ui/text/UIText.h"
 #include "ui/toggler/ActiveToggler.h"
+#include "ui/widget/WeakWrites.h"
 #include "userdata/Asset.h"
 #include "userdata/Laboratory.h"
 #include "userdata/LaboratoryInfo.h"
@@ -28,10 +29,6 @@
 #include "userdata/UserDataCore.h"
 
 namespace {
-
-void Write(const platform::WeakRef<UI::UIText>& text, const std::string& value) {
-    if (UI::UIText* t = text.get()) t->text(value);
-}
 
 // The points the laboratory's current research cost, given back when another one replaces it.
 int Refund(const std::string& labKey) {
@@ -90,18 +87,19 @@ void UIPopConfirmResearchView::OnRefresh() {
     if (row == nullptr || data == nullptr) return;
     const int lv = data->resInfo()->GetLv(resKey);
     UI::UISprite::Set(imgIcon.get(), Tables::Research::GetSprite(resKey));
-    Write(txtName, StringEx::ToLang(row->nameKey()));
+    UI::WeakWrites::Write(txtName, StringEx::ToLang(row->nameKey()));
     // The description names the effect the research brings next (the top level's own at the top).
     const int shownLv = row->IsMaxLv(lv) ? lv : lv + 1;
-    Write(txtDesc, Tessary::StringFormat::Format(StringEx::ToLang(row->descKey()),
-                                                 Logic_Research::ConvertEffectValueToString(resKey, shownLv)));
-    Write(txtLv, Logic_Research::GetCurLvToMaxLv(resKey));
-    Write(txtMaxStat, Logic_Research::ConvertEffectValueToString(resKey, lv));
-    Write(txtCurStat, Logic_Research::ConvertEffectValueToString(resKey, lv));
-    Write(txtNextStat, Logic_Research::ConvertEffectValueToString(resKey, lv + 1));
+    UI::WeakWrites::Write(txtDesc,
+                          Tessary::StringFormat::Format(StringEx::ToLang(row->descKey()),
+                                                        Logic_Research::ConvertEffectValueToString(resKey, shownLv)));
+    UI::WeakWrites::Write(txtLv, Logic_Research::GetCurLvToMaxLv(resKey));
+    UI::WeakWrites::Write(txtMaxStat, Logic_Research::ConvertEffectValueToString(resKey, lv));
+    UI::WeakWrites::Write(txtCurStat, Logic_Research::ConvertEffectValueToString(resKey, lv));
+    UI::WeakWrites::Write(txtNextStat, Logic_Research::ConvertEffectValueToString(resKey, lv + 1));
     if (UI::ActiveToggler* top = toggler.get()) top->SetToggle(row->IsMaxLv(lv));
-    Write(txtCost, std::to_string(Logic_Research::GetResearchCost(resKey, lv)));
-    Write(txtTime, UITool::LeftTimeToTextTwoUnit(Logic_Research::GetResearchTime(resKey)));
+    UI::WeakWrites::Write(txtCost, std::to_string(Logic_Research::GetResearchCost(resKey, lv)));
+    UI::WeakWrites::Write(txtTime, UITool::LeftTimeToTextTwoUnit(Logic_Research::GetResearchTime(resKey)));
 }
 
 void UIPopConfirmResearchView::OnClickYes() { OnClickStartResearch(); }
@@ -152,6 +150,6 @@ void UIPopConfirmResearchView::RefundAndStart(const std::string& labKey, const s
 void UIPopConfirmResearchView::OnPurchaseResearch(const std::string& labKey, const std::string& resKey, int price) {
     RunConfirmAction();
     Logic_Research::OnStartResearch(labKey, resKey, price);
-    Write(txtTime, UITool::LeftTimeToTextTwoUnit(Logic_Research::GetResearchTime(resKey)));
+    UI::WeakWrites::Write(txtTime, UITool::LeftTimeToTextTwoUnit(Logic_Research::GetResearchTime(resKey)));
     OnCloseSelf();
 }

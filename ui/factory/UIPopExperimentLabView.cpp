@@ -19,18 +19,11 @@
 #include "ui/toggler/ActiveToggler.h"
 #include "ui/toggler/GrayToggler.h"
 #include "ui/widget/UINoti.h"
+#include "ui/widget/WeakWrites.h"
 #include "userdata/LaboratoryInfo.h"
 #include "userdata/Shop.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
-
-namespace {
-
-void ExperimentLabViewWrite(const platform::WeakRef<UI::UIText>& text, const std::string& value) {
-    if (UI::UIText* t = text.get()) t->text(value);
-}
-
-}  // namespace
 
 void UIPopExperimentLabView::OnEnter(UIPopExperimentLabModel* model) {
     UIPopupViewT::OnEnter(model);
@@ -60,14 +53,14 @@ void UIPopExperimentLabView::OnRefresh() {
     if (UI::GrayToggler* take = toggleTakeButton.get()) take->SetToggle(points > 0);
     if (platform::Slider* bar = pointAmountBar.get())
         bar->value(capacity > 0 ? std::min(1.0f, static_cast<float>(points) / static_cast<float>(capacity)) : 1.0f);
-    ExperimentLabViewWrite(txtCurPoint, Tessary::StringFormat::Format("{0} / {1}", points, capacity));
-    ExperimentLabViewWrite(txtProduceAmount, std::to_string(output));
-    ExperimentLabViewWrite(txtProduceDelay, UITool::SecToMin(delay));
-    ExperimentLabViewWrite(txtCapacity, std::to_string(capacity));
+    UI::WeakWrites::Write(txtCurPoint, Tessary::StringFormat::Format("{0} / {1}", points, capacity));
+    UI::WeakWrites::Write(txtProduceAmount, std::to_string(output));
+    UI::WeakWrites::Write(txtProduceDelay, UITool::SecToMin(delay));
+    UI::WeakWrites::Write(txtCapacity, std::to_string(capacity));
     // A generator that has not started yet has no next output to count down to.
     const bool counting = !full && experiment.startTs != 0;
-    ExperimentLabViewWrite(txtLeftTime,
-                           counting ? TimeTools::MakeTimeText(0, 0, experiment.GetLeftSec(now)) : std::string());
+    UI::WeakWrites::Write(txtLeftTime,
+                          counting ? TimeTools::MakeTimeText(0, 0, experiment.GetLeftSec(now)) : std::string());
     if (UI::UINoti* dot = notiFull.get()) dot->Toggle(full);
 }
 

@@ -28,6 +28,7 @@
 #include "ui/factory/UIPopConfirmPlaceManagerParam.h"
 #include "ui/text/UIText.h"
 #include "ui/toggler/ActiveToggler.h"
+#include "ui/widget/ManagerPlacementSteps.h"
 #include "userdata/Factory.h"
 #include "userdata/FactoryInfo.h"
 #include "userdata/User.h"
@@ -40,24 +41,6 @@
 #include "world/UnitManager.h"
 
 namespace {
-
-std::shared_ptr<UserData::FactoryInfo> FactoryManagerSelectViewFacs() {
-    UserData::UserDataCore* data = User::data();
-    return data != nullptr ? data->facInfo() : nullptr;
-}
-
-FactoryModel* ModelOf(const std::string& facKey) {
-    Factory* factory = UnitManager::HasInstance() ? UnitManager::In()->GetFactory(facKey) : nullptr;
-    return factory != nullptr ? factory->GetModel() : nullptr;
-}
-
-void PlacementChanged(const std::string& facKey) {
-    if (CondiManager::HasInstance()) CondiManager::In()->OnChangedManagerPlacement(facKey);
-}
-
-void CachedDirty() {
-    if (CachedDataManager::HasInstance()) CachedDataManager::In()->SetDirty();
-}
 
 template <class... Args>
 std::string FactoryManagerSelectViewFill(const std::string& format, const Args&... args) {
@@ -110,7 +93,7 @@ void UIPopFactoryManagerSelectView::OnRefresh() {
         title->SetText(Logic_Factory::GetFactoryTypeName(tblFac->factoryType(), tblFac->manufactureType()));
     SetFacTypeSprite(*tblFac);
     ToggleFacTypeByWorldType(tblFac->worldType());
-    const auto facs = FactoryManagerSelectViewFacs();
+    const auto facs = ManagerPlacementSteps::Factories();
     const int level = facs != nullptr && facs->Get(_facKey) ? facs->GetLv(_facKey) : 1;
     const int evLv = Tables::FactoryEvolution::GetEvolutionLv(tblFac->evLvUpType(), level);
     const bool isAuto = Logic_Factory::IsFactoryAuto(_facKey);
@@ -174,7 +157,7 @@ int UIPopFactoryManagerSelectView::GetEmptySlotIdx() const {
 }
 
 void UIPopFactoryManagerSelectView::CheckPlacementManager(const std::string& manKey) {
-    const auto facs = FactoryManagerSelectViewFacs();
+    const auto facs = ManagerPlacementSteps::Factories();
     if (facs == nullptr || !facs->Get(_facKey)) return;
     if (!facs->HasEmptySlot(_facKey)) {
         UITool::Toast(StringEx::ToLang("Lo_Toast_FullManagers"));
@@ -193,7 +176,7 @@ void UIPopFactoryManagerSelectView::CheckPlacementManager(const std::string& man
 }
 
 void UIPopFactoryManagerSelectView::PlacementManager(const std::string& manKey) {
-    const auto facs = FactoryManagerSelectViewFacs();
+    const auto facs = ManagerPlacementSteps::Factories();
     if (facs == nullptr || !facs->Get(_facKey)) return;
     const int slot = GetEmptySlotIdx();
     // A confirmation answered after the slots filled up another way places nothing.
@@ -211,22 +194,22 @@ void UIPopFactoryManagerSelectView::PlacementManager(const std::string& manKey) 
     Tessary::GameStateManager::Send("SpawnManager", facKey, manKey, slot);
     Tessary::EventStateManager::Send("SpawnManagerSlot", facKey);
     OnRefresh();
-    PlacementChanged(facKey);
-    if (previous) PlacementChanged(*previous);
-    CachedDirty();
+    ManagerPlacementSteps::PlacementChanged(facKey);
+    if (previous) ManagerPlacementSteps::PlacementChanged(*previous);
+    ManagerPlacementSteps::IncomeDirty();
 }
 
 void UIPopFactoryManagerSelectView::OnBtnUnPlacementManager(int slotIdx, const std::string& manKey,
                                                             const std::string& placeFacKey) {
-    const auto facs = FactoryManagerSelectViewFacs();
+    const auto facs = ManagerPlacementSteps::Factories();
     if (facs == nullptr || !facs->Get(placeFacKey)) return;
     facs->RemoveManager(placeFacKey, slotIdx);
     Tessary::GameStateManager::Send("RemoveManager", placeFacKey, manKey);
     OnRefresh();
     // The world's slot markers of that factory follow, as they do for a placement.
     Tessary::EventStateManager::Send("SpawnManagerSlot", placeFacKey);
-    PlacementChanged(placeFacKey);
-    CachedDirty();
+    ManagerPlacementSteps::PlacementChanged(placeFacKey);
+    ManagerPlacementSteps::IncomeDirty();
 }
 
 void UIPopFactoryManagerSelectView::OnJumpScroll(const std::string& manKey, float duration) {
@@ -244,8 +227,8 @@ void UIPopFactoryManagerSelectView::OnClickAutoAssignManager() {
     const std::string facKey = _facKey;
     Logic_Factory::AutoEquipManagers(worldType, facKey);
     OnRefresh();
-    PlacementChanged(facKey);
-    CachedDirty();
+    ManagerPlacementSteps::PlacementChanged(facKey);
+    ManagerPlacementSteps::IncomeDirty();
     OnCloseSelf();
 }
 
@@ -266,7 +249,7 @@ void UIPopFactoryManagerSelectView::OnNonBtnConformity() {
 }
 
 int UIPopFactoryManagerSelectView::FloorOf(const std::string& facKey) const {
-    const FactoryModel* model = ModelOf(facKey);
+    const FactoryModel* model = ManagerPlacementSteps::ModelOf(facKey);
     return model != nullptr ? model->GetFloorIndex() : -1;
 }
 
@@ -287,7 +270,7 @@ void UIPopFactoryManagerSelectView::Page(int step) {
     int target = wrap(from + step);
     if (!atEnd) {
         const Factory* next = factoryAt(target);
-        const auto facs = FactoryManagerSelectViewFacs();
+        const auto facs = ManagerPlacementSteps::Factories();
         const bool locked = next != nullptr && facs != nullptr && next->GetModel() != nullptr &&
                             !facs->IsActivation(next->GetModel()->key());
         if (locked) target = wrap(target + step);
@@ -324,7 +307,7 @@ void UIPopFactoryManagerSelectView::SwapData(Factory& factory) {
 void UIPopFactoryManagerSelectView::OnExit() {
     if (UI::UIMainFactoryManagerSlotController* row = slotCon.get()) row->RecycleSlots();
     if (UI::ManagerSelectScrollController* list = scrollController.get()) list->OnExit();
-    FactoryModel* model = ModelOf(_facKey);
+    FactoryModel* model = ManagerPlacementSteps::ModelOf(_facKey);
     const bool neverManned = _mans.empty() && (model == nullptr || model->managers().empty());
     if (!neverManned && model != nullptr) {
         FactoryStatContainer after;

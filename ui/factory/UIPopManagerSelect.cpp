@@ -23,6 +23,7 @@
 #include "ui/factory/UIStatModuler.h"
 #include "ui/text/UIText.h"
 #include "ui/toggler/ActiveToggler.h"
+#include "ui/widget/ManagerPlacementSteps.h"
 #include "userdata/FactoryInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
@@ -34,27 +35,6 @@
 #include "world/UnitManager.h"
 
 namespace {
-
-std::shared_ptr<UserData::FactoryInfo> Facs() {
-    UserData::UserDataCore* data = User::data();
-    return data != nullptr ? data->facInfo() : nullptr;
-}
-
-// The factory's stats as they stand; empty without the factory in the world.
-FactoryStatContainer Snapshot(const std::string& facKey) {
-    FactoryStatContainer stats;
-    Factory* factory = UnitManager::HasInstance() ? UnitManager::In()->GetFactory(facKey) : nullptr;
-    if (FactoryModel* model = factory != nullptr ? factory->GetModel() : nullptr) stats.Contain(model->statOwner());
-    return stats;
-}
-
-void SelectPlacementChanged(const std::string& facKey) {
-    if (CondiManager::HasInstance()) CondiManager::In()->OnChangedManagerPlacement(facKey);
-}
-
-void SelectCachedDirty() {
-    if (CachedDataManager::HasInstance()) CachedDataManager::In()->SetDirty();
-}
 
 }  // namespace
 
@@ -87,7 +67,7 @@ void UIPopManagerSelectView::OnEnter(UIPopManagerSelectModel* model) {
 void UIPopManagerSelectView::OnRefresh() {
     UIPopupViewT::OnRefresh();
     const std::string& fac = facKey();
-    const auto facs = Facs();
+    const auto facs = ManagerPlacementSteps::Factories();
     const bool empty = facs == nullptr || !facs->GetManager(fac, slotIndex()).has_value();
     if (UI::ActiveToggler* t = manInfoToggler.get()) t->SetToggle(!empty);
     if (!empty) {
@@ -146,18 +126,18 @@ void UIPopManagerSelectView::OnPlayCloseAnim() {
 void UIPopManagerSelectView::OnBtnUnPlacementManager() {
     const std::string fac = facKey();
     const std::string man = curManKey();
-    const auto facs = Facs();
+    const auto facs = ManagerPlacementSteps::Factories();
     if (facs == nullptr || !facs->Get(fac) || !facs->GetManager(fac, slotIndex()).has_value()) return;
-    const FactoryStatContainer before = Snapshot(fac);
+    const FactoryStatContainer before = ManagerPlacementSteps::Stats(fac);
     facs->RemoveManager(fac, slotIndex());
     Tessary::GameStateManager::Send("RemoveManager", fac, man);
     SetCurManKey(std::string());
     OnRefresh();
     Tessary::UIStateManager::Send("SpawnManagerSlot");
-    const FactoryStatContainer after = Snapshot(fac);
+    const FactoryStatContainer after = ManagerPlacementSteps::Stats(fac);
     Tessary::UIStateManager::Send(EventName::UI::ShowFactoryStatChange, fac, before, after);
-    SelectPlacementChanged(fac);
-    SelectCachedDirty();
+    ManagerPlacementSteps::PlacementChanged(fac);
+    ManagerPlacementSteps::IncomeDirty();
     OnPlayCloseAnim();
 }
 
@@ -184,7 +164,7 @@ void UIPopManagerSelectState::OnEvent(Tessary::EventMessage* msg) {
 }
 
 void UIPopManagerSelectView::OnPlacementManagerWithAsk(const std::string& manKey) {
-    const auto facs = Facs();
+    const auto facs = ManagerPlacementSteps::Factories();
     if (facs == nullptr) return;
     if (!facs->GetManager(facKey(), slotIndex()).has_value() && !facs->IsPlacedManager(manKey)) {
         PlacementManager(manKey);
@@ -194,12 +174,12 @@ void UIPopManagerSelectView::OnPlacementManagerWithAsk(const std::string& manKey
 }
 
 void UIPopManagerSelectView::PlacementManager(const std::string& manKey) {
-    const auto facs = Facs();
+    const auto facs = ManagerPlacementSteps::Factories();
     if (facs == nullptr) return;
     const std::string fac = facKey();
     const int slot = slotIndex();
     if (!facs->Get(fac)) return;
-    const FactoryStatContainer before = Snapshot(fac);
+    const FactoryStatContainer before = ManagerPlacementSteps::Stats(fac);
     if (const auto sitting = facs->GetManager(fac, slot)) Tessary::GameStateManager::Send("RemoveManager", fac, *sitting);
     const std::optional<std::string> previous = facs->GetManagerPlaceFactory(manKey);
     if (previous) Tessary::GameStateManager::Send("RemoveManager", *previous, manKey);
@@ -209,10 +189,10 @@ void UIPopManagerSelectView::PlacementManager(const std::string& manKey) {
     Tessary::GameStateManager::Send("SpawnManager", fac, manKey, slot);
     Tessary::EventStateManager::Send("SpawnManagerSlot", fac);
     OnRefresh();
-    const FactoryStatContainer after = Snapshot(fac);
+    const FactoryStatContainer after = ManagerPlacementSteps::Stats(fac);
     Tessary::UIStateManager::Send(EventName::UI::ShowFactoryStatChange, fac, before, after);
-    SelectPlacementChanged(fac);
-    if (previous) SelectPlacementChanged(*previous);
+    ManagerPlacementSteps::PlacementChanged(fac);
+    if (previous) ManagerPlacementSteps::PlacementChanged(*previous);
     OnPlayCloseAnim();
-    SelectCachedDirty();
+    ManagerPlacementSteps::IncomeDirty();
 }

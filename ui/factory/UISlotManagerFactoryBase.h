@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "ui/widget/ManagerSlotFigures.h"
 
 namespace UI {
 
@@ -15,17 +16,7 @@ public:
     // Which slot of which factory, with the placed manager read from the records at every read.
     struct Data {
         // The same figures as a manager's display values, for the placed manager.
-        struct ManData {
-            std::string manKey;
-            int cuLv() const;
-            int cardCount() const;
-            bool hasMan() const;
-            int grade() const;
-            int reqCard() const;
-            bool hasEnoughCard() const;
-            int reqHammer() const;
-            float cardProgressValue() const;
-        };
+        using ManData = ManagerSlotFigures;
 
         int slotIndex = 0;
         std::string facKey;

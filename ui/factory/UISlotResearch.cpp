@@ -17,15 +17,12 @@
 #include "ui/text/UIText.h"
 #include "ui/toggler/ActiveToggler.h"
 #include "ui/widget/UINoti.h"
+#include "ui/widget/WeakWrites.h"
 #include "userdata/ResearchInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
 
 namespace {
-
-void Write(const platform::WeakRef<UI::UIText>& text, const std::string& value) {
-    if (UI::UIText* t = text.get()) t->text(value);
-}
 
 void Show(const platform::WeakRef<UI::ActiveToggler>& toggler, bool on) {
     if (UI::ActiveToggler* t = toggler.get()) t->SetToggle(on);
@@ -57,7 +54,8 @@ void UISlotResearch::OnRefresh() {
     }
     switch (state) {
         case State::Unlock:
-            if (const auto* row = Tables::Research::Get(key)) Write(txtReqUnlockLv, std::to_string(row->unlockLv()));
+            if (const auto* row = Tables::Research::Get(key))
+                UI::WeakWrites::Write(txtReqUnlockLv, std::to_string(row->unlockLv()));
             break;
         case State::NewResearch:
             break;
@@ -75,13 +73,13 @@ void UISlotResearch::DiscoverRefresh() {
     if (row == nullptr) return;  // logged by the table
     const int lv = User::data()->resInfo()->GetLv(key);
     UI::UISprite::Set(imgIcon.get(), Tables::Research::GetSprite(key));
-    Write(txtName, StringEx::ToLang(row->nameKey()));
-    Write(txtCurStat, Logic_Research::ConvertEffectValueToString(key, lv));
-    Write(txtNextStat, Logic_Research::ConvertEffectValueToString(key, lv + 1));
-    Write(txtLv, Logic_Research::GetCurLvToMaxLv(key));
-    Write(txtMaxLv, Tessary::StringFormat::Format("Lv.{0}", lv));
-    Write(txtTime, UITool::LeftTimeToTextTwoUnit(Logic_Research::GetResearchTime(key)));
-    Write(txtCost, std::to_string(Logic_Research::GetResearchCost(key, lv)));
+    UI::WeakWrites::Write(txtName, StringEx::ToLang(row->nameKey()));
+    UI::WeakWrites::Write(txtCurStat, Logic_Research::ConvertEffectValueToString(key, lv));
+    UI::WeakWrites::Write(txtNextStat, Logic_Research::ConvertEffectValueToString(key, lv + 1));
+    UI::WeakWrites::Write(txtLv, Logic_Research::GetCurLvToMaxLv(key));
+    UI::WeakWrites::Write(txtMaxLv, Tessary::StringFormat::Format("Lv.{0}", lv));
+    UI::WeakWrites::Write(txtTime, UITool::LeftTimeToTextTwoUnit(Logic_Research::GetResearchTime(key)));
+    UI::WeakWrites::Write(txtCost, std::to_string(Logic_Research::GetResearchCost(key, lv)));
     Show(resToggler, Logic_Research::IsResearching(key));
     Show(maxLvToggler, row->IsMaxLv(lv));
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "ui/widget/CentredNode.h"
 #include "world/AnimationPlayer.h"
 #include "rules/FocusObject.h"
 #include "ui/button/ButtonRepeater.h"
@@ -56,15 +57,7 @@ void RegisterOnce(const char* name, platform::Prefab::Builder builder) {
 }
 
 // A rectangle of `size` whose centre stands at `offset` from the middle of the parent.
-GameObject* Box(const std::string& name, platform::Transform* parent, Vector2 offset, Vector2 size) {
-    GameObject* object = GameObject::CreateWith<platform::RectTransform>(name, parent);
-    auto* rt = static_cast<platform::RectTransform*>(object->transform());
-    rt->anchorMin({0.5f, 0.5f});
-    rt->anchorMax({0.5f, 0.5f});
-    rt->sizeDelta(size);
-    rt->anchoredPosition(offset);
-    return object;
-}
+constexpr auto Box = &UI::CentredNode::Create;
 
 platform::Image* Fill(GameObject* object, platform::Color color) {
     auto* image = object->AddComponent<platform::Image>();

@@ -2,45 +2,33 @@
 
 #include "Tessary/Log/Log.h"
 #include "Tessary/Log/LogEx.h"
+#include "flow/SceneChanges.h"
 #include "platform/engine/StaticRegistries.h"
 
 namespace {
 
-struct Changes {
-    ProgressionScenes::ToMiniGameFn toMiniGame;
-    ProgressionScenes::ToLobbyFn toLobby;
-};
-
-Changes& TheChanges() {
-    static Changes changes;
+ProgressionScenes::ToMiniGameFn& TheMiniGameChange() {
+    static ProgressionScenes::ToMiniGameFn toMiniGame;
     static const bool enrolled = (platform::StaticRegistries::Enrol(
-                                      "progression scene changes", [] { TheChanges() = {}; },
-                                      [] { return !TheChanges().toMiniGame && !TheChanges().toLobby; }),
+                                      "progression scene changes", [] { TheMiniGameChange() = nullptr; },
+                                      [] { return !TheMiniGameChange(); }),
                                   true);
     (void)enrolled;
-    return changes;
+    return toMiniGame;
 }
 
 }  // namespace
 
-void ProgressionScenes::Register(ToMiniGameFn toMiniGame, ToLobbyFn toLobby) {
-    TheChanges() = {std::move(toMiniGame), std::move(toLobby)};
-}
+void ProgressionScenes::Register(ToMiniGameFn toMiniGame) { TheMiniGameChange() = std::move(toMiniGame); }
 
-bool ProgressionScenes::IsRegistered() { return TheChanges().toMiniGame && TheChanges().toLobby; }
+bool ProgressionScenes::IsRegistered() { return TheMiniGameChange() && SceneChanges::IsRegistered(); }
 
 void ProgressionScenes::ToMiniGame(const std::string& worldKey, Callback onChanged) {
-    if (!TheChanges().toMiniGame) {
+    if (!TheMiniGameChange()) {
         LogEx::E(Log::UI, "No scene change into the mini-game is registered");
         return;
     }
-    TheChanges().toMiniGame(worldKey, std::move(onChanged));
+    TheMiniGameChange()(worldKey, std::move(onChanged));
 }
 
-void ProgressionScenes::ToLobby(Callback onChanged) {
-    if (!TheChanges().toLobby) {
-        LogEx::E(Log::UI, "No scene change into the lobby is registered");
-        return;
-    }
-    TheChanges().toLobby(std::move(onChanged));
-}
+void ProgressionScenes::ToLobby(Callback onChanged) { SceneChanges::ToLobby(std::move(onChanged)); }

@@ -1,24 +1,8 @@
 #include "ui/rush/UISlotManagerRushBase.h"
 
 #include "rules/Logic_Rush.h"
-#include "ui/factory/UIManagerData.h"
 
 namespace UI {
-
-namespace {
-
-UIManagerData Of(const std::string& key) { return UIManagerData::New(key); }
-
-}  // namespace
-
-int UISlotManagerRushBase::Data::ManData::cuLv() const { return Of(manKey).curLv(); }
-int UISlotManagerRushBase::Data::ManData::cardCount() const { return Of(manKey).curCount(); }
-bool UISlotManagerRushBase::Data::ManData::hasMan() const { return Of(manKey).isHave(); }
-int UISlotManagerRushBase::Data::ManData::grade() const { return Of(manKey).grade(); }
-int UISlotManagerRushBase::Data::ManData::reqCard() const { return Of(manKey).reqCount(); }
-bool UISlotManagerRushBase::Data::ManData::hasEnoughCard() const { return Of(manKey).hasEnoughCard(); }
-int UISlotManagerRushBase::Data::ManData::reqHammer() const { return Of(manKey).reqAssetCount(); }
-float UISlotManagerRushBase::Data::ManData::cardProgressValue() const { return Of(manKey).cardProgressValue(); }
 
 UISlotManagerRushBase::Data UISlotManagerRushBase::Data::New(int slotIndex, const std::string& manKey) {
     return Data{slotIndex, ManData{manKey}};

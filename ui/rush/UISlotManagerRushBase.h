@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "ui/widget/ManagerSlotFigures.h"
 
 namespace UI {
 
@@ -14,17 +15,7 @@ public:
     // Which seat, with the manager on it when it was entered.
     struct Data {
         // The same figures as a manager's display values, for the seated manager.
-        struct ManData {
-            std::string manKey;
-            int cuLv() const;
-            int cardCount() const;
-            bool hasMan() const;
-            int grade() const;
-            int reqCard() const;
-            bool hasEnoughCard() const;
-            int reqHammer() const;
-            float cardProgressValue() const;
-        };
+        using ManData = ManagerSlotFigures;
 
         int slotIndex = 0;
         ManData manData;

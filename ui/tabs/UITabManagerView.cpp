@@ -6,6 +6,7 @@
 #include "tables/Pet.h"
 #include "ui/tabs/ManagerTabSortingHandler.h"
 #include "ui/text/UIText.h"
+#include "ui/widget/ManagerTabCount.h"
 #include "ui/toggler/ActiveToggler.h"
 #include "ui/toggler/SpriteToggler.h"
 #include "userdata/ManagerInfo.h"
@@ -36,14 +37,7 @@ void UITabManagerView::Refresh() {
     if (UI::SpriteToggler* t = spriteToggler.get()) t->SetToggle(category == ManagerTabCategory::Manager);
 }
 
-void UITabManagerView::ManagerRefresh() {
-    UserData::UserDataCore* data = User::data();
-    const auto managers = data != nullptr ? data->manInfo() : nullptr;
-    const size_t owned = managers ? managers->GetManagers(World()).size() : 0;
-    const size_t all = Tables::Managers::GetManagers(World()).size();
-    if (UI::UIText* t = txtTitle.get()) t->SetText(StringEx::ToLang("Lo_Tabs_2"));
-    if (UI::UIText* t = txtCount.get()) t->SetFormat("{0} / {1}", owned, all);
-}
+void UITabManagerView::ManagerRefresh() { UI::ManagerTabCount::Write(txtTitle, txtCount, World()); }
 
 void UITabManagerView::PetRefresh() {
     UserData::UserDataCore* data = User::data();

@@ -18,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/toggler/ActiveToggler.h"
+#include "ui/widget/CentredNode.h"
 #include "ui/window/UICanvas.h"
 #include "ui/window/UIGame.h"
 
@@ -361,16 +362,7 @@ void MsgBox::OnClose() {
 
 namespace {
 
-platform::GameObject* Node(const std::string& name, platform::Transform* parent, platform::Vector2 offset,
-                           platform::Vector2 size) {
-    platform::GameObject* object = platform::GameObject::CreateWith<platform::RectTransform>(name, parent);
-    auto* rect = static_cast<platform::RectTransform*>(object->transform());
-    rect->anchorMin({0.5f, 0.5f});
-    rect->anchorMax({0.5f, 0.5f});
-    rect->sizeDelta(size);
-    rect->anchoredPosition(offset);
-    return object;
-}
+constexpr auto Node = &UI::CentredNode::Create;
 
 platform::Label* LabelOn(platform::GameObject* object, float fontSize) {
     auto* label = object->AddComponent<platform::Label>();

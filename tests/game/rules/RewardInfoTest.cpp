@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/RewardRules.h"
 #include "platform/engine/LogCapture.h"
 #include "support/FakeRewardNeighbours.h"
 #include "tables/generated/TablesReward.h"
@@ -94,6 +95,40 @@ TEST_F(RewardInfoTest, AmountTextsByKind) {
     EXPECT_EQ(RewardInfo("Reward_ETC_EventQuestBallBonus", BigNum(1)).ToAmount(), StringEx::ToPlus(2));
     EXPECT_EQ(RewardInfo("Reward_ETC_EventPassReward", BigNum(1)).ToAmount(), Tessary::BigNumEx::ToX(BigNum(1)));
     EXPECT_EQ(RewardInfo("Reward_Pet_1", BigNum(1)).ToAmount(), "");
+}
+
+// The kinds hold rewards before the rules are installed: each ask is then logged and answers nothing (no text, no
+// icon, no bonus, a "Second" reward worth 0, no grant), and the rules installed again answer as before.
+TEST_F(RewardInfoTest, WithoutTheRulesEveryAskIsLoggedAndAnswersNothing) {
+    income->profit = BigNum(2);
+    const RewardInfo gem("Reward_Asset_Gem", BigNum(3));
+    const std::string name = gem.GetName();
+    ASSERT_FALSE(name.empty());
+    struct Reinstall {
+        ~Reinstall() { RewardInfo::rules(std::make_shared<RewardRules>()); }
+    } reinstall;
+    RewardInfo::rules(nullptr);
+
+    platform::LogCapture log;
+    EXPECT_EQ(gem.GetName(), "");
+    EXPECT_EQ(gem.GetCount(), "");
+    EXPECT_EQ(gem.GetSprite(), nullptr);
+    EXPECT_EQ(gem.ToX(), "");
+    EXPECT_EQ(gem.ToAmount(), "");
+    EXPECT_EQ(RewardInfo::CalcProfitRatioAmount("Reward_Bigset_SecondMoney", BigNum(60)), BigNum());
+    EXPECT_EQ(RewardInfo::CalcProfitRatioAmount("Reward_Bigset_Money", BigNum(60)), BigNum(60));
+    EXPECT_EQ(RewardInfo::CalcMarbieBonus("Reward_Asset_PachinkoBall", BigNum(3)), BigNum(3));
+    EXPECT_EQ(RewardInfo::CalcResearchBonus("Reward_Asset_Gem", BigNum(3)), BigNum(3));
+    gem.ToUserData(Contents::Quest);
+    EXPECT_EQ(Core().asset()->gem(), 0);
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 9u);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no reward rules are installed"));
+
+    RewardInfo::rules(std::make_shared<RewardRules>());
+    EXPECT_EQ(gem.GetName(), name);
+    EXPECT_EQ(RewardInfo::CalcProfitRatioAmount("Reward_Bigset_SecondMoney", BigNum(60)), BigNum(120));
+    gem.ToUserData(Contents::Quest);
+    EXPECT_EQ(Core().asset()->gem(), 3);
 }
 
 }  // namespace

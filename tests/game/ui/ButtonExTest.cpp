@@ -36,6 +36,7 @@ public:
     }
     const std::string* GetRandInGroup(const std::string&) const override { return nullptr; }
     std::optional<std::string> GetEventBgmKey(WorldType) const override { return std::nullopt; }
+    bool Has3dSound(const std::string&) const override { return false; }  // nothing placed
 };
 
 // A popup view that counts its closes.

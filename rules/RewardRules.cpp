@@ -1,7 +1,6 @@
-#include "kinds/RewardInfo.h"
+#include "rules/RewardRules.h"
 
 #include <cmath>
-#include <limits>
 #include <stdexcept>
 
 #include "Tessary/BigNum/BigNumEx.h"
@@ -10,6 +9,7 @@
 #include "Tessary/Text/StringEx.h"
 #include "Tessary/Text/StringFormat.h"
 #include "flow/IRewardIncome.h"
+#include "kinds/RewardInfo.h"
 #include "rules/Logic_Gacha.h"
 #include "rules/RewardNeighbours.h"
 #include "rules/StatResearch.h"
@@ -30,45 +30,31 @@ namespace {
 // The row, looked up without the table's error for the empty key that a reward slot may hold.
 const TableRewardData* Row(const std::string& key) { return key.empty() ? nullptr : Tables::Reward::Get(key); }
 
-bool IsSecondBigset(const std::string& key) {
-    return key == "Reward_Bigset_SecondMoney" || key == "Reward_Bigset_SecondGold" ||
-           key == "Reward_Bigset_SecondStar" || key == "Reward_Bigset_SecondDia";
-}
-
-bool IsSecondAsset(const std::string& key) {
-    return key == "Reward_Asset_SecondPickAxe" || key == "Reward_Asset_SecondDrill" || key == "Reward_Asset_SecondCube";
-}
-
 }  // namespace
 
-int32_t RewardInfo::ToCount(const BigNum& amount) {
-    const float value = static_cast<float>(amount);
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<float>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-    if (value <= static_cast<float>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
-
-std::string RewardInfo::GetName() const {
-    const TableRewardData* row = Row(key);
+std::string RewardRules::GetName(const RewardInfo& info) {
+    const TableRewardData* row = Row(info.key);
     return row ? StringEx::ToLang(row->nameKey()) : std::string();
 }
 
-std::string RewardInfo::GetCount() const {
-    const TableRewardData* row = Row(key);
+std::string RewardRules::GetCount(const RewardInfo& info) {
+    const TableRewardData* row = Row(info.key);
     if (row && row->rewardType() == RewardType::Pet) return {};
-    return Tessary::BigNumEx::ToX(amount);
+    return Tessary::BigNumEx::ToX(info.amount);
 }
 
-const ISprite* RewardInfo::GetSprite() const { return key.empty() ? nullptr : Tables::Reward::GetSprite(key); }
-
-std::string RewardInfo::ToX() const {
-    const TableRewardData* row = Row(key);
-    if (row && row->rewardType() == RewardType::Bigset) return Tessary::BigNumEx::ToX(amount);
-    return StringEx::ToX(ToCount(amount));
+const ISprite* RewardRules::GetSprite(const RewardInfo& info) {
+    return info.key.empty() ? nullptr : Tables::Reward::GetSprite(info.key);
 }
 
-std::string RewardInfo::ToAmount() const {
+std::string RewardRules::ToX(const RewardInfo& info) {
+    const TableRewardData* row = Row(info.key);
+    if (row && row->rewardType() == RewardType::Bigset) return Tessary::BigNumEx::ToX(info.amount);
+    return StringEx::ToX(RewardInfo::ToCount(info.amount));
+}
+
+std::string RewardRules::ToAmount(const RewardInfo& info) {
+    const std::string& key = info.key;
     const TableRewardData* row = Row(key);
     if (!row) return {};
     switch (row->rewardType()) {
@@ -76,7 +62,7 @@ std::string RewardInfo::ToAmount() const {
         case RewardType::Gacha:
         case RewardType::Bigset:
         case RewardType::Asset:
-            return ToX();
+            return ToX(info);
         case RewardType::ETC:
             break;
         default:
@@ -86,10 +72,10 @@ std::string RewardInfo::ToAmount() const {
     if (key == "Reward_ETC_FactoryEffectX2") return StringEx::ToLang("Lo_FactoryEffect_X2");
     if (key == "Reward_ETC_LabPointProduce" || key == "Reward_ETC_LabPointMax" || key == "Reward_ETC_RushManagerSlot" ||
         key == "Reward_ETC_EventPassReward") {
-        return Tessary::BigNumEx::ToX(amount);
+        return Tessary::BigNumEx::ToX(info.amount);
     }
     if (key == "Reward_ETC_MainOfflieTimeSecond" || key == "Reward_ETC_EventOfflieTimeSecond") {
-        return Tessary::BigNumEx::SecToHour(amount);
+        return Tessary::BigNumEx::SecToHour(info.amount);
     }
     if (key == "Reward_ETC_EventQuestBallBonus") {
         return StringEx::ToPlus(Tables::Define::GetWhole("ADS_ETC_EVENTQUESTBALLBONUS"));
@@ -100,17 +86,15 @@ std::string RewardInfo::ToAmount() const {
     return {};
 }
 
-BigNum RewardInfo::CalcProfitRatioAmount(const std::string& key, const BigNum& amount) {
-    const bool bigset = IsSecondBigset(key);
-    if (!bigset && !IsSecondAsset(key)) return amount;
+BigNum RewardRules::SecondsOfIncome(const std::string& key, const BigNum& seconds, bool pickAxe) {
     IRewardIncome* income = RewardNeighbours::income();
     if (!income) {
         LogEx::E(Log::GD, "no income estimate is registered; " + key + " grants 0");
         return BigNum();
     }
     try {
-        const BigNum perSec = bigset ? income->GetProfitPerSec() : income->GetPickAxeProfitPerSec();
-        return perSec * amount;
+        const BigNum perSec = pickAxe ? income->GetPickAxeProfitPerSec() : income->GetProfitPerSec();
+        return perSec * seconds;
     } catch (const std::overflow_error& e) {
         // An income estimate that is not a number must not reach the wallets.
         LogEx::E(Log::GD, key + " has no finite income to convert (" + e.what() + "); it grants 0");
@@ -118,14 +102,14 @@ BigNum RewardInfo::CalcProfitRatioAmount(const std::string& key, const BigNum& a
     }
 }
 
-BigNum RewardInfo::CalcMarbieBonus(const std::string& key, const BigNum& amount) {
+BigNum RewardRules::CalcMarbieBonus(const std::string& key, const BigNum& amount) {
     if (key != "Reward_Asset_PachinkoBall") return amount;
     UserData::UserDataCore* core = User::data();
     if (!core || !core->rewardEtc()->HasEventQuestBallBonus()) return amount;
     return amount + BigNum(Tables::Define::GetWhole("ADS_ETC_EVENTQUESTBALLBONUS"));
 }
 
-BigNum RewardInfo::CalcResearchBonus(const std::string& key, const BigNum& amount) {
+BigNum RewardRules::CalcResearchBonus(const std::string& key, const BigNum& amount) {
     STAT stat;
     if (key == "Reward_Asset_Gem") {
         stat = STAT::R_QuestRewardIncreaseGem;
@@ -135,10 +119,10 @@ BigNum RewardInfo::CalcResearchBonus(const std::string& key, const BigNum& amoun
         return amount;
     }
     const float bonus = StatResearch::In()->GetStat(stat);
-    return amount + BigNum(ToCount(std::isfinite(bonus) ? BigNum(bonus) : BigNum()));
+    return amount + BigNum(RewardInfo::ToCount(std::isfinite(bonus) ? BigNum(bonus) : BigNum()));
 }
 
-void RewardInfo::ToUserData(const std::string& rewardKey, const BigNum& amount, Contents contents) {
+void RewardRules::ToUserData(const std::string& rewardKey, const BigNum& amount, Contents contents) {
     const TableRewardData* row = Row(rewardKey);
     if (!row) {
         LogEx::W(Log::GD, "the reward \"" + rewardKey + "\" has no row; nothing is granted");
@@ -147,7 +131,7 @@ void RewardInfo::ToUserData(const std::string& rewardKey, const BigNum& amount, 
     const std::string& target = row->targetKey();
     switch (row->rewardType()) {
         case RewardType::Manager:
-            User::AddManager(target, ToCount(amount), contents);
+            User::AddManager(target, RewardInfo::ToCount(amount), contents);
             break;
         case RewardType::Gacha: {
             // One draw whatever the amount. The draw and the side rewards are copied: a side reward may draw again.
@@ -156,7 +140,9 @@ void RewardInfo::ToUserData(const std::string& rewardKey, const BigNum& amount, 
             Tessary::Table::TableGachaData* gacha = Tables::Gacha::Get(target);
             if (gacha) {
                 const std::vector<RewardInfo> subs = gacha->GetSubRewards();
-                for (const RewardInfo& sub : subs) ToUserData(sub.key, CalcProfitRatioAmount(sub), contents);
+                for (const RewardInfo& sub : subs) {
+                    ToUserData(sub.key, RewardInfo::CalcProfitRatioAmount(sub), contents);
+                }
             }
             break;
         }
@@ -165,18 +151,14 @@ void RewardInfo::ToUserData(const std::string& rewardKey, const BigNum& amount, 
             Tessary::EventStateManager::Send("RefreshBigset");
             break;
         case RewardType::Asset:
-            User::AddAsset(target, ToCount(amount), contents);
+            User::AddAsset(target, RewardInfo::ToCount(amount), contents);
             Tessary::EventStateManager::Send("RefreshAsset");
             break;
         case RewardType::ETC:
-            User::AddEtc(target, BigNum(ToCount(amount)), contents);
+            User::AddEtc(target, BigNum(RewardInfo::ToCount(amount)), contents);
             break;
         default:
             throw std::out_of_range("rewardType: " + Tessary::EnumToString(row->rewardType()) +
                                     " cannot be granted without a box (" + rewardKey + ")");
     }
-}
-
-void RewardInfo::ToUserData(const std::vector<RewardInfo>& infos, Contents contents) {
-    for (const RewardInfo& info : infos) ToUserData(info.key, info.amount, contents);
 }
