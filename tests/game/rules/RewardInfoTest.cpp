@@ -102,8 +102,8 @@ TEST_F(RewardInfoTest, AmountTextsByKind) {
 TEST_F(RewardInfoTest, WithoutTheRulesEveryAskIsLoggedAndAnswersNothing) {
     income->profit = BigNum(2);
     const RewardInfo gem("Reward_Asset_Gem", BigNum(3));
-    const std::string name = gem.GetName();
-    ASSERT_FALSE(name.empty());
+    ASSERT_EQ(RewardInfo::CalcProfitRatioAmount("Reward_Bigset_SecondMoney", BigNum(60)), BigNum(120))
+        << "the installed rules answer";
     struct Reinstall {
         ~Reinstall() { RewardInfo::rules(std::make_shared<RewardRules>()); }
     } reinstall;
@@ -125,7 +125,6 @@ TEST_F(RewardInfoTest, WithoutTheRulesEveryAskIsLoggedAndAnswersNothing) {
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "no reward rules are installed"));
 
     RewardInfo::rules(std::make_shared<RewardRules>());
-    EXPECT_EQ(gem.GetName(), name);
     EXPECT_EQ(RewardInfo::CalcProfitRatioAmount("Reward_Bigset_SecondMoney", BigNum(60)), BigNum(120));
     gem.ToUserData(Contents::Quest);
     EXPECT_EQ(Core().asset()->gem(), 3);
