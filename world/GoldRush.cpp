@@ -27,6 +27,8 @@
 
 namespace {
 
+const std::string NO_KEY;
+
 const UserData::RushInfo* Seats() {
     const UserData::UserDataCore* core = User::data();
     return core != nullptr ? core->rushInfo().get() : nullptr;
@@ -124,16 +126,13 @@ void GoldRush::OnEvent(Tessary::EventMessage* msg) {
     if (msg == nullptr) return;
     const std::string& name = msg->Msg;
     if (name == EventName::Rush::DestoryRushJunk) {
-        std::vector<std::string> scraps;
-        int junkIdx = 0;
-        if (Tessary::TryCast(msg->InParams, scraps, junkIdx)) OnDestroyJunk(scraps);
+        if (const auto* p = Tessary::Peek<std::vector<std::string>, int>(msg->InParams)) OnDestroyJunk(p->item1);
     } else if (name == EventName::Rush::OnStartGoldRushTimer) {
         OnStartTimer();
     } else if (name == EventName::Rush::OnRefreshGoldRush) {
         OnRefresh();
     } else if (name == EventName::Rush::OnRushScrapSpawn) {
-        std::vector<std::string> scraps;
-        if (Tessary::TryCast(msg->InParams, scraps)) SpawnScrap(scraps);
+        if (const auto* p = Tessary::Peek<std::vector<std::string>>(msg->InParams)) SpawnScrap(p->item1);
     } else if (name == EventName::Rush::OnDropGoldHammer) {
         int count = 0;
         if (Tessary::TryCast(msg->InParams, count)) GenerateGoldHammer(count);
@@ -150,7 +149,7 @@ void GoldRush::SpawnScrap(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) {
         auto* chip = PoolManager::Spawn<MiniScrap>(MiniScrap::TEMPLATE, PoolName::Actor, parent);
         if (chip == nullptr) return;
-        chip->OnEnter(std::make_unique<UnitModel>(chip, key, worldKey()));
+        chip->OnEnter(chip->NextModel<UnitModel>(key, worldKey()));
         chip->Activate(from);
     }
 }
@@ -162,7 +161,7 @@ void GoldRush::GenerateGoldHammer(int dropCount) {
     for (int i = 0; i < dropCount; ++i) {
         auto* hammer = PoolManager::Spawn<SequnceRewardObject>(SequnceRewardObject::TEMPLATE, PoolName::Actor, parent);
         if (hammer == nullptr) return;
-        hammer->OnEnter(std::make_unique<UnitModel>(hammer, std::string(), worldKey()));
+        hammer->OnEnter(hammer->NextModel<UnitModel>(NO_KEY, worldKey()));
         hammer->SetSeqType(SeqType::GoldHammer);
         hammer->Activate(from);
     }

@@ -40,7 +40,7 @@ public:
     MiniScrapConfig config;
     std::string pfSeqObj = "SeqReward_GoldNut";  // set on the template: the fly-in's template name
     SeqType type = SeqType::GoldenNut;
-    platform::Sequence jumpTween;
+    platform::Sequence jumpTween;  // made on the first turn and kept: each turn gives it new values and restarts it
 
     SequnceRewardObjectView* View() const;
     void SetSeqType(SeqType value);
@@ -61,7 +61,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    void BuildHop();
+
     const ISprite* _sprite = nullptr;
+    platform::Tweener _hop;   // the jump inside jumpTween
+    float _hopHeight = 0.0f;  // this turn's height, read by the jump
 };
 
 class SequnceRewardObjectView : public UnitView {
