@@ -115,10 +115,13 @@ void DismantleFactory::SpawnScrap(std::span<const std::string> scraps) {
         scrap->Activate(from->position());
         scrap->holePos = holePos;
         // Every piece is worth one, whatever its sprite; without a produce factory it is lost.
-        scrap->onArrived = [self = platform::WeakRef<DismantleFactory>(this)] {
-            DismantleFactory* floor = self.get();
-            if (ProduceFactory* produce = floor != nullptr ? floor->produceFactory.get() : nullptr) produce->OnCollectScrap();
-        };
+        if (scrap->onArrivedFrom.get() != this) {
+            scrap->onArrived = [self = platform::WeakRef<DismantleFactory>(this)] {
+                DismantleFactory* floor = self.get();
+                if (ProduceFactory* produce = floor != nullptr ? floor->produceFactory.get() : nullptr) produce->OnCollectScrap();
+            };
+            scrap->onArrivedFrom = this;
+        }
         scrap->JumpToFloor();
     }
 }

@@ -20,6 +20,8 @@ public:
     platform::Tweener moveTween;
     // Where the piece goes once it is in the hole; the floor that dropped it sets it.
     std::function<void()> onArrived;
+    // The floor that set onArrived: a floor sets it once per piece, and again only after another floor had it.
+    platform::WeakRef<Unit> onArrivedFrom;
 
     ScrapModel* Model() const;
     ScrapView* View() const;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "Tessary/Event/ReusedParam.h"
 #include "Tessary/Util/EnumNames.h"
 #include "platform/engine/WeakRef.h"
 #include "world/StaffState.h"
@@ -62,4 +64,6 @@ public:
 private:
     void StartUpgrade();
     IUpgradable* Target() const;
+
+    Tessary::ReusedParam<std::string, platform::WeakRef<Burner>> burningParam_;  // sent on every upgrade
 };
