@@ -48,4 +48,6 @@ protected:
 private:
     const std::vector<std::string>& SkinNames() const;
     const platform::SkeletonData* LoadSkeleton() const;
+
+    mutable std::string skeletonPath_;  // the skeleton's path, written again in place for each junk
 };
