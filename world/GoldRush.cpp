@@ -212,7 +212,7 @@ bool GoldRushModel::ReachMaxJunkLevel() const { return junkIdx >= GoldRush::MaxL
 bool GoldRushModel::DestroyJunk() {
     junkIdx += 1;
     if (ReachMaxJunkLevel()) return true;
-    Tessary::UIStateManager::Send(EventName::Rush::OnRefreshJunkCount, junkIdx);
+    Tessary::UIStateManager::Send(EventName::Rush::OnRefreshJunkCount, junkCountParam_.Fill(junkIdx));
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Tessary/BigNum/BigNum.h"
+#include "Tessary/Event/ReusedParam.h"
 #include "platform/engine/WeakRef.h"
 #include "world/Rush.h"
 
@@ -61,6 +62,9 @@ public:
     bool DestroyJunk();
     // Back to a fresh battle: level 0, no hammers, managers clickable and cool, no junk.
     void OnRefresh();
+
+private:
+    Tessary::ReusedParam<int> junkCountParam_;  // sent at every level
 };
 
 class GoldRushView : public RushView {
