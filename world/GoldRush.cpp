@@ -28,6 +28,8 @@
 namespace {
 
 const std::string NO_KEY;
+// The hammer's template name as a kept text: a name of over fifteen characters built on every spawn allocates.
+const std::string HAMMER_TEMPLATE = SequnceRewardObject::TEMPLATE;
 
 const UserData::RushInfo* Seats() {
     const UserData::UserDataCore* core = User::data();
@@ -159,7 +161,7 @@ void GoldRush::GenerateGoldHammer(int dropCount) {
     platform::Transform* parent = view != nullptr && view->scrapHolder ? view->scrapHolder.get() : transform();
     const platform::Vector3 from = view != nullptr && view->junkHolder ? view->junkHolder->position() : position();
     for (int i = 0; i < dropCount; ++i) {
-        auto* hammer = PoolManager::Spawn<SequnceRewardObject>(SequnceRewardObject::TEMPLATE, PoolName::Actor, parent);
+        auto* hammer = PoolManager::Spawn<SequnceRewardObject>(HAMMER_TEMPLATE, PoolName::Actor, parent);
         if (hammer == nullptr) return;
         hammer->OnEnter(hammer->NextModel<UnitModel>(NO_KEY, worldKey()));
         hammer->SetSeqType(SeqType::GoldHammer);
