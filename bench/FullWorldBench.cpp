@@ -2,6 +2,8 @@
 // on the manual clock with a fixed seed: the cost of a frame, and the heap over a simulated day.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -43,6 +45,7 @@
 #include "flow/RuntimeDataManager.h"
 #include "userdata/RushInfo.h"
 #include "world/GoldRush.h"
+#include "world/GoldRushJunk.h"
 #include "world/UnitNeighbours.h"
 #include "world/WorldNeighbours.h"
 
@@ -202,6 +205,59 @@ void BM_FullWorldGoldRushFrame(benchmark::State& state) {
     RuntimeDataManager::In()->startGoldRush = false;
 }
 BENCHMARK(BM_FullWorldGoldRushFrame)->Unit(benchmark::kMicrosecond);
+
+// A tap on the gold junk that crosses one of its ten scrap shares, in the same world with the building standing
+// and no manager seated: the chip it spills, the hammer every third of the hit points and, on every tenth hit,
+// the broken junk and the next one. Only the hit is timed and counted; a frame runs between hits so chips and
+// hammers fly and go back to their pools, and the battle starts again from level 0 after the last level.
+void BM_GoldRushJunkDropHit(benchmark::State& state) {
+    FullWorld world(false);
+    if (!world.Reach()) {
+        state.SkipWithError("the main world did not start");
+        return;
+    }
+    auto* rush = PoolManager::Spawn<GoldRush>(GoldRush::TEMPLATE, PoolName::Actor, nullptr);
+    if (rush == nullptr) {
+        state.SkipWithError("no gold rush template in the actor pool");
+        return;
+    }
+    rush->OnEnter(std::make_unique<GoldRushModel>(rush, GoldRush::MODEL_KEY, "World_1_1"));
+    rush->Activate(platform::Vector3(0.0f, -200.0f, 0.0f));
+    RuntimeDataManager::In()->startGoldRush = true;
+    const platform::Vector3 hitPoint(0.0f, -200.0f, 0.0f);
+    auto hitOnce = [&] {
+        GoldRushJunk* junk = rush->Model()->junk();
+        if (junk == nullptr || !junk->InWorld()) {
+            rush->OnRefresh();
+            junk = rush->Model()->junk();
+        }
+        if (junk == nullptr) return false;
+        junk->OnDamaged(rush, junk->Model().maxHp() / Tessary::BigNum(10), hitPoint, DamageType::Click, 0.0f);
+        return true;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        if (!hitOnce()) {
+            state.SkipWithError("no gold junk stands");
+            return;
+        }
+        world.Step(1.0 / 60.0);
+    }
+    std::size_t allocations = 0;
+    std::int64_t hits = 0;
+    for (auto _ : state) {
+        const std::size_t before = AllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        hitOnce();
+        const auto end = std::chrono::steady_clock::now();
+        allocations += AllocationCount() - before;
+        ++hits;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        world.Step(1.0 / 60.0);
+    }
+    state.counters["allocs_per_hit"] = hits > 0 ? static_cast<double>(allocations) / static_cast<double>(hits) : 0.0;
+    RuntimeDataManager::In()->startGoldRush = false;
+}
+BENCHMARK(BM_GoldRushJunkDropHit)->UseManualTime()->Unit(benchmark::kNanosecond);
 
 // The same world with its whole HUD: info panels (level-up mode x1 or xMax by the argument), slots, gauges, bars,
 // the packer money and the truck bar, their followers, the HUD manager's pass and the wallet messages as the sales

@@ -74,4 +74,19 @@ void BM_GoldRushJunkHitBetweenDrops(benchmark::State& state) {
 }
 BENCHMARK(BM_GoldRushJunkHitBetweenDrops);
 
+// The gold junk with a share crossed on every hit: a chip each hit, a hammer every third of the hit points.
+void BM_GoldRushJunkHitReachingAShare(benchmark::State& state) {
+    platform::Engine engine;
+    GoldRushJunkModel junk("Junk_2000_1", "Spine_Junk_GoldRush", 0);
+    const Tessary::BigNum maxHp(1e6);
+    junk.OnEnter(maxHp);
+    const Tessary::BigNum share(1e6 / 10);  // the shipped row has ten shares
+    const std::size_t before = AllocationCount();
+    for (auto _ : state) {
+        if (junk.OnHit(share).isDie) junk.OnEnter(maxHp);
+    }
+    CountAllocationsPerHit(state, before);
+}
+BENCHMARK(BM_GoldRushJunkHitReachingAShare);
+
 }  // namespace

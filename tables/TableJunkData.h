@@ -16,6 +16,8 @@ public:
     std::string PickScrap() const;
     // count scrap keys, each drawn on its own; none for a count of 0 or less.
     std::vector<std::string> GenerateScraps(int count) const;
+    // One piece as PickScrap draws it, written into out (empty without a list).
+    void PickScrapInto(std::string& out) const;
     // The scraps dropped when the junk breaks.
     std::vector<std::string> GenerateScrapsWhenDie() const;
 };

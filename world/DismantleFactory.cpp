@@ -103,7 +103,7 @@ void DismantleFactory::OnDestroyJunk() {
     SpawnJunk();
 }
 
-void DismantleFactory::SpawnScrap(const std::vector<std::string>& scraps) {
+void DismantleFactory::SpawnScrap(std::span<const std::string> scraps) {
     DismantleFactoryView* view = View();
     const platform::Vector3 holePos = view != nullptr && view->hole() ? view->hole()->position() : position();
     platform::Transform* parent = view != nullptr && view->scrapHolder() ? view->scrapHolder() : transform();
@@ -111,14 +111,20 @@ void DismantleFactory::SpawnScrap(const std::vector<std::string>& scraps) {
     for (const std::string& key : scraps) {
         auto* scrap = PoolManager::Spawn<Scrap>(TEMPLATE_SCRAP, PoolName::Actor, parent);
         if (scrap == nullptr) return;
-        scrap->OnEnter(std::make_unique<ScrapModel>(scrap, key, worldKey()));
+        scrap->OnEnter(scrap->NextModel<ScrapModel>(key, worldKey()));
         scrap->Activate(from->position());
         scrap->SetHolePos(holePos);
         // Every piece is worth one, whatever its sprite; without a produce factory it is lost.
-        scrap->SetOnArrived([self = platform::WeakRef<DismantleFactory>(this)] {
-            DismantleFactory* floor = self.get();
-            if (ProduceFactory* produce = floor != nullptr ? floor->produceFactory.get() : nullptr) produce->OnCollectScrap();
-        });
+        if (!scrap->OnArrivedSetBy(this)) {
+            scrap->SetOnArrived(
+                [self = platform::WeakRef<DismantleFactory>(this)] {
+                    DismantleFactory* floor = self.get();
+                    if (ProduceFactory* produce = floor != nullptr ? floor->produceFactory.get() : nullptr) {
+                        produce->OnCollectScrap();
+                    }
+                },
+                this);
+        }
         scrap->JumpToFloor();
     }
 }

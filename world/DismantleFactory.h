@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,7 @@ public:
     // A tap on the junk: a hit of the touch power, never a critical one.
     void OnTouch(const platform::Vector3& hitPoint);
     // One piece per key, from the junk holder into the hole.
-    void SpawnScrap(const std::vector<std::string>& scraps) override;
+    void SpawnScrap(std::span<const std::string> scraps) override;
     // The junk in the world, which taps and the placed managers' strikes hit.
     Unit* StrikeTarget() const override;
     const platform::Lifetime& lifetime() const override { return Factory::lifetime(); }

@@ -27,6 +27,10 @@
 
 namespace {
 
+const std::string NO_KEY;
+// The hammer's template name as a kept text: a name of over fifteen characters built on every spawn allocates.
+const std::string HAMMER_TEMPLATE = SequnceRewardObject::TEMPLATE;
+
 const UserData::RushInfo* Seats() {
     const UserData::UserDataCore* core = User::data();
     return core != nullptr ? core->rushInfo().get() : nullptr;
@@ -132,16 +136,13 @@ void GoldRush::OnEvent(Tessary::EventMessage* msg) {
     if (msg == nullptr) return;
     const std::string& name = msg->Msg;
     if (name == EventName::Rush::DestoryRushJunk) {
-        std::vector<std::string> scraps;
-        int junkIdx = 0;
-        if (Tessary::TryCast(msg->InParams, scraps, junkIdx)) OnDestroyJunk(scraps);
+        if (const auto* p = Tessary::Peek<std::vector<std::string>, int>(msg->InParams)) OnDestroyJunk(p->item1);
     } else if (name == EventName::Rush::OnStartGoldRushTimer) {
         OnStartTimer();
     } else if (name == EventName::Rush::OnRefreshGoldRush) {
         OnRefresh();
     } else if (name == EventName::Rush::OnRushScrapSpawn) {
-        std::vector<std::string> scraps;
-        if (Tessary::TryCast(msg->InParams, scraps)) SpawnScrap(scraps);
+        if (const auto* p = Tessary::Peek<std::vector<std::string>>(msg->InParams)) SpawnScrap(p->item1);
     } else if (name == EventName::Rush::OnDropGoldHammer) {
         int count = 0;
         if (Tessary::TryCast(msg->InParams, count)) GenerateGoldHammer(count);
@@ -159,7 +160,7 @@ void GoldRush::SpawnScrap(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) {
         auto* chip = PoolManager::Spawn<MiniScrap>(MiniScrap::TEMPLATE, PoolName::Actor, parent);
         if (chip == nullptr) return;
-        chip->OnEnter(std::make_unique<UnitModel>(chip, key, worldKey()));
+        chip->OnEnter(chip->NextModel<UnitModel>(key, worldKey()));
         chip->Activate(from);
     }
 }
@@ -170,9 +171,9 @@ void GoldRush::GenerateGoldHammer(int dropCount) {
     const platform::Vector3 from =
         view != nullptr && view->junkHolder() != nullptr ? view->junkHolder()->position() : position();
     for (int i = 0; i < dropCount; ++i) {
-        auto* hammer = PoolManager::Spawn<SequnceRewardObject>(SequnceRewardObject::TEMPLATE, PoolName::Actor, parent);
+        auto* hammer = PoolManager::Spawn<SequnceRewardObject>(HAMMER_TEMPLATE, PoolName::Actor, parent);
         if (hammer == nullptr) return;
-        hammer->OnEnter(std::make_unique<UnitModel>(hammer, std::string(), worldKey()));
+        hammer->OnEnter(hammer->NextModel<UnitModel>(NO_KEY, worldKey()));
         hammer->SetSeqType(SeqType::GoldHammer);
         hammer->Activate(from);
     }
@@ -223,7 +224,7 @@ bool GoldRushModel::ReachMaxJunkLevel() const { return junkIdx_ >= GoldRush::Max
 bool GoldRushModel::DestroyJunk() {
     junkIdx_ += 1;
     if (ReachMaxJunkLevel()) return true;
-    Tessary::UIStateManager::Send(EventName::Rush::OnRefreshJunkCount, junkIdx_);
+    Tessary::UIStateManager::Send(EventName::Rush::OnRefreshJunkCount, junkCountParam_.Fill(junkIdx_));
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Tessary/BigNum/BigNum.h"
+#include "Tessary/Event/ReusedParam.h"
 #include "platform/engine/WeakRef.h"
 #include "world/IStrikeFloor.h"
 #include "world/Rush.h"
@@ -70,6 +71,7 @@ public:
 private:
     platform::WeakRef<GoldRushJunk> junk_;
     int junkIdx_ = 0;
+    Tessary::ReusedParam<int> junkCountParam_;  // sent at every level
 };
 
 class GoldRushView : public RushView {

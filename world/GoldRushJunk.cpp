@@ -43,18 +43,19 @@ void GoldRushJunk::OnDamaged(Unit* attacker, const BigNum& damage, const platfor
     // A late hit on a junk that lies in its pool must not act on it.
     if (!inWorld_) return;
     const GoldRushJunkModel::HitResult hit = model_.OnHit(damage);
-    if (hit.scrapDropped) Tessary::GameStateManager::Send(" OnRushScrapSpawn", hit.scraps);
+    if (hit.scrapDropped) Tessary::GameStateManager::Send(" OnRushScrapSpawn", scrapParam_.Fill(hit.scraps));
     if (hit.hammerDropped) {
-        Tessary::GameStateManager::Send("OnDropGoldHammer", hit.hammers);
+        Tessary::GameStateManager::Send("OnDropGoldHammer", hammerParam_.Fill(hit.hammers));
         if (RuntimeDataManager* runtime = RuntimeDataManager::In()) runtime->goldRushHammer += hit.hammers;
     }
     SendHp();
     if (GoldRushJunkView* view = view_.get()) view->OnHit(hit.isDie, hitPoint, damage, type);
     if (!hit.isDie) return;
-    const std::vector<std::string> scraps = model_.GenerateScrapsWhenDie();
+    std::vector<std::string> scraps = model_.GenerateScrapsWhenDie();
     const int junkIdx = model_.junkIdx();
     OnExit();
-    Tessary::EventStateManager::Send("DestoryRushJunk", scraps, junkIdx);
+    // One tuple for both buses; neither changes it.
+    Tessary::EventStateManager::Send("DestoryRushJunk", destroyParam_.Fill(std::move(scraps), junkIdx));
 }
 
 void GoldRushJunk::SendHp() const {

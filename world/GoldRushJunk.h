@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Tessary/BigNum/BigNum.h"
 #include "Tessary/Event/ReusedParam.h"
 #include "platform/engine/WeakRef.h"
@@ -37,4 +40,8 @@ private:
     platform::WeakRef<GoldRushJunkView> view_;
     bool inWorld_ = false;
     mutable Tessary::ReusedParam<Tessary::BigNum, Tessary::BigNum, int> hpParam_;  // sent on every hit
+    // The drops' messages, filled again in place like the hit points'.
+    Tessary::ReusedParam<std::vector<std::string>> scrapParam_;
+    Tessary::ReusedParam<int> hammerParam_;
+    Tessary::ReusedParam<std::vector<std::string>, int> destroyParam_;
 };

@@ -43,7 +43,7 @@ GoldRushJunkModel::HitResult GoldRushJunkModel::OnHit(BigNum damage) {
         result.scrapDropped = true;
         const auto* row = tblData();
         const int count = GetTotalDropCount();
-        if (row != nullptr) result.scraps = row->GenerateScraps(count);
+        if (row != nullptr) result.scraps = drops_.Fill(count, [row](std::string& slot) { row->PickScrapInto(slot); });
     }
     if (IsHammerDropOnHit(damage)) {
         result.hammerDropped = true;

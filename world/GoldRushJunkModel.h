@@ -1,9 +1,11 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "Tessary/BigNum/BigNum.h"
+#include "world/DropKeys.h"
 
 namespace Tessary::Table {
 class TableJunkData;
@@ -15,7 +17,7 @@ class GoldRushJunkModel {
 public:
     struct HitResult {
         bool scrapDropped = false;  // the scrap test passed (the list may be empty)
-        std::vector<std::string> scraps;
+        std::span<const std::string> scraps;  // the junk's kept slots: good until its next hit
         bool hammerDropped = false;
         int hammers = 0;
         bool isDie = false;
@@ -61,4 +63,6 @@ private:
     bool IsHammerDropOnHit(const Tessary::BigNum& damage) const;
     int GetTotalDropCount();
     int GetGoldHammerDropCount();
+
+    DropKeys drops_;
 };

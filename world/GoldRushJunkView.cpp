@@ -40,9 +40,10 @@ const platform::SkeletonData* GoldRushJunkView::LoadSkeleton() const {
     const Tessary::Table::TableSpineData* row =
         _junkModel != nullptr ? Tables::Spine::Get(_junkModel->spineKey()) : nullptr;
     if (row == nullptr) return nullptr;
-    std::string path = row->path();
-    if (!path.empty() && path.back() != '/') path.push_back('/');
-    const platform::SkeletonData* data = platform::SkeletonManifest::LoadSkeleton(path + row->skeletonAssetDataName());
+    skeletonPath_.assign(row->path());
+    if (!skeletonPath_.empty() && skeletonPath_.back() != '/') skeletonPath_.push_back('/');
+    skeletonPath_.append(row->skeletonAssetDataName());
+    const platform::SkeletonData* data = platform::SkeletonManifest::LoadSkeleton(skeletonPath_);
     if (data == nullptr) LogEx::E(Log::to, "ResourceLoad Fail! " + row->skeletonAssetDataName());
     return data;
 }

@@ -59,4 +59,5 @@ private:
     platform::WeakRef<platform::Transform> _damageHolder;
     platform::WeakRef<platform::Transform> _bottom;
     platform::WeakRef<const GoldRushJunkModel> _junkModel;  // the junk's own model, while the junk lives
+    mutable std::string skeletonPath_;  // the skeleton's path, written again in place for each junk
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <span>
 #include <string>
-#include <vector>
 
 #include "Tessary/BigNum/BigNum.h"
 #include "platform/engine/WeakRef.h"
@@ -14,7 +14,7 @@ public:
     virtual void OnJunkLand(const Tessary::BigNum& cur, const Tessary::BigNum& max) = 0;
     virtual void OnRefreshJunkHpBar(const Tessary::BigNum& cur, const Tessary::BigNum& max) = 0;
     // One piece per key, from the junk holder into the hole.
-    virtual void SpawnScrap(const std::vector<std::string>& scraps) = 0;
+    virtual void SpawnScrap(std::span<const std::string> scraps) = 0;
     virtual const platform::Lifetime& lifetime() const = 0;
 
 protected:

@@ -92,7 +92,7 @@ void Junk::OnDamaged(Unit* attacker, const Tessary::BigNum& damage, const platfo
 
     const WorldType worldType = model->worldType();
     // Drawn after the hit's own drop and its look, as the pieces have always been drawn.
-    const std::vector<std::string> deathDrop = model->GenerateScrapsWhenDie();
+    const std::span<const std::string> deathDrop = model->DropWhenDie();
     if (floor = dismantle(); floor != nullptr && !deathDrop.empty()) floor->SpawnScrap(deathDrop);
     OnExit();
     // Delivered at once: the next junk exists and the junk index has moved on before the conditions are raised.

@@ -54,7 +54,7 @@ JunkModel::HitResult JunkModel::OnHit(BigNum damage) {
     damage.Truncate();
     stat()->Set(STAT::Hp, BigNum::Max(BigNum(0), Hp() - damage));
     HitResult result;
-    if (IsDropOnHit(damage)) result.scraps = GenerateScraps();
+    if (IsDropOnHit(damage)) result.scraps = PickDrops(GetTotalDropCount());
     result.isDie = Hp() < BigNum(1);
     return result;
 }
@@ -89,6 +89,20 @@ std::vector<std::string> JunkModel::GenerateScraps() { return PickScraps(GetTota
 std::vector<std::string> JunkModel::GenerateScrapsWhenDie() const {
     const auto* row = tblData();
     return PickScraps(row != nullptr ? row->scrapDropPerDeath() : 0);
+}
+
+std::span<const std::string> JunkModel::DropWhenDie() {
+    const auto* row = tblData();
+    return PickDrops(row != nullptr ? row->scrapDropPerDeath() : 0);
+}
+
+std::span<const std::string> JunkModel::PickDrops(int count) {
+    const auto* row = tblData();
+    if (row == nullptr || row->scrapDropList().empty()) return {};
+    const auto& list = row->scrapDropList();
+    return _drops.Fill(count, [&list](std::string& slot) {
+        slot = list[static_cast<size_t>(Rands::RangeEx(0, static_cast<int>(list.size())))];
+    });
 }
 
 std::vector<std::string> JunkModel::PickScraps(int count) const {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "Tessary/BigNum/BigNum.h"
 #include "platform/engine/Vector3.h"
+#include "world/DropKeys.h"
 #include "world/UnitSpineModel.h"
 
 namespace Tessary::Table {
@@ -20,10 +22,11 @@ public:
     JunkModel(platform::WeakRef<Unit> unit, std::string key, std::string worldKey, std::string spineKey);
     ~JunkModel() override;
 
-    // What one hit did: whether the junk died, and the scrap of the drop steps it reached (one key a piece).
+    // What one hit did: whether the junk died, and the scrap of the drop steps it reached (one key a piece, read
+    // from the junk's kept slots: good until its next hit or death drop).
     struct HitResult {
         bool isDie = false;
-        std::vector<std::string> scraps;
+        std::span<const std::string> scraps;
     };
 
     // Drop steps paid out.
@@ -48,6 +51,8 @@ public:
     std::vector<std::string> GenerateScraps();
     // The death drop: the row's pieces per death.
     std::vector<std::string> GenerateScrapsWhenDie() const;
+    // The same death drop, drawn alike, into the kept slots the hits use.
+    std::span<const std::string> DropWhenDie();
     // Count pieces drawn from the row's drop list with the game's seeded generator; none without a list.
     std::vector<std::string> PickScraps(int count) const;
     // Counts the steps reached since the last payout (at most those left) and answers their pieces.
@@ -65,4 +70,8 @@ private:
     int junkIndex_ = 0;
     class StatOwner;
     std::unique_ptr<StatOwner> _statOwner;
+    DropKeys _drops;
+
+    // As PickScraps, into the kept slots.
+    std::span<const std::string> PickDrops(int count);
 };

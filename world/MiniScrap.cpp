@@ -9,6 +9,7 @@
 #include "platform/tween/TweenShortcuts.h"
 #include "tables/Scrap.h"
 #include "tables/TableScrapData.h"
+#include "world/SpriteByName.h"
 #include "world/UnitModel.h"
 
 MiniScrapView* MiniScrap::View() const { return dynamic_cast<MiniScrapView*>(unitView()); }
@@ -80,7 +81,7 @@ void MiniScrapView::OnEnter(UnitModel* model) {
     UnitView::OnEnter(model);
     if (!render || model == nullptr) return;
     if (const auto* row = Tables::Scrap::Get(model->key()); row != nullptr && !row->spriteName().empty()) {
-        if (const platform::Sprite* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + row->spriteName())) {
+        if (const platform::Sprite* sprite = LoadSpriteByName(row->spriteName())) {
             render->sprite(sprite);
         }
     }

@@ -12,6 +12,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteManifest.h"
+#include "world/SpriteByName.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenShortcuts.h"
@@ -63,7 +64,7 @@ void ProductView::ShowSprite() {
     const ProductModel* product = Model();
     const auto* row = product != nullptr ? Tables::Product::Get(product->key()) : nullptr;
     if (platform::SpriteRenderer* sprite = _render.get(); sprite != nullptr && row != nullptr) {
-        sprite->sprite(platform::SpriteManifest::LoadSprite("Sprites/" + row->spriteName()));
+        sprite->sprite(LoadSpriteByName(row->spriteName()));
     }
 }
 

@@ -23,8 +23,13 @@ public:
     void Activate(const platform::Vector3& pos) override;
     void OnExit() override;
     void SetHolePos(const platform::Vector3& pos) { holePos = pos; }
-    // Where the piece goes once it is in the hole; the floor that dropped it sets it.
-    void SetOnArrived(std::function<void()> arrived) { onArrived = std::move(arrived); }
+    // Where the piece goes once it is in the hole; the floor that dropped it sets it, once per piece while it keeps
+    // the piece (`from`), and again only after another floor had it.
+    void SetOnArrived(std::function<void()> arrived, Unit* from = nullptr) {
+        onArrived = std::move(arrived);
+        onArrivedFrom = platform::WeakRef<Unit>(from);
+    }
+    bool OnArrivedSetBy(const Unit* floor) const { return floor != nullptr && onArrivedFrom.get() == floor; }
     void JumpToFloor();
     void MoveToHole();
     void OnArriveHole();
@@ -37,4 +42,5 @@ private:
     platform::Tweener jumpTween;
     platform::Tweener moveTween;
     std::function<void()> onArrived;
+    platform::WeakRef<Unit> onArrivedFrom;
 };

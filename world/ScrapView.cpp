@@ -5,6 +5,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "tables/Scrap.h"
 #include "tables/TableScrapData.h"
+#include "world/SpriteByName.h"
 #include "world/UnitModel.h"
 
 void ScrapView::OnCreate() {
@@ -16,7 +17,7 @@ void ScrapView::OnEnter(UnitModel* model) {
     UnitView::OnEnter(model);
     if (!render || model == nullptr) return;
     if (const auto* row = Tables::Scrap::Get(model->key()); row != nullptr && !row->spriteName().empty()) {
-        if (const platform::Sprite* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + row->spriteName())) {
+        if (const platform::Sprite* sprite = LoadSpriteByName(row->spriteName())) {
             render->sprite(sprite);
         }
     }

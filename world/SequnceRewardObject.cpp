@@ -17,6 +17,7 @@
 #include "rules/FocusObject.h"
 #include "rules/FocusObjectManager.h"
 #include "tables/Reward.h"
+#include "world/SpriteByName.h"
 
 namespace {
 struct Held {
@@ -35,13 +36,15 @@ SequnceRewardObjectView* SequnceRewardObject::View() const {
 
 void SequnceRewardObject::SetSeqType(SeqType value) {
     type = value;
-    const char* rewardKey = nullptr;
+    static const std::string HAMMER_KEY = "Reward_Asset_GoldHammer";
+    static const std::string NUT_KEY = "Reward_Asset_GoldNut";
+    const std::string* rewardKey = nullptr;
     switch (value) {
-        case SeqType::GoldHammer: rewardKey = "Reward_Asset_GoldHammer"; break;
-        case SeqType::GoldenNut: rewardKey = "Reward_Asset_GoldNut"; break;
+        case SeqType::GoldHammer: rewardKey = &HAMMER_KEY; break;
+        case SeqType::GoldenNut: rewardKey = &NUT_KEY; break;
         default: return;
     }
-    _sprite = Tables::Reward::GetSprite(rewardKey);
+    _sprite = Tables::Reward::GetSprite(*rewardKey);
     if (SequnceRewardObjectView* view = View()) view->SetSprite(_sprite);
 }
 
@@ -50,16 +53,24 @@ void SequnceRewardObject::Activate(const platform::Vector3& pos) {
     const float scale = config.goldenNutScale;
     transform()->localScale(platform::Vector3(scale, scale, scale));
     Unit::Activate(pos);
-    if (jumpTween.IsActive()) jumpTween.Kill();
     const platform::Vector3 to(Rands::Range(-2.0f, 2.0f), Rands::Range(-3.0f, -1.0f), 0.0f);
-    const float height = Rands::Range(3.0f, 6.0f);
+    _hopHeight = Rands::Range(3.0f, 6.0f);
+    if (!jumpTween.IsActive()) BuildHop();
+    // From where the object stands now to this turn's point, then the pause and the flight, from the start.
+    _hop.ChangeValues(transform()->localPosition(), to);
+    jumpTween.Restart();
+}
+
+void SequnceRewardObject::BuildHop() {
     platform::WeakRef<SequnceRewardObject> self(this);
+    _hop = platform::TweenShortcuts::LocalJump(transform(), platform::Vector3(0, 0, 0), &_hopHeight, 1, 0.5f);
     jumpTween = platform::TweenRegistry::NewSequence();
-    jumpTween.Append(platform::TweenShortcuts::LocalJump(transform(), to, height, 1, 0.5f));
+    jumpTween.Append(_hop);
     jumpTween.AppendInterval(config.goldenNutDelayTime);
     jumpTween.AppendCallback([self] {
         if (SequnceRewardObject* obj = self.get()) obj->MoveToTarget();
     });
+    jumpTween.SetAutoKill(false);
 }
 
 void SequnceRewardObject::MoveToTarget() {
@@ -80,8 +91,9 @@ void SequnceRewardObject::MoveToTarget() {
 }
 
 void SequnceRewardObject::OnExit() {
-    // A hop cut short flies nothing: killed without its end, so the item leaves only once.
-    if (jumpTween.IsActive() && !jumpTween.IsComplete()) jumpTween.Kill();
+    // A hop cut short flies nothing: stopped where it stands, so the item leaves only once; its next turn
+    // restarts it.
+    if (jumpTween.IsActive()) jumpTween.Pause();
     Unit::OnExit();
 }
 
@@ -102,7 +114,7 @@ void SequnceRewardObjectView::OnEnter(UnitModel* model) {
 
 void SequnceRewardObjectView::SetSprite(const ISprite* sprite) {
     if (!render || sprite == nullptr) return;
-    if (const platform::Sprite* loaded = platform::SpriteManifest::LoadSprite("Sprites/" + sprite->name())) {
+    if (const platform::Sprite* loaded = LoadSpriteByName(sprite->name())) {
         render->sprite(loaded);
     }
 }

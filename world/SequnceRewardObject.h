@@ -59,8 +59,12 @@ private:
     MiniScrapConfig config;
     std::string pfSeqObj = "SeqReward_GoldNut";  // the fly-in's template name
     SeqType type = SeqType::GoldenNut;
-    platform::Sequence jumpTween;
+    platform::Sequence jumpTween;  // made on the first turn and kept: each turn gives it new values and restarts it
+
+    void BuildHop();
     const ISprite* _sprite = nullptr;
+    platform::Tweener _hop;   // the jump inside jumpTween
+    float _hopHeight = 0.0f;  // this turn's height, read by the jump
 };
 
 class SequnceRewardObjectView : public UnitView {

@@ -135,7 +135,9 @@ void Staff::SetDirection(bool isRight) {
 void Staff::StartUpgrade() {
     const StaffModel* model = Model();
     const IStaffFloor* floor = model != nullptr ? model->factory() : nullptr;
-    if (floor != nullptr) Tessary::GameStateManager::Send(EventName::World::OnTryBurning, floor->key(), burner_);
+    if (floor != nullptr) {
+        Tessary::GameStateManager::Send(EventName::World::OnTryBurning, burningParam_.Fill(floor->key(), burner_));
+    }
     if (IUpgradable* upgradable = Target()) {
         const StaffView* view = View();
         upgradable->OnUpgradeStart(view != nullptr ? view->GetUpgradeAttackPos() : position());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "Tessary/Event/ReusedParam.h"
 #include "Tessary/Util/EnumNames.h"
 #include "platform/engine/WeakRef.h"
 #include "world/StaffState.h"
@@ -72,4 +74,5 @@ private:
     platform::WeakRef<platform::Animator> anim_;
     platform::WeakRef<Burner> burner_;
     platform::WeakRef<Unit> target_;
+    Tessary::ReusedParam<std::string, platform::WeakRef<Burner>> burningParam_;  // sent on every upgrade
 };

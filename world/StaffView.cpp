@@ -107,11 +107,10 @@ void StaffView::OnTransition(StaffState state) {
         case S::WaitProduct: PlayAnim(AnimKind::idle, true); return;
         case S::Upgrade: {
             ShowActionGage(false);
-            platform::WeakRef<StaffView> self(this);
-            PlayAnim(AnimKind::attack, false, [self] {
-                if (StaffView* view = self.get(); view != nullptr && view->onUpgradeAnimComplete_) {
-                    view->onUpgradeAnimComplete_();
-                }
+            // The completion is kept by this view and called only through it while it lives, so it may hold the
+            // view itself (and fits in the callback without a heap copy).
+            PlayAnim(AnimKind::attack, false, [this] {
+                if (onUpgradeAnimComplete_) onUpgradeAnimComplete_();
             });
             return;
         }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "Tessary/Util/EnumNames.h"
 #include "platform/engine/Vector3.h"
@@ -51,6 +52,19 @@ public:
 
     // Binds the model (the unit keeps it) and the view, then joins the registry.
     virtual void OnEnter(std::unique_ptr<UnitModel> model);
+    // The model for this unit's next turn: the one of its last turn renewed when that is exactly an M (a pooled
+    // unit's turn then makes none), else a new M. Hand it to OnEnter.
+    template <class M>
+    std::unique_ptr<UnitModel> NextModel(const std::string& key, const std::string& worldKey) {
+        if (unitModel_ != nullptr) {
+            const UnitModel& last = *unitModel_;
+            if (typeid(last) == typeid(M)) {
+                unitModel_->Renew(key, worldKey);
+                return std::move(unitModel_);
+            }
+        }
+        return std::make_unique<M>(this, key, worldKey);
+    }
     // Leaves the registry and goes back to the actor pool.
     virtual void OnExit();
     virtual void Activate(const platform::Vector3& pos);

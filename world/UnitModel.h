@@ -29,7 +29,14 @@ public:
     virtual void Process() {}
     virtual void OnExit() {}
 
+    // Ready for a pooled unit's next turn: new keys and a new identifier, drawn as a new model draws it, written
+    // over the strings it holds. Its unit stays, and so do the handles its views hold (they are set again as the
+    // unit enters).
+    void Renew(const std::string& newKey, const std::string& newWorldKey);
+
     static std::string NewGuid();
+    // NewGuid written over out.
+    static void WriteGuid(std::string& out);
 
     // Views and other units hold a model through weak handles: a unit replaces its model on its next OnEnter.
     const platform::Lifetime& lifetime() const { return lifetime_; }

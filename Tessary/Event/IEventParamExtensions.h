@@ -68,4 +68,12 @@ bool TryCast(const IEventParamPtr& param, Ts&... outs) {
     return TryCast<Ts...>(param.get(), outs...);
 }
 
+// The tuple itself, to read in place without copying its values out, when it is present and exactly of these
+// types; null otherwise.
+template <typename... Ts>
+const EventParam<Ts...>* Peek(const IEventParamPtr& param) {
+    static_assert(sizeof...(Ts) >= 1 && sizeof...(Ts) <= 5, "typed access takes one to five values");
+    return EventParamDetail::ExactOrNull<Ts...>(param.get());
+}
+
 }  // namespace Tessary

@@ -179,7 +179,9 @@ private:
     static void RenderItems(Data& s, float time, bool reversed) {
         const size_t n = s.items.size();
         for (size_t k = 0; k < n; ++k) {
-            const Data::Item item = s.items[reversed ? n - 1 - k : k];
+            // Read in place (a copy would copy the callback every frame): a started sequence takes no new items,
+            // and no record goes before the pass is over, so a callback that kills or starts tweens moves nothing.
+            const Data::Item& item = s.items[reversed ? n - 1 - k : k];
             if (item.callback) {
                 // Callbacks fire when the timeline passes them going forward.
                 if (!reversed && s.lastTime < item.at && item.at <= time) item.callback();

@@ -188,22 +188,42 @@ Tweener TweenShortcuts::AnchorMax(RectTransform* rect, Vector2 end, float durati
         Vector2(), end, duration);
 }
 
-Tweener TweenShortcuts::LocalJump(Transform* transform, Vector3 end, float power, int jumps, float duration) {
+namespace {
+
+// The point at eased fraction f along `arcs` arcs that rise `power` over the straight way from a to b.
+Vector3 JumpPoint(const Vector3& a, const Vector3& b, float f, float power, int arcs) {
+    const float across = f * static_cast<float>(arcs);
+    const float u = f >= 1.0f ? 1.0f : across - std::floor(across);
+    Vector3 p = a + (b - a) * f;
+    p.y += power * 4.0f * u * (1.0f - u);
+    return p;
+}
+
+Tweener LocalJumpAlong(Transform* transform, Vector3 end, float duration,
+                       std::function<Vector3(const Vector3&, const Vector3&, float)> shape) {
     WeakRef<Transform> t = transform;
-    const int arcs = std::max(jumps, 1);
-    auto shape = [power, arcs](const Vector3& a, const Vector3& b, float f) {
-        const float across = f * static_cast<float>(arcs);
-        const float u = f >= 1.0f ? 1.0f : across - std::floor(across);
-        Vector3 p = a + (b - a) * f;
-        p.y += power * 4.0f * u * (1.0f - u);
-        return p;
-    };
     return TweenRegistry::To<Vector3>([t] { return t ? t->localPosition() : Vector3::zero(); },
                                       [t](Vector3 v) {
                                           if (t) t->localPosition(v);
                                       },
-                                      end, duration, shape)
+                                      end, duration, std::move(shape))
         .SetTarget(transform);
+}
+
+}  // namespace
+
+Tweener TweenShortcuts::LocalJump(Transform* transform, Vector3 end, float power, int jumps, float duration) {
+    const int arcs = std::max(jumps, 1);
+    return LocalJumpAlong(transform, end, duration, [power, arcs](const Vector3& a, const Vector3& b, float f) {
+        return JumpPoint(a, b, f, power, arcs);
+    });
+}
+
+Tweener TweenShortcuts::LocalJump(Transform* transform, Vector3 end, const float* power, int jumps, float duration) {
+    const int arcs = std::max(jumps, 1);
+    return LocalJumpAlong(transform, end, duration, [power, arcs](const Vector3& a, const Vector3& b, float f) {
+        return JumpPoint(a, b, f, *power, arcs);
+    });
 }
 
 Tweener TweenShortcuts::OrthoSize(Camera* camera, float end, float duration) {

@@ -31,6 +31,9 @@ public:
     // To a local point along `jumps` arcs that rise `power` units above the straight way (the eased fraction
     // drives the whole path: across it evenly, each arc 4u(1 - u) of the power over its share).
     static Tweener LocalJump(Transform* transform, Vector3 end, float power, int jumps, float duration);
+    // The same with the power read from *power at every step, so a jump kept from turn to turn (SetAutoKill(false))
+    // takes a new height as well as new values; *power must outlive the tween.
+    static Tweener LocalJump(Transform* transform, Vector3 end, const float* power, int jumps, float duration);
     // Shakes the local scale by `punch` around where it stands and comes back to it: `vibrato` swings that die
     // away over the duration, each swing back overshooting by `elasticity` (0..1) of the way out.
     static Tweener PunchScale(Transform* transform, Vector3 punch, float duration, int vibrato, float elasticity);

@@ -164,6 +164,19 @@ TEST_F(TweenShortcutsTest, AJumpArcsOverTheStraightWayToALocalPoint) {
     ExpectNear(t->localPosition(), {1, 0 + 1.5f, 0});
 }
 
+// Given its height through a pointer, a kept jump reads it at every step: a new height takes effect on the next run.
+TEST_F(TweenShortcutsTest, AJumpReadingItsHeightThroughAPointerTakesANewOneOnItsNextRun) {
+    float height = 1.5f;
+    auto jump = TweenShortcuts::LocalJump(t, {2, -1, 0}, &height, 1, 1.0f).SetEase(Ease::Linear).SetAutoKill(false);
+    engine.StepFrames(2, 0.25);
+    ExpectNear(t->localPosition(), {1, -0.5f + 1.5f, 0});
+    engine.StepFrames(2, 0.25);
+    height = 4.0f;
+    jump.ChangeValues(Vector3(0, 0, 0), Vector3(2, -1, 0)).Restart();
+    engine.StepFrames(2, 0.25);
+    ExpectNear(t->localPosition(), {1, -0.5f + 4.0f, 0});
+}
+
 TEST_F(TweenShortcutsTest, RealTimeTweensRunWhileTheGameIsSlowedOrStopped) {
     auto* camera = go->AddComponent<platform::Camera>();
     camera->orthographicSize(10.0f);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "Tessary/Event/IEventParamExtensions.h"
 #include "Tessary/Event/ReusedParam.h"
@@ -101,6 +103,25 @@ TEST(EventParamTest, ReusedTupleIsRefilledOnlyOnceLetGo) {
     ASSERT_TRUE(TryCast(third, key, n));
     EXPECT_EQ(key, "third");
     EXPECT_EQ(n, 3);
+}
+
+// A list item given as a view reads as the list sent whole, and Peek reads it in place only for the exact shape.
+TEST(EventParamTest, AListFilledFromAViewIsTheListAndPeekReadsItInPlace) {
+    ReusedParam<std::vector<std::string>, int> reused;
+    const std::vector<std::string> three{"a key longer than a small string", "b", "c"};
+    (void)reused.Fill(std::span<const std::string>(three), 7);
+    const std::vector<std::string> one{"d"};
+    const IEventParamPtr sent = reused.Fill(std::span<const std::string>(one), 8);
+    std::vector<std::string> keys;
+    int n = 0;
+    ASSERT_TRUE(TryCast(sent, keys, n));
+    EXPECT_EQ(keys, one);
+    EXPECT_EQ(n, 8);
+    const auto* inPlace = Peek<std::vector<std::string>, int>(sent);
+    ASSERT_NE(inPlace, nullptr);
+    EXPECT_EQ(inPlace->item1, one);
+    EXPECT_EQ(Peek<std::vector<std::string>>(sent), nullptr);
+    EXPECT_EQ(Peek<int>(IEventParamPtr()), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -348,6 +349,30 @@ TEST_F(GoldRushTest, AFullToZeroHitThrowsThreeHammersThatEachReachTheCounter) {
     EXPECT_EQ(one, 1);
     EXPECT_EQ(flyIn->flown, (std::vector<std::string>(3, "SeqReward_GoldNut")));
     EXPECT_EQ(runtime()->goldRushHammer, 3) << "the pickups grant nothing";
+}
+
+TEST_F(GoldRushTest, TheNextJunksHammersAreTheSamePickupsAndHopAndFlyAgain) {
+    AddHammerCounter();
+    Build();
+    runtime()->startGoldRush = true;
+    const auto pickups = [] {
+        std::set<const Unit*> out;
+        for (const auto& unit : UnitManager::In()->listUnits()) {
+            if (dynamic_cast<SequnceRewardObject*>(unit.get()) != nullptr) out.insert(unit.get());
+        }
+        return out;
+    };
+    Tap(1e300);
+    const std::set<const Unit*> first = pickups();
+    Frames(8);
+    ASSERT_EQ(Arrivals(), 3);
+    Tap(1e300);  // the next level's junk
+    EXPECT_EQ(pickups(), first) << "the pool hands the same three out again";
+    EXPECT_EQ(Arrivals(), 3) << "they hop first";
+    Frames(8);
+    EXPECT_EQ(Arrivals(), 6);
+    EXPECT_EQ(flyIn->flown.size(), 6u);
+    EXPECT_TRUE(pickups().empty());
 }
 
 TEST_F(GoldRushTest, SpilledScrapJumpsAndFadesWithoutGrantingAnything) {

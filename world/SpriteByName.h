@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/render/SpriteManifest.h"
+
+// The sprite "Sprites/<name>", its path written into one kept buffer: a lookup of a sprite already loaded
+// allocates nothing. The world runs on one thread.
+inline platform::Sprite* LoadSpriteByName(std::string_view name) {
+    static std::string path;
+    path.assign("Sprites/");
+    path.append(name);
+    return platform::SpriteManifest::LoadSprite(path);
+}
