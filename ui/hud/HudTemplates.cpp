@@ -217,8 +217,12 @@ void BuildBuyFactoryButton(GameObject& root) {
     hud->imgTypeIcon =
         Fill(Box("TypeIcon", buttonObject->transform(), {0.0f, 25.0f}, {48.0f, 48.0f}), platform::Color::white());
 
-    GameObject* dot = Box("Noti", buttonObject->transform(), {120.0f, 45.0f}, {28.0f, 28.0f});
-    (void)Fill(dot, {0.9f, 0.15f, 0.15f, 1.0f});
+    // The round notice dot of every other button; it starts hidden, as its toggler starts off.
+    GameObject* dot = Box("Noti", buttonObject->transform(), {120.0f, 45.0f}, {34.0f, 34.0f});
+    platform::Image* dotImage = Fill(dot, platform::Color::white());
+    dotImage->sprite(platform::SpriteManifest::LoadSprite("UI/Noti_Dot"));
+    dotImage->raycastTarget(false);
+    dot->SetActive(false);
     auto* notiToggler = buttonObject->AddComponent<UI::ActiveToggler>();
     notiToggler->AddGroup(dot);
     auto* noti = buttonObject->AddComponent<UI::UINoti>();
