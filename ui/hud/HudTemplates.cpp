@@ -419,8 +419,11 @@ void BuildRushManagerSlot(GameObject& root) {
     GameObject* seat = Box("SlotHolder", holder->transform(), {0.0f, 0.0f}, {100.0f, 100.0f});
     slot->slotHolder = seat->transform();
     (void)RoundButton(slot, seat, {0.2f, 0.2f, 0.2f, 0.5f}, &UI::HUDRushManagerSlot::OnClickBtn);
-    GameObject* packageMark = Box("ImgSlot", seat->transform(), {0.0f, 0.0f}, {60.0f, 60.0f});
-    (void)Fill(packageMark, {0.95f, 0.75f, 0.2f, 1.0f});
+    // A package seat shows the package's box: the package, not gems, opens it.
+    GameObject* packageMark = Box("ImgSlot", seat->transform(), {0.0f, 0.0f}, {64.0f, 64.0f});
+    platform::Image* packageBox = Fill(packageMark, platform::Color::white());
+    packageBox->sprite(platform::SpriteManifest::LoadSprite("Sprites/package_box_gold"));
+    packageBox->raycastTarget(false);
     auto* markToggler = holder->AddComponent<UI::ActiveToggler>();
     markToggler->AddGroup(packageMark);
     packageMark->SetActive(false);  // as the toggler starts: off until the seat is drawn
