@@ -118,7 +118,9 @@ void BuildGoldNutFactory(GameObject& root) {
     Heading(t, "MissingCaption", "Lo_UI_MissingNut", {0.0f, -90.0f}, {600.0f, 56.0f}, 40.0f);
     GameObject* missing = Stretch(Ui("Missing", t));
     GameObject* none = Place(Ui("NoMissing", t), CENTRE, {0.0f, -180.0f}, {600.0f, 60.0f});
-    (void)Icon(none->transform(), "NoneIcon", {0.0f, 0.0f}, {60.0f, 60.0f}, "Sprites/Icon_Currency_GoldNut");
+    // None missed: the nut with a plain 0 beside it, so the heading does not stand over a lone icon.
+    (void)Icon(none->transform(), "NoneIcon", {-40.0f, 0.0f}, {60.0f, 60.0f}, "Sprites/Icon_Currency_GoldNut");
+    (void)Field(none->transform(), "NoneCount", {40.0f, 0.0f}, {80.0f, 60.0f}, 42.0f)->SetText("0");
     view->missingNutToggler = Shows(t, "MissingToggler", missing, none);
     Transform* m = missing->transform();
     view->txtMissingGoldNut = Field(m, "MissingCount", {0.0f, -180.0f}, {400.0f, 60.0f}, 42.0f);

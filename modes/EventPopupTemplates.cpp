@@ -3,6 +3,7 @@
 #include <string>
 
 #include "flow/PoolTemplates.h"
+#include "modes/GoldRushPopupTemplates.h"
 #include "modes/TemplateParts.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
@@ -182,19 +183,24 @@ void BuildLvPassRow(GameObject& root) {
     auto* row = root.AddComponent<UISlotLvPass>();
     Transform* t = Place(Ui("Body", root.transform()), EVENT_POPUP_CENTRE, {0.0f, 0.0f}, {900.0f, 200.0f})->transform();
     (void)Picture(Stretch(Ui("Bg", t)), "UI/MsgBox_Panel");
-    row->anim = root.AddComponent<platform::Animator>();
-    row->txtGemAmount = Field(t, "GemAmount", {-330.0f, 0.0f}, {180.0f, 70.0f}, 36.0f);
-    row->txtConditionGuide = Field(t, "ConditionGuide", {0.0f, 50.0f}, {460.0f, 60.0f}, 30.0f);
-    row->txtProgress = Field(t, "Progress", {0.0f, -50.0f}, {460.0f, 50.0f}, 28.0f);
-    GameObject* bar = Place(Ui("Slider", t), EVENT_POPUP_CENTRE, {0.0f, -10.0f}, {460.0f, 24.0f});
-    row->sliderProgress = bar->AddComponent<platform::Slider>();
+    // Laid out as the rush pass row: the reward in its box, the bar with its count, and the receive button or the
+    // received mark as the row's state says.
+    (void)Picture(Place(Ui("RewardBox", t), EVENT_POPUP_CENTRE, {-340.0f, 0.0f}, {180.0f, 170.0f}),
+                  "UI/MsgBox_ItemIcon");
+    row->imgReward = Place(Ui("RewardIcon", t), EVENT_POPUP_CENTRE, {-340.0f, 20.0f}, {100.0f, 100.0f})
+                         ->AddComponent<platform::Image>();
+    row->txtGemAmount = Field(t, "GemAmount", {-340.0f, -55.0f}, {180.0f, 50.0f}, 32.0f);
+    row->txtConditionGuide = Field(t, "ConditionGuide", {0.0f, 50.0f}, {440.0f, 60.0f}, 30.0f);
+    row->sliderProgress = GaugeBar(
+        Place(Ui("Slider", t), EVENT_POPUP_CENTRE, {0.0f, -10.0f}, {440.0f, 28.0f}));
+    row->txtProgress = Field(t, "Progress", {0.0f, -60.0f}, {440.0f, 50.0f}, 28.0f);
     (void)ButtonOn<UISlotLevelPass, &UISlotLevelPass::OnBtnReceiveReward>(
         row, t, "BtnReceive", "Lo_UI_Receive", EVENT_POPUP_CENTRE, {330.0f, 0.0f}, {200.0f, 100.0f});
-    GameObject* dot = Place(Ui("Noti", t), EVENT_POPUP_CENTRE, {420.0f, 40.0f}, {30.0f, 30.0f});
-    (void)Picture(dot, "UI/Button");
-    auto* noti = root.AddComponent<UI::UINoti>();
-    noti->toggler = Shows(t, "NotiToggler", dot);
-    row->uiNoti = noti;
+    (void)Caption(t, "Received", "Lo_GoldRushPass_Received", {330.0f, 0.0f}, {200.0f, 100.0f}, 34.0f);
+    row->uiNoti = Dot(t, {420.0f, 40.0f}, 34.0f);
+    auto* looks = root.AddComponent<platform::Animator>();
+    looks->runtimeAnimatorController(GoldRushPopupTemplates::PassRowLooks("UISlotLvPass"));
+    row->anim = looks;
 }
 
 }  // namespace

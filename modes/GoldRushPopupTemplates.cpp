@@ -119,22 +119,6 @@ void BuildRushPass(GameObject& root) {
 }
 
 // The row's three looks: the receive button only while receivable, the received mark once received.
-std::shared_ptr<const platform::AnimatorController> RowLooks() {
-    auto controller = std::make_shared<platform::AnimatorController>();
-    controller->name = "UISlotRushPass";
-    for (const UISlotRushPass::State state :
-         {UISlotRushPass::State::Progress, UISlotRushPass::State::Recvable, UISlotRushPass::State::Complete}) {
-        const std::string name = UISlotRushPass::TriggerName(state);
-        auto clip = std::make_shared<AnimationClip>(name);
-        Scale(*clip, "Body/BtnReceive", state == UISlotRushPass::State::Recvable ? 1.0f : 0.0f);
-        Scale(*clip, "Body/Received", state == UISlotRushPass::State::Complete ? 1.0f : 0.0f);
-        Scale(*clip, "Body/Slider", state == UISlotRushPass::State::Complete ? 0.0f : 1.0f);
-        Scale(*clip, "Body/Progress", state == UISlotRushPass::State::Complete ? 0.0f : 1.0f);
-        controller->states.push_back({name, 0.1f, false, 1.0f, clip});
-        controller->transitions.push_back({"", name, name});
-    }
-    return controller;
-}
 
 void BuildRushPassRow(GameObject& root) {
     auto* row = root.AddComponent<UISlotRushPass>();
@@ -151,7 +135,7 @@ void BuildRushPassRow(GameObject& root) {
     (void)Caption(t, "Received", "Lo_GoldRushPass_Received", {330.0f, 0.0f}, {200.0f, 100.0f}, 34.0f);
     row->uiNoti = Dot(t, {420.0f, 40.0f}, 34.0f);
     auto* looks = root.AddComponent<platform::Animator>();
-    looks->runtimeAnimatorController(RowLooks());
+    looks->runtimeAnimatorController(GoldRushPopupTemplates::PassRowLooks("UISlotRushPass"));
     row->anim = looks;
 }
 
@@ -193,6 +177,23 @@ std::shared_ptr<const platform::AnimationClip> GoldRushPopupTemplates::ResultCli
     clip->AddEvent({0.7f, "OnCountingHammer", "", true});
     clip->SetCurve("Body/Hammer", AnimationClip::Property::LocalEulerZ, {{0.7f, 0.0f}, {0.85f, -20.0f}, {1.2f, 0.0f}});
     return clip;
+}
+
+std::shared_ptr<const platform::AnimatorController> GoldRushPopupTemplates::PassRowLooks(const char* name) {
+    auto controller = std::make_shared<platform::AnimatorController>();
+    controller->name = name;
+    for (const UISlotLevelPass::State state :
+         {UISlotLevelPass::State::Progress, UISlotLevelPass::State::Recvable, UISlotLevelPass::State::Complete}) {
+        const std::string trigger = UISlotLevelPass::TriggerName(state);
+        auto clip = std::make_shared<AnimationClip>(trigger);
+        Scale(*clip, "Body/BtnReceive", state == UISlotLevelPass::State::Recvable ? 1.0f : 0.0f);
+        Scale(*clip, "Body/Received", state == UISlotLevelPass::State::Complete ? 1.0f : 0.0f);
+        Scale(*clip, "Body/Slider", state == UISlotLevelPass::State::Complete ? 0.0f : 1.0f);
+        Scale(*clip, "Body/Progress", state == UISlotLevelPass::State::Complete ? 0.0f : 1.0f);
+        controller->states.push_back({trigger, 0.1f, false, 1.0f, clip});
+        controller->transitions.push_back({"", trigger, trigger});
+    }
+    return controller;
 }
 
 void GoldRushPopupTemplates::Register() {

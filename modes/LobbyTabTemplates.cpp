@@ -430,10 +430,13 @@ UIQuickButtonContainer* BuildQuicks(Transform* screen, bool isEvent) {
     auto* lvUp = Tap<UILvUpSwitch, &UILvUpSwitch::OnBtnLvUpType>(
         Quick<UILvUpSwitch>(container, y, QuickButtonType::LvUpSwitch, "LvUpSwitch", "UI/Quick_LvUpSwitch"));
     GameObject* lvUpBody = lvUp->body.get();
-    GameObject* max = Stretch(Ui("Max", lvUpBody->transform()));
+    // The word stands on a dark tag along the icon's foot, as the rush card count does, not across the arrows.
+    GameObject* max = Place(Ui("Max", lvUpBody->transform()), {0.5f, 0.0f}, {0.0f, -4.0f}, {96.0f, 36.0f});
+    Picture(max, "UI/TopBar_Counter")->raycastTarget(false);
     platform::Label* maxText = Text("Text", max->transform(), "MAX");
     Stretch(maxText->gameObject());
-    maxText->fontSize(34.0f);
+    maxText->fontSize(28.0f);
+    maxText->raycastTarget(false);
     lvUp->typeToggler = Ref(Shows(lvUpBody, max));
 
     (void)Tap<UIQuickTruck, &UIQuickTruck::OnBtnQuickTruck>(

@@ -205,7 +205,7 @@ void BuildSkillSlot(GameObject& root) {
     slot->icon = Icon(t, "Icon", {0.0f, 0.0f}, {72.0f, 72.0f});
     slot->anim = root.AddComponent<platform::Animator>();
     GameObject* lock = Place(Ui("Lock", t), CENTRE, {0.0f, 0.0f}, {40.0f, 40.0f});
-    (void)Picture(lock, "UI/Button");
+    (void)Picture(lock, "UI/Tab_Lock");  // a locked skill wears the padlock over its greyed icon
     slot->unlockToggler = Toggle(t, "UnlockToggler", lock);
     auto* gray = root.AddComponent<UI::GrayToggler>();
     gray->Reset();

@@ -218,9 +218,13 @@ UI::UISettingToggleColor* Switch(UIPopSettingView* view, const char* name, float
                                                                  {220.0f, 90.0f});
     auto* toggle = button->gameObject()->AddComponent<UI::UISettingToggleColor>();
     toggle->bg = button->gameObject()->GetComponent<platform::Image>();
-    GameObject* handle = Place(Ui("Handle", button->gameObject()->transform()), CENTRE, {-55.0f, 0.0f},
-                               {100.0f, 80.0f});
-    toggle->handle = Picture(handle, "UI/Popup_Panel");
+    // The words of the two states, each on the half the handle leaves free.
+    Transform* bt = button->gameObject()->transform();
+    GameObject* on = Place(LocalText("On", bt, "Lo_UI_On")->gameObject(), CENTRE, {-55.0f, 0.0f}, {110.0f, 80.0f});
+    GameObject* off = Place(LocalText("Off", bt, "Lo_UI_Off")->gameObject(), CENTRE, {55.0f, 0.0f}, {110.0f, 80.0f});
+    toggle->toggleTextState = OnOff(bt, "TextToggler", on, off);
+    GameObject* handle = Place(Ui("Handle", bt), CENTRE, {-55.0f, 0.0f}, {100.0f, 80.0f});
+    toggle->handle = Picture(handle, "UI/Setting_SwitchHandle");
     toggle->colorOnBg = platform::Color(0.35f, 0.8f, 0.4f, 1.0f);
     toggle->colorOffBg = platform::Color(0.55f, 0.55f, 0.55f, 1.0f);
     return toggle;
@@ -265,7 +269,7 @@ void BuildSetting(GameObject& root) {
     (void)ButtonOn<UIGameServiceAuth, &UIGameServiceAuth::OnBtnGameService>(
         auth, authObject->transform(), "BtnGameService", "", CENTRE, {0.0f, 0.0f}, {220.0f, 90.0f});
     GameObject* store = Place(Ui("StoreIcon", authObject->transform()), CENTRE, {-150.0f, 0.0f}, {60.0f, 60.0f});
-    (void)Picture(store, "UI/Button");
+    (void)Picture(store, "UI/Setting_GameService");
     GameObject* storeOff = Stretch(Ui("StoreIconOff", authObject->transform()));
     storeOff->SetActive(false);
     auth->toggleStoreSwitch = OnOff(authObject->transform(), "StoreToggler", store, storeOff);

@@ -83,15 +83,6 @@ UI::ActiveToggler* ShopLook(Transform* parent, const char* name) {
     return toggler;
 }
 
-// The red dot in a corner of its parent.
-UI::UINoti* Dot(Transform* parent, Vector2 offset) {
-    GameObject* holder = Place(Ui("Noti", parent), SHOP_CENTRE, offset, {40.0f, 40.0f});
-    auto* noti = holder->AddComponent<UI::UINoti>();
-    UI::ActiveToggler* dot = ShopLook(holder->transform(), "Dot");
-    dot->gameObject()->AddComponent<platform::Image>()->color(platform::Color(0.9f, 0.15f, 0.15f, 1.0f));
-    noti->toggler = dot;
-    return noti;
-}
 
 // The four looks of a price (advert, cash, asset, free, in the toggler's child order) on the buy button.
 template <class TViewer>

@@ -21,6 +21,7 @@ void RegisterOnce(const char* name, platform::Prefab::Builder builder) {
 
 }  // namespace
 
+// A toast shows over the screen without blocking it: none of its parts takes a tap meant for what lies beneath.
 void ToastTemplates::EnsureRegistered() {
     RegisterOnce(UIToastView::TEMPLATE_NAME, [](platform::GameObject& root) {
         root.AddComponent<UIToastView>();
@@ -28,14 +29,18 @@ void ToastTemplates::EnsureRegistered() {
     RegisterOnce(UIToastText::TEMPLATE_NAME, [](platform::GameObject& root) {
         auto* line = root.AddComponent<UIToastText>();
         auto* label = platform::GameObject::CreateWith<platform::RectTransform>("Text", root.transform());
-        line->TextDescription = label->AddComponent<platform::Label>();
+        auto* text = label->AddComponent<platform::Label>();
+        text->raycastTarget(false);
+        line->TextDescription = text;
         line->rectTransform = label->GetComponent<platform::RectTransform>();
     });
     RegisterOnce(UIToastAlarm::TEMPLATE_NAME, [](platform::GameObject& root) {
         auto* alarm = root.AddComponent<UIToastAlarm>();
-        alarm->TextDescription = root.AddComponent<platform::Label>();
+        auto* text = root.AddComponent<platform::Label>();
+        text->raycastTarget(false);
+        alarm->TextDescription = text;
         auto* icon = platform::GameObject::CreateWith<platform::RectTransform>("Icon", root.transform());
-        icon->AddComponent<platform::Image>();
+        icon->AddComponent<platform::Image>()->raycastTarget(false);
         alarm->image = icon;
     });
 }

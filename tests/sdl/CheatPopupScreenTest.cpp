@@ -47,4 +47,30 @@ TEST(CheatPopupScreenTest, TheSlotsAndTheRecordingButtonsAreDrawnOverTheLobbyIns
     run.Shutdown();
 }
 
+// One tap on the X closes the popup, also while the toast of a cheat just pressed (the money it added) still stands
+// over it: a toast tells and takes no tap.
+TEST(CheatPopupScreenTest, OneTapOnTheCloseButtonClosesThePopupUnderAToast) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    testsupport::ProgramRun run{FRAME};
+    run.Launch();
+    GameConfig::Instance()->Cheat = true;
+    auto picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
+    ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
+    ASSERT_TRUE(run.ReachRunningWorld());
+    const auto top = [] { return Tessary::UIStateManager::Instance()->GetCurState()->CurPopup; };
+    for (const bool pressFirst : {false, true}) {
+        Tessary::UIStateManager::Send(EventName::UI::OpenUIPopCheat);
+        run.engine->StepFrames(30, FRAME);
+        auto* popup = dynamic_cast<UI::UIPopCheatState*>(top());
+        ASSERT_NE(popup, nullptr) << pressFirst;
+        const std::string root = testsupport::ScreenProbe::Of(*popup->View()->gameObject()).path();
+        if (pressFirst) testsupport::ScreenProbe(root + "/Slots/UISlotCheat").Tap(*run.engine);
+        testsupport::ScreenProbe(root + "/BtnClose").Tap(*run.engine);
+        run.engine->StepFrames(5, FRAME);
+        EXPECT_EQ(top(), nullptr) << pressFirst;
+    }
+    picture.reset();
+    run.Shutdown();
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Tessary/Event/EventName.h"
 #include "Tessary/State/UIStateManager.h"
 #include "rules/TutorialMachine.h"
 #include "rules/UITutorialModel.h"
@@ -66,6 +67,44 @@ TEST(TutorialScreenTest, TheFirstFingerTouchPageFramesItsTargetAndPointsAtIt) {
     EXPECT_GT(tip.y, frame[0].y);
     EXPECT_LT(tip.y, frame[1].y);
     EXPECT_EQ(picture->MissingArtPixels(), 0);
+    picture.reset();
+    run.Shutdown();
+}
+
+// A popup opened while the finger points (the settings, from the top bar's gear) covers the page: the finger and the
+// spotlight's frame stay under the popup until it closes, and then point again at their target.
+TEST(TutorialScreenTest, APopupOpenedWhileTheFingerPointsCoversTheFinger) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    testsupport::ProgramRun run{FRAME};
+    run.playTutorials = true;
+    run.Launch();
+    auto picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
+    ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
+    ASSERT_TRUE(run.ReachRunningWorld());
+    const testsupport::ScreenProbe next = Part("UITutorialDialog/Box/TxtMsg");
+    ASSERT_TRUE(run.RunUntil([] { return Part("UITutorialDialog/Box").Shown(); }, 5.0));
+    run.engine->StepFrames(120, FRAME);
+    next.Tap(*run.engine);
+    run.engine->StepFrames(60, FRAME);
+    next.Tap(*run.engine);
+    ASSERT_TRUE(run.RunUntil([] { return Page() == "Tutorial_FirstStart_2"; }, 2.0));
+    run.engine->StepFrames(30, FRAME);
+    const testsupport::ScreenProbe finger = Part("UIFinger/Finger");
+    ASSERT_TRUE(finger.Shown());
+
+    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopSetting);
+    run.engine->StepFrames(30, FRAME);
+    ASSERT_NE(Tessary::UIStateManager::Instance()->GetCurState()->CurPopup, nullptr);
+    picture->Save("tutorial-finger-under-popup.png");
+    EXPECT_FALSE(finger.Shown());
+    EXPECT_FALSE(Part("UIFocus/Spot").Shown());
+
+    Tessary::UIStateManager::Send(EventName::ClosePopup);
+    run.engine->StepFrames(5, FRAME);
+    EXPECT_EQ(Tessary::UIStateManager::Instance()->GetCurState()->CurPopup, nullptr);
+    EXPECT_TRUE(finger.Shown());
+    EXPECT_TRUE(Part("UIFocus/Spot").Shown());
+    EXPECT_EQ(Page(), "Tutorial_FirstStart_2");
     picture.reset();
     run.Shutdown();
 }

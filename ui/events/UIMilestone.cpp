@@ -171,9 +171,16 @@ void UIMilestone::OnSetBalloonPos() {
         const platform::Vector3 p = at->localPosition();
         at->localPosition(platform::Vector3(x, p.y, 0.0f));
     }
+    // The body is held back at both ends of the row, so that over the first cells it does not hang out past the
+    // bar's left edge any more than past its right one: the third cell is its stop on the left.
+    const float minPosX = count < 3 ? x : cellX(2);
     if (platform::RectTransform* body = b->rtBody.get()) {
-        body->anchoredPosition(x >= b->Max_PosX ? platform::Vector2(b->Max_PosX - x, body->anchoredPosition().y)
-                                                : platform::Vector2(0.0f, 0.0f));
+        if (x >= b->Max_PosX)
+            body->anchoredPosition(platform::Vector2(b->Max_PosX - x, body->anchoredPosition().y));
+        else if (x < minPosX)
+            body->anchoredPosition(platform::Vector2(minPosX - x, body->anchoredPosition().y));
+        else
+            body->anchoredPosition(platform::Vector2(0.0f, 0.0f));
     }
 }
 

@@ -210,8 +210,12 @@ void BuildBuyFactoryButton(GameObject& root) {
     hud->imgTypeIcon =
         Fill(Box("TypeIcon", buttonObject->transform(), {0.0f, 25.0f}, {48.0f, 48.0f}), platform::Color::white());
 
-    GameObject* dot = Box("Noti", buttonObject->transform(), {120.0f, 45.0f}, {28.0f, 28.0f});
-    (void)Fill(dot, {0.9f, 0.15f, 0.15f, 1.0f});
+    // The round notice dot of every other button; it starts hidden, as its toggler starts off.
+    GameObject* dot = Box("Noti", buttonObject->transform(), {120.0f, 45.0f}, {34.0f, 34.0f});
+    platform::Image* dotImage = Fill(dot, platform::Color::white());
+    dotImage->sprite(platform::SpriteManifest::LoadSprite("UI/Noti_Dot"));
+    dotImage->raycastTarget(false);
+    dot->SetActive(false);
     auto* notiToggler = buttonObject->AddComponent<UI::ActiveToggler>();
     notiToggler->AddGroup(dot);
     auto* noti = buttonObject->AddComponent<UI::UINoti>();
@@ -408,8 +412,11 @@ void BuildRushManagerSlot(GameObject& root) {
     GameObject* seat = Box("SlotHolder", holder->transform(), {0.0f, 0.0f}, {100.0f, 100.0f});
     slot->slotHolder = seat->transform();
     (void)RoundButton(slot, seat, {0.2f, 0.2f, 0.2f, 0.5f}, &UI::HUDRushManagerSlot::OnClickBtn);
-    GameObject* packageMark = Box("ImgSlot", seat->transform(), {0.0f, 0.0f}, {60.0f, 60.0f});
-    (void)Fill(packageMark, {0.95f, 0.75f, 0.2f, 1.0f});
+    // A package seat shows the package's box: the package, not gems, opens it.
+    GameObject* packageMark = Box("ImgSlot", seat->transform(), {0.0f, 0.0f}, {64.0f, 64.0f});
+    platform::Image* packageBox = Fill(packageMark, platform::Color::white());
+    packageBox->sprite(platform::SpriteManifest::LoadSprite("Sprites/package_box_gold"));
+    packageBox->raycastTarget(false);
     auto* markToggler = holder->AddComponent<UI::ActiveToggler>();
     markToggler->AddGroup(packageMark);
     packageMark->SetActive(false);  // as the toggler starts: off until the seat is drawn

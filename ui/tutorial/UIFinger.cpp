@@ -7,6 +7,7 @@
 #include "world/CameraManager.h"
 
 void UIFinger::Play() {
+    CountPopupsAtPlay();
     FocusObject* target = FindTarget(false);
     focusObject = target;
     seeking_ = target == nullptr;
@@ -16,6 +17,7 @@ void UIFinger::Play() {
 void UIFinger::OnExit() {
     focusObject = {};
     seeking_ = false;
+    if (platform::RectTransform* r = rectFinger.get()) Uncover(r->gameObject());
     UITutorialModule::OnExit();
 }
 
@@ -38,6 +40,7 @@ void UIFinger::LateUpdate() {
             seeking_ = false;
         }
     }
+    if (platform::RectTransform* r = rectFinger.get()) StayUnderNewPopups(r->gameObject());
     Follow();
 }
 

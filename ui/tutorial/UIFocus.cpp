@@ -39,6 +39,7 @@ void UIFocus::OnEnter(const std::string& key) {
 }
 
 void UIFocus::Play() {
+    CountPopupsAtPlay();
     FocusObject* target = FindTarget(true);
     if (target == nullptr) {
         const auto* row = tblData();
@@ -111,10 +112,15 @@ void UIFocus::OnExit() {
     onEvent = {};
     focusObject = {};
     seeking_ = false;
+    for (const auto& rect : {rectSpot, rectButton})
+        if (platform::RectTransform* r = rect.get()) Uncover(r->gameObject());
     UITutorialModule::OnExit();
 }
 
 void UIFocus::LateUpdate() {
+    // The spot's frame and its tap area go under a popup opened since, so the popup takes its own taps.
+    for (const auto& rect : {rectSpot, rectButton})
+        if (platform::RectTransform* r = rect.get()) StayUnderNewPopups(r->gameObject());
     if (seeking_) {
         if (FocusObject* target = FindTarget(false)) FocusOn(*target);
         return;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Tessary/Log/LogEx.h"
+#include "Tessary/State/UIStateManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
@@ -57,6 +58,36 @@ void UITutorialModule::OnEnter(const std::string& key) {
 }
 
 void UITutorialModule::OnExit() { gameObject()->SetActive(false); }
+
+namespace {
+
+// A popup and those below it in its stack, each with its own popups.
+int TutorialModulePopupsFrom(const Tessary::BaseUISubState* popup) {
+    int count = 0;
+    for (const Tessary::BaseUISubState* p = popup; p != nullptr; p = p->PreState)
+        count += 1 + TutorialModulePopupsFrom(p->CurPopup);
+    return count;
+}
+
+int TutorialModuleOpenPopups() {
+    if (!Tessary::UIStateManager::IsValid()) return 0;
+    const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
+    return screen != nullptr ? TutorialModulePopupsFrom(screen->CurPopup) : 0;
+}
+
+}  // namespace
+
+void UITutorialModule::CountPopupsAtPlay() { popupsAtPlay_ = TutorialModuleOpenPopups(); }
+
+void UITutorialModule::StayUnderNewPopups(platform::GameObject* part) const {
+    if (part == nullptr) return;
+    const bool shown = TutorialModuleOpenPopups() <= popupsAtPlay_;
+    if (part->activeSelf() != shown) part->SetActive(shown);
+}
+
+void UITutorialModule::Uncover(platform::GameObject* part) {
+    if (part != nullptr && !part->activeSelf()) part->SetActive(true);
+}
 
 const Tessary::Table::TableTutorialData* UITutorialModule::tblData() const { return Tables::Tutorial::Get(tutoKey); }
 

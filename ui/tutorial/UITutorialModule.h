@@ -13,6 +13,7 @@ class UITutorialView;
 
 namespace platform {
 class Camera;
+class GameObject;
 class Transform;
 }  // namespace platform
 
@@ -48,4 +49,14 @@ protected:
     platform::Vector3 OverlayPoint(const FocusObject& target, const platform::Vector3& offset) const;
     // The row's target: the first marker of its type, or the one whose target is the row's focusTarget.
     FocusObject* FindTarget(bool logMissing) const;
+
+    // The overlay stands over the popups, so that a page can point into one; a popup opened after the page played
+    // covers what the page shows. Play counts the popups open then; the late pass shows `part` only while no more
+    // stand, and OnExit shows it again for the next page.
+    void CountPopupsAtPlay();
+    void StayUnderNewPopups(platform::GameObject* part) const;
+    static void Uncover(platform::GameObject* part);
+
+private:
+    int popupsAtPlay_ = 0;
 };

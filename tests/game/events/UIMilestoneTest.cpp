@@ -86,21 +86,25 @@ TEST_F(UIMilestoneTest, ThreeLevelsInOneRefreshColourThreeCellsWithOneLevelUp) {
     EXPECT_TRUE(Complete(cells - 1));
 }
 
-TEST_F(UIMilestoneTest, TheBalloonStandsOverCellLvAndItsBodyStopsAtTheThirdLastCell) {
+// The body stops at the third-last cell on the right and at the third cell on the left, so it never hangs out past
+// either end of the bar.
+TEST_F(UIMilestoneTest, TheBalloonStandsOverCellLvAndItsBodyStopsAtTheThirdCellFromEitherEnd) {
     Enter();
     struct Case {
         int lv;
         int cell;
     };
-    for (const Case c : {Case{0, 0}, Case{2, 2}, Case{cells - 3, cells - 3}, Case{cells - 1, cells - 1},
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{cells - 3, cells - 3}, Case{cells - 1, cells - 1},
                          Case{cells, cells - 1}}) {
         Record().lv = c.lv;
         milestone->OnSetBalloonPos();
         const float x = CellX(c.cell);
+        const float start = CellX(2);
         const float stop = CellX(cells - 3);
         EXPECT_FLOAT_EQ(Balloon()->Max_PosX, stop);
         EXPECT_FLOAT_EQ(Balloon()->rtBalloon->localPosition().x, x) << c.lv;
-        EXPECT_FLOAT_EQ(Balloon()->rtBody->anchoredPosition().x, x >= stop ? stop - x : 0.0f) << c.lv;
+        const float held = x >= stop ? stop - x : (x < start ? start - x : 0.0f);
+        EXPECT_FLOAT_EQ(Balloon()->rtBody->anchoredPosition().x, held) << c.lv;
     }
     // At the last level the experience is read against the last row.
     const auto* last = Tables::EventPass::GetList(wType).back();
