@@ -4,9 +4,7 @@
 
 namespace platform {
 class AnimationClip;
-class AnimatorController;
-class GameObject;
-class Slider;
+struct AnimatorController;
 }  // namespace platform
 
 // The templates of the gold rush's result, rush pass and rush card popups ("UI/Popup/") and of the rush pass row
