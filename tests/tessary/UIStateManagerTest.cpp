@@ -146,25 +146,25 @@ struct TabView : IMonoView<TabModel> {
     }
     TabModel* bound = nullptr;
 };
-struct Tab : BaseUISubStateT<TabModel, TabView> {};
+struct ManagedTab : BaseUISubStateT<TabModel, TabView> {};
 
 TEST_F(UIStateManagerTest, AModelViewSubStateKeepsItsModelAndFindsItsViewAgain) {
     UIStateManager* manager = Manager();
-    auto* tab = manager->AddSubStateImmediately<Tab>();
+    auto* tab = manager->AddSubStateImmediately<ManagedTab>();
     ASSERT_NE(tab->Model(), nullptr);
     EXPECT_EQ(tab->View(), nullptr);  // no view in the scene: the model alone
     TabModel* model = tab->Model();
     manager->RemoveSubStateImmediately(tab);
 
     auto* view = platform::GameObject::Create("TabView")->AddComponent<TabView>();
-    EXPECT_EQ(manager->AddSubStateImmediately<Tab>(), tab);
+    EXPECT_EQ(manager->AddSubStateImmediately<ManagedTab>(), tab);
     EXPECT_EQ(tab->Model(), model);
     EXPECT_EQ(tab->View(), view);
     EXPECT_EQ(view->bound, model);
     manager->RemoveSubStateImmediately(tab);
     EXPECT_EQ(tab->View(), nullptr);
 
-    manager->AddSubStateImmediately<Tab>();
+    manager->AddSubStateImmediately<ManagedTab>();
     EXPECT_EQ(model->entries, 2);
 }
 
