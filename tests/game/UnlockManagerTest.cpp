@@ -23,7 +23,6 @@
 #include "userdata/PlayInfo.h"
 #include "userdata/Shop.h"
 
-using testsupport::Journal;
 
 namespace {
 
@@ -63,7 +62,7 @@ TEST_F(UnlockManagerTest, ARowOpensOnItsExactTargetOnceItsCounterIsReachedAfterI
     Hub().BroadCast(CondiCategory::Quest, "Quest_10107", CondiAction::Clear, CondiCheckType::Add, 1);
     EXPECT_EQ(Opened(), (std::vector<std::string>{"Unlock_Drone_Ads"}));
     EXPECT_TRUE(Unlocks().IsUnlock(UnlockType::DroneAD));
-    EXPECT_EQ(journal, (Journal{"ui:OnStartDroneSpawnTimer", "game:UnlockContents", "ui:UnlockContents"}));
+    EXPECT_EQ(journal, (testsupport::Journal{"ui:OnStartDroneSpawnTimer", "game:UnlockContents", "ui:UnlockContents"}));
     EXPECT_EQ(Announced(), (std::vector<UnlockType>{UnlockType::DroneAD}));
     EXPECT_EQ(Unlocks().curUnlocks, (std::vector<UnlockType>{UnlockType::DroneAD}));
 

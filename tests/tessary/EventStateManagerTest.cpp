@@ -16,20 +16,20 @@ using Lines = std::vector<std::string>;
 namespace {
 
 struct GameMode : Listening<BaseGameState> {};
-struct Screen : Listening<BaseUIState> {};
+struct EventScreen : Listening<BaseUIState> {};
 
 class EventStateManagerTest : public BusFixture {};
 
 TEST_F(EventStateManagerTest, TheGameBusRunsToTheEndBeforeTheUIBusGetsItsOwnCopy) {
     auto* mode = GameStateManager::Instance()->SetNextStateImmediately<GameMode>();
-    auto* screen = UIStateManager::Instance()->SetNextStateImmediately<Screen>();
+    auto* screen = UIStateManager::Instance()->SetNextStateImmediately<EventScreen>();
     mode->onEvent = [](EventMessage* msg) {
         if (msg->Msg == "Both") UIStateManager::Send("FromGame");
     };
     Journal().clear();
 
     EventStateManager::Send("Both", EventParam<>::Create(1, std::string("k")));
-    EXPECT_EQ(Journal(), (Lines{"GameMode:Both", "Screen:FromGame", "Screen:Both"}));
+    EXPECT_EQ(Journal(), (Lines{"GameMode:Both", "EventScreen:FromGame", "EventScreen:Both"}));
     int i = 0;
     std::string k;
     EXPECT_TRUE(TryCast(screen->lastParams, i, k));
@@ -45,10 +45,10 @@ TEST_F(EventStateManagerTest, OnlyTheBusesWhoseManagerExistsAreServed) {
     EXPECT_FALSE(GameStateManager::IsValid());
     EXPECT_FALSE(UIStateManager::IsValid());
 
-    UIStateManager::Instance()->SetNextStateImmediately<Screen>();
+    UIStateManager::Instance()->SetNextStateImmediately<EventScreen>();
     Journal().clear();
     EventStateManager::Send("OnlyUI", 1, 2);
-    EXPECT_EQ(Journal(), (Lines{"Screen:OnlyUI"}));
+    EXPECT_EQ(Journal(), (Lines{"EventScreen:OnlyUI"}));
     EXPECT_FALSE(GameStateManager::IsValid());
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 class MultiMachineTest : public ::testing::Test {
 protected:
-    void SetUp() override { Journal().clear(); }
+    void SetUp() override { fsmtest::Journal().clear(); }
 
     Recorded* Add(const StateClass& type) { return static_cast<Recorded*>(fsm.SetNextState(type, nullptr)); }
     Recorded* AddNow(const StateClass& type) {
@@ -37,9 +37,9 @@ TEST_F(MultiMachineTest, AClassAddedTwiceRunsTwiceAndIsRemovedTwice) {
     fsm.SetRemoveState(platform::Type::Of<A>(), true);
     EXPECT_EQ(fsm.RemoveStates.size(), 2u);
     EXPECT_TRUE(fsm.IsCurrentState(platform::Type::Of<A>()));  // still running until the next update
-    Journal().clear();
+    fsmtest::Journal().clear();
     fsm.Update();
-    EXPECT_EQ(Journal(), (Journal_t{"A.exit", "A.exit"}));
+    EXPECT_EQ(fsmtest::Journal(), (Journal_t{"A.exit", "A.exit"}));
     EXPECT_TRUE(fsm.CurrentStates.empty());
     EXPECT_EQ(fsm.StoredStates.size(), 2u);
 }
@@ -48,7 +48,7 @@ TEST_F(MultiMachineTest, AQueuedAdditionRemovedBeforeTheUpdateGetsNoCallAndIsReu
     Recorded* a = Add(StateClass::Of<A>());
     fsm.SetRemoveState(a, true);
     fsm.Update();
-    EXPECT_TRUE(Journal().empty());
+    EXPECT_TRUE(fsmtest::Journal().empty());
     EXPECT_EQ(fsm.StoredStates, (std::vector<Tessary::FiniteState<Owner>*>{a}));
     EXPECT_EQ(Add(StateClass::Of<A>()), a);
 }
@@ -58,10 +58,11 @@ TEST_F(MultiMachineTest, RemovalsComeBeforeAdditionsAndAnAdditionAskedInAnExitJo
     a->onExit = [this] { Add(StateClass::Of<C>()); };
     fsm.SetRemoveState(a, true);
     Add(StateClass::Of<B>());
-    Journal().clear();
+    fsmtest::Journal().clear();
 
     fsm.Update();
-    EXPECT_EQ(Journal(), (Journal_t{"A.exit", "B.enter", "B.reset", "C.enter", "C.reset", "B.update", "C.update"}));
+    EXPECT_EQ(fsmtest::Journal(),
+              (Journal_t{"A.exit", "B.enter", "B.reset", "C.enter", "C.reset", "B.update", "C.update"}));
 }
 
 TEST_F(MultiMachineTest, ChangesDuringAPassWaitOrSkipThePass) {
@@ -74,9 +75,9 @@ TEST_F(MultiMachineTest, ChangesDuringAPassWaitOrSkipThePass) {
         fsm.SetRemoveStateImmediately(b);
         AddNow(StateClass::Of<C>());
     };
-    Journal().clear();
+    fsmtest::Journal().clear();
     fsm.Update();
-    EXPECT_EQ(Journal(), (Journal_t{"A.update", "B.exit", "C.enter", "C.reset", "B.update"}));
+    EXPECT_EQ(fsmtest::Journal(), (Journal_t{"A.update", "B.exit", "C.enter", "C.reset", "B.update"}));
 
     // An addition asked for inside the addition phase waits for the next update.
     Recorded* d = Add(StateClass::Of<DerivedA>());
@@ -103,7 +104,7 @@ TEST_F(MultiMachineTest, AStateNeverExitsOrIsStoredTwice) {
     fsm.SetRemoveState(a, true);       // already gone: ignored
     fsm.SetRemoveStateImmediately(a);  // likewise
     fsm.Update();
-    EXPECT_EQ(Journal(), (Journal_t{"A.enter", "A.reset", "A.exit"}));
+    EXPECT_EQ(fsmtest::Journal(), (Journal_t{"A.enter", "A.reset", "A.exit"}));
     EXPECT_EQ(fsm.StoredStates.size(), 1u);
     EXPECT_EQ(AddNow(StateClass::Of<A>()), a);
     EXPECT_NE(AddNow(StateClass::Of<A>()), a);
@@ -113,18 +114,18 @@ TEST_F(MultiMachineTest, WithoutOnEnterAndClear) {
     fsm.SetNextStateImmediatelyWithoutOnEnter(StateClass::Of<A>(), nullptr);
     AddNow(StateClass::Of<B>());
     Add(StateClass::Of<C>());
-    EXPECT_EQ(Journal(), (Journal_t{"A.reset", "B.enter", "B.reset"}));
+    EXPECT_EQ(fsmtest::Journal(), (Journal_t{"A.reset", "B.enter", "B.reset"}));
 
-    Journal().clear();
+    fsmtest::Journal().clear();
     fsm.Clear();
-    EXPECT_EQ(Journal(), (Journal_t{"B.exit", "A.exit"}));  // newest first; the queued C gets no call
+    EXPECT_EQ(fsmtest::Journal(), (Journal_t{"B.exit", "A.exit"}));  // newest first; the queued C gets no call
     EXPECT_TRUE(fsm.CurrentStates.empty());
     EXPECT_TRUE(fsm.NextStates.empty());
     EXPECT_EQ(fsm.StoredStates.size(), 3u);
 
-    Journal().clear();
+    fsmtest::Journal().clear();
     AddNow(StateClass::Of<A>());
-    EXPECT_EQ(Journal(), (Journal_t{"A.enter", "A.reset"}));  // entered normally again
+    EXPECT_EQ(fsmtest::Journal(), (Journal_t{"A.enter", "A.reset"}));  // entered normally again
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 using factorywidget::PurchaseScreen;
 
-bool Heard(const std::string& msg) {
+bool BuyButtonHeard(const std::string& msg) {
     return std::find(PurchaseScreen::heard.begin(), PurchaseScreen::heard.end(), msg) != PurchaseScreen::heard.end();
 }
 
@@ -72,8 +72,8 @@ TEST_F(UIBuyFactoryButtonTest, InTheMainWorldAShortfallIsOfferedAsQuickBuyForExa
     finish();
     EXPECT_EQ(Balance(BigsetKind::Money), Tessary::BigNum(0));
     EXPECT_TRUE(data->facInfo()->IsActivation("Factory_1_1_3"));
-    EXPECT_TRUE(Heard("RefreshBigset"));
-    EXPECT_TRUE(Heard("BuyFactory"));
+    EXPECT_TRUE(BuyButtonHeard("RefreshBigset"));
+    EXPECT_TRUE(BuyButtonHeard("BuyFactory"));
     PurchaseScreen::confirm = nullptr;
     payment->OnClick();
     EXPECT_EQ(PurchaseScreen::confirm, nullptr);
