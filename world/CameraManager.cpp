@@ -273,6 +273,9 @@ void CameraManager::ImmediatelyMoveLobby() {
 
 void CameraManager::ToggleMainCam(bool on) {
     if (platform::Camera* camera = _mainCam.get()) camera->gameObject()->SetActive(on);
+    // The world HUD follows what the main camera shows: while it is off, its labels and buttons go with it.
+    Toggle(_hudCam, on);
+    Toggle(_worldHudCam, on);
 }
 
 void CameraManager::TogglePachinkoCam(bool on) {

@@ -155,7 +155,8 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits) {
         Vector2 point = screenPoint;
         if ((*it)->renderMode() == Canvas::RenderMode::WorldSpace) {
             const Camera* camera = (*it)->pointerCamera();
-            if (!camera) continue;
+            // A canvas whose camera is off is not on screen, so nothing of it can be met.
+            if (!camera || !camera->isActiveAndEnabled()) continue;
             const Vector3 world = camera->ScreenToWorldPoint(Vector3(screenPoint.x, screenPoint.y, 0.0f));
             point = Vector2(world.x, world.y);
         }

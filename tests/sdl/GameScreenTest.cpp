@@ -260,3 +260,55 @@ TEST_F(GameScreenTest, TheQuickBuyOfANewPlayersShortBuyFloorRaisesMoneyAndGemsOv
 }
 
 }  // namespace
+
+TEST_F(GameScreenTest, WhileTheBoardsCameraIsOnTheFloorsLabelsAreNotDrawnOverIt) {
+    ASSERT_TRUE(AnswerOnlineUntilTheTerms()) << Said();
+    run.engine->StepFrames(2, FRAME);
+    Click({540.0f - 200.0f, H / 2.0f - 260.0f});
+    ASSERT_TRUE(RunUntil([] {
+        const WorldState* world = Game()->GetSubState<WorldState>();
+        return world != nullptr && world->state == WorldStateBase::State::run && !world->worldStartHandler.IsRunning();
+    })) << "the lobby's main world did not start";
+    run.engine->StepFrames(3 * 60, FRAME);
+    Save("lobby_world_hud.png");
+
+    // The world HUD's labels in the middle of the screen, clear of the top bar and the navigation.
+    CameraManager* cameras = CameraManager::In();
+    const platform::Transform* hud = UIManager::Instance()->hudHolder();
+    ASSERT_TRUE(cameras != nullptr && hud != nullptr);
+    std::vector<platform::Vector3> places;
+    for (const platform::Label* label : hud->GetComponentsInChildren<platform::Label>()) {
+        if (label->text().empty()) continue;
+        const platform::Vector3 p = cameras->hudCam()->WorldToScreenPoint(label->transform()->position());
+        if (p.x > 100 && p.x < W - 100 && p.y > 400 && p.y < H - 400) places.push_back(p);
+    }
+    ASSERT_FALSE(places.empty()) << "a new player's lobby shows no floor label";
+    const auto seen = [&] {
+        std::vector<unsigned> colours;
+        for (const platform::Vector3& p : places) {
+            colours.push_back(Rgb(At(static_cast<int>(p.x), H - 1 - static_cast<int>(p.y))));
+        }
+        return colours;
+    };
+    const std::vector<unsigned> before = seen();
+
+    // The board's cameras, switched as the pachinko game switches them: the floors and their labels go together.
+    cameras->ToggleMainCam(false);
+    cameras->TogglePachinkoCam(true);
+    run.engine->StepFrames(2, FRAME);
+    Save("lobby_board_cameras.png");
+    for (const platform::Vector3& p : places) {
+        const int row = H - 1 - static_cast<int>(p.y);
+        EXPECT_EQ(Rgb(At(static_cast<int>(p.x), row)), Rgb(At(5, row))) << "a label still drawn at row " << row;
+    }
+
+    cameras->ToggleMainCam(true);
+    cameras->TogglePachinkoCam(false);
+    run.engine->StepFrames(2, FRAME);
+    Save("lobby_world_hud_back.png");
+    // Back with the main camera: the labels' places look as they did (a counter may have moved on meanwhile).
+    const std::vector<unsigned> after = seen();
+    size_t same = 0;
+    for (size_t i = 0; i < before.size(); ++i) same += before[i] == after[i] ? 1u : 0u;
+    EXPECT_GE(same * 2, before.size()) << "the labels did not come back with the main camera";
+}
