@@ -173,6 +173,7 @@ UITabBooster* BuildBooster(Transform* tab) {
     platform::Label* name = LocalText("Name", glow->transform(), "Lo_Tab_Booster");
     Place(name->gameObject(), {0.0f, 0.5f}, {94.0f, 0.0f}, {104.0f, 40.0f});
     name->fontSize(24.0f);
+    name->color(platform::Color(0.25f, 0.16f, 0.02f, 1.0f));  // dark on the pale glow
     booster->activeBoostToggler = Ref(Shows(glow->transform()->parent()->gameObject(), glow));
 
     // While a booster runs its gauge stands over the name.
