@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "rules/FocusObject.h"
 #include "ui/UISpineRenderer.h"
 #include "ui/factory/ManagerSelectLabScrollController.h"
@@ -50,10 +51,13 @@ using platform::Vector2;
 
 constexpr Vector2 LABORATORY_POPUP_CENTRE = {0.5f, 0.5f};
 // A laboratory slot: a pooled row has no rectangle of its own to stretch over.
-constexpr Vector2 SLOT = {900.0f, 300.0f};
-// The buyable laboratories' anchors, top down, and one more for the package laboratory.
+constexpr Vector2 SLOT = {900.0f, 280.0f};
+// The buyable laboratories' anchors, top down, and one more for the package laboratory; the floors shown stand
+// together in a column, a folded anchor taking no room.
 constexpr int BUYABLE_ANCHORS = 3;
-constexpr float ANCHOR_STEP = 310.0f;
+constexpr float ANCHOR_SPACING = 10.0f;
+// The panel keeps clear of the top bar (150 high on the 1920 design screen) and of the counter it raises.
+constexpr Vector2 LABORATORY_PANEL = {1000.0f, 1600.0f};
 
 UI::UIText* Line(Transform* parent, const char* name, Vector2 offset, Vector2 size, float fontSize = 34.0f) {
     platform::Label* label = Text(name, parent);
@@ -103,24 +107,29 @@ UILaboratoryOpen* OpenView(GameObject* panel) {
 UILaboratoryEmpty* EmptyView(GameObject* panel, FocusObject*& focus) {
     auto* view = panel->AddComponent<UILaboratoryEmpty>();
     Transform* t = panel->transform();
-    view->txtLabName = Line(t, "LabName", {0.0f, 100.0f}, {800.0f, 50.0f}, 40.0f);
+    view->txtLabName = Line(t, "LabName", {0.0f, 105.0f}, {800.0f, 50.0f}, 40.0f);
 
     GameObject* priced = Stretch(Ui("Priced", t));
     view->packageToggler = Shows(t, "PackageToggler", priced);
     Transform* p = priced->transform();
-    view->txtCost = Line(p, "Cost", {0.0f, -90.0f}, {300.0f, 44.0f});
+    // The price in gems, under the buy button.
+    view->txtCost = Line(p, "Cost", {0.0f, -105.0f}, {300.0f, 44.0f});
+    // Left of the buy button while locked: the world level that opens the floor, its number on a badge.
     GameObject* locked = Stretch(Ui("Locked", p));
     view->btnToggler = Shows(p, "BtnToggler", locked);
     GameObject* worldLevel = Stretch(Ui("WorldLevel", locked->transform()));
-    view->txtUnlockLv = Line(worldLevel->transform(), "UnlockLv", {-250.0f, 30.0f}, {260.0f, 44.0f});
-    view->txtLabelLv = Line(worldLevel->transform(), "LabelLv", {250.0f, 30.0f}, {120.0f, 44.0f});
+    view->txtUnlockLv = Line(worldLevel->transform(), "UnlockLv", {-340.0f, 15.0f}, {180.0f, 44.0f});
+    GameObject* badge =
+        Place(Ui("LabelBadge", worldLevel->transform()), LABORATORY_POPUP_CENTRE, {340.0f, 15.0f}, {90.0f, 60.0f});
+    (void)Picture(badge, "UI/Popup_Panel");
+    view->txtLabelLv = Line(badge->transform(), "LabelLv", {0.0f, 0.0f}, {90.0f, 60.0f});
     GameObject* outWorld =
-        Place(Ui("OutWorld", locked->transform()), LABORATORY_POPUP_CENTRE, {0.0f, 30.0f}, {600.0f, 44.0f});
+        Place(Ui("OutWorld", locked->transform()), LABORATORY_POPUP_CENTRE, {-340.0f, 15.0f}, {180.0f, 44.0f});
     (void)LocalText("OutWorldText", outWorld->transform(), "Lo_UI_Unlock");
     view->outWorldToggler = Shows(locked->transform(), "OutWorldToggler", outWorld);
 
     platform::Button* buy = Tap<UILaboratoryEmpty, &UILaboratoryEmpty::OnBtnClickPurchase>(
-        view, t, "BtnPurchase", "Lo_UI_Purchase", {0.0f, -20.0f}, {420.0f, 110.0f});
+        view, t, "BtnPurchase", "Lo_UI_Purchase", {0.0f, 15.0f}, {420.0f, 100.0f});
     auto* gray = buy->gameObject()->AddComponent<UI::GrayToggler>();
     gray->Reset();
     gray->_toggle = true;  // the first refresh greys it when the gems fall short
@@ -141,7 +150,7 @@ UILaboratoryResearching* ResearchingView(GameObject* panel, FocusObject*& focus)
     view->txtCurState = Line(t, "CurState", {-200.0f, 15.0f}, {160.0f, 40.0f});
     view->txtNextState = Line(t, "NextState", {0.0f, 15.0f}, {160.0f, 40.0f});
 
-    GameObject* barObject = Place(Ui("Progress", t), LABORATORY_POPUP_CENTRE, {-100.0f, -40.0f}, {480.0f, 36.0f});
+    GameObject* barObject = Place(Ui("Progress", t), LABORATORY_POPUP_CENTRE, {-100.0f, -30.0f}, {480.0f, 36.0f});
     view->slider = LaboratoryPopupBar(barObject);
     view->txtLeftTime = Line(barObject->transform(), "LeftTime", {0.0f, 0.0f}, {480.0f, 36.0f}, 28.0f);
 
@@ -156,15 +165,15 @@ UILaboratoryResearching* ResearchingView(GameObject* panel, FocusObject*& focus)
     runningToggler->Apply();
     view->toggler = runningToggler;
     platform::Button* now = Tap<UILaboratoryResearching, &UILaboratoryResearching::OnClickBtnImmediatelyComplete>(
-        view, running->transform(), "BtnImmediately", "", {-130.0f, -110.0f}, {280.0f, 80.0f});
+        view, running->transform(), "BtnImmediately", "", {-130.0f, -95.0f}, {280.0f, 80.0f});
     (void)Picture(
         Place(Ui("Gem", now->gameObject()->transform()), LABORATORY_POPUP_CENTRE, {-70.0f, 0.0f}, {56.0f, 56.0f}),
         "Sprites/Icon_Currency_Gem");
     view->txtImmedCost = Line(now->gameObject()->transform(), "ImmedCost", {30.0f, 0.0f}, {160.0f, 70.0f});
     (void)Tap<UILaboratoryResearching, &UILaboratoryResearching::OnBtnReserch>(
-        view, running->transform(), "BtnChange", "Lo_Laboratory_StartResearch", {140.0f, -110.0f}, {240.0f, 80.0f});
+        view, running->transform(), "BtnChange", "Lo_Laboratory_StartResearch", {140.0f, -95.0f}, {240.0f, 80.0f});
     platform::Button* collect = Tap<UILaboratoryResearching, &UILaboratoryResearching::OnClickBtnCompleteResearch>(
-        view, finished->transform(), "BtnComplete", "Lo_UI_Receive", {0.0f, -110.0f}, {400.0f, 80.0f});
+        view, finished->transform(), "BtnComplete", "Lo_UI_Receive", {0.0f, -95.0f}, {400.0f, 80.0f});
     view->noti = Dot(collect->gameObject()->transform(), {130.0f, 30.0f}, 34.0f);
 
     platform::Button* manager = Tap<UILaboratoryResearching, &UILaboratoryResearching::OnClickBtnSelectManager>(
@@ -201,29 +210,32 @@ void BuildLaboratorySlot(GameObject& root) {
 }
 
 void BuildLaboratory(GameObject& root) {
-    PopupBack(root, {1000.0f, 1900.0f});
+    PopupBack(root, LABORATORY_PANEL);
     auto* view = root.AddComponent<UIPopLaboratoryView>();
     Transform* t = root.transform();
-    Caption(t, "Title", "Lo_Town_Laboratory", {0.0f, 890.0f}, {800.0f, 60.0f}, 46.0f);
+    Caption(t, "Title", "Lo_Town_Laboratory", {0.0f, 750.0f}, {800.0f, 60.0f}, 46.0f);
+    const float floorsHeight = SLOT.y * (BUYABLE_ANCHORS + 1) + ANCHOR_SPACING * BUYABLE_ANCHORS;
+    GameObject* floors = Place(Ui("Floors", t), LABORATORY_POPUP_CENTRE, {0.0f, 700.0f - floorsHeight / 2.0f},
+                               {SLOT.x, floorsHeight});
+    floors->AddComponent<platform::VerticalLayoutGroup>()->spacing = ANCHOR_SPACING;
     for (int i = 0; i <= BUYABLE_ANCHORS; ++i) {
-        const float y = 700.0f - ANCHOR_STEP * static_cast<float>(i);
-        GameObject* anchor =
-            Place(Ui("Anchor" + std::to_string(i), t), LABORATORY_POPUP_CENTRE, {0.0f, y}, {0.0f, 0.0f});
+        GameObject* anchor = Place(Ui("Anchor" + std::to_string(i), floors->transform()), {0.0f, 1.0f},
+                                   {SLOT.x / 2.0f, -SLOT.y / 2.0f}, SLOT);
         view->slotHolders.emplace_back(anchor->transform());
     }
     platform::Button* experiment = ButtonOn<UIPopLaboratoryView, &UIPopLaboratoryView::OnBtnOpenExperimentLab>(
-        view, t, "BtnExperiment", "Lo_Experiment", LABORATORY_POPUP_CENTRE, {-250.0f, -770.0f}, {400.0f, 110.0f});
+        view, t, "BtnExperiment", "Lo_Experiment", LABORATORY_POPUP_CENTRE, {-250.0f, -600.0f}, {400.0f, 110.0f});
     view->notiExperimentPointRcvable = Dot(experiment->gameObject()->transform(), {180.0f, 40.0f}, 34.0f);
     (void)Focus(experiment->gameObject(), FocusObjectType::UIExperimentEnter);
     platform::Button* autoButton = ButtonOn<UIPopLaboratoryView, &UIPopLaboratoryView::OnClickBtnAuto>(
-        view, t, "BtnAuto", "Lo_UI_AutoPlacement", LABORATORY_POPUP_CENTRE, {250.0f, -770.0f}, {400.0f, 110.0f});
+        view, t, "BtnAuto", "Lo_UI_AutoPlacement", LABORATORY_POPUP_CENTRE, {250.0f, -600.0f}, {400.0f, 110.0f});
     GameObject* on = Place(Ui("AutoOn", autoButton->gameObject()->transform()), LABORATORY_POPUP_CENTRE, {170.0f, 0.0f},
                            {40.0f, 40.0f});
     (void)Picture(on, "UI/Noti_Dot");
     view->autoToggler = Shows(autoButton->gameObject()->transform(), "AutoToggler", on);
-    view->txtTime = Line(t, "ReductionTime", {0.0f, -660.0f}, {800.0f, 44.0f});
+    view->txtTime = Line(t, "ReductionTime", {0.0f, -505.0f}, {800.0f, 44.0f});
     view->anim = root.AddComponent<platform::Animator>();
-    CloseButton(view, {0.0f, -890.0f});
+    CloseButton(view, {0.0f, -730.0f});
 }
 
 // --- the research list, its question and its notice ---

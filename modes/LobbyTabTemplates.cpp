@@ -161,11 +161,23 @@ constexpr TabRow EVENT_TABS[] = {
 UITabBooster* BuildBooster(Transform* tab) {
     GameObject* object = Place(Ui("Booster", tab), {0.5f, 1.0f}, {0.0f, -18.0f}, {150.0f, 40.0f});
     auto* booster = object->AddComponent<UITabBooster>();
+    // The booster button the factory tab raises while selected: its rocket and name, and a tap opens the booster.
     GameObject* glow = Stretch(Ui("Active", object->transform()));
-    (void)Picture(glow, "UI/Booster_Active");
+    auto* glowButton = glow->AddComponent<platform::Button>();
+    glowButton->targetGraphic(Picture(glow, "UI/Booster_Active"));
+    (void)glowButton->onClick().AddListener([self = Ref(booster)] {
+        if (UITabBooster* b = self.get()) b->OnBtnPopBooster();
+    });
+    (void)Picture(Place(Ui("Icon", glow->transform()), {0.0f, 0.5f}, {22.0f, 0.0f}, {40.0f, 40.0f}),
+                  "Sprites/icon_unlock_booster");
+    platform::Label* name = LocalText("Name", glow->transform(), "Lo_Tab_Booster");
+    Place(name->gameObject(), {0.0f, 0.5f}, {94.0f, 0.0f}, {104.0f, 40.0f});
+    name->fontSize(24.0f);
+    name->color(platform::Color(0.25f, 0.16f, 0.02f, 1.0f));  // dark on the pale glow
     booster->activeBoostToggler = Ref(Shows(glow->transform()->parent()->gameObject(), glow));
 
-    GameObject* gauge = Place(Ui("Gauge", object->transform()), {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 22.0f});
+    // While a booster runs its gauge stands over the name.
+    GameObject* gauge = Place(Ui("Gauge", object->transform()), {0.0f, 0.5f}, {94.0f, 0.0f}, {104.0f, 22.0f});
     (void)Picture(gauge, "UI/Booster_Gauge");
     auto* gaugeButton = gauge->AddComponent<platform::Button>();
     (void)gaugeButton->onClick().AddListener([self = Ref(booster)] {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Tessary/State/UIStateManager.h"
+#include "Tessary/Text/StringEx.h"
 #include "core/time/TimeMan.h"
 #include "rules/Logic_Research.h"
 #include "support/ScreenPicture.h"
@@ -73,6 +74,40 @@ TEST_F(LaboratoryScreenTest, TheSlotsTheRunningResearchItsBarTheManagerAndTheExp
         << "the manager's figure over its slot";
     EXPECT_TRUE(picture->ShowsColour(probe("BtnExperiment"), 0.3));
     EXPECT_TRUE(picture->ShowsColour(inSlot(1, "Open/BtnResearch"), 0.3));
+    EXPECT_EQ(picture->MissingArtPixels(), 0);
+}
+
+TEST_F(LaboratoryScreenTest, ANewPlayersPanelStandsUnderTheTopBarWithTheFreeFirstFloorAndThePackageFloorBelowIt) {
+    User::data()->labInfo()->AllRemoveLabs();
+    Tessary::UIStateManager::Send("OpenUILaboratory");
+    run.engine->StepFrames(30, FRAME);
+    picture->Save("laboratory-new-player.png");
+
+    auto* popup = dynamic_cast<UIPopLaboratoryState*>(Tessary::UIStateManager::Instance()->GetCurState()->CurPopup);
+    ASSERT_NE(popup, nullptr);
+    const std::string root = testsupport::ScreenProbe::Of(*popup->View()->gameObject()).path();
+    const testsupport::ScreenProbe panel(root + "/Panel");
+    const testsupport::ScreenProbe title(root + "/Title");
+    const testsupport::ScreenProbe counter("UIRootLobby/Canvas/UILobbyTopView/Bar/TopLabPoint");
+    ASSERT_TRUE(counter.Shown()) << "the research top bar raises the lab points";
+    // Screen pixels count up from the bottom: the panel's top and the title stay below the counter.
+    EXPECT_LE(panel.Corners()[1].y, counter.Corners()[0].y);
+    EXPECT_LT(title.Corners()[1].y, counter.Corners()[0].y);
+    EXPECT_GE(panel.Corners()[0].y, 0.0f);
+
+    const auto& slots = popup->View()->labSlots;
+    ASSERT_EQ(slots.size(), 2u);
+    const auto body = [&](size_t i) {
+        return testsupport::ScreenProbe(testsupport::ScreenProbe::Of(*slots[i]->gameObject()).path() + "/Body");
+    };
+    const testsupport::ScreenProbe cost(testsupport::ScreenProbe::Of(*slots[0]->gameObject()).path() +
+                                        "/Body/Empty/Priced/Cost");
+    EXPECT_EQ(cost.Text(), StringEx::ToLang("Lo_Free"));
+    EXPECT_TRUE(picture->ShowsGlyphs(cost, testsupport::ScreenPicture::ManifestColour(body(0))));
+    // The package floor right under the first, only the column's spacing between them.
+    const float gap = body(0).Corners()[0].y - body(1).Corners()[1].y;
+    EXPECT_GE(gap, 0.0f);
+    EXPECT_LT(gap, 20.0f);
     EXPECT_EQ(picture->MissingArtPixels(), 0);
 }
 

@@ -48,7 +48,8 @@ void UILaboratoryEmpty::OnRefresh() {
     UI::WeakWrites::Show(packageToggler, !package);
     if (package) return;
     UI::WeakWrites::Show(btnToggler, !IsUnlocked(row->unlockKey()));
-    UI::WeakWrites::Write(txtCost, std::to_string(row->gemPrice()));
+    // A floor that costs nothing says so instead of showing a price of 0.
+    UI::WeakWrites::Write(txtCost, row->gemPrice() == 0 ? StringEx::ToLang("Lo_Free") : std::to_string(row->gemPrice()));
     const auto* unlock = Tables::Unlock::Get(row->unlockKey());
     const bool byWorld = unlock != nullptr && Tables::World::datas().find(unlock->conTarget()) != Tables::World::datas().end();
     UI::WeakWrites::Show(outWorldToggler, !byWorld);

@@ -5,6 +5,7 @@
 #include "Tessary/Text/StringEx.h"
 #include "Tessary/Text/StringFormat.h"
 #include "core/time/TimeMan.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/RepeatingCall.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Animator.h"
@@ -49,8 +50,12 @@ void UIPopLaboratoryView::Generateslots() {
     const auto labInfo = data->labInfo();
     const std::vector<std::string>& keys = Tables::Laboratory::GetLabKeysExcludePackage();
     labInfo->RefreshPackageLabPurchased();
+    // An anchor without a floor folds away, so the floors shown stand together.
+    for (const platform::WeakRef<platform::Transform>& holder : slotHolders)
+        if (platform::Transform* h = holder.get()) h->gameObject()->SetActive(false);
     auto add = [this](const std::string& key, size_t anchor) {
         platform::Transform* holder = anchor < slotHolders.size() ? slotHolders[anchor].get() : nullptr;
+        if (holder != nullptr) holder->gameObject()->SetActive(true);
         UISlotLaboratory* slot = holder != nullptr ? UI::UISlot::Generate<UISlotLaboratory>(holder) : nullptr;
         if (slot == nullptr) return;
         slot->OnEnter(key);

@@ -7,6 +7,7 @@
 
 #include "Tessary/Event/EventName.h"
 #include "Tessary/State/UIStateManager.h"
+#include "Tessary/Text/StringEx.h"
 #include "core/broadcast/Broadcaster.h"
 #include "game/lobby/LobbyTabFixture.h"
 #include "platform/engine/GameObject.h"
@@ -188,6 +189,29 @@ TEST_F(UINavigationStateTest, TheBoosterGaugeHidesWithoutTimeAndShowsTheChargeBe
     EXPECT_FLOAT_EQ(booster->timeSliderBack->value(),
                     static_cast<float>((left + charge) / static_cast<double>(max)));
     EXPECT_FALSE(booster->txtLeftTime->text().empty());
+}
+
+TEST_F(UINavigationStateTest, WithNoBoosterRunningTheRaisedBoosterButtonShowsItsArtAndNameAndOpensTheBooster) {
+    Open(UnlockType::Booster);
+    Tessary::UIStateManager::Send(EventName::UI::TabTransitionComplete);
+    Frames(2);
+    ASSERT_LT(User::data()->world()->GetBoosterLeftSec(WorldType::Main), 1);
+    EXPECT_TRUE(Tab(2, "Booster/Active").Shown());
+    EXPECT_TRUE(Tab(2, "Booster/Active/Icon").Shown());
+    EXPECT_EQ(Tab(2, "Booster/Active/Name").Text(), StringEx::ToLang("Lo_Tab_Booster"));
+    EXPECT_FALSE(Tab(2, "Booster/Gauge").Shown()) << "no time to show";
+    Clear();
+    Tab(2, "Booster/Active").Tap(*run.engine);
+    EXPECT_EQ(spy->Count(EventName::UI::OpenUIPopBooster), 1);
+
+    // Off the factory tab the button goes with it.
+    Tessary::UIStateManager::Send(EventName::ClearPopup);
+    Open(UnlockType::Shop);
+    WaitChange();
+    Tab(0).Tap(*run.engine);
+    ASSERT_EQ(Current(), typeid(UITabShopState));
+    WaitChange();
+    EXPECT_FALSE(Tab(2, "Booster/Active").Shown());
 }
 
 TEST_F(UINavigationStateTest, LeavingAndEnteringTheFrameAgainLeavesOneBoosterListener) {

@@ -16,7 +16,9 @@
 #include "kinds/AssetKind.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RepeatingCall.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "rules/Logic_Research.h"
 #include "rules/UnlockManager.h"
 #include "flow/ToastParam.h"
@@ -102,6 +104,19 @@ protected:
         return static_cast<int>(std::count(game->names.begin(), game->names.end(), name));
     }
 
+    static std::vector<bool> LabAnchorsShown() {
+        std::vector<bool> shown;
+        for (const auto& holder : View()->slotHolders) shown.push_back(holder->gameObject()->activeSelf());
+        return shown;
+    }
+    // How far apart two floors next to each other stand: a floor's height and the column's spacing.
+    static float LabFloorStep() {
+        const auto& holders = View()->slotHolders;
+        const auto* rect = holders[0]->gameObject()->GetComponent<platform::RectTransform>();
+        const auto* column = holders[0]->parent()->gameObject()->GetComponent<platform::VerticalLayoutGroup>();
+        return rect->rect().height + column->spacing;
+    }
+
     testsupport::RuleUIBusLog* ui = nullptr;
     testsupport::RuleBusLog* game = nullptr;
 };
@@ -118,6 +133,16 @@ TEST_F(UIPopLaboratoryTest, ShowsTheOwnedLaboratoriesThenOneToBuyAndThePackageLa
     ASSERT_NE(package, nullptr);
     EXPECT_FALSE(package->packageToggler->_toggle);
     EXPECT_EQ(package->txtCost->text(), "");
+    // The first floor costs nothing and says so.
+    auto* first = ViewOf<UILaboratoryEmpty>("Laboratory_1", UISlotLaboratory::State::Empty);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->txtCost->text(), StringEx::ToLang("Lo_Free"));
+    // The anchors of the floors not shown fold away, so the package laboratory stands right under the first.
+    const auto& holders = View()->slotHolders;
+    ASSERT_EQ(holders.size(), 4u);
+    EXPECT_EQ(LabAnchorsShown(), (std::vector<bool>{true, false, false, true}));
+    const float step = LabFloorStep();
+    EXPECT_NEAR(holders[0]->localPosition().y - holders[3]->localPosition().y, step, 1e-3) << "no gap";
 
     Labs()->AddLaboratory("Laboratory_1");
     Tessary::UIStateManager::Send("OnRefreshLab");
@@ -127,6 +152,8 @@ TEST_F(UIPopLaboratoryTest, ShowsTheOwnedLaboratoriesThenOneToBuyAndThePackageLa
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->packageToggler->_toggle);
     EXPECT_EQ(next->txtCost->text(), "300");
+    EXPECT_EQ(LabAnchorsShown(), (std::vector<bool>{true, true, false, true}));
+    EXPECT_NEAR(holders[1]->localPosition().y - holders[3]->localPosition().y, step, 1e-3);
 
     package = ViewOf<UILaboratoryEmpty>("Laboratory_4", UISlotLaboratory::State::Empty);
     ASSERT_NE(package, nullptr);
