@@ -115,10 +115,13 @@ UISlotEventReward* RewardSlot(GameObject& object) {
     (void)button->onClick().AddListener([self = platform::WeakRef<UISlotEventReward>(slot)] {
         if (UISlotEventReward* s = self.get()) s->OnBtnBody();
     });
-    GameObject* icon = Place(Ui("Icon", t), EVENT_POPUP_CENTRE, {0.0f, 5.0f}, {140.0f, 140.0f});
+    GameObject* icon = Place(Ui("Icon", t), EVENT_POPUP_CENTRE, {0.0f, 0.0f}, {120.0f, 120.0f});
     slot->iconReward = icon->AddComponent<platform::Image>();
-    slot->txtName = Field(t, "Name", {0.0f, 105.0f}, {190.0f, 44.0f}, 24.0f);
-    slot->txtCount = Field(t, "Count", {0.0f, -105.0f}, {190.0f, 44.0f}, 30.0f);
+    // The name and the count keep to one line inside the oval, shrinking when long.
+    slot->txtName = Field(t, "Name", {0.0f, 88.0f}, {136.0f, 36.0f}, 24.0f);
+    slot->txtCount = Field(t, "Count", {0.0f, -88.0f}, {136.0f, 40.0f}, 30.0f);
+    for (UI::UIText* text : {slot->txtName.get(), slot->txtCount.get()})
+        if (auto* label = text->gameObject()->GetComponent<platform::Label>()) label->shrinkToFit(true);
     GameObject* lock = Place(Ui("Lock", t), EVENT_POPUP_CENTRE, {70.0f, 90.0f}, {50.0f, 50.0f});
     (void)Picture(lock, "UI/Screen_Lock");
     GameObject* open = Stretch(Ui("Open", t));
