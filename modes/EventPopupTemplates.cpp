@@ -122,15 +122,20 @@ UISlotEventReward* RewardSlot(GameObject& object) {
     slot->txtCount = Field(t, "Count", {0.0f, -88.0f}, {136.0f, 40.0f}, 30.0f);
     for (UI::UIText* text : {slot->txtName.get(), slot->txtCount.get()})
         if (auto* label = text->gameObject()->GetComponent<platform::Label>()) label->shrinkToFit(true);
-    GameObject* lock = Place(Ui("Lock", t), EVENT_POPUP_CENTRE, {70.0f, 90.0f}, {50.0f, 50.0f});
+    // The lock keeps to the foot's corner, clear of the name and the count.
+    GameObject* lock = Place(Ui("Lock", t), EVENT_POPUP_CENTRE, {78.0f, -100.0f}, {40.0f, 40.0f});
     (void)Picture(lock, "UI/Screen_Lock");
     GameObject* open = Stretch(Ui("Open", t));
     slot->unlockToggler = Shows(t, "UnlockToggler", open, lock);
     // A collected reward is dimmed with its mark across it, so the mark never sits on the bare icon.
     GameObject* done = Stretch(Ui("Done", t));
     done->AddComponent<platform::Image>()->color(platform::Color(0.0f, 0.0f, 0.0f, 0.6f));
-    platform::Label* doneMark = LocalText("DoneText", done->transform(), "Lo_UI_Owned");
+    // The mark reads on a band of its own across the middle rather than on the picture's colours.
+    GameObject* band = Place(Ui("DoneBand", done->transform()), EVENT_POPUP_CENTRE, {0.0f, 0.0f}, {200.0f, 50.0f});
+    band->AddComponent<platform::Image>()->color(platform::Color(0.0f, 0.0f, 0.0f, 0.75f));
+    platform::Label* doneMark = LocalText("DoneText", band->transform(), "Lo_UI_Owned");
     doneMark->fontSize(30.0f);
+    doneMark->shrinkToFit(true);
     (void)Stretch(doneMark->gameObject());
     slot->doneToggler = Shows(t, "DoneToggler", done);
     GameObject* grey = Stretch(Ui("Grey", t));
