@@ -115,19 +115,27 @@ UISlotEventReward* RewardSlot(GameObject& object) {
     (void)button->onClick().AddListener([self = platform::WeakRef<UISlotEventReward>(slot)] {
         if (UISlotEventReward* s = self.get()) s->OnBtnBody();
     });
-    GameObject* icon = Place(Ui("Icon", t), EVENT_POPUP_CENTRE, {0.0f, 5.0f}, {140.0f, 140.0f});
+    GameObject* icon = Place(Ui("Icon", t), EVENT_POPUP_CENTRE, {0.0f, 0.0f}, {120.0f, 120.0f});
     slot->iconReward = icon->AddComponent<platform::Image>();
-    slot->txtName = Field(t, "Name", {0.0f, 105.0f}, {190.0f, 44.0f}, 24.0f);
-    slot->txtCount = Field(t, "Count", {0.0f, -105.0f}, {190.0f, 44.0f}, 30.0f);
-    GameObject* lock = Place(Ui("Lock", t), EVENT_POPUP_CENTRE, {70.0f, 90.0f}, {50.0f, 50.0f});
+    // The name and the count keep to one line inside the oval, shrinking when long.
+    slot->txtName = Field(t, "Name", {0.0f, 88.0f}, {136.0f, 36.0f}, 24.0f);
+    slot->txtCount = Field(t, "Count", {0.0f, -88.0f}, {136.0f, 40.0f}, 30.0f);
+    for (UI::UIText* text : {slot->txtName.get(), slot->txtCount.get()})
+        if (auto* label = text->gameObject()->GetComponent<platform::Label>()) label->shrinkToFit(true);
+    // The lock keeps to the foot's corner, clear of the name and the count.
+    GameObject* lock = Place(Ui("Lock", t), EVENT_POPUP_CENTRE, {78.0f, -100.0f}, {40.0f, 40.0f});
     (void)Picture(lock, "UI/Screen_Lock");
     GameObject* open = Stretch(Ui("Open", t));
     slot->unlockToggler = Shows(t, "UnlockToggler", open, lock);
     // A collected reward is dimmed with its mark across it, so the mark never sits on the bare icon.
     GameObject* done = Stretch(Ui("Done", t));
     done->AddComponent<platform::Image>()->color(platform::Color(0.0f, 0.0f, 0.0f, 0.6f));
-    platform::Label* doneMark = LocalText("DoneText", done->transform(), "Lo_UI_Owned");
+    // The mark reads on a band of its own across the middle rather than on the picture's colours.
+    GameObject* band = Place(Ui("DoneBand", done->transform()), EVENT_POPUP_CENTRE, {0.0f, 0.0f}, {200.0f, 50.0f});
+    band->AddComponent<platform::Image>()->color(platform::Color(0.0f, 0.0f, 0.0f, 0.75f));
+    platform::Label* doneMark = LocalText("DoneText", band->transform(), "Lo_UI_Owned");
     doneMark->fontSize(30.0f);
+    doneMark->shrinkToFit(true);
     (void)Stretch(doneMark->gameObject());
     slot->doneToggler = Shows(t, "DoneToggler", done);
     GameObject* grey = Stretch(Ui("Grey", t));

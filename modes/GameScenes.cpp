@@ -360,9 +360,10 @@ GameObject* BuildCounter(UILobbyTopView* view, Transform* bar, const Counter& c,
 
     (void)Picture(Place(Ui("Icon", object->transform()), {0.0f, 0.5f}, {42.0f, 0.0f}, {64.0f, 64.0f}), c.icon);
     platform::Label* value = Text("Value", object->transform());
-    Place(value->gameObject(), {0.0f, 0.5f}, {135.0f, 0.0f}, {150.0f, COUNTER_HEIGHT});
+    Place(value->gameObject(), {0.0f, 0.5f}, {145.0f, 0.0f}, {134.0f, COUNTER_HEIGHT});  // clear of the icon
     value->fontSize(36.0f);
     value->alignment(platform::Label::Alignment::Right);
+    value->shrinkToFit(true);  // a huge amount stays on one line in its box
     auto* text = value->gameObject()->AddComponent<UI::TMPText>();
     view->topBars.emplace_back(c.bar, platform::WeakRef<UITopBar>(frame));
     return text->gameObject();

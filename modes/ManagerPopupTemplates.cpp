@@ -106,15 +106,22 @@ platform::Button* Tap(T* target, GameObject* object) {
     return button;
 }
 
-UI::UISlotManagerCountBar* CountBar(Transform* parent, Vector2 offset) {
-    GameObject* object = Place(Ui("CountBar", parent), CENTRE, offset, {200.0f, 36.0f});
+// The card bar with its arrow at its right end, both within `width` around `offset`.
+UI::UISlotManagerCountBar* CountBar(Transform* parent, Vector2 offset, float width = 216.0f) {
+    constexpr float height = 30.0f;
+    constexpr float arrowSide = 28.0f;
+    const float barWidth = width - arrowSide - 4.0f;
+    GameObject* object = Place(Ui("CountBar", parent), CENTRE, {offset.x - (arrowSide + 4.0f) / 2.0f, offset.y},
+                               {barWidth, height});
     auto* bar = object->AddComponent<UI::UISlotManagerCountBar>();
     bar->imgSliderBar = object->AddComponent<platform::Image>();
     bar->sliderCardCount = object->AddComponent<platform::Slider>();
     bar->anim = object->AddComponent<platform::Animator>();
-    bar->txtCount = ManagerPopupField(object->transform(), "Count", {0.0f, 0.0f}, {200.0f, 36.0f}, 26.0f);
-    GameObject* arrow = Place(Ui("Arrow", object->transform()), CENTRE, {110.0f, 0.0f}, {30.0f, 30.0f});
+    bar->txtCount = ManagerPopupField(object->transform(), "Count", {0.0f, 0.0f}, {barWidth, height}, 24.0f);
+    GameObject* arrow = Place(Ui("Arrow", object->transform()), CENTRE,
+                              {barWidth / 2.0f + 4.0f + arrowSide / 2.0f, 0.0f}, {arrowSide, arrowSide});
     (void)Picture(arrow, "UI/Button");
+    arrow->SetActive(false);  // shown once the cards are enough, which an unowned manager's never are
     bar->arrow = arrow;
     return bar;
 }
@@ -131,8 +138,8 @@ TCard* ManagerCard(Transform* parent, const char* name, Vector2 offset, const ch
     card->imgManager = Icon(t, "Portrait", {0.0f, 20.0f}, {180.0f, 180.0f});
     card->imgType = Icon(t, "Type", {-90.0f, 110.0f}, {48.0f, 48.0f});
     card->txtLv = ManagerPopupField(t, "Lv", {80.0f, 110.0f}, {70.0f, 40.0f}, 28.0f);
-    card->txtName = ManagerPopupField(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
-    card->countBar = CountBar(t, {0.0f, -140.0f});
+    card->txtName = ManagerPopupField(t, "Name", {0.0f, -105.0f}, {230.0f, 30.0f}, 26.0f);
+    card->countBar = CountBar(t, {0.0f, -135.0f});
     // The placed mark sits on a dark strip across the foot of the portrait, shown with it.
     Transform* placed = Ui("Placed", t)->transform();
     card->placement = Mark(placed, "PlacedMark", placedKey, {0.0f, -45.0f}, {200.0f, 40.0f});
@@ -300,11 +307,16 @@ void BuildManagerCardSlot(GameObject& root) {
     card->typeImage = Icon(t, "Type", {-90.0f, 130.0f}, {48.0f, 48.0f});
     card->txtLv = ManagerPopupField(t, "Lv", {80.0f, 130.0f}, {70.0f, 40.0f}, 28.0f);
     card->txtName = ManagerPopupField(t, "Name", {0.0f, -110.0f}, {230.0f, 40.0f}, 28.0f);
-    card->countBar = CountBar(t, {0.0f, -150.0f});
-    // A card the player does not own yet shows its picture in grey.
+    card->countBar = CountBar(t, {0.0f, -152.0f});
+    // A card the player does not own yet is greyed whole: its frames, picture, type, name and bar.
     auto* gray = content->AddComponent<UI::GrayToggler>();
     gray->Reset();
-    gray->images.emplace_back(card->imgManager.get());
+    for (const platform::WeakRef<platform::Image>& image : {card->frame, card->imgManager, card->typeImage})
+        gray->images.emplace_back(image.get());
+    // The plain looks (the card's back, the grade's inner frame) are tinted instead.
+    gray->imagesByColor.emplace_back(content->GetComponent<platform::Image>());
+    gray->imagesByColor.emplace_back(card->innerFrameSprite.get());
+    gray->texts.emplace_back(card->txtName.get());
     gray->Apply();  // a fresh card is not owned yet
     card->grayToggler = gray;
     FocusObject::Settings focus;  // the manager tutorial points at a manager's card

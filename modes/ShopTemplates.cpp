@@ -174,12 +174,16 @@ void BuildManagerGrade(GameObject& root) {
     FocusObject::Settings focus;
     focus.type = FocusObjectType::UIButtonShopPurchase;
     slot->focusObject = buy->gameObject()->AddComponent<FocusObject>(focus);
-    slot->txtFreeLeftTime = ShopField(t, "FreeLeftTime", {0.0f, -250.0f}, {300.0f, 40.0f}, 24.0f);
-    UI::ActiveToggler* free = ShopLook(t, "FreeDraw");
-    (void)ButtonOn<UI::UISlotShopManagerGrade, &UI::UISlotShopManagerGrade::OnAdsBtnClick>(
-        slot, free->transform(), "BtnAds", "Lo_Free", SHOP_CENTRE, {0.0f, -310.0f}, {280.0f, 80.0f});
-    slot->toggler = free;
-    slot->uiNoti = Dot(free->transform(), {130.0f, -280.0f});
+    // Under the box, in one place: the advert's free draw while there is one, else the time until the next.
+    GameObject* free = Stretch(Ui("FreeDraw", t));
+    platform::Button* ads = ButtonOn<UI::UISlotShopManagerGrade, &UI::UISlotShopManagerGrade::OnAdsBtnClick>(
+        slot, free->transform(), "BtnAds", "", SHOP_CENTRE, {0.0f, -275.0f}, {280.0f, 80.0f});
+    (void)Picture(Place(Ui("Icon", ads->transform()), SHOP_CENTRE, {-90.0f, 0.0f}, {52.0f, 52.0f}),
+                  "Sprites/Icon_Currency_Ads");
+    Caption(ads->transform(), "FreeText", "Lo_Free", {30.0f, 0.0f}, {180.0f, 70.0f});
+    slot->uiNoti = Dot(free->transform(), {130.0f, -245.0f});
+    slot->txtFreeLeftTime = ShopField(t, "FreeLeftTime", {0.0f, -275.0f}, {300.0f, 40.0f}, 24.0f);
+    slot->toggler = Shows(t, "FreeDrawToggler", free, slot->txtFreeLeftTime->gameObject());
 }
 
 void BuildDailyManager(GameObject& root) {

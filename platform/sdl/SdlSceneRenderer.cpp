@@ -978,8 +978,26 @@ void SdlSceneRenderer::DrawLabel(const Label& label) {
     const float scale = projection_ && rt->rect().height > 0.0f
                             ? Length(ToPicture(corners[1]) - ToPicture(corners[0])) / rt->rect().height
                             : std::fabs(rt->lossyScale().y);
-    const int size = static_cast<int>(std::lround(label.fontSize() * scale));
+    int size = static_cast<int>(std::lround(label.fontSize() * scale));
     if (size <= 0) return;
+    if (label.shrinkToFit()) {
+        // One line: the size scaled down by how far the line passes the rectangle, a step at a time for the
+        // rounding of the glyphs.
+        const float width = right - left;
+        const float height = bottom - top;
+        for (int tries = 0; tries < 4 && size > 1; ++tries) {
+            const SdlTextCache::Entry& line =
+                text_->Get(label.text(), size, 0, static_cast<SdlTextCache::Align>(label.alignment()));
+            const float w = static_cast<float>(line.width);
+            const float h = static_cast<float>(line.height);
+            if ((w <= width || w <= 0.0f) && (h <= height || h <= 0.0f)) break;
+            const float fit = std::min(w > width ? width / w : 1.0f, h > height ? height / h : 1.0f);
+            size = std::max(1, std::min(size - 1, static_cast<int>(std::floor(static_cast<float>(size) * fit))));
+        }
+        DrawText(label.text(), size, left, top, width, height, static_cast<int>(label.alignment()), TintOf(label),
+                 false);
+        return;
+    }
     DrawText(label.text(), size, left, top, right - left, bottom - top, static_cast<int>(label.alignment()),
              TintOf(label), true);
 }

@@ -28,6 +28,10 @@ public:
     void alignment(Alignment value) { alignment_ = value; }
     bool richText() const { return richText_; }
     void richText(bool value) { richText_ = value; }
+    // A text that shrinks to fit stays on one line: drawn at its size when that fits the rectangle, else at the
+    // largest smaller size that does.
+    bool shrinkToFit() const { return shrinkToFit_; }
+    void shrinkToFit(bool value) { shrinkToFit_ = value; }
     // A change of style rebuilds the glyphs (a language change switches it there and back for that).
     FontStyle fontStyle() const { return fontStyle_; }
     void fontStyle(FontStyle value) {
@@ -47,6 +51,7 @@ private:
     float fontSize_ = 36.0f;
     Alignment alignment_ = Alignment::Center;
     bool richText_ = true;
+    bool shrinkToFit_ = false;
     FontStyle fontStyle_ = FontStyle::Normal;
     int glyphBuilds_ = 0;
 };

@@ -353,6 +353,57 @@ TEST_F(SdlSceneRendererTest, TextsDrawInBothLanguagesAndAreRasterisedOnce) {
     EXPECT_EQ(drawing->textCache().rasterised(), before + 1);
 }
 
+TEST_F(SdlSceneRendererTest, AShrinkingLabelKeepsALongWordOnOneLineInsideItsRectangle) {
+    GameObject* canvas = MakeCanvas();
+    // A top-bar value: right-aligned, 150 x 84 around (540, 960), a huge amount in a size too big for it.
+    auto* label = Element<platform::Label>(canvas, {540.0f, 960.0f}, {150.0f, 84.0f});
+    label->text("9.9fxshrxy");
+    label->fontSize(36.0f);
+    label->alignment(platform::Label::Alignment::Right);
+    struct Ink {
+        int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+    };
+    const auto inkOf = [&] {
+        Ink ink;
+        for (int y = 860; y < 1060; ++y) {
+            for (int x = 340; x < 740; ++x) {
+                const unsigned p = At(x, y);
+                if (((p >> 24) & 0xFFu) < 0xA0u || ((p >> 16) & 0xFFu) < 0xA0u || ((p >> 8) & 0xFFu) < 0xA0u) continue;
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+                ink.top = std::min(ink.top, y);
+                ink.bottom = std::max(ink.bottom, y);
+            }
+        }
+        return ink;
+    };
+    engine->StepFrame();
+    const Ink wrapped = inkOf();
+    ASSERT_GE(wrapped.bottom, 0);
+    EXPECT_GT(wrapped.bottom - wrapped.top, 36) << "left to wrap, the word breaks onto a second line";
+
+    label->shrinkToFit(true);
+    engine->StepFrame();
+    const Ink fitted = inkOf();
+    ASSERT_GE(fitted.bottom, 0) << "still written";
+    EXPECT_LT(fitted.bottom - fitted.top, 36) << "one line";
+    EXPECT_GE(fitted.left, 540 - 75);
+    EXPECT_LE(fitted.right, 540 + 75);
+    EXPECT_GE(fitted.top, 960 - 42);
+    EXPECT_LE(fitted.bottom, 960 + 42);
+    EXPECT_GT(fitted.right - fitted.left, 100) << "shrunk only as far as the width needs";
+
+    // A text that fits keeps its size.
+    label->text("100");
+    engine->StepFrame();
+    const Ink small = inkOf();
+    label->shrinkToFit(false);
+    engine->StepFrame();
+    const Ink plain = inkOf();
+    EXPECT_EQ(small.bottom - small.top, plain.bottom - plain.top);
+    EXPECT_EQ(small.right - small.left, plain.right - plain.left);
+}
+
 TEST_F(SdlSceneRendererTest, RichTextTagsAreNotDrawn) {
     EXPECT_EQ(platform::SdlTextCache::StripTags("<color=#ff0000>12</color> <b>gold</b> a<b"), "12 gold a<b");
     EXPECT_EQ(platform::SdlTextCache::StripTags("<size=40>큰</size> <unknown>"), "큰 <unknown>");

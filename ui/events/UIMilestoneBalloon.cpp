@@ -50,7 +50,17 @@ void UIMilestoneBalloon::OnRefresh() {
     const UserData::EventPass* record = UIMilestoneBalloonRecord();
     if (record == nullptr) return;
     const Tessary::BigNum cur = record->exp;
-    const auto* row = Tables::EventPass::Get(UIMilestoneBalloonCurEventType(), record->lv);
+    const WorldType world = UIMilestoneBalloonCurEventType();
+    // The record's level only moves when experience comes in, so at an event's start it still stands before the
+    // first row, which needs none: the balloon reads against the first row ahead that needs some.
+    int next = record->lv;
+    const int rows = Tables::EventPass::GetMaxLv(world);
+    while (next < rows) {
+        const auto* ahead = Tables::EventPass::Get(world, next);
+        if (ahead == nullptr || ahead->reqMoney > Tessary::BigNum(0)) break;
+        ++next;
+    }
+    const auto* row = Tables::EventPass::Get(world, next);
     const Tessary::BigNum req = row != nullptr ? row->reqMoney : Tessary::BigNum(0);
     if (UI::UIText* text = txtExp.get()) {
         text->SetText(Tessary::StringFormat::Format("{0} / {1}", cur.ToString(), req.ToString()),

@@ -149,12 +149,36 @@ TEST_F(UIMilestoneTest, OneSliderTweenGlidesToEachNewValue) {
     Frames(0.5);
     EXPECT_FLOAT_EQ(Balloon()->slider->value(), 1.0f);
     EXPECT_EQ(Balloon()->tweener, first);
-    // A row that needs nothing reads full at once.
-    Record().exp = BigNum(0);
-    Record().lv = 0;
-    Balloon()->OnRefresh();
-    Frames(0.5);
-    EXPECT_FLOAT_EQ(Balloon()->slider->value(), 1.0f);
+}
+
+TEST_F(UIMilestoneTest, AtTheEventsStartTheBalloonReadsTowardsTheFirstLevelThatNeedsExperience) {
+    // A fresh record stands at level 0 while the first row needs nothing: the balloon reads against the first row
+    // that needs some, never "0 / 0".
+    const auto& rows = Tables::EventPass::GetList(wType);
+    ASSERT_GE(rows.size(), 3u);
+    ASSERT_TRUE(rows[0]->reqMoney <= BigNum(0));
+    struct Case {
+        int lv;
+        double exp;
+        std::size_t row;
+    };
+    const double second = static_cast<double>(rows[1]->reqMoney);
+    const Case cases[] = {
+        {0, 0.0, 1},            // the start: level 0 with nothing gained
+        {1, second / 2.0, 1},   // a level that agrees with its experience reads as before
+        {0, second * 2.0, 1},   // experience past that row: full, never beyond
+    };
+    Enter();
+    for (const Case& c : cases) {
+        Record().lv = c.lv;
+        Record().exp = BigNum(c.exp);
+        Balloon()->OnRefresh();
+        Frames(0.5);
+        EXPECT_EQ(Balloon()->txtExp->text(), BigNum(c.exp).ToString() + " / " + rows[c.row]->reqMoney.ToString())
+            << c.lv << " " << c.exp;
+        EXPECT_NEAR(Balloon()->slider->value(),
+                    std::min(1.0f, static_cast<float>(c.exp / static_cast<double>(rows[c.row]->reqMoney))), 1e-3f);
+    }
 }
 
 TEST_F(UIMilestoneTest, WarningFromSixHundredSecondsLeftAndBothTimedCallsStopOnExit) {

@@ -186,11 +186,16 @@ TEST_F(ShopSlotsTest, AUsedFreeDrawShowsTheTimeUntilTheNextAndNoDot) {
     slot->SetSubKey("Shop_Main_Gacha_Ads_1");
     slot->OnEnter("Shop_Main_Gacha_2");
     EXPECT_TRUE(slot->toggler->_toggle);
+    // While the free draw waits only its button shows under the box, not the time to the next one as well.
+    Seconds(1.0);
+    EXPECT_TRUE(ShownAt(*slot, "FreeDraw"));
+    EXPECT_FALSE(ShownAt(*slot, "FreeLeftTime"));
     for (int i = 0; i < 3; ++i) ShopRecord().Buy("Shop_Main_Gacha_Ads_1");
     slot->OnRefresh();
     Seconds(1.0);
     EXPECT_FALSE(slot->toggler->_toggle);
     EXPECT_FALSE(ShownAt(*slot, "FreeDraw"));
+    EXPECT_TRUE(ShownAt(*slot, "FreeLeftTime"));
     const std::string left = UITool::LeftTimeToTextTwoUnit(ShopRecord().GetLeftTimeToReset("Shop_Main_Gacha_Ads_1"));
     EXPECT_EQ(TextAt(*slot, "FreeLeftTime"), Tessary::StringFormat::Format(StringEx::ToLang("Lo_UI_UntilFree"), left));
 }
