@@ -32,7 +32,8 @@ struct JunkConditions : ICondiConsumer {
 class ThreeSkins : public JunkModel {
 public:
     using JunkModel::JunkModel;
-    std::vector<std::string> GetSkinNames() const override { return {"s0", "s1", "s2"}; }
+    const std::vector<std::string>& GetSkinNames() const override { return skins; }
+    const std::vector<std::string> skins{"s0", "s1", "s2"};
 };
 
 class JunkTest : public testsupport::DismantleWorldTest {

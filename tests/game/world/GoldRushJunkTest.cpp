@@ -24,7 +24,7 @@ protected:
             "Junk_2000_1,Spine_Junk_GoldRush,1,1,Fx_JunkHit,10,1,2,Scrap_Gold_1\n");
         junk = Place<GoldRushJunk>("GoldRushJunk");
         RuntimeDataManager::In()->goldRushHammer = 0;
-        junk->OnEnter(GoldRushJunkModel("Junk_2000_1", "Spine_Junk_GoldRush", 4), BigNum(300));
+        junk->OnEnter("Junk_2000_1", "Spine_Junk_GoldRush", 4, BigNum(300));
         journal.clear();
     }
     void Hit(double damage) { junk->OnDamaged(nullptr, BigNum(damage), {}, DamageType::Click, 0.0f); }
