@@ -168,6 +168,28 @@ TEST_F(JunkTest, DamageSkinsChangeBelowTwoThirdsAndOneThird) {
     }
 }
 
+// The pile after a kill may be the same pooled junk with its last model renewed: nothing of the last pile (hit
+// points set by hand, steps paid, identifier, index) may be left in it.
+TEST_F(JunkTest, TheNextPileStartsAsANewModelWould) {
+    BuildDismantle();
+    Junk* junk = Landed(100);
+    const std::string firstGuid = junk->Model()->Guid();
+    Hit(junk, 35);
+    ASSERT_GT(junk->Model()->dropCount(), 0);
+    Hit(junk, 500);
+    Junk* next = CurJunk();
+    ASSERT_NE(next, nullptr);
+    const JunkModel* model = next->Model();
+    ASSERT_NE(model, nullptr);
+    JunkModel fresh(nullptr, model->key(), WORLD, model->spineKey);
+    fresh.SetIndex(1);
+    EXPECT_EQ(model->junkIndex(), 1);
+    EXPECT_EQ(model->dropCount(), 0);
+    EXPECT_NE(model->Guid(), firstGuid);
+    EXPECT_EQ(model->MaxHp(), fresh.MaxHp());
+    EXPECT_EQ(model->Hp(), fresh.MaxHp());
+}
+
 TEST_F(JunkTest, TheNextJunkExistsBeforeTheConditionsAreRaised) {
     auto conditions = std::make_shared<JunkConditions>();
     ProgressionNeighbours::consumer(ProgressionNeighbours::Stage::Quest, conditions);

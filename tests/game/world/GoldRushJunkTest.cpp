@@ -58,6 +58,22 @@ TEST_F(GoldRushJunkTest, AFullToZeroHitSendsTheDropsThreeHammersAndTheDestructio
     EXPECT_TRUE(journal.empty());
 }
 
+// The pooled junk's next level renews its model: the level's index and hit points, nothing paid yet.
+TEST_F(GoldRushJunkTest, TheNextLevelOnThePooledJunkStartsAfresh) {
+    Hit(300);
+    ASSERT_FALSE(junk->InWorld());
+    junk->OnEnter("Junk_2000_1", "Spine_Junk_GoldRush", 5, BigNum(600));
+    EXPECT_TRUE(junk->InWorld());
+    EXPECT_EQ(junk->Model().junkIdx(), 5);
+    EXPECT_EQ(junk->Model().spineKey(), "Spine_Junk_GoldRush");
+    EXPECT_EQ(junk->Model().curHp(), BigNum(600));
+    EXPECT_EQ(junk->Model().dropCount(), 0);
+    EXPECT_EQ(junk->Model().goldHammerCount(), 0);
+    RuntimeDataManager::In()->goldRushHammer = 0;
+    Hit(200);  // a third of the new hit points: its first hammer again
+    EXPECT_EQ(RuntimeDataManager::In()->goldRushHammer, 1);
+}
+
 TEST_F(GoldRushJunkTest, AHitBelowOneStillReportsTheHitPoints) {
     Hit(0.4);
     EXPECT_EQ(journal, (testsupport::Journal{"ui:OnRefreshRushJunkHp"}));
