@@ -4,9 +4,10 @@
 
 namespace Tables::Junk {
 
-std::string GetSpineKey(const std::string& key) {
+const std::string& GetSpineKey(const std::string& key) {
+    static const std::string none;
     const auto* row = Get(key);
-    return row != nullptr ? row->spineKey() : std::string();
+    return row != nullptr ? row->spineKey() : none;
 }
 
 }  // namespace Tables::Junk

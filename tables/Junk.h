@@ -6,6 +6,7 @@
 // The kinds of junk of the dismantle factory, the mini game and the gold rush.
 namespace Tables::Junk {
 
-std::string GetSpineKey(const std::string& key);
+// The row's skeleton key; empty for a key without a row. Good as long as the tables stay loaded.
+const std::string& GetSpineKey(const std::string& key);
 
 }  // namespace Tables::Junk

@@ -78,8 +78,9 @@ void DismantleFactory::SpawnJunk() {
     if (junk == nullptr) return;
     const auto record = WorldRecord();
     const int index = record ? record->GetJunkIndex(model->worldType()) : 0;
-    auto junkModel = std::make_unique<JunkModel>(junk, junkKey, worldKey(), Tables::Junk::GetSpineKey(junkKey));
-    junkModel->SetIndex(index);
+    // A pooled junk's last model is renewed in place: a new pile makes no model, identifier or stat set.
+    auto junkModel = junk->NextModel<JunkModel>(junkKey, worldKey(), Tables::Junk::GetSpineKey(junkKey));
+    static_cast<JunkModel&>(*junkModel).SetIndex(index);
     junk->dismantle(this);
     junk->OnEnter(std::move(junkModel));
     const platform::Vector3 landing = holder->position();

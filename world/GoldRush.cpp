@@ -28,6 +28,7 @@
 namespace {
 
 const std::string NO_KEY;
+const std::string JUNK_KEY_TEXT = GoldRush::JUNK_KEY;
 // The hammer's template name as a kept text: a name of over fifteen characters built on every spawn allocates.
 const std::string HAMMER_TEMPLATE = SequnceRewardObject::TEMPLATE;
 
@@ -84,7 +85,7 @@ void GoldRush::GenerateJunk() {
     platform::Transform* holder = view != nullptr && view->junkHolder() != nullptr ? view->junkHolder() : transform();
     auto* junk = PoolManager::Spawn<GoldRushJunk>(TEMPLATE_JUNK, PoolName::Actor, holder);
     if (junk == nullptr) return;
-    junk->OnEnter(GoldRushJunkModel(JUNK_KEY, Tables::Junk::GetSpineKey(JUNK_KEY), model->GetJunkIdx()),
+    junk->OnEnter(JUNK_KEY_TEXT, Tables::Junk::GetSpineKey(JUNK_KEY_TEXT), model->GetJunkIdx(),
                   Logic_Rush::GoldRush::GetJunkHP(model->GetJunkIdx()));
     junk->transform()->position(holder->position());
     model->SetJunk(junk);

@@ -11,8 +11,8 @@
 
 using Tessary::BigNum;
 
-void GoldRushJunk::OnEnter(GoldRushJunkModel model, const BigNum& hp) {
-    model_ = std::move(model);
+void GoldRushJunk::OnEnter(const std::string& key, const std::string& spineKey, int junkIdx, const BigNum& hp) {
+    model_.Renew(key, spineKey, junkIdx);
     model_.OnEnter(hp);
     inWorld_ = true;
     SendHp();

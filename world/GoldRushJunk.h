@@ -20,8 +20,9 @@ public:
     // Found among the object's children on the first entry.
     GoldRushJunkView* View() const { return view_.get(); }
 
-    // Full hit points for its level (the building reads them from the gold-rush rules).
-    void OnEnter(GoldRushJunkModel model, const Tessary::BigNum& hp);
+    // The junk of that level with full hit points (the building reads them from the gold-rush rules). Its model
+    // is renewed in place, not made again.
+    void OnEnter(const std::string& key, const std::string& spineKey, int junkIdx, const Tessary::BigNum& hp);
     using Unit::OnEnter;
     // Back to the actor pool with both counters reset.
     void OnExit() override;

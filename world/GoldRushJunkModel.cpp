@@ -16,6 +16,12 @@ constexpr int HAMMER_SHARES = 3;
 
 const Tessary::Table::TableJunkData* GoldRushJunkModel::tblData() const { return Tables::Junk::Get(key_); }
 
+void GoldRushJunkModel::Renew(const std::string& key, const std::string& spineKey, int junkIdx) {
+    key_ = key;
+    spineKey_ = spineKey;
+    junkIdx_ = junkIdx;
+}
+
 void GoldRushJunkModel::OnEnter(const BigNum& hp) {
     maxHp_ = hp;
     curHp_ = hp;

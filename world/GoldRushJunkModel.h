@@ -27,6 +27,10 @@ public:
     GoldRushJunkModel(std::string key, std::string spineKey, int junkIdx)
         : key_(std::move(key)), spineKey_(std::move(spineKey)), junkIdx_(junkIdx) {}
 
+    // Another level's junk for the same controller: the keys written over the strings it holds and the kept drop
+    // slots left as they are, so a pooled junk's next level allocates nothing. OnEnter then fills its hit points.
+    void Renew(const std::string& key, const std::string& spineKey, int junkIdx);
+
     const std::string& key() const { return key_; }
     const std::string& spineKey() const { return spineKey_; }
     int junkIdx() const { return junkIdx_; }

@@ -33,6 +33,14 @@ JunkModel::JunkModel(platform::WeakRef<Unit> owner, std::string junkKey, std::st
 
 JunkModel::~JunkModel() = default;
 
+void JunkModel::Renew(const std::string& newKey, const std::string& newWorldKey, const std::string& newSpineKey) {
+    UnitModel::Renew(newKey, newWorldKey);
+    spineKey = newSpineKey;
+    _dropCount = 0;
+    junkIndex_ = 0;
+    stat()->SetDirty();
+}
+
 JunkModel* JunkModel::SetIndex(int index) {
     junkIndex_ = index;
     stat()->SetDirty();
@@ -119,7 +127,7 @@ float JunkModel::GetCurHpRatio() const { return static_cast<float>(Hp() / MaxHp(
 
 std::string JunkModel::GetCurSkinName(bool isFirst) const {
     (void)isFirst;
-    const std::vector<std::string> skins = GetSkinNames();
+    const std::vector<std::string>& skins = GetSkinNames();
     if (skins.empty()) return {};
     const int n = static_cast<int>(skins.size());
     const float ratio = GetCurHpRatio();

@@ -34,6 +34,10 @@ public:
     // The world's junk count when this junk was made.
     int junkIndex() const { return junkIndex_; }
 
+    // A pooled junk's next pile: new keys, identifier and skeleton key, no step paid, index 0 and its stat set
+    // recomputed on the next read, as a new model would be; its kept drop slots and its stat set stay.
+    void Renew(const std::string& newKey, const std::string& newWorldKey, const std::string& newSpineKey);
+
     JunkModel* SetIndex(int index);
     Stat* stat() const;
     Tessary::BigNum Hp() const;

@@ -118,8 +118,9 @@ void ManagerModel::OnEnterState(ManagerState next) {
         case ManagerState::Attack_Critical: {
             // The burning sub-state may light the burner at once.
             const FactoryModel* floor = _factory.get();
-            Tessary::GameStateManager::Send(EventName::World::OnTryBurning, floor != nullptr ? floor->key() : std::string(),
-                                            _burner.get());
+            static const std::string noFloor;
+            Tessary::GameStateManager::Send(EventName::World::OnTryBurning,
+                                            tryBurningParam_.Fill(floor != nullptr ? floor->key() : noFloor, _burner.get()));
             break;
         }
         default: throw std::out_of_range("state");

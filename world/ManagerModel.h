@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Tessary/BigNum/BigNum.h"
+#include "Tessary/Event/ReusedParam.h"
 #include "platform/engine/WeakRef.h"
 #include "world/ManagerState.h"
 #include "kinds/STAT.h"
@@ -83,4 +84,5 @@ private:
     platform::WeakRef<FactoryModel> _factory;
     platform::WeakRef<Burner> _burner;
     std::unique_ptr<StatOwner> _statOwner;
+    Tessary::ReusedParam<std::string, Burner*> tryBurningParam_;  // sent on every strike
 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "Tessary/Event/EventName.h"
+#include "Tessary/Event/ReusedParam.h"
 #include "Tessary/State/GameStateManager.h"
 #include "rules/CondiManager.h"
 #include "tables/Product.h"
@@ -11,6 +12,17 @@
 #include "world/MovieConfig.h"
 
 namespace GameUnit {
+
+namespace {
+
+// Every product that reaches the packer sends its value in this one tuple, filled again in place once the last
+// message has let it go; a product's model is made again for each product, so the tuple is kept here.
+Tessary::ReusedParam<Tessary::BigNum>& ArrivedPackerParam() {
+    static Tessary::ReusedParam<Tessary::BigNum> param;
+    return param;
+}
+
+}  // namespace
 
 ProductModel::ProductModel(platform::WeakRef<Unit> owner, std::string productKey, std::string world)
     : UnitModel(owner, std::move(productKey), std::move(world)) {}
@@ -56,7 +68,7 @@ void ProductModel::ArrivePacker() {
         conditions->BroadCast(CondiCategory::Product, std::string(), CondiAction::ArrivePacker, CondiCheckType::Add,
                               Tessary::BigNum(1));
     }
-    Tessary::GameStateManager::Send(EventName::World::ProductArrivedPacker, value_);
+    Tessary::GameStateManager::Send(EventName::World::ProductArrivedPacker, ArrivedPackerParam().Fill(value_));
 }
 
 void ProductModel::OnUpGradeComplete(const Tessary::BigNum& addValue) {

@@ -16,6 +16,9 @@
 
 namespace {
 
+// Kept as a text: a sound key of over fifteen characters built on every packed product allocates.
+const std::string SALE_VIEW_PACKER_MONEY_SFX = "Sound_Sfx_Sale_PackerMoneyUp";
+
 std::shared_ptr<ISaleHudElement> SpawnHud(const char* name, const FactoryModel* model) {
     ISaleHud* hud = WorldNeighbours::saleHud();
     return hud != nullptr && model != nullptr ? hud->Spawn(name, model->key()) : nullptr;
@@ -84,7 +87,7 @@ void SaleFactoryView::TogglePackerMoneyBar(bool isOn) {
 
 void SaleFactoryView::ProductArrivedPacker(const Tessary::BigNum& value) {
     if (SoundManager* sound = SoundManager::Instance()) {
-        (void)sound->PlaySfx("Sound_Sfx_Sale_PackerMoneyUp", position(), false);
+        (void)sound->PlaySfx(SALE_VIEW_PACKER_MONEY_SFX, position(), false);
     }
     PopValue(value);
     RefreshPacker();

@@ -19,7 +19,7 @@ void StaffModel::SetFactory(IStaffFloor* floor) { factory_ = floor; }
 
 std::string StaffModel::GetCurSkinName(bool isFirst) const {
     (void)isFirst;
-    const std::vector<std::string> skins = GetSkinNames();
+    const std::vector<std::string>& skins = GetSkinNames();
     return skins.empty() ? std::string() : skins.front();
 }
 

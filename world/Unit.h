@@ -53,17 +53,18 @@ public:
     // Binds the model (the unit keeps it) and the view, then joins the registry.
     virtual void OnEnter(std::unique_ptr<UnitModel> model);
     // The model for this unit's next turn: the one of its last turn renewed when that is exactly an M (a pooled
-    // unit's turn then makes none), else a new M. Hand it to OnEnter.
-    template <class M>
-    std::unique_ptr<UnitModel> NextModel(const std::string& key, const std::string& worldKey) {
+    // unit's turn then makes none), else a new M. Hand it to OnEnter. A model that takes more than its keys
+    // (extra) takes them in its constructor and in its own Renew alike.
+    template <class M, class... Extra>
+    std::unique_ptr<UnitModel> NextModel(const std::string& key, const std::string& worldKey, const Extra&... extra) {
         if (unitModel_ != nullptr) {
             const UnitModel& last = *unitModel_;
             if (typeid(last) == typeid(M)) {
-                unitModel_->Renew(key, worldKey);
+                static_cast<M&>(*unitModel_).Renew(key, worldKey, extra...);
                 return std::move(unitModel_);
             }
         }
-        return std::make_unique<M>(this, key, worldKey);
+        return std::make_unique<M>(this, key, worldKey, extra...);
     }
     // Leaves the registry and goes back to the actor pool.
     virtual void OnExit();

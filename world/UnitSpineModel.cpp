@@ -20,7 +20,8 @@ const platform::SkeletonData* UnitSpineModel::GetSkeletonDataAsset() const {
     return data;
 }
 
-std::vector<std::string> UnitSpineModel::GetSkinNames() const {
+const std::vector<std::string>& UnitSpineModel::GetSkinNames() const {
+    static const std::vector<std::string> none;
     const Tessary::Table::TableSpineData* row = tblSpine();
-    return row != nullptr ? row->spineSkinNames() : std::vector<std::string>{};
+    return row != nullptr ? row->spineSkinNames() : none;
 }

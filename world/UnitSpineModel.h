@@ -23,6 +23,7 @@ public:
 
     // The row's skeleton, loaded from the row's path; none when the row or its skeleton is missing.
     virtual const platform::SkeletonData* GetSkeletonDataAsset() const;
-    virtual std::vector<std::string> GetSkinNames() const;
+    // The row's skins (none without a row), read in place: a hit that picks a damage skin copies no list.
+    virtual const std::vector<std::string>& GetSkinNames() const;
     virtual std::string GetCurSkinName(bool isFirst) const = 0;
 };

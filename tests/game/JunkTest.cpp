@@ -32,7 +32,8 @@ struct JunkConditions : ICondiConsumer {
 class ThreeSkins : public JunkModel {
 public:
     using JunkModel::JunkModel;
-    std::vector<std::string> GetSkinNames() const override { return {"s0", "s1", "s2"}; }
+    const std::vector<std::string>& GetSkinNames() const override { return skins; }
+    const std::vector<std::string> skins{"s0", "s1", "s2"};
 };
 
 class JunkTest : public testsupport::DismantleWorldTest {
@@ -165,6 +166,28 @@ TEST_F(JunkTest, DamageSkinsChangeBelowTwoThirdsAndOneThird) {
         model.stat()->Set(STAT::Hp, BigNum(hp));
         EXPECT_EQ(model.GetCurSkinName(false), skin) << hp;
     }
+}
+
+// The pile after a kill may be the same pooled junk with its last model renewed: nothing of the last pile (hit
+// points set by hand, steps paid, identifier, index) may be left in it.
+TEST_F(JunkTest, TheNextPileStartsAsANewModelWould) {
+    BuildDismantle();
+    Junk* junk = Landed(100);
+    const std::string firstGuid = junk->Model()->Guid();
+    Hit(junk, 35);
+    ASSERT_GT(junk->Model()->dropCount(), 0);
+    Hit(junk, 500);
+    Junk* next = CurJunk();
+    ASSERT_NE(next, nullptr);
+    const JunkModel* model = next->Model();
+    ASSERT_NE(model, nullptr);
+    JunkModel fresh(nullptr, model->key(), WORLD, model->spineKey);
+    fresh.SetIndex(1);
+    EXPECT_EQ(model->junkIndex(), 1);
+    EXPECT_EQ(model->dropCount(), 0);
+    EXPECT_NE(model->Guid(), firstGuid);
+    EXPECT_EQ(model->MaxHp(), fresh.MaxHp());
+    EXPECT_EQ(model->Hp(), fresh.MaxHp());
 }
 
 TEST_F(JunkTest, TheNextJunkExistsBeforeTheConditionsAreRaised) {

@@ -24,7 +24,7 @@ protected:
             "Junk_2000_1,Spine_Junk_GoldRush,1,1,Fx_JunkHit,10,1,2,Scrap_Gold_1\n");
         junk = Place<GoldRushJunk>("GoldRushJunk");
         RuntimeDataManager::In()->goldRushHammer = 0;
-        junk->OnEnter(GoldRushJunkModel("Junk_2000_1", "Spine_Junk_GoldRush", 4), BigNum(300));
+        junk->OnEnter("Junk_2000_1", "Spine_Junk_GoldRush", 4, BigNum(300));
         journal.clear();
     }
     void Hit(double damage) { junk->OnDamaged(nullptr, BigNum(damage), {}, DamageType::Click, 0.0f); }
@@ -56,6 +56,22 @@ TEST_F(GoldRushJunkTest, AFullToZeroHitSendsTheDropsThreeHammersAndTheDestructio
     journal.clear();
     Hit(10);
     EXPECT_TRUE(journal.empty());
+}
+
+// The pooled junk's next level renews its model: the level's index and hit points, nothing paid yet.
+TEST_F(GoldRushJunkTest, TheNextLevelOnThePooledJunkStartsAfresh) {
+    Hit(300);
+    ASSERT_FALSE(junk->InWorld());
+    junk->OnEnter("Junk_2000_1", "Spine_Junk_GoldRush", 5, BigNum(600));
+    EXPECT_TRUE(junk->InWorld());
+    EXPECT_EQ(junk->Model().junkIdx(), 5);
+    EXPECT_EQ(junk->Model().spineKey(), "Spine_Junk_GoldRush");
+    EXPECT_EQ(junk->Model().curHp(), BigNum(600));
+    EXPECT_EQ(junk->Model().dropCount(), 0);
+    EXPECT_EQ(junk->Model().goldHammerCount(), 0);
+    RuntimeDataManager::In()->goldRushHammer = 0;
+    Hit(200);  // a third of the new hit points: its first hammer again
+    EXPECT_EQ(RuntimeDataManager::In()->goldRushHammer, 1);
 }
 
 TEST_F(GoldRushJunkTest, AHitBelowOneStillReportsTheHitPoints) {
