@@ -172,6 +172,20 @@ void BM_FullWorldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FullWorldFrame)->Unit(benchmark::kMicrosecond);
 
+// The gold rush building from the actor pool, standing in the main world with its battle started; null (the
+// benchmark skipped) without its template.
+GoldRush* StandTheGoldRushInBattle(benchmark::State& state) {
+    auto* rush = PoolManager::Spawn<GoldRush>(GoldRush::TEMPLATE, PoolName::Actor, nullptr);
+    if (rush == nullptr) {
+        state.SkipWithError("no gold rush template in the actor pool");
+        return nullptr;
+    }
+    rush->OnEnter(std::make_unique<GoldRushModel>(rush, GoldRush::MODEL_KEY, "World_1_1"));
+    rush->Activate(platform::Vector3(0.0f, -200.0f, 0.0f));
+    RuntimeDataManager::In()->startGoldRush = true;
+    return rush;
+}
+
 // The same world with the gold rush standing beside it in battle: the building, a rush manager on each of the
 // eight seats and the junk they and nothing else strike, level after level.
 void BM_FullWorldGoldRushFrame(benchmark::State& state) {
@@ -185,14 +199,8 @@ void BM_FullWorldGoldRushFrame(benchmark::State& state) {
         seats.AddSlot(RushType::GoldRush, i);
         seats.SetManager(RushType::GoldRush, i, "Managers_" + std::to_string(i + 1));
     }
-    auto* rush = PoolManager::Spawn<GoldRush>(GoldRush::TEMPLATE, PoolName::Actor, nullptr);
-    if (rush == nullptr) {
-        state.SkipWithError("no gold rush template in the actor pool");
-        return;
-    }
-    rush->OnEnter(std::make_unique<GoldRushModel>(rush, GoldRush::MODEL_KEY, "World_1_1"));
-    rush->Activate(platform::Vector3(0.0f, -200.0f, 0.0f));
-    RuntimeDataManager::In()->startGoldRush = true;
+    GoldRush* rush = StandTheGoldRushInBattle(state);
+    if (rush == nullptr) return;
     for (int i = 0; i < 60 * 60; ++i) world.Step(1.0 / 60.0);
     AllocationsPerFrame allocations;
     for (auto _ : state) {
@@ -216,14 +224,8 @@ void BM_GoldRushJunkDropHit(benchmark::State& state) {
         state.SkipWithError("the main world did not start");
         return;
     }
-    auto* rush = PoolManager::Spawn<GoldRush>(GoldRush::TEMPLATE, PoolName::Actor, nullptr);
-    if (rush == nullptr) {
-        state.SkipWithError("no gold rush template in the actor pool");
-        return;
-    }
-    rush->OnEnter(std::make_unique<GoldRushModel>(rush, GoldRush::MODEL_KEY, "World_1_1"));
-    rush->Activate(platform::Vector3(0.0f, -200.0f, 0.0f));
-    RuntimeDataManager::In()->startGoldRush = true;
+    GoldRush* rush = StandTheGoldRushInBattle(state);
+    if (rush == nullptr) return;
     const platform::Vector3 hitPoint(0.0f, -200.0f, 0.0f);
     auto hitOnce = [&] {
         GoldRushJunk* junk = rush->Model()->junk();

@@ -17,15 +17,29 @@ namespace {
 
 constexpr double FRAME = 1.0 / 60.0;
 
-// The cheat popup over the lobby, with cheats switched on for the run, as the window draws it.
-TEST(CheatPopupScreenTest, TheSlotsAndTheRecordingButtonsAreDrawnOverTheLobbyInsideThePanel) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+// The lobby with cheats switched on for the run, as the window draws it.
+class CheatPopupScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+    void TearDown() override {
+        picture.reset();
+        run.Shutdown();
+    }
+    void ReachTheLobbyWithCheats() {
+        run.Launch();
+        GameConfig::Instance()->Cheat = true;
+        picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
+        ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
+        ASSERT_TRUE(run.ReachRunningWorld());
+    }
+
     testsupport::ProgramRun run{FRAME};
-    run.Launch();
-    GameConfig::Instance()->Cheat = true;
-    auto picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
-    ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
-    ASSERT_TRUE(run.ReachRunningWorld());
+    std::unique_ptr<testsupport::ScreenPicture> picture;
+};
+
+// The cheat popup over the lobby, inside its panel.
+TEST_F(CheatPopupScreenTest, TheSlotsAndTheRecordingButtonsAreDrawnOverTheLobbyInsideThePanel) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheLobbyWithCheats());
 
     Tessary::UIStateManager::Send(EventName::UI::OpenUIPopCheat);
     run.engine->StepFrames(30, FRAME);
@@ -43,20 +57,12 @@ TEST(CheatPopupScreenTest, TheSlotsAndTheRecordingButtonsAreDrawnOverTheLobbyIns
     EXPECT_TRUE(picture->TextFits(testsupport::ScreenProbe(firstText)));
     EXPECT_TRUE(picture->TextFits(testsupport::ScreenProbe(root + "/Movie/BtnMovie/Text")));
     EXPECT_TRUE(testsupport::ScreenProbe(root + "/BtnClose").Shown());
-    picture.reset();
-    run.Shutdown();
 }
 
 // One tap on the X closes the popup, also while the toast of a cheat just pressed (the money it added) still stands
 // over it: a toast tells and takes no tap.
-TEST(CheatPopupScreenTest, OneTapOnTheCloseButtonClosesThePopupUnderAToast) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    testsupport::ProgramRun run{FRAME};
-    run.Launch();
-    GameConfig::Instance()->Cheat = true;
-    auto picture = std::make_unique<testsupport::ScreenPicture>(1080, 1920);
-    ASSERT_TRUE(picture->IsReady()) << picture->whyNot();
-    ASSERT_TRUE(run.ReachRunningWorld());
+TEST_F(CheatPopupScreenTest, OneTapOnTheCloseButtonClosesThePopupUnderAToast) {
+    ASSERT_NO_FATAL_FAILURE(ReachTheLobbyWithCheats());
     const auto top = [] { return Tessary::UIStateManager::Instance()->GetCurState()->CurPopup; };
     for (const bool pressFirst : {false, true}) {
         Tessary::UIStateManager::Send(EventName::UI::OpenUIPopCheat);
@@ -69,8 +75,6 @@ TEST(CheatPopupScreenTest, OneTapOnTheCloseButtonClosesThePopupUnderAToast) {
         run.engine->StepFrames(5, FRAME);
         EXPECT_EQ(top(), nullptr) << pressFirst;
     }
-    picture.reset();
-    run.Shutdown();
 }
 
 }  // namespace

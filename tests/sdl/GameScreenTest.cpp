@@ -102,6 +102,19 @@ protected:
         platform::Input::FeedPointerButton(0, false, at);
         run.engine->StepFrame(FRAME);
     }
+    // Past the terms popup (its confirm button clicked with the mouse; screen points run from the bottom-left) into
+    // the lobby's running main world, and a few seconds of it.
+    void EnterTheRunningLobby() {
+        ASSERT_TRUE(AnswerOnlineUntilTheTerms()) << Said();
+        run.engine->StepFrames(2, FRAME);
+        Click({540.0f - 200.0f, H / 2.0f - 260.0f});
+        ASSERT_TRUE(RunUntil([] {
+            const WorldState* world = Game()->GetSubState<WorldState>();
+            return world != nullptr && world->state == WorldStateBase::State::run &&
+                   !world->worldStartHandler.IsRunning();
+        })) << "the lobby's main world did not start";
+        run.engine->StepFrames(3 * 60, FRAME);
+    }
     // A frame runs, so the picture shows the state as it is now.
     unsigned At(int x, int y) const { return picture->Pixel(x, y); }
     // How far from the bar's left end its fill reaches, in pixels, read along the bar's middle row: the fill is
@@ -157,15 +170,7 @@ TEST_F(GameScreenTest, TheTitleShowsItsBackgroundLogoAndALoadingBarThatGrows) {
 }
 
 TEST_F(GameScreenTest, ANewPlayersLobbyShowsTheFactoryColumnWhereTheMainCameraPutsIt) {
-    ASSERT_TRUE(AnswerOnlineUntilTheTerms()) << Said();
-    run.engine->StepFrames(2, FRAME);
-    // The terms popup's confirm button, clicked with the mouse (screen points run from the bottom-left).
-    Click({540.0f - 200.0f, H / 2.0f - 260.0f});
-    ASSERT_TRUE(RunUntil([] {
-        const WorldState* world = Game()->GetSubState<WorldState>();
-        return world != nullptr && world->state == WorldStateBase::State::run && !world->worldStartHandler.IsRunning();
-    })) << "the lobby's main world did not start";
-    run.engine->StepFrames(3 * 60, FRAME);  // a few seconds of the running world
+    ASSERT_NO_FATAL_FAILURE(EnterTheRunningLobby());
     Save("lobby.png");
 
     const platform::Camera* camera = CameraManager::In()->mainCam();
@@ -192,14 +197,7 @@ TEST_F(GameScreenTest, ANewPlayersLobbyShowsTheFactoryColumnWhereTheMainCameraPu
 }
 
 TEST_F(GameScreenTest, TheSettingsAndAccountPopupsDrawOverTheLobby) {
-    ASSERT_TRUE(AnswerOnlineUntilTheTerms()) << Said();
-    run.engine->StepFrames(2, FRAME);
-    Click({540.0f - 200.0f, H / 2.0f - 260.0f});
-    ASSERT_TRUE(RunUntil([] {
-        const WorldState* world = Game()->GetSubState<WorldState>();
-        return world != nullptr && world->state == WorldStateBase::State::run && !world->worldStartHandler.IsRunning();
-    }));
-    run.engine->StepFrames(3 * 60, FRAME);
+    ASSERT_NO_FATAL_FAILURE(EnterTheRunningLobby());
 
     const auto show = [this](const char* msg, const char* picture) {
         Tessary::UIStateManager::Send(msg);
@@ -221,14 +219,7 @@ TEST_F(GameScreenTest, TheSettingsAndAccountPopupsDrawOverTheLobby) {
 }
 
 TEST_F(GameScreenTest, TheQuickBuyOfANewPlayersShortBuyFloorRaisesMoneyAndGemsOverTheShade) {
-    ASSERT_TRUE(AnswerOnlineUntilTheTerms()) << Said();
-    run.engine->StepFrames(2, FRAME);
-    Click({540.0f - 200.0f, H / 2.0f - 260.0f});
-    ASSERT_TRUE(RunUntil([] {
-        const WorldState* world = Game()->GetSubState<WorldState>();
-        return world != nullptr && world->state == WorldStateBase::State::run && !world->worldStartHandler.IsRunning();
-    }));
-    run.engine->StepFrames(3 * 60, FRAME);
+    ASSERT_NO_FATAL_FAILURE(EnterTheRunningLobby());
     std::vector<platform::Component*> buttons;
     run.engine->FindAllComponents(
         [](const platform::Component* c) { return dynamic_cast<const UI::UIBuyFactoryButton*>(c) != nullptr; }, false,
@@ -262,14 +253,7 @@ TEST_F(GameScreenTest, TheQuickBuyOfANewPlayersShortBuyFloorRaisesMoneyAndGemsOv
 }  // namespace
 
 TEST_F(GameScreenTest, WhileTheBoardsCameraIsOnTheFloorsLabelsAreNotDrawnOverIt) {
-    ASSERT_TRUE(AnswerOnlineUntilTheTerms()) << Said();
-    run.engine->StepFrames(2, FRAME);
-    Click({540.0f - 200.0f, H / 2.0f - 260.0f});
-    ASSERT_TRUE(RunUntil([] {
-        const WorldState* world = Game()->GetSubState<WorldState>();
-        return world != nullptr && world->state == WorldStateBase::State::run && !world->worldStartHandler.IsRunning();
-    })) << "the lobby's main world did not start";
-    run.engine->StepFrames(3 * 60, FRAME);
+    ASSERT_NO_FATAL_FAILURE(EnterTheRunningLobby());
     Save("lobby_world_hud.png");
 
     // The world HUD's labels in the middle of the screen, clear of the top bar and the navigation.
