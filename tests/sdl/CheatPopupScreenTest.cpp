@@ -11,11 +11,12 @@
 #include "support/ProgramRun.h"
 #include "support/ScreenPicture.h"
 #include "support/ScreenProbe.h"
+#include "support/ScreenSize.h"
 #include "ui/UIPopCheatState.h"
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
+using testsupport::FRAME;
 
 // The lobby with cheats switched on for the run, as the window draws it.
 class CheatPopupScreenTest : public ::testing::Test {

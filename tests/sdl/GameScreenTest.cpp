@@ -37,6 +37,7 @@
 #include "ui/lobby/UITitleView.h"
 #include "ui/text/UIText.h"
 #include "support/ProgramRun.h"
+#include "support/ScreenSize.h"
 #include "world/CameraManager.h"
 #include "world/FactoryView.h"
 
@@ -44,9 +45,9 @@ using platform::Vector2;
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-constexpr int W = 1080;
-constexpr int H = 1920;
+using testsupport::FRAME;
+using testsupport::W;
+using testsupport::H;
 
 unsigned Rgb(unsigned pixel) { return pixel >> 8; }
 unsigned Green(unsigned pixel) { return (pixel >> 16) & 0xFFu; }

@@ -14,6 +14,7 @@
 #include "rules/RewardBox.h"
 #include "support/ProgramRun.h"
 #include "support/ScreenProbe.h"
+#include "support/ScreenSize.h"
 #include "ui/progression/UIPopOpenRewardResultParam.h"
 #include "ui/progression/UIPopOpenRewardResultState.h"
 #include "ui/progression/UIRewardSlot.h"
@@ -23,9 +24,9 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
-constexpr int W = 1080;
-constexpr int H = 1920;
+using testsupport::FRAME;
+using testsupport::W;
+using testsupport::H;
 
 // The result grid of a shipped gacha bought three times, drawn as the window would show it.
 class RewardResultScreenTest : public ::testing::Test {

@@ -15,17 +15,13 @@
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlPictureCache.h"
+#include "support/PictureFont.h"
 
 namespace {
 
 using platform::SdlPictureCache;
 
 // Pictures need the picture font; where it is not installed these tests say so and skip.
-#define REQUIRE_PICTURE_FONT()                                                      \
-    if (!std::filesystem::exists(platform::SdlFonts::DefaultPictureFile()))         \
-    GTEST_SKIP() << "the picture font " << platform::SdlFonts::DefaultPictureFile() \
-                 << " is not installed (Debian package fonts-noto-color-emoji)"
-
 class SdlPictureCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -34,6 +34,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/RectTransform.h"
+#include "support/PictureFont.h"
 
 using platform::Color;
 using platform::GameObject;
@@ -681,11 +682,6 @@ TEST_F(SdlSceneRendererTest, APlayingParticleSystemShowsDotsRoundItsPlace) {
 
 namespace {
 
-bool HavePictureFont() { return std::filesystem::exists(platform::SdlFonts::DefaultPictureFile()); }
-#define REQUIRE_PICTURE_FONT()                                                      \
-    if (!HavePictureFont())                                                         \
-    GTEST_SKIP() << "the picture font " << platform::SdlFonts::DefaultPictureFile() \
-                 << " is not installed (Debian package fonts-noto-color-emoji)"
 
 // The colours met inside a rectangle of the picture (from its top-left), every other pixel.
 std::set<unsigned> Colours(const platform::SdlOffscreen& picture, int x0, int y0, int x1, int y1) {

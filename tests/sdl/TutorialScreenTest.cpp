@@ -12,10 +12,11 @@
 #include "support/ProgramRun.h"
 #include "support/ScreenPicture.h"
 #include "support/ScreenProbe.h"
+#include "support/ScreenSize.h"
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
+using testsupport::FRAME;
 
 testsupport::ScreenProbe Part(const std::string& path) { return testsupport::ScreenProbe("UIRootLobby/Tutorial/" + path); }
 

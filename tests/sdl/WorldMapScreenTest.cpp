@@ -18,7 +18,7 @@ namespace {
 constexpr const char* MAP = "UIRootLobby/Popup/UIPopWorldMapRenewal(Clone)/";
 constexpr const char* CHAPTER = "UIRootLobby/Popup/UIPopWorldMapRenewal(Clone)/Chapters/Chapter_1/Drawer/";
 
-testsupport::ScreenProbe Probe(const std::string& path) { return testsupport::ScreenProbe(path); }
+testsupport::ScreenProbe MapProbe(const std::string& path) { return testsupport::ScreenProbe(path); }
 
 // A new player's world map, opened from the lobby, as the window draws it.
 class WorldMapScreenTest : public testsupport::WorldScreenTest {};
@@ -32,10 +32,10 @@ TEST_F(WorldMapScreenTest, TheStartWorldsMapShowsItsChapterPointsLinesAndClose) 
     run.engine->StepFrames(150, FRAME);
     picture->Save("world-map-current.png");
 
-    const unsigned panel = testsupport::ScreenPicture::ManifestColour(Probe(std::string(MAP) + "Panel"));
+    const unsigned panel = testsupport::ScreenPicture::ManifestColour(MapProbe(std::string(MAP) + "Panel"));
     ASSERT_NE(panel, 0u);
-    EXPECT_EQ(Probe(std::string(MAP) + "ChapterName").Text(), "Scrap Town");
-    EXPECT_TRUE(picture->ShowsGlyphs(Probe(std::string(MAP) + "ChapterName"), panel)) << "the chapter title";
+    EXPECT_EQ(MapProbe(std::string(MAP) + "ChapterName").Text(), "Scrap Town");
+    EXPECT_TRUE(picture->ShowsGlyphs(MapProbe(std::string(MAP) + "ChapterName"), panel)) << "the chapter title";
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
         const testsupport::ScreenProbe mark(std::string(CHAPTER) + "Points/Point_" + std::to_string(i) + "/Mark");
@@ -43,8 +43,8 @@ TEST_F(WorldMapScreenTest, TheStartWorldsMapShowsItsChapterPointsLinesAndClose) 
         EXPECT_TRUE(picture->ShowsColour(mark, 0.3));
     }
     // The player's world is marked apart from the worlds ahead.
-    EXPECT_NE(testsupport::ScreenPicture::ManifestColour(Probe(std::string(CHAPTER) + "Points/Point_0/Mark")),
-              testsupport::ScreenPicture::ManifestColour(Probe(std::string(CHAPTER) + "Points/Point_1/Mark")));
+    EXPECT_NE(testsupport::ScreenPicture::ManifestColour(MapProbe(std::string(CHAPTER) + "Points/Point_0/Mark")),
+              testsupport::ScreenPicture::ManifestColour(MapProbe(std::string(CHAPTER) + "Points/Point_1/Mark")));
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         const testsupport::ScreenProbe line(std::string(CHAPTER) + "Lines/Line_" + std::to_string(i));
