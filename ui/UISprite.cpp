@@ -1,14 +1,14 @@
 #include "ui/UISprite.h"
 
 #include "flow/ISpriteAtlas.h"
-#include "platform/render/SpriteManifest.h"
+#include "flow/SpriteByName.h"
 #include "platform/ui/Image.h"
 
 namespace UI {
 
 void UISprite::Set(platform::Image* image, const ISprite* sprite) {
     if (image == nullptr) return;
-    image->sprite(sprite != nullptr ? platform::SpriteManifest::LoadSprite("Sprites/" + sprite->name()) : nullptr);
+    image->sprite(sprite != nullptr ? LoadSpriteByName(sprite->name()) : nullptr);
 }
 
 }  // namespace UI

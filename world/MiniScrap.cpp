@@ -9,7 +9,7 @@
 #include "platform/tween/TweenShortcuts.h"
 #include "tables/Scrap.h"
 #include "tables/TableScrapData.h"
-#include "world/SpriteByName.h"
+#include "flow/SpriteByName.h"
 #include "world/UnitModel.h"
 
 MiniScrapView* MiniScrap::View() const { return dynamic_cast<MiniScrapView*>(unitView()); }

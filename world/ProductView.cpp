@@ -12,7 +12,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteManifest.h"
-#include "world/SpriteByName.h"
+#include "flow/SpriteByName.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenShortcuts.h"

@@ -5,7 +5,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "tables/Scrap.h"
 #include "tables/TableScrapData.h"
-#include "world/SpriteByName.h"
+#include "flow/SpriteByName.h"
 #include "world/UnitModel.h"
 
 void ScrapView::OnCreate() {

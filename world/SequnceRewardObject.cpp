@@ -17,7 +17,7 @@
 #include "rules/FocusObject.h"
 #include "rules/FocusObjectManager.h"
 #include "tables/Reward.h"
-#include "world/SpriteByName.h"
+#include "flow/SpriteByName.h"
 
 namespace {
 struct Held {

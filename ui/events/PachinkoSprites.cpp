@@ -1,7 +1,7 @@
 #include "ui/events/PachinkoSprites.h"
 
 #include "flow/ISpriteAtlas.h"
-#include "platform/render/SpriteManifest.h"
+#include "flow/SpriteByName.h"
 #include "platform/ui/Image.h"
 
 void PachinkoSprites::Show(platform::Image* image, const ISprite* sprite) {
@@ -9,5 +9,5 @@ void PachinkoSprites::Show(platform::Image* image, const ISprite* sprite) {
 }
 
 void PachinkoSprites::Show(platform::Image* image, const std::string& name) {
-    if (image != nullptr && !name.empty()) image->sprite(platform::SpriteManifest::LoadSprite("Sprites/" + name));
+    if (image != nullptr && !name.empty()) image->sprite(LoadSpriteByName(name));
 }

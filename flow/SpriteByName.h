@@ -6,7 +6,7 @@
 #include "platform/render/SpriteManifest.h"
 
 // The sprite "Sprites/<name>", its path written into one kept buffer: a lookup of a sprite already loaded
-// allocates nothing. The world runs on one thread.
+// allocates nothing. Scenes and screens run on the main thread only.
 inline platform::Sprite* LoadSpriteByName(std::string_view name) {
     static std::string path;
     path.assign("Sprites/");
