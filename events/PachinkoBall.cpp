@@ -6,9 +6,9 @@
 #include "flow/PoolName.h"
 #include "flow/SoundManager.h"
 #include "core/Rands.h"
+#include "flow/SpriteByName.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics2d/Rigidbody2D.h"
-#include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
 #include <string>
 
@@ -22,10 +22,7 @@ void PachinkoBall::Activate(const platform::Vector3& pos, BallType ballType) {
     transform()->localPosition(pos);
     transform()->localScale(SetScale(ballType));
     if (platform::SpriteRenderer* renderer = render.get()) {
-        // One path buffer for every drop, so a warm drop builds no string.
-        static std::string path;
-        path.assign("Sprites/").append(SpriteName(ballType));
-        renderer->sprite(platform::SpriteManifest::LoadSprite(path));
+        renderer->sprite(LoadSpriteByName(SpriteName(ballType)));
     }
     if (SoundManager* sound = SoundManager::Instance()) {
         static const std::string spawnSfx = "Sound_Sfx_Pachinko_SpawnBall";  // longer than a string holds in place

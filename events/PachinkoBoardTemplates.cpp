@@ -6,6 +6,7 @@
 #include "events/PachinkoGameView.h"
 #include "events/PachinkoGiftBox.h"
 #include "events/PachinkoPin.h"
+#include "flow/SpriteByName.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LayerMask.h"
 #include "platform/engine/Prefab.h"
@@ -13,7 +14,6 @@
 #include "platform/physics2d/BoxCollider2D.h"
 #include "platform/physics2d/CircleCollider2D.h"
 #include "platform/physics2d/Rigidbody2D.h"
-#include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
@@ -42,7 +42,7 @@ Transform* Child(Transform* parent, const std::string& name, Vector3 at = Vector
 
 platform::SpriteRenderer* Sprite(Transform* t, const std::string& name, int order) {
     auto* renderer = t->gameObject()->AddComponent<platform::SpriteRenderer>();
-    renderer->sprite(platform::SpriteManifest::LoadSprite("Sprites/" + name));
+    renderer->sprite(LoadSpriteByName(name));
     renderer->sortingOrder(order);
     return renderer;
 }

@@ -7,10 +7,10 @@
 #include "flow/PoolManager.h"
 #include "flow/PoolName.h"
 #include "core/Rands.h"
+#include "flow/SpriteByName.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Label.h"
 #include "tables/Define.h"
@@ -36,7 +36,7 @@ void PachinkoGameView::OnEnter() {
     if (const std::optional<WorldType> type = CurEventWorldType()) {
         const int idx = static_cast<int>(*type) - 1;
         if (platform::SpriteRenderer* bg = bgRenderer.get(); bg && idx >= 0 && idx < static_cast<int>(bgSprites.size())) {
-            bg->sprite(platform::SpriteManifest::LoadSprite("Sprites/" + bgSprites[static_cast<size_t>(idx)]));
+            bg->sprite(LoadSpriteByName(bgSprites[static_cast<size_t>(idx)]));
         }
     }
     if (const CameraManager* camera = CameraManager::In()) transform()->position(camera->GetPachnkoGamePos());

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "flow/SpriteByName.h"
 #include "platform/engine/Time.h"
-#include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
 
 void PachinkoPin::Awake() {
@@ -32,8 +32,6 @@ void PachinkoPin::StopFlash() { flashing_ = false; }
 
 void PachinkoPin::Show(const char* spriteName) {
     if (platform::SpriteRenderer* renderer = spriteRenderer.get()) {
-        static std::string path;
-        path.assign("Sprites/").append(spriteName);
-        renderer->sprite(platform::SpriteManifest::LoadSprite(path));
+        renderer->sprite(LoadSpriteByName(spriteName));
     }
 }

@@ -2,10 +2,10 @@
 
 #include "flow/PoolManager.h"
 #include "flow/PoolName.h"
+#include "flow/SpriteByName.h"
 #include "modes/MiniGameHolder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
 #include "rules/Logic_Minigame.h"
 #include "tables/Junk.h"
@@ -102,7 +102,7 @@ void MiniDismantleView::OnEnter(MiniDismantleModel& value) {
     if (hudJunkHpBar) hudJunkHpBar->Follow(hpBarHolder.get());
     const Tessary::Table::TableWorldData* row = Tables::World::Get(model->worldKey);
     if (bg && row != nullptr && !row->bgMiniGame().empty()) {
-        if (const platform::Sprite* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + row->bgMiniGame())) {
+        if (const platform::Sprite* sprite = LoadSpriteByName(row->bgMiniGame())) {
             bg->sprite(sprite);
         }
     }

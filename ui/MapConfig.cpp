@@ -4,8 +4,8 @@
 
 #include "Tessary/Log/Log.h"
 #include "Tessary/Log/LogEx.h"
+#include "flow/SpriteByName.h"
 #include "platform/render/SpriteLook.h"
-#include "platform/render/SpriteManifest.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void MapConfig::FromJson(const nlohmann::ordered_json& json) {
             info.worldMapcolor = ColorOf(*entry, "worldMapcolor", info.worldMapcolor);
             info.lineColor = ColorOf(*entry, "lineColor", info.lineColor);
             const std::string icon = entry->value("imgIcon", std::string());
-            if (!icon.empty()) info.imgIcon = platform::SpriteManifest::LoadSprite("Sprites/" + icon);
+            if (!icon.empty()) info.imgIcon = LoadSpriteByName(icon);
             mapInfos[state] = info;
         }
     }

@@ -3,7 +3,7 @@
 #include "flow/ISpriteAtlas.h"
 #include "flow/PoolManager.h"
 #include "flow/PoolName.h"
-#include "platform/render/SpriteManifest.h"
+#include "flow/SpriteByName.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Tessary {
@@ -14,7 +14,7 @@ RewardObject* RewardObject::Spawn(const std::string& templateName) {
 
 void RewardObject::OnEnter(const ISprite* icon) {
     if (icon == nullptr || render == nullptr) return;
-    if (const platform::Sprite* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + icon->name())) {
+    if (const platform::Sprite* sprite = LoadSpriteByName(icon->name())) {
         render->sprite(sprite);
     }
 }

@@ -1,8 +1,8 @@
 #include "world/DismantleFactoryView.h"
 
+#include "flow/SpriteByName.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/SortingGroup.h"
-#include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "world/DismantleFactoryModel.h"
@@ -75,7 +75,7 @@ void DismantleFactoryView::OnChangeBg() {
     }
     const std::string& name = MovieConfig::Instance()->dismantleBG;
     if (name.empty() || !factoryBg()) return;
-    if (const platform::Sprite* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + name)) {
+    if (const platform::Sprite* sprite = LoadSpriteByName(name)) {
         factoryBg()->sprite(sprite);
     }
 }

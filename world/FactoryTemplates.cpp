@@ -9,6 +9,7 @@
 
 #include "Tessary/Log/LogEx.h"
 #include "flow/ResourceManager.h"
+#include "flow/SpriteByName.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Resources.h"
@@ -18,7 +19,6 @@
 #include "platform/render/AnimationClip.h"
 #include "platform/render/Animator.h"
 #include "platform/render/AnimatorController.h"
-#include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
 #include "world/AnimationPlayer.h"
 #include "world/ConveyorArrow.h"
@@ -165,7 +165,7 @@ std::vector<platform::WeakRef<Transform>> Holders(Transform* parent, const std::
 
 platform::SpriteRenderer* Background(GameObject& object, const std::string& sprite) {
     auto* renderer = object.AddComponent<platform::SpriteRenderer>();
-    renderer->sprite(platform::SpriteManifest::LoadSprite("Sprites/" + sprite));
+    renderer->sprite(LoadSpriteByName(sprite));
     return renderer;
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "flow/SoundManager.h"
+#include "flow/SpriteByName.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/SortingGroup.h"
-#include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tables/TableFactoryData.h"
 #include "userdata/Factory.h"
@@ -60,7 +60,7 @@ void FactoryView::OnExit() {
 void FactoryView::OnChangeBg() {
     const Tessary::Table::TableFactoryData* row = _factoryModel != nullptr ? _factoryModel->tblFac() : nullptr;
     if (row == nullptr || row->bgSpriteName().empty() || !_factoryBg) return;
-    if (const platform::Sprite* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + row->bgSpriteName())) {
+    if (const platform::Sprite* sprite = LoadSpriteByName(row->bgSpriteName())) {
         _factoryBg->sprite(sprite);
     }
 }

@@ -1,7 +1,7 @@
 #include "world/PackageView.h"
 
+#include "flow/SpriteByName.h"
 #include "platform/render/SortingGroup.h"
-#include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tables/World.h"
 #include "world/PackageModel.h"
@@ -14,7 +14,7 @@ void PackageView::OnEnter(UnitModel* model) {
     if (renderer != nullptr && model != nullptr) {
         const auto* row = Tables::World::Get(model->worldKey());
         if (row != nullptr && !row->packageSprite().empty()) {
-            if (const auto* sprite = platform::SpriteManifest::LoadSprite("Sprites/" + row->packageSprite())) {
+            if (const auto* sprite = LoadSpriteByName(row->packageSprite())) {
                 renderer->sprite(sprite);
             }
         }

@@ -8,11 +8,11 @@
 #include "Tessary/Log/Log.h"
 #include "Tessary/Log/LogEx.h"
 #include "flow/ISpriteAtlas.h"
+#include "flow/SpriteByName.h"
 #include "kinds/Contents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/SpriteManifest.h"
 #include "platform/ui/Image.h"
 #include "rules/RewardBox.h"
 #include "tables/Product.h"
@@ -72,8 +72,7 @@ void UISlotLibraryProduct::OnRefresh() {
     Transition(GetState());
     const Tessary::Table::TableProductData* row = Tables::Product::Get(product);
     const ISprite* sprite = Tables::Product::GetSprite(product);
-    platform::Sprite* picture =
-        sprite != nullptr ? platform::SpriteManifest::LoadSprite("Sprites/" + sprite->name()) : nullptr;
+    platform::Sprite* picture = sprite != nullptr ? LoadSpriteByName(sprite->name()) : nullptr;
     for (const platform::WeakRef<platform::Image>& ref : icons) {
         platform::Image* icon = ref.get();
         if (icon == nullptr) continue;

@@ -4,12 +4,12 @@
 #include "Tessary/State/UIStateManager.h"
 #include "Tessary/Text/StringEx.h"
 #include "flow/ISpriteAtlas.h"
-#include "platform/render/SpriteManifest.h"
 #include "platform/ui/Image.h"
 #include "rules/UnlockManager.h"
 #include "tables/Badge.h"
 #include "tables/Shop.h"
 #include "tables/TableBadgeData.h"
+#include "ui/UISprite.h"
 #include "ui/UITool.h"
 #include "ui/lobby/UIPopPackageParam.h"
 #include "ui/text/UIText.h"
@@ -31,10 +31,7 @@ void UISlotUserBadge::OnEnter(const std::string& key) {
 }
 
 void UISlotUserBadge::OnRefresh() {
-    if (platform::Image* icon = imgIcon.get()) {
-        const ISprite* sprite = Tables::Badge::GetSprite(_key);
-        icon->sprite(sprite != nullptr ? platform::SpriteManifest::LoadSprite("Sprites/" + sprite->name()) : nullptr);
-    }
+    UI::UISprite::Set(imgIcon.get(), Tables::Badge::GetSprite(_key));
     if (UI::UIText* name = txtName.get()) name->text(Tables::Badge::GetBadgeName(_key));
     if (UI::ActiveToggler* toggler = badgeToggler.get()) toggler->SetToggle(HasBadge());
 }

@@ -6,7 +6,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
-#include "platform/render/SpriteManifest.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/tween/TweenRegistry.h"
 #include "platform/tween/TweenShortcuts.h"
@@ -17,6 +16,7 @@
 #include "flow/ISpriteAtlas.h"
 #include "tables/TableUnlockData.h"
 #include "ui/RewardObject.h"
+#include "ui/UISprite.h"
 
 namespace {
 
@@ -39,8 +39,7 @@ void UIPopOpenNewContentsView::OnRefresh() {
     const Tessary::Table::TableUnlockData* row = RowOf(Model);
     platform::Image* image = icon.get();
     if (row == nullptr || image == nullptr) return;
-    if (const ISprite* sprite = row->GetIcon())
-        image->sprite(platform::SpriteManifest::LoadSprite("Sprites/" + sprite->name()));
+    if (const ISprite* sprite = row->GetIcon()) UI::UISprite::Set(image, sprite);
 }
 
 void UIPopOpenNewContentsView::OnExit() {

@@ -7,11 +7,11 @@
 #include "platform/engine/YieldInstruction.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Sprite.h"
-#include "platform/render/SpriteManifest.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "tables/Product.h"
 #include "tables/TableProductData.h"
+#include "ui/UISprite.h"
 #include "ui/text/UIText.h"
 
 const char* UISlotProductFind::TriggerName(State s) {
@@ -45,8 +45,7 @@ void UISlotProductFind::OnRefresh() {
     const size_t count = row != nullptr ? Tables::Product::GetProducts(row->productType()).size() : 0;
     if (platform::GameObject* a = arrow.get()) a->SetActive(static_cast<size_t>(grade) != count);
     if (platform::Image* icon = imgIcon.get()) {
-        const ISprite* sprite = Tables::Product::GetSprite(productKey);
-        icon->sprite(sprite != nullptr ? platform::SpriteManifest::LoadSprite("Sprites/" + sprite->name()) : nullptr);
+        UI::UISprite::Set(icon, Tables::Product::GetSprite(productKey));
         SpirteSizeCorrection();
     }
     if (UI::UIText* name = txtName.get()) name->text(state == State::UnLock && row != nullptr ? row->GetName() : "");

@@ -4,10 +4,10 @@
 #include "Tessary/State/UIStateManager.h"
 #include "flow/ISpriteAtlas.h"
 #include "platform/engine/YieldInstruction.h"
-#include "platform/render/SpriteManifest.h"
 #include "platform/ui/Image.h"
 #include "tables/Shop.h"
 #include "tables/TableShopData.h"
+#include "ui/UISprite.h"
 #include "ui/UITool.h"
 #include "ui/lobby/UIPopPackageParam.h"
 #include "ui/text/UIText.h"
@@ -66,10 +66,7 @@ void UIPackageDiscount::SetPack() {
     _discountPack = product != nullptr ? product->subItemKey() : std::string();
     const auto* sale = Tables::Shop::Get(_discountPack);
     if (sale == nullptr) return;
-    if (platform::Image* image = icon.get()) {
-        const ISprite* sprite = sale->GetProductIcon();
-        image->sprite(sprite != nullptr ? platform::SpriteManifest::LoadSprite("Sprites/" + sprite->name()) : nullptr);
-    }
+    UI::UISprite::Set(icon.get(), sale->GetProductIcon());
     if (UI::UIText* text = txtSale.get()) text->SetFormat("{0}%", static_cast<int>(sale->discount()));
 }
 
