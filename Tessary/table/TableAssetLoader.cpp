@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <set>
 #include <system_error>
@@ -37,6 +39,39 @@ std::set<std::string>& ReportedMissing() {
 }
 
 void ForgetReportedMissing() { ReportedMissing().clear(); }
+
+// An asset file's text and what reading it gave, by path, while sheets are kept.
+struct KeptSheet {
+    std::string text;
+    SerializeTableSchema sheet;
+    std::vector<std::string> problems;
+};
+
+struct KeptSheets {
+    std::mutex mutex;
+    bool on = false;
+    std::map<std::string, KeptSheet, std::less<>> byPath;
+};
+
+KeptSheets& Kept() {
+    static KeptSheets kept;
+    return kept;
+}
+
+void LogProblems(std::string_view name, const std::vector<std::string>& problems) {
+    for (const auto& problem : problems) {
+        LogEx::E(Log::Table, "The table asset {0} has a broken entry, left out: {1}", std::string(name), problem);
+    }
+}
+
+// The sheet of an asset's text, or nothing (logged) when the text is not an asset.
+std::optional<SerializeTableSchema> Import(std::string_view name, std::string_view text,
+                                           std::vector<std::string>& problems) {
+    std::string error;
+    auto sheet = TableAssetFormat::Read(text, error, problems);
+    if (!sheet) LogEx::E(Log::Table, "The table asset {0} cannot be read: {1}", std::string(name), error);
+    return sheet;
+}
 
 // Whether the cell reads as a number of type N the way the cell readers read it: blanks around it and one
 // leading "+" allowed.
@@ -94,22 +129,43 @@ std::optional<SerializeTableSchema> TableAssetLoader::ReadAsset(std::string_view
         }
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ReadAssetText(name, text.str());
+    std::ostringstream read;
+    read << in.rdbuf();
+    std::string text = std::move(read).str();
+
+    KeptSheets& kept = Kept();
+    std::unique_lock lock(kept.mutex);
+    if (!kept.on) {
+        lock.unlock();
+        return ReadAssetText(name, text);
+    }
+    const std::string key = path.string();
+    if (const auto it = kept.byPath.find(key); it != kept.byPath.end() && it->second.text == text) {
+        LogProblems(name, it->second.problems);
+        return it->second.sheet;
+    }
+    std::vector<std::string> problems;
+    auto sheet = Import(name, text, problems);
+    LogProblems(name, problems);
+    if (sheet) {
+        kept.byPath.insert_or_assign(key, KeptSheet{std::move(text), *sheet, std::move(problems)});
+    } else {
+        kept.byPath.erase(key);
+    }
+    return sheet;
+}
+
+void TableAssetLoader::KeepSheets(bool keep) {
+    KeptSheets& kept = Kept();
+    const std::lock_guard lock(kept.mutex);
+    kept.on = keep;
+    if (!keep) kept.byPath.clear();
 }
 
 std::optional<SerializeTableSchema> TableAssetLoader::ReadAssetText(std::string_view name, std::string_view text) {
-    std::string error;
     std::vector<std::string> problems;
-    auto sheet = TableAssetFormat::Read(text, error, problems);
-    if (!sheet) {
-        LogEx::E(Log::Table, "The table asset {0} cannot be read: {1}", std::string(name), error);
-        return std::nullopt;
-    }
-    for (const auto& problem : problems) {
-        LogEx::E(Log::Table, "The table asset {0} has a broken entry, left out: {1}", std::string(name), problem);
-    }
+    auto sheet = Import(name, text, problems);
+    LogProblems(name, problems);
     return sheet;
 }
 

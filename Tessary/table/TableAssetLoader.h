@@ -42,6 +42,11 @@ public:
     // The imported sheet of an asset file; nothing when the file is missing or broken (each logged; a missing
     // one once until the shared reset). Broken rows are logged and left out.
     static std::optional<SerializeTableSchema> ReadAsset(std::string_view name);
+    // Whether each asset file's imported sheet is kept with its text, so that reading the file again with the same
+    // text imports nothing (its broken rows are logged again). Off in the game, which reads each table once; the
+    // test programs turn it on, since they reset the game before every case and parsing the largest assets was
+    // half of a screen test's time.
+    static void KeepSheets(bool keep);
     // The same from an asset's text, for fixtures and the loader's fuzz target; `name` only labels the messages.
     static std::optional<SerializeTableSchema> ReadAssetText(std::string_view name, std::string_view text);
 

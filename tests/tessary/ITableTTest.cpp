@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "Tessary/table/ITableT.h"
 #include "Tessary/table/TableAssetLoader.h"
 #include "platform/engine/LogCapture.h"
+#include "support/TempHome.h"
 
 namespace {
 
@@ -120,6 +123,39 @@ TEST(ITableTTest, BrokenAssetRowsAreLoggedAndLeftOut) {
     EXPECT_FALSE(Tessary::Table::TableAssetLoader::ReadAssetText("TableSample", "[[[[[[[[[[1]]]]]]]]]]").has_value());
     EXPECT_FALSE(Tessary::Table::TableAssetLoader::ReadAssetText("TableSample", "{\"rows\":").has_value());
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 2u);
+}
+
+// The test programs keep each asset's sheet across their resets; the game reads a table once and keeps none.
+TEST(ITableTTest, AKeptSheetIsImportedAgainOnlyWhenItsFileChanges) {
+    using Tessary::Table::TableAssetLoader;
+    testsupport::TempHome home;
+    const auto write = [&](const std::string& rows) {
+        std::ofstream(home.folder / "TableSample.json", std::ios::trunc)
+            << R"({"sheetName":"Sample","fieldInfos":[{"name":"key","type":"String"}],"rows":[)" << rows << "]}";
+    };
+    std::filesystem::create_directories(home.folder);
+    TableAssetLoader::SetRoot(home.folder);
+    TableAssetLoader::KeepSheets(true);
+    write(R"(["A_1"],"x")");
+    platform::LogCapture log;
+    for (int read = 0; read < 2; ++read) {
+        const auto sheet = TableAssetLoader::ReadAsset("TableSample");
+        ASSERT_TRUE(sheet.has_value());
+        ASSERT_EQ(sheet->rows.size(), 1u);
+        EXPECT_EQ(sheet->rows[0].datas[0], "A_1");
+    }
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 2u) << "the broken row is said at every read";
+
+    write(R"(["B_1"],["B_2"])");
+    const auto changed = TableAssetLoader::ReadAsset("TableSample");
+    ASSERT_TRUE(changed.has_value());
+    ASSERT_EQ(changed->rows.size(), 2u);
+    EXPECT_EQ(changed->rows[0].datas[0], "B_1");
+    write("{");
+    EXPECT_FALSE(TableAssetLoader::ReadAsset("TableSample").has_value()) << "a broken file is never the kept one";
+
+    TableAssetLoader::KeepSheets(false);
+    TableAssetLoader::SetRoot({});
 }
 
 }  // namespace
