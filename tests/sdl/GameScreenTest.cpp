@@ -36,6 +36,7 @@
 #include "userdata/UserDataCore.h"
 #include "ui/lobby/UITitleView.h"
 #include "ui/text/UIText.h"
+#include "support/DrawnOnRead.h"
 #include "support/ProgramRun.h"
 #include "support/ScreenSize.h"
 #include "world/CameraManager.h"
@@ -67,10 +68,11 @@ protected:
         picture = platform::SdlOffscreen::Create(W, H, whyNot);
         ASSERT_TRUE(picture) << whyNot;
         drawing = std::make_unique<platform::SdlSceneRenderer>(picture->renderer(), nullptr);
-        drawing->Attach();
+        onRead = std::make_unique<testsupport::DrawnOnRead>(*drawing);
         ASSERT_TRUE(platform::SceneManager::LoadScene("Intro"));
     }
     void TearDown() override {
+        onRead.reset();
         drawing.reset();
         picture.reset();
         run.Shutdown();
@@ -116,8 +118,11 @@ protected:
         })) << "the lobby's main world did not start";
         run.engine->StepFrames(3 * 60, FRAME);
     }
-    // A frame runs, so the picture shows the state as it is now.
-    unsigned At(int x, int y) const { return picture->Pixel(x, y); }
+    // The picture of the frame as it is now (drawn at the first read of the frame).
+    unsigned At(int x, int y) const {
+        onRead->Fresh();
+        return picture->Pixel(x, y);
+    }
     // How far from the bar's left end its fill reaches, in pixels, read along the bar's middle row: the fill is
     // much greener than the bar, also under a popup's shade.
     int FillWidth() const {
@@ -134,6 +139,7 @@ protected:
     }
     void Save(const char* name) const {
         if (const char* folder = std::getenv("SCRAPLINE_TEST_PICTURES")) {
+            onRead->Fresh();
             std::string whyNot;
             (void)picture->SavePng(std::string(folder) + "/" + name, whyNot);
         }
@@ -147,6 +153,7 @@ protected:
     testsupport::ProgramRun run{FRAME};
     std::unique_ptr<platform::SdlOffscreen> picture;
     std::unique_ptr<platform::SdlSceneRenderer> drawing;
+    std::unique_ptr<testsupport::DrawnOnRead> onRead;
 };
 
 TEST_F(GameScreenTest, TheTitleShowsItsBackgroundLogoAndALoadingBarThatGrows) {

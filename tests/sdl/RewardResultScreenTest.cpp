@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlSceneRenderer.h"
 #include "rules/Logic_Shop.h"
 #include "rules/RewardBox.h"
+#include "support/DrawnOnRead.h"
 #include "support/ProgramRun.h"
 #include "support/ScreenProbe.h"
 #include "support/ScreenSize.h"
@@ -38,16 +39,18 @@ protected:
         picture = platform::SdlOffscreen::Create(W, H, whyNot);
         ASSERT_TRUE(picture) << whyNot;
         drawing = std::make_unique<platform::SdlSceneRenderer>(picture->renderer(), nullptr);
-        drawing->Attach();
+        onRead = std::make_unique<testsupport::DrawnOnRead>(*drawing);
         ASSERT_TRUE(run.ReachRunningWorld());
     }
     void TearDown() override {
+        onRead.reset();
         drawing.reset();
         picture.reset();
         run.Shutdown();
     }
     void Save(const char* name) const {
         if (const char* folder = std::getenv("SCRAPLINE_TEST_PICTURES")) {
+            onRead->Fresh();
             std::string whyNot;
             (void)picture->SavePng(std::string(folder) + "/" + name, whyNot);
         }
@@ -56,6 +59,7 @@ protected:
     testsupport::ProgramRun run{FRAME};
     std::unique_ptr<platform::SdlOffscreen> picture;
     std::unique_ptr<platform::SdlSceneRenderer> drawing;
+    std::unique_ptr<testsupport::DrawnOnRead> onRead;
 };
 
 TEST_F(RewardResultScreenTest, TheResultOfAMultiDrawShowsItsTitleTilesAndTheBuyAgainButton) {
@@ -77,6 +81,7 @@ TEST_F(RewardResultScreenTest, TheResultOfAMultiDrawShowsItsTitleTilesAndTheBuyA
     EXPECT_TRUE(again.Shown());
     // The button is drawn over the panel: its colour near its right end (clear of its texts), not the panel's.
     const platform::Vector2 at = again.Centre();
+    onRead->Fresh();
     const unsigned pixel = picture->Pixel(static_cast<int>(at.x) + 195, H - 1 - static_cast<int>(at.y)) >> 8;
     EXPECT_EQ(pixel, 0x3F7AD6u);
     ASSERT_EQ(state->View()->slots.size(), rewards.size());

@@ -18,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Image.h"
+#include "support/DrawnOnRead.h"
 #include "support/ScreenProbe.h"
 
 namespace testsupport {
@@ -27,7 +28,7 @@ namespace testsupport {
 // magenta box of art the manifest does not know. There is no golden image; a test names the elements it expects.
 // Pictures are kept as PNG files in the folder SCRAPLINE_TEST_PICTURES names, when it is set.
 //
-//     testsupport::ScreenPicture picture(1080, 1920);   // before the scenes load; the renderer draws each frame
+//     testsupport::ScreenPicture picture(1080, 1920);   // drawn when read: the picture of the current frame
 //     ... step frames ...
 //     picture.Save("lobby.png");
 //     EXPECT_TRUE(picture.ShowsColour(ScreenProbe("UIRootLobby/Canvas/UILobbyTopView/Bar/TopGem")));
@@ -42,9 +43,10 @@ public:
             return;
         }
         drawing = std::make_unique<platform::SdlSceneRenderer>(offscreen->renderer(), nullptr);
-        drawing->Attach();
+        onRead = std::make_unique<DrawnOnRead>(*drawing);
     }
     ~ScreenPicture() {
+        onRead.reset();
         drawing.reset();
         offscreen.reset();
     }
@@ -55,7 +57,10 @@ public:
     const std::string& whyNot() const { return error; }
 
     // 0xRRGGBB of a pixel, from the top-left as pictures count.
-    unsigned Rgb(int x, int y) const { return offscreen->Pixel(x, y) >> 8; }
+    unsigned Rgb(int x, int y) const {
+        onRead->Fresh();
+        return offscreen->Pixel(x, y) >> 8;
+    }
     static unsigned Rgb(const platform::Color& c) {
         const auto byte = [](float v) { return static_cast<unsigned>(v * 255.0f + 0.5f) & 0xFFu; };
         return byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
@@ -63,6 +68,7 @@ public:
 
     // The share (0..1) of the element's on-screen rectangle whose pixels pass the test.
     double Share(const ScreenProbe& probe, const std::function<bool(unsigned)>& test) const {
+        onRead->Fresh();
         const auto corners = probe.Corners();
         const int x0 = std::max(0, static_cast<int>(corners[0].x + 0.5f));
         const int x1 = std::min(w, static_cast<int>(corners[1].x + 0.5f));
@@ -73,7 +79,7 @@ public:
         for (int y = top; y < bottom; ++y) {
             for (int x = x0; x < x1; ++x) {
                 ++all;
-                if (test(Rgb(x, y))) ++passed;
+                if (test(offscreen->Pixel(x, y) >> 8)) ++passed;
             }
         }
         return all > 0 ? static_cast<double>(passed) / static_cast<double>(all) : 0.0;
@@ -116,6 +122,7 @@ public:
 
     // Pixels of the box that marks art unknown to the manifest.
     long MissingArtPixels() const {
+        onRead->Fresh();
         const unsigned magenta = Rgb(platform::SdlSceneRenderer::MISSING);
         long count = 0;
         for (const unsigned pixel : offscreen->Pixels()) count += (pixel >> 8) == magenta ? 1 : 0;
@@ -124,6 +131,7 @@ public:
 
     void Save(const std::string& name) const {
         if (const char* folder = std::getenv("SCRAPLINE_TEST_PICTURES")) {
+            onRead->Fresh();
             std::string whyNot;
             (void)offscreen->SavePng(std::string(folder) + "/" + name, whyNot);
         }
@@ -135,6 +143,7 @@ private:
     std::string error;
     std::unique_ptr<platform::SdlOffscreen> offscreen;
     std::unique_ptr<platform::SdlSceneRenderer> drawing;
+    std::unique_ptr<DrawnOnRead> onRead;  // drawing is a cache of the frame, so reads stay const
 };
 
 }  // namespace testsupport
