@@ -23,7 +23,7 @@ public:
     AnimationPlayer() : platform::Component(false) {}
 
     // The clip component it drives; taken from the object when not set.
-    void SetAnim(platform::WeakRef<platform::Animation> value) { _anim = std::move(value); }
+    void anim(platform::WeakRef<platform::Animation> value) { _anim = std::move(value); }
     platform::Animation* anim() const { return _anim.get(); }
     // Plays when enabled; off unless set.
     void playAutomatically(bool value) { PlayAutomatically = value; }

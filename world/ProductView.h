@@ -40,7 +40,7 @@ public:
     // the template sets none.
     void SetRender(platform::WeakRef<platform::SpriteRenderer> value) { _render = std::move(value); }
     void SetTrfShadow(platform::WeakRef<platform::Transform> value) { _trfShadow = std::move(value); }
-    void SetAnim(platform::WeakRef<platform::Animator> value) { _anim = std::move(value); }
+    void anim(platform::WeakRef<platform::Animator> value) { _anim = std::move(value); }
     void SetFxDust(platform::WeakRef<platform::ParticleSystem> value) { _fxDust = std::move(value); }
     void SetHudValueHolder(platform::WeakRef<platform::Transform> value) { _hudValueHolder = std::move(value); }
 

@@ -116,7 +116,7 @@ void SaleFactory::Process() {
         if (model->IsSaleOver()) OnSaleComplete();
     }
     if (SaleFactoryView* view = View()) {
-        view->SetAuto(IsAuto());
+        view->isAuto(IsAuto());
         view->Process();
     } else if (UnitView* other = unitView()) {
         other->Process();

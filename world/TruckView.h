@@ -34,7 +34,7 @@ public:
     void SetFxSmoke(platform::WeakRef<platform::ParticleSystem> value) { _fxSmoke = std::move(value); }
     void SetFxBurning(platform::WeakRef<FxBurning> value) { _fxBurning = std::move(value); }
     // What a tap on the truck does; its controller sets it, and it is dropped as the truck leaves the world.
-    void SetOnTouched(std::function<void()> value) { _onTouched = std::move(value); }
+    void onTouched(std::function<void()> value) { _onTouched = std::move(value); }
 
     // The truck's model while the truck is in the world.
     TruckModel* Model() const { return _model.get(); }
