@@ -343,7 +343,7 @@ void SaleFactory::SpawnTruck(const platform::Vector3& pos) {
     auto model = std::make_unique<TruckModel>(t, key(), worldKey(), row != nullptr ? row->truckSpineKey() : std::string());
     t->OnEnter(std::move(model));
     // A tap on the truck is the floor's tap; a floor gone before the tap leaves it unanswered.
-    t->SetTouchAction([floor = platform::WeakRef<SaleFactory>(this)] {
+    t->touchAction([floor = platform::WeakRef<SaleFactory>(this)] {
         if (SaleFactory* sale = floor.get()) sale->OnTouch();
     });
     t->Activate(pos);
