@@ -93,7 +93,7 @@ void BuildResult(GameObject& root) {
     auto* clips = root.AddComponent<platform::Animation>();
     clips->clip(GoldRushPopupTemplates::ResultClip());
     auto* player = root.AddComponent<AnimationPlayer>();
-    player->SetAnim(clips);
+    player->anim(clips);
     view->anim = player;
 }
 

@@ -140,7 +140,7 @@ void BuildTimer(UI::UIGoldRushView* view) {
         clips->clip(std::move(clip));
     }
     auto* player = timer->gameObject()->AddComponent<AnimationPlayer>();
-    player->SetAnim(Ref(clips));
+    player->anim(Ref(clips));
     timer->anim = Ref(player);
 }
 

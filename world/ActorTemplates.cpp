@@ -112,9 +112,9 @@ void BuildProduct(GameObject& root) {
     root.AddComponent<platform::BoxCollider2D>()->size(Vector2(0.5f, 0.5f));
     Transform* v = Child(root.transform(), "View");
     auto* view = v->gameObject()->AddComponent<GameUnit::ProductView>();
-    view->SetRender(v->gameObject()->AddComponent<platform::SpriteRenderer>());
-    view->SetTrfShadow(Child(v, "Shadow"));
-    view->SetHudValueHolder(Child(v, "HudValue", Vector3(0.0f, 0.5f, 0.0f)));
+    view->render(v->gameObject()->AddComponent<platform::SpriteRenderer>());
+    view->trfShadow(Child(v, "Shadow"));
+    view->hudValueHolder(Child(v, "HudValue", Vector3(0.0f, 0.5f, 0.0f)));
     product->unitView(view);
 }
 
@@ -179,10 +179,10 @@ void BuildGoldRushJunk(GameObject& root) {
     Transform* v = Child(root.transform(), "View");
     Child(v, "Skeleton")->gameObject()->AddComponent<platform::SkeletonAnimation>();
     auto* view = v->gameObject()->AddComponent<GoldRushJunkView>();
-    view->SetRender(v->gameObject()->AddComponent<SpineRenderer>());
-    view->SetSorting(v->gameObject()->AddComponent<platform::SortingGroup>());
-    view->SetDamageHolder(Child(v, "Damage", Vector3(0, 1.5f, 0)));
-    view->SetBottom(Child(v, "Bottom"));
+    view->render(v->gameObject()->AddComponent<SpineRenderer>());
+    view->sorting(v->gameObject()->AddComponent<platform::SortingGroup>());
+    view->damageHolder(Child(v, "Damage", Vector3(0, 1.5f, 0)));
+    view->bottom(Child(v, "Bottom"));
 }
 
 void BuildRushManager(GameObject& root) {
@@ -195,7 +195,7 @@ void BuildRushManager(GameObject& root) {
     talk->talkBoxHolder(Child(talk->transform(), "Holder", platform::Vector3(0, 2.0f, 0)));
     view->talkBox(talk);
     view->petHolder(Child(view->transform(), "PetHolder", platform::Vector3(0.8f, 0, 0)));
-    view->SetBottom(Child(view->transform(), "Bottom"));
+    view->bottom(Child(view->transform(), "Bottom"));
     view->objClickable(TapArea(view->transform(), view, Vector2(1.2f, 1.8f), Vector3(0.0f, 0.8f, 0.0f)));
 }
 
@@ -206,7 +206,7 @@ void BuildSequnceRewardObject(GameObject& root) {
     v->gameObject()->AddComponent<platform::SpriteRenderer>();
     v->gameObject()->AddComponent<platform::SortingGroup>();
     auto* view = v->gameObject()->AddComponent<SequnceRewardObjectView>();
-    view->SetBottom(Child(v, "Bottom"));
+    view->bottom(Child(v, "Bottom"));
     root.GetComponent<SequnceRewardObject>()->unitView(view);
 }
 
@@ -228,7 +228,7 @@ void BuildMiniScrap(GameObject& root) {
     v->gameObject()->AddComponent<platform::SpriteRenderer>();
     v->gameObject()->AddComponent<platform::SortingGroup>();
     auto* view = v->gameObject()->AddComponent<MiniScrapView>();
-    view->SetBottom(Child(v, "Bottom"));
+    view->bottom(Child(v, "Bottom"));
     scrap->unitView(view);
 }
 

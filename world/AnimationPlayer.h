@@ -23,21 +23,21 @@ public:
     AnimationPlayer() : platform::Component(false) {}
 
     // The clip component it drives; taken from the object when not set.
-    void SetAnim(platform::WeakRef<platform::Animation> value) { _anim = std::move(value); }
+    void anim(platform::WeakRef<platform::Animation> value) { _anim = std::move(value); }
     platform::Animation* anim() const { return _anim.get(); }
     // Plays when enabled; off unless set.
-    void SetPlayAutomatically(bool value) { PlayAutomatically = value; }
+    void playAutomatically(bool value) { PlayAutomatically = value; }
     // Stops when disabled; on unless set.
-    void SetStopAutomatically(bool value) { StopAutomatically = value; }
+    void stopAutomatically(bool value) { StopAutomatically = value; }
     // Plays on real time, so that it runs on while the game is paused.
-    void SetUnscaledTimeMode(bool value) { IsUnscaledTimeMode = value; }
+    void isUnscaledTimeMode(bool value) { IsUnscaledTimeMode = value; }
     // Plays again from the start at each end (the callback is called after the first play only).
-    void SetLoop(bool value) { IsLoop = value; }
+    void isLoop(bool value) { IsLoop = value; }
     // A play starts at time scale 1.
-    void SetTimeScale(float value) { TimeScale = value; }
+    void timeScale(float value) { TimeScale = value; }
     float timeScale() const { return TimeScale; }
     // The play position it drives, in seconds.
-    void SetTime(float value) { _time = value; }
+    void time(float value) { _time = value; }
     float time() const { return _time; }
 
     // Restarts the current clip from 0 with the callback for its end. Without a clip component or a current clip

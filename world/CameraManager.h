@@ -35,16 +35,16 @@ public:
     static constexpr float BOTTOM_OFFSET_PACHINKO = -4.5f;
 
     // Set as the rig is built, before the manager wakes; the main camera defaults to the kit's own camera.
-    void SetMainCam(platform::WeakRef<platform::Camera> value) { _mainCam = std::move(value); }
-    void SetUiCam(platform::WeakRef<platform::Camera> value) { _uiCam = std::move(value); }
-    void SetHudCam(platform::WeakRef<platform::Camera> value) { _hudCam = std::move(value); }
-    void SetWorldHudCam(platform::WeakRef<platform::Camera> value) { _worldHudCam = std::move(value); }
-    void SetPachinkoCam(platform::WeakRef<platform::Camera> value) { _pachinkoCam = std::move(value); }
+    void mainCam(platform::WeakRef<platform::Camera> value) { _mainCam = std::move(value); }
+    void uiCam(platform::WeakRef<platform::Camera> value) { _uiCam = std::move(value); }
+    void hudCam(platform::WeakRef<platform::Camera> value) { _hudCam = std::move(value); }
+    void worldHudCam(platform::WeakRef<platform::Camera> value) { _worldHudCam = std::move(value); }
+    void pachinkoCam(platform::WeakRef<platform::Camera> value) { _pachinkoCam = std::move(value); }
     // Found in the scene when not set.
-    void SetKitCamera(platform::WeakRef<platform::FollowCamera2D> value) { _kitCamera = std::move(value); }
-    void SetProductFollowCam(platform::WeakRef<ProductFollowCam> value) { _productFollowCam = std::move(value); }
+    void kitCamera(platform::WeakRef<platform::FollowCamera2D> value) { _kitCamera = std::move(value); }
+    void productFollowCam(platform::WeakRef<ProductFollowCam> value) { _productFollowCam = std::move(value); }
     // The main camera's orthographic size on the reference screen.
-    void SetOrginOrthoGraphicSize(float value) { _orginOrthoGraphicSize = value; }
+    void orginOrthoGraphicSize(float value) { _orginOrthoGraphicSize = value; }
 
     platform::Camera* mainCam() const { return _mainCam.get(); }
     platform::Camera* uiCam() const { return _uiCam.get(); }

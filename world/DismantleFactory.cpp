@@ -37,7 +37,7 @@ DismantleFactoryView* DismantleFactory::View() const { return dynamic_cast<Disma
 void DismantleFactory::Activate(const platform::Vector3& pos) {
     if (DismantleFactoryView* view = View()) {
         const platform::WeakRef<DismantleFactory> self(this);
-        view->SetOnTouched([self](const platform::Vector3& hitPoint) {
+        view->onTouched([self](const platform::Vector3& hitPoint) {
             if (DismantleFactory* factory = self.get()) factory->OnTouch(hitPoint);
         });
     }

@@ -16,13 +16,13 @@ class IHUDJunkHpBar;
 class DismantleFactoryView : public FactoryView {
 public:
     // The template's points, set once as it builds the floor.
-    void SetHole(platform::WeakRef<platform::Transform> value) { _hole = std::move(value); }
-    void SetJunkHolder(platform::WeakRef<platform::Transform> value) { _junkHolder = std::move(value); }
-    void SetScrapHolder(platform::WeakRef<platform::Transform> value) { _scrapHolder = std::move(value); }
-    void SetHpBarHolder(platform::WeakRef<platform::Transform> value) { _hpBarHolder = std::move(value); }
-    void SetTrfJunkShadow(platform::WeakRef<platform::Transform> value) { _trfJunkShadow = std::move(value); }
+    void hole(platform::WeakRef<platform::Transform> value) { _hole = std::move(value); }
+    void junkHolder(platform::WeakRef<platform::Transform> value) { _junkHolder = std::move(value); }
+    void scrapHolder(platform::WeakRef<platform::Transform> value) { _scrapHolder = std::move(value); }
+    void hpBarHolder(platform::WeakRef<platform::Transform> value) { _hpBarHolder = std::move(value); }
+    void trfJunkShadow(platform::WeakRef<platform::Transform> value) { _trfJunkShadow = std::move(value); }
     // What a tap on the junk does; the factory sets it.
-    void SetOnTouched(std::function<void(const platform::Vector3&)> value) { _onTouched = std::move(value); }
+    void onTouched(std::function<void(const platform::Vector3&)> value) { _onTouched = std::move(value); }
 
     platform::Transform* hole() const { return _hole.get(); }
     platform::Transform* junkHolder() const { return _junkHolder.get(); }

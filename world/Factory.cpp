@@ -142,7 +142,7 @@ void Factory::SpawnStaff() {
     StaffModel* staffState = staffModel.get();
     staff->OnEnter(std::move(staffModel));
     staff->Activate(holder->position());
-    staffState->SetIsRight(view->localScale().x * holder->localScale().x < 0.0f);
+    staffState->isRight(view->localScale().x * holder->localScale().x < 0.0f);
     model->OnSpawnStaff(staff);
     view->RefreshStaffSlots();
 }

@@ -190,21 +190,21 @@ std::shared_ptr<const platform::AnimationClip> PurchaseClip() {
 void BuildSalePoints(SaleFactoryView& view, const Spec& spec) {
     Transform* v = view.transform();
     Transform* truck = Child(v, "Truck", spec.truck.value_or(Point{}));
-    view.SetTruckHolder(truck);
-    view.SetTrfTruckReady(Child(truck, "Ready", spec.truckReady.value_or(Point{})));
-    view.SetTrfTruckSale(Child(truck, "Sale", spec.truckSale.value_or(Point{})));
-    view.SetTrfTruckReturn(Child(truck, "Return", spec.truckReturn.value_or(Point{})));
+    view.truckHolder(truck);
+    view.trfTruckReady(Child(truck, "Ready", spec.truckReady.value_or(Point{})));
+    view.trfTruckSale(Child(truck, "Sale", spec.truckSale.value_or(Point{})));
+    view.trfTruckReturn(Child(truck, "Return", spec.truckReturn.value_or(Point{})));
     Transform* packages = Child(v, "Packages", spec.packages.value_or(Point{}));
-    view.SetPackageHolder(packages);
+    view.packageHolder(packages);
     FactoryView::Holders ways;
     for (size_t i = 0; i < spec.packageWays.size(); ++i) {
         ways.emplace_back(Child(packages, "Way_" + std::to_string(i), spec.packageWays[i]));
     }
-    view.SetPackageWayPoints(std::move(ways));
-    view.SetPackerMoneyHolder(Optional(v, "PackerMoney", spec.packerMoney));
-    view.SetTruckArrowHolder(Optional(v, "TruckArrow", spec.truckArrow));
-    view.SetTruckActionGaugeHolder(Optional(v, "TruckGauge", spec.truckGauge));
-    view.SetSmallGameHolder(Child(v, "SmallGame", Point{}));
+    view.packageWayPoints(std::move(ways));
+    view.packerMoneyHolder(Optional(v, "PackerMoney", spec.packerMoney));
+    view.truckArrowHolder(Optional(v, "TruckArrow", spec.truckArrow));
+    view.truckActionGaugeHolder(Optional(v, "TruckGauge", spec.truckGauge));
+    view.smallGameHolder(Child(v, "SmallGame", Point{}));
 }
 
 Factory* AddController(GameObject& root, FactoryType type) {
@@ -245,55 +245,55 @@ void BuildFactory(GameObject& root, const Spec& spec) {
     auto* manufacture = dynamic_cast<ManufactureFactoryView*>(view);
     if (manufacture != nullptr && !spec.background.empty()) {
         // The floor's building is the view's own sprite, which it darkens while the floor waits to be bought.
-        view->SetFactoryBg(Background(*viewObject, spec.background));
+        view->factoryBg(Background(*viewObject, spec.background));
     } else if (!spec.background.empty()) {
         GameObject* bg = GameObject::Create("Bg");
         bg->transform()->SetParent(v, false);
-        view->SetFactoryBg(Background(*bg, spec.background));
+        view->factoryBg(Background(*bg, spec.background));
     }
-    view->SetInfoHudHolder(Optional(v, "InfoHud", spec.infoHud));
-    view->SetFocusHolder(Optional(v, "Focus", spec.focus));
-    view->SetFactoryEvLvUpHolder(Optional(v, "EvLvUp", spec.evLvUp));
-    view->SetProductHolder(Optional(v, "Products", spec.productHolder));
-    view->SetManagerHolders(Holders(v, "Manager", spec.managerHolders));
-    view->SetManagerSlotHolders(Holders(v, "ManagerSlot", spec.managerSlotHolders));
-    view->SetStaffHolders(Holders(v, "Staff", spec.staffHolders));
-    view->SetStaffPlusHudHolders(Holders(v, "StaffPlus", spec.staffPlusHudHolders));
+    view->infoHudHolder(Optional(v, "InfoHud", spec.infoHud));
+    view->focusHolder(Optional(v, "Focus", spec.focus));
+    view->factoryEvLvUpHolder(Optional(v, "EvLvUp", spec.evLvUp));
+    view->productHolder(Optional(v, "Products", spec.productHolder));
+    view->managerHolders(Holders(v, "Manager", spec.managerHolders));
+    view->managerSlotHolders(Holders(v, "ManagerSlot", spec.managerSlotHolders));
+    view->staffHolders(Holders(v, "Staff", spec.staffHolders));
+    view->staffPlusHudHolders(Holders(v, "StaffPlus", spec.staffPlusHudHolders));
     if (!spec.wayPoints.empty()) {
         Transform* ways = Child(v, "WayPoints", Point{});
         for (size_t i = 0; i < spec.wayPoints.size(); ++i) Child(ways, "Way_" + std::to_string(i), spec.wayPoints[i]);
-        view->SetWayPointHolder(ways);
+        view->wayPointHolder(ways);
     }
     if (auto* dismantle = dynamic_cast<DismantleFactory*>(factory)) {
         dismantle->produceFactoryHolder = Optional(v, "ProduceHolder", spec.produceHolder);
     }
     if (auto* dismantle = dynamic_cast<DismantleFactoryView*>(view)) {
-        dismantle->SetHole(Optional(v, "Hole", spec.hole));
-        dismantle->SetJunkHolder(Optional(v, "JunkHolder", spec.junkHolder));
-        dismantle->SetScrapHolder(Optional(v, "ScrapHolder", spec.scrapHolder));
-        dismantle->SetHpBarHolder(Optional(v, "HpBar", spec.hpBarHolder));
-        dismantle->SetTrfJunkShadow(Optional(v, "JunkShadow", spec.junkShadow));
+        dismantle->hole(Optional(v, "Hole", spec.hole));
+        dismantle->junkHolder(Optional(v, "JunkHolder", spec.junkHolder));
+        dismantle->scrapHolder(Optional(v, "ScrapHolder", spec.scrapHolder));
+        dismantle->hpBarHolder(Optional(v, "HpBar", spec.hpBarHolder));
+        dismantle->trfJunkShadow(Optional(v, "JunkShadow", spec.junkShadow));
         // Taps anywhere around the junk hit it.
         const Vector3 junkAt = spec.junkHolder ? spec.junkHolder->at : Vector3();
         (void)UnitViewClicker::AddTapArea(v, view, 4.0f, 3.0f, junkAt.x, junkAt.y);
     }
     if (auto* produce = dynamic_cast<ProduceFactoryView*>(view)) {
-        produce->SetScrapBarHolder(Optional(v, "ScrapBar", spec.scrapBarHolder));
-        produce->SetGaugeMask(Optional(v, "GaugeMask", spec.gauge));
-        produce->SetGreenLight(Light(v, "GreenLight", spec.greenLight));
+        produce->scrapBarHolder(Optional(v, "ScrapBar", spec.scrapBarHolder));
+        produce->gaugeMask(Optional(v, "GaugeMask", spec.gauge));
+        produce->greenLight(Light(v, "GreenLight", spec.greenLight));
         if (produce->greenLight()) produce->greenLight()->gameObject()->SetActive(false);  // one light at a time
-        produce->SetRedLight(Light(v, "RedLight", spec.redLight));
+        produce->redLight(Light(v, "RedLight", spec.redLight));
     }
     if (manufacture != nullptr) {
-        manufacture->SetAddFloorHudHolder(Optional(v, "AddFloorHud", spec.addFloorHud));
+        manufacture->addFloorHudHolder(Optional(v, "AddFloorHud", spec.addFloorHud));
         auto* clips = viewObject->AddComponent<platform::Animation>();
         clips->clip(PurchaseClip());
         auto* player = viewObject->AddComponent<AnimationPlayer>();
-        player->SetAnim(clips);
-        manufacture->SetAnim(player);
+        player->anim(clips);
+        manufacture->anim(player);
     }
     if (auto* pachinko = dynamic_cast<PachinkoFactoryView*>(view)) {
-        pachinko->SetHudRewardBubbleHolder(Optional(v, "RewardBubble", spec.rewardBubble));
+        pachinko->hudRewardBubbleHolder(Optional(v, "RewardBubble", spec.rewardBubble));
         (void)UnitViewClicker::AddTapArea(v, view, 4.0f, 3.0f);  // a tap on the machine starts a game
     }
     if (spec.beltArrows > 0) {
@@ -308,8 +308,8 @@ void BuildFactory(GameObject& root, const Spec& spec) {
             Background(*arrow->gameObject(), "Conveyor_Arrow");
             belt->AddArrow(arrow->gameObject()->AddComponent<ConveyorArrow>());
         }
-        if (auto* sale = dynamic_cast<SaleFactoryView*>(view)) sale->SetBelt(belt);
-        if (manufacture != nullptr) manufacture->SetBelts({belt});
+        if (auto* sale = dynamic_cast<SaleFactoryView*>(view)) sale->belt(belt);
+        if (manufacture != nullptr) manufacture->belts({belt});
     }
     if (auto* sale = dynamic_cast<SaleFactoryView*>(view)) BuildSalePoints(*sale, spec);
     if (spec.burnings > 0) {
@@ -325,7 +325,7 @@ void BuildFactory(GameObject& root, const Spec& spec) {
             fx->anim = animator;
             burnings.emplace_back(fx);
         }
-        if (manufacture != nullptr) manufacture->SetFxBurnings(std::move(burnings));
+        if (manufacture != nullptr) manufacture->fxBurnings(std::move(burnings));
     }
 }
 

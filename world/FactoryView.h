@@ -25,18 +25,16 @@ public:
     static constexpr const char* SOUND_EVOLUTION = "Sound_Sfx_Factory_Evolution";
 
     // The template's points and background, set once as it builds the floor.
-    void SetInfoHudHolder(platform::WeakRef<platform::Transform> value) { _infoHudHolder = std::move(value); }
-    void SetManagerHolders(Holders value) { _managerHolders = std::move(value); }
-    void SetManagerSlotHolders(Holders value) { _managerSlotHolders = std::move(value); }
-    void SetWayPointHolder(platform::WeakRef<platform::Transform> value) { _wayPointHolder = std::move(value); }
-    void SetStaffHolders(Holders value) { _staffHolders = std::move(value); }
-    void SetStaffPlusHudHolders(Holders value) { _staffPlusHudHolders = std::move(value); }
-    void SetFactoryBg(platform::WeakRef<platform::SpriteRenderer> value) { _factoryBg = std::move(value); }
-    void SetProductHolder(platform::WeakRef<platform::Transform> value) { _productHolder = std::move(value); }
-    void SetFocusHolder(platform::WeakRef<platform::Transform> value) { _focusHolder = std::move(value); }
-    void SetFactoryEvLvUpHolder(platform::WeakRef<platform::Transform> value) {
-        _factoryEvLvUpHolder = std::move(value);
-    }
+    void infoHudHolder(platform::WeakRef<platform::Transform> value) { _infoHudHolder = std::move(value); }
+    void managerHolders(Holders value) { _managerHolders = std::move(value); }
+    void managerSlotHolders(Holders value) { _managerSlotHolders = std::move(value); }
+    void wayPointHolder(platform::WeakRef<platform::Transform> value) { _wayPointHolder = std::move(value); }
+    void staffHolders(Holders value) { _staffHolders = std::move(value); }
+    void staffPlusHudHolders(Holders value) { _staffPlusHudHolders = std::move(value); }
+    void factoryBg(platform::WeakRef<platform::SpriteRenderer> value) { _factoryBg = std::move(value); }
+    void productHolder(platform::WeakRef<platform::Transform> value) { _productHolder = std::move(value); }
+    void focusHolder(platform::WeakRef<platform::Transform> value) { _focusHolder = std::move(value); }
+    void factoryEvLvUpHolder(platform::WeakRef<platform::Transform> value) { _factoryEvLvUpHolder = std::move(value); }
 
     // The factory's model while the factory is in the world.
     FactoryModel* factoryModel() const { return _factoryModel.get(); }

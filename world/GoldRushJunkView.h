@@ -27,10 +27,10 @@ public:
     GoldRushJunkView() : Actor(true) {}
 
     // The template's parts, set once as it builds the junk.
-    void SetRender(platform::WeakRef<SpineRenderer> value) { _render = std::move(value); }
-    void SetSorting(platform::WeakRef<platform::SortingGroup> value) { _sorting = std::move(value); }
-    void SetDamageHolder(platform::WeakRef<platform::Transform> value) { _damageHolder = std::move(value); }
-    void SetBottom(platform::WeakRef<platform::Transform> value) { _bottom = std::move(value); }
+    void render(platform::WeakRef<SpineRenderer> value) { _render = std::move(value); }
+    void sorting(platform::WeakRef<platform::SortingGroup> value) { _sorting = std::move(value); }
+    void damageHolder(platform::WeakRef<platform::Transform> value) { _damageHolder = std::move(value); }
+    void bottom(platform::WeakRef<platform::Transform> value) { _bottom = std::move(value); }
 
     SpineRenderer* render() const { return _render.get(); }
     platform::SortingGroup* sorting() const { return _sorting.get(); }

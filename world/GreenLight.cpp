@@ -17,7 +17,9 @@ void GreenLight::OnEnable() {
     if (!render) return;
     SetAlpha(1.0f);
     platform::TweenRegistry::Kill(static_cast<const platform::Object*>(render.get()), true);
-    platform::TweenShortcuts::Fade(render.get(), endValue, fadeTime).SetEase(ease).SetLoops(-1, platform::LoopType::Yoyo);
+    platform::TweenShortcuts::Fade(render.get(), endValue_, fadeTime)
+        .SetEase(ease)
+        .SetLoops(-1, platform::LoopType::Yoyo);
 }
 
 void GreenLight::OnDisable() {

@@ -14,7 +14,7 @@ public:
     GreenLight() : platform::Component(false) {}
 
     // The alpha it fades to; set on the template.
-    void SetEndValue(float value) { endValue = value; }
+    void endValue(float value) { endValue_ = value; }
 
 protected:
     void Awake() override;
@@ -25,7 +25,7 @@ private:
     void SetAlpha(float alpha);
 
     float fadeTime = 0.5f;
-    float endValue = 0.0f;
+    float endValue_ = 0.0f;
     platform::Ease ease = platform::Ease::InOutSine;
     platform::WeakRef<platform::SpriteRenderer> render;  // found on the light's object
 };

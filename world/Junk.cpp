@@ -35,15 +35,15 @@ void Junk::Process() {
         case State::DropStart:
             state_ = State::Dropping;
             dropTick = 0.0f;
-            if (IJunkFloor* floor = dismantle()) floor->OnJunkDropStart(dropDuration);
+            if (IJunkFloor* floor = dismantle()) floor->OnJunkDropStart(dropDuration_);
             break;
         case State::Dropping:
             dropTick += platform::Time::deltaTime();
             // A template without a positive fall time lands at once.
-            if (dropDuration <= 0.0f || dropTick >= dropDuration) {
+            if (dropDuration_ <= 0.0f || dropTick >= dropDuration_) {
                 Land();
             } else {
-                position(Move(Tessary::EaseType::Linear, startPos, landingPos, dropTick, dropDuration));
+                position(Move(Tessary::EaseType::Linear, startPos, landingPos, dropTick, dropDuration_));
             }
             break;
         default:

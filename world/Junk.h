@@ -21,7 +21,7 @@ public:
 
     State state() const { return state_; }
     // Seconds of the fall; 0.3 unless the template sets it.
-    void SetDropDuration(float seconds) { dropDuration = seconds; }
+    void dropDuration(float seconds) { dropDuration_ = seconds; }
 
     JunkModel* Model() const;
     JunkView* View() const;
@@ -51,7 +51,7 @@ private:
     platform::Vector3 startPos;
     platform::Vector3 landingPos;
     float dropTick = 0.0f;
-    float dropDuration = 0.3f;
+    float dropDuration_ = 0.3f;
 
     platform::WeakRef<IJunkFloor> dismantle_;
 };

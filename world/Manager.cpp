@@ -38,7 +38,7 @@ ManagerView* Manager::View() const { return dynamic_cast<ManagerView*>(unitView(
 void Manager::OnEnter(std::unique_ptr<UnitModel> model) {
     Unit::OnEnter(std::move(model));
     BindView();
-    if (ManagerModel* m = Model()) m->SetBurner(burner_);
+    if (ManagerModel* m = Model()) m->burner(burner_);
     CreateManagerAction();
     if (actionBase_) actionBase_->OnEnter();
     if (ManagerModel* m = Model()) m->OnStart(GetActionTerm());

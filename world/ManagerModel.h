@@ -34,7 +34,7 @@ public:
     FactoryModel* GetFactory() const { return _factory.get(); }
     // The manager's burner, handed over by the manager on entering.
     Burner* burner() const { return _burner.get(); }
-    void SetBurner(platform::WeakRef<Burner> value) { _burner = std::move(value); }
+    void burner(platform::WeakRef<Burner> value) { _burner = std::move(value); }
     bool IsBurning() const;
 
     // Where the manager stands in its action cycle, and how far it is through the term of its Idle wait.

@@ -21,12 +21,12 @@ class ManufactureFactoryModel;
 class ManufactureFactoryView : public FactoryView {
 public:
     // The template's parts, set once as it builds the floor.
-    void SetAddFloorHudHolder(platform::WeakRef<platform::Transform> value) { _addFloorHudHolder = std::move(value); }
-    void SetBelts(std::vector<platform::WeakRef<Conveyorbelt>> value) { _belts = std::move(value); }
+    void addFloorHudHolder(platform::WeakRef<platform::Transform> value) { _addFloorHudHolder = std::move(value); }
+    void belts(std::vector<platform::WeakRef<Conveyorbelt>> value) { _belts = std::move(value); }
     // Played when the floor is bought.
-    void SetAnim(platform::WeakRef<AnimationPlayer> value) { _anim = std::move(value); }
+    void anim(platform::WeakRef<AnimationPlayer> value) { _anim = std::move(value); }
     // One flame per staff slot index.
-    void SetFxBurnings(std::vector<platform::WeakRef<FxBurning>> value) { _fxBurnings = std::move(value); }
+    void fxBurnings(std::vector<platform::WeakRef<FxBurning>> value) { _fxBurnings = std::move(value); }
 
     // The building's sprite, on the view's own object.
     platform::SpriteRenderer* render() const { return _render.get(); }

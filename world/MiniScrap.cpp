@@ -27,7 +27,7 @@ void MiniScrap::OnGenerate() {
     });
     jumpTween.Pause();
     if (MiniScrapView* view = View(); view != nullptr && !view->onFadedOut()) {
-        view->SetOnFadedOut([self] {
+        view->onFadedOut([self] {
             if (MiniScrap* scrap = self.get()) scrap->OnExit();
         });
     }

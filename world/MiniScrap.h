@@ -41,7 +41,7 @@ class MiniScrapView : public UnitView {
 public:
     // What the end of the fade does; the scrap sets it once, as the pair stays together in the pool.
     const std::function<void()>& onFadedOut() const { return onFadedOut_; }
-    void SetOnFadedOut(std::function<void()> faded) { onFadedOut_ = std::move(faded); }
+    void onFadedOut(std::function<void()> faded) { onFadedOut_ = std::move(faded); }
 
     void OnEnter(UnitModel* model) override;
     // Lower objects in front: the screen height minus 15 × the bottom's world y, truncated.

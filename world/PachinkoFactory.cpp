@@ -27,7 +27,7 @@ void PachinkoFactory::OnEnter(std::unique_ptr<UnitModel> model) {
     model_ = dynamic_cast<PachinkoFactoryModel*>(unitModel());
     view_ = dynamic_cast<PachinkoFactoryView*>(unitView());
     if (PachinkoFactoryView* view = View()) {
-        view->SetOnTouched([self = platform::WeakRef<PachinkoFactory>(this)] {
+        view->onTouched([self = platform::WeakRef<PachinkoFactory>(this)] {
             if (PachinkoFactory* factory = self.get()) factory->OnClick();
         });
     }

@@ -14,11 +14,11 @@ class PachinkoFactoryModel;
 class PachinkoFactoryView : public FactoryView {
 public:
     // Set on the template as it builds the floor.
-    void SetHudRewardBubbleHolder(platform::WeakRef<platform::Transform> value) {
+    void hudRewardBubbleHolder(platform::WeakRef<platform::Transform> value) {
         _hudRewardBubbleHolder = std::move(value);
     }
     // What a tap on the factory does; its controller sets it.
-    void SetOnTouched(std::function<void()> value) { _onTouched = std::move(value); }
+    void onTouched(std::function<void()> value) { _onTouched = std::move(value); }
 
     // The factory's model while the factory is in the world.
     PachinkoFactoryModel* Model() const { return _model.get(); }

@@ -13,8 +13,8 @@ class PackageModel;
 class PackageView : public UnitView {
 public:
     // Set on the template.
-    void SetSpriteRenderer(platform::WeakRef<platform::SpriteRenderer> value) { _spriteRenderer = std::move(value); }
-    void SetSfxSource(platform::WeakRef<platform::AudioSource> value) { _sfxSource = std::move(value); }
+    void spriteRenderer(platform::WeakRef<platform::SpriteRenderer> value) { _spriteRenderer = std::move(value); }
+    void sfxSource(platform::WeakRef<platform::AudioSource> value) { _sfxSource = std::move(value); }
 
     platform::SpriteRenderer* spriteRenderer() const { return _spriteRenderer.get(); }
     platform::AudioSource* sfxSource() const { return _sfxSource.get(); }

@@ -19,11 +19,11 @@ Vector3 PointerWorld(const platform::Camera& camera) { return camera.ScreenToWor
 }  // namespace
 
 void PanZoom::Awake() {
-    if (platform::Camera* camera = mainCam.get()) cTrf = camera->transform();
+    if (platform::Camera* camera = mainCam_.get()) cTrf = camera->transform();
 }
 
 void PanZoom::zoom(float increment) {
-    if (platform::Camera* camera = mainCam.get()) {
+    if (platform::Camera* camera = mainCam_.get()) {
         camera->orthographicSize(std::clamp(camera->orthographicSize() - increment, zoomOutMin, zoomOutMax));
     }
 }
@@ -32,21 +32,21 @@ void PanZoom::Clamp() {
     platform::Transform* t = cTrf.get();
     if (!t) return;
     Vector3 p = t->position();
-    if (p.x < limitHorizontal.x) p.x = limitHorizontal.x;
-    if (p.x > limitHorizontal.y) p.x = limitHorizontal.y;
-    if (p.y < limitVertical.x) p.y = limitVertical.x;
-    if (p.y > limitVertical.y) p.y = limitVertical.y;
+    if (p.x < limitHorizontal_.x) p.x = limitHorizontal_.x;
+    if (p.x > limitHorizontal_.y) p.x = limitHorizontal_.y;
+    if (p.y < limitVertical_.x) p.y = limitVertical_.x;
+    if (p.y > limitVertical_.y) p.y = limitVertical_.y;
     t->position(p);
 }
 
 void PanZoom::Update() {
-    platform::Camera* camera = mainCam.get();
+    platform::Camera* camera = mainCam_.get();
     platform::Transform* t = cTrf.get();
     if (!camera || !t) return;
     if (Input::GetMouseButtonDown(0)) _touchStartPos = PointerWorld(*camera);
     const bool pinch = Input::touchCount() == 2;
     if (pinch) {
-        if (useZoom) {
+        if (useZoom_) {
             const platform::Touch a = Input::GetTouch(0);
             const platform::Touch b = Input::GetTouch(1);
             const float previous = ((a.position - a.deltaPosition) - (b.position - b.deltaPosition)).magnitude();
@@ -62,5 +62,5 @@ void PanZoom::Update() {
     }
     // The engine already shows a turning wheel as two pinching touches (zoomed above); its axis zooms only when
     // no pinch was seen, so one notch is not counted twice.
-    if (useZoom && !pinch) zoom(Input::mouseScrollDelta().y);
+    if (useZoom_ && !pinch) zoom(Input::mouseScrollDelta().y);
 }

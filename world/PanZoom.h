@@ -14,11 +14,11 @@ class Transform;
 class PanZoom : public platform::Component {
 public:
     // Set by the scene that places it, before it wakes.
-    void SetMainCam(platform::WeakRef<platform::Camera> value) { mainCam = std::move(value); }
-    void SetUseZoom(bool value) { useZoom = value; }
+    void mainCam(platform::WeakRef<platform::Camera> value) { mainCam_ = std::move(value); }
+    void useZoom(bool value) { useZoom_ = value; }
     // The minimum and maximum camera x, and y.
-    void SetLimitHorizontal(platform::Vector2 value) { limitHorizontal = value; }
-    void SetLimitVertical(platform::Vector2 value) { limitVertical = value; }
+    void limitHorizontal(platform::Vector2 value) { limitHorizontal_ = value; }
+    void limitVertical(platform::Vector2 value) { limitVertical_ = value; }
 
     // Subtracts the increment from the orthographic size, within the limits.
     void zoom(float increment);
@@ -30,14 +30,14 @@ protected:
     void Update() override;
 
 private:
-    platform::WeakRef<platform::Camera> mainCam;
-    bool useZoom = false;
+    platform::WeakRef<platform::Camera> mainCam_;
+    bool useZoom_ = false;
     float zoomOutMin = 1.0f;
     float zoomOutMax = 8.0f;
     bool horizontal = false;
     bool vertical = true;
-    platform::Vector2 limitHorizontal;  // minimum and maximum camera x
-    platform::Vector2 limitVertical;    // minimum and maximum camera y
+    platform::Vector2 limitHorizontal_;  // minimum and maximum camera x
+    platform::Vector2 limitVertical_;    // minimum and maximum camera y
     float panSpeed = 2.0f;
     platform::WeakRef<platform::Transform> cTrf;
     platform::Vector3 _touchStartPos;

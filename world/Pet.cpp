@@ -13,7 +13,7 @@ PetView* Pet::View() const { return dynamic_cast<PetView*>(unitView()); }
 void Pet::OnEnter(std::unique_ptr<UnitModel> model) {
     Unit::OnEnter(std::move(model));
     if (PetView* view = View()) {
-        view->SetOnActionAnimComplete([self = platform::WeakRef<Pet>(this)] {
+        view->onActionAnimComplete([self = platform::WeakRef<Pet>(this)] {
             if (Pet* pet = self.get()) pet->Transition(State::Idle);
         });
     }

@@ -13,7 +13,7 @@ class PetView : public UnitSpineView {
 public:
     PetModel* Model() const;
     // What the end of the action animation does; the pet sets it on entering.
-    void SetOnActionAnimComplete(std::function<void()> onComplete) { onActionAnimComplete_ = std::move(onComplete); }
+    void onActionAnimComplete(std::function<void()> onComplete) { onActionAnimComplete_ = std::move(onComplete); }
 
     void OnEnter(UnitModel* model) override { UnitSpineView::OnEnter(model); }
     void OnExit() override { UnitSpineView::OnExit(); }

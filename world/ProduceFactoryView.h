@@ -16,10 +16,10 @@ class ProduceFactoryModel;
 class ProduceFactoryView : public FactoryView {
 public:
     // The template's points and lights, set once as it builds the floor.
-    void SetScrapBarHolder(platform::WeakRef<platform::Transform> value) { _scrapBarHolder = std::move(value); }
-    void SetGaugeMask(platform::WeakRef<platform::Transform> value) { _gaugeMask = std::move(value); }
-    void SetGreenLight(platform::WeakRef<platform::SpriteRenderer> value) { _greenLight = std::move(value); }
-    void SetRedLight(platform::WeakRef<platform::SpriteRenderer> value) { _redLight = std::move(value); }
+    void scrapBarHolder(platform::WeakRef<platform::Transform> value) { _scrapBarHolder = std::move(value); }
+    void gaugeMask(platform::WeakRef<platform::Transform> value) { _gaugeMask = std::move(value); }
+    void greenLight(platform::WeakRef<platform::SpriteRenderer> value) { _greenLight = std::move(value); }
+    void redLight(platform::WeakRef<platform::SpriteRenderer> value) { _redLight = std::move(value); }
 
     platform::Transform* scrapBarHolder() const { return _scrapBarHolder.get(); }
     platform::Transform* gaugeMask() const { return _gaugeMask.get(); }

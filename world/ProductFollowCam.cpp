@@ -13,7 +13,7 @@
 using platform::Vector3;
 
 void ProductFollowCam::Awake() {
-    if (platform::Camera* camera = cam.get()) camera->orthographicSize(size);
+    if (platform::Camera* camera = cam_.get()) camera->orthographicSize(size);
 }
 
 platform::Transform* ProductFollowCam::FindTarget() const {
@@ -22,7 +22,7 @@ platform::Transform* ProductFollowCam::FindTarget() const {
 }
 
 void ProductFollowCam::Toggle(bool on, platform::Transform* target) {
-    platform::Camera* camera = cam.get();
+    platform::Camera* camera = cam_.get();
     if (on) {
         _target = target ? target : FindTarget();
         if (_target && camera) camera->enabled(true);
@@ -38,7 +38,7 @@ void ProductFollowCam::Toggle(bool on, platform::Transform* target) {
 }
 
 void ProductFollowCam::Focus(float startSize, float endSize, float duration, Vector3 startPos) {
-    if (platform::Camera* camera = cam.get()) {
+    if (platform::Camera* camera = cam_.get()) {
         camera->orthographicSize(startSize);
         platform::TweenShortcuts::OrthoSize(camera, endSize, duration).SetUpdate(true);
     }
@@ -59,7 +59,7 @@ Vector3 ProductFollowCam::GetTargetPos(Vector3 position) const {
 }
 
 void ProductFollowCam::OnRefreshResolution() {
-    if (platform::Camera* camera = cam.get()) camera->orthographicSize(size);
+    if (platform::Camera* camera = cam_.get()) camera->orthographicSize(size);
 }
 
 void ProductFollowCam::LateUpdate() {

@@ -14,7 +14,7 @@ class Transform;
 class ProductFollowCam : public platform::Component {
 public:
     // Its camera; set as the rig is built.
-    void SetCam(platform::WeakRef<platform::Camera> value) { cam = std::move(value); }
+    void cam(platform::WeakRef<platform::Camera> value) { cam_ = std::move(value); }
     // True once the approach has ended.
     bool isFollow() const { return _isFollow; }
 
@@ -33,7 +33,7 @@ protected:
 
 private:
     float size = 2.0f;  // the resting orthographic size
-    platform::WeakRef<platform::Camera> cam;
+    platform::WeakRef<platform::Camera> cam_;
     bool _isFollow = false;
     float clampX = 3.0f;
     platform::WeakRef<platform::Transform> _target;

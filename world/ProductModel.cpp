@@ -74,7 +74,7 @@ void ProductModel::ArrivePacker() {
 void ProductModel::OnUpGradeComplete(const Tessary::BigNum& addValue) {
     grade_ += 1;
     value_ = value_ + addValue;
-    SetKey(Tables::Product::GetNextProductKey(key()));
+    key(Tables::Product::GetNextProductKey(key()));
 }
 
 // Only a product on the belt: one taken while it drops would be carried on by its drop and lose the upgrade.

@@ -38,11 +38,11 @@ public:
 
     // The template's parts, set once as it builds the product; the sprite is found on the view's object when
     // the template sets none.
-    void SetRender(platform::WeakRef<platform::SpriteRenderer> value) { _render = std::move(value); }
-    void SetTrfShadow(platform::WeakRef<platform::Transform> value) { _trfShadow = std::move(value); }
-    void SetAnim(platform::WeakRef<platform::Animator> value) { _anim = std::move(value); }
-    void SetFxDust(platform::WeakRef<platform::ParticleSystem> value) { _fxDust = std::move(value); }
-    void SetHudValueHolder(platform::WeakRef<platform::Transform> value) { _hudValueHolder = std::move(value); }
+    void render(platform::WeakRef<platform::SpriteRenderer> value) { _render = std::move(value); }
+    void trfShadow(platform::WeakRef<platform::Transform> value) { _trfShadow = std::move(value); }
+    void anim(platform::WeakRef<platform::Animator> value) { _anim = std::move(value); }
+    void fxDust(platform::WeakRef<platform::ParticleSystem> value) { _fxDust = std::move(value); }
+    void hudValueHolder(platform::WeakRef<platform::Transform> value) { _hudValueHolder = std::move(value); }
 
     platform::SpriteRenderer* render() const { return _render.get(); }
     platform::Transform* trfShadow() const { return _trfShadow.get(); }

@@ -5,9 +5,9 @@
 
 void RawImageParallax::Update() {
     const float dt = platform::Time::deltaTime();
-    _X -= dt * speed.x;
-    _Y -= dt * speed.y;
-    if (platform::RawImage* image = rawImage.get()) {
+    _X -= dt * speed_.x;
+    _Y -= dt * speed_.y;
+    if (platform::RawImage* image = rawImage_.get()) {
         const platform::Rect uv = image->uvRect();
         image->uvRect(platform::Rect(_X, _Y, uv.width, uv.height));
     }

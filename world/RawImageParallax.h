@@ -12,8 +12,8 @@ class RawImage;
 class RawImageParallax : public platform::Component {
 public:
     // Set on the template.
-    void SetRawImage(platform::WeakRef<platform::RawImage> value) { rawImage = std::move(value); }
-    void SetSpeed(platform::Vector2 value) { speed = value; }
+    void rawImage(platform::WeakRef<platform::RawImage> value) { rawImage_ = std::move(value); }
+    void speed(platform::Vector2 value) { speed_ = value; }
 
 protected:
     void Update() override;
@@ -21,6 +21,6 @@ protected:
 private:
     float _X = 0.0f;
     float _Y = 0.0f;
-    platform::WeakRef<platform::RawImage> rawImage;
-    platform::Vector2 speed = {0.1f, 0.0f};
+    platform::WeakRef<platform::RawImage> rawImage_;
+    platform::Vector2 speed_ = {0.1f, 0.0f};
 };

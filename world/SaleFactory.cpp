@@ -116,7 +116,7 @@ void SaleFactory::Process() {
         if (model->IsSaleOver()) OnSaleComplete();
     }
     if (SaleFactoryView* view = View()) {
-        view->SetAuto(IsAuto());
+        view->isAuto(IsAuto());
         view->Process();
     } else if (UnitView* other = unitView()) {
         other->Process();
@@ -343,7 +343,7 @@ void SaleFactory::SpawnTruck(const platform::Vector3& pos) {
     auto model = std::make_unique<TruckModel>(t, key(), worldKey(), row != nullptr ? row->truckSpineKey() : std::string());
     t->OnEnter(std::move(model));
     // A tap on the truck is the floor's tap; a floor gone before the tap leaves it unanswered.
-    t->SetTouchAction([floor = platform::WeakRef<SaleFactory>(this)] {
+    t->touchAction([floor = platform::WeakRef<SaleFactory>(this)] {
         if (SaleFactory* sale = floor.get()) sale->OnTouch();
     });
     t->Activate(pos);

@@ -18,19 +18,19 @@ class SaleFactoryView : public FactoryView {
 public:
     // The template's points, HUD holders and belt, set once as it builds the floor. The truck's points are
     // children of the truck holder, and the packages' way points of the package holder.
-    void SetTruckHolder(platform::WeakRef<platform::Transform> value) { _truckHolder = std::move(value); }
-    void SetPackageHolder(platform::WeakRef<platform::Transform> value) { _packageHolder = std::move(value); }
-    void SetTrfTruckReady(platform::WeakRef<platform::Transform> value) { _trfTruckReady = std::move(value); }
-    void SetTrfTruckSale(platform::WeakRef<platform::Transform> value) { _trfTruckSale = std::move(value); }
-    void SetTrfTruckReturn(platform::WeakRef<platform::Transform> value) { _trfTruckReturn = std::move(value); }
-    void SetPackageWayPoints(Holders value) { _packageWayPoints = std::move(value); }
-    void SetPackerMoneyHolder(platform::WeakRef<platform::Transform> value) { _packerMoneyHolder = std::move(value); }
-    void SetTruckArrowHolder(platform::WeakRef<platform::Transform> value) { _truckArrowHolder = std::move(value); }
-    void SetTruckActionGaugeHolder(platform::WeakRef<platform::Transform> value) {
+    void truckHolder(platform::WeakRef<platform::Transform> value) { _truckHolder = std::move(value); }
+    void packageHolder(platform::WeakRef<platform::Transform> value) { _packageHolder = std::move(value); }
+    void trfTruckReady(platform::WeakRef<platform::Transform> value) { _trfTruckReady = std::move(value); }
+    void trfTruckSale(platform::WeakRef<platform::Transform> value) { _trfTruckSale = std::move(value); }
+    void trfTruckReturn(platform::WeakRef<platform::Transform> value) { _trfTruckReturn = std::move(value); }
+    void packageWayPoints(Holders value) { _packageWayPoints = std::move(value); }
+    void packerMoneyHolder(platform::WeakRef<platform::Transform> value) { _packerMoneyHolder = std::move(value); }
+    void truckArrowHolder(platform::WeakRef<platform::Transform> value) { _truckArrowHolder = std::move(value); }
+    void truckActionGaugeHolder(platform::WeakRef<platform::Transform> value) {
         _truckActionGaugeHolder = std::move(value);
     }
-    void SetSmallGameHolder(platform::WeakRef<platform::Transform> value) { _smallGameHolder = std::move(value); }
-    void SetBelt(platform::WeakRef<Conveyorbelt> value) { _belt = std::move(value); }
+    void smallGameHolder(platform::WeakRef<platform::Transform> value) { _smallGameHolder = std::move(value); }
+    void belt(platform::WeakRef<Conveyorbelt> value) { _belt = std::move(value); }
 
     // The floor's model while the floor is in the world.
     SaleFactoryModel* Model() const { return _model.get(); }
@@ -52,7 +52,7 @@ public:
     void Activate() override;
     void Process() override;
     // Whether a manager runs the floor, as the trip gauge shows it; the sale factory sets it before each step.
-    void SetAuto(bool isAuto) { isAuto_ = isAuto; }
+    void isAuto(bool value) { isAuto_ = value; }
 
     void OnTransition(SaleState state);
     void ToggleTrcukArrowBar(bool isOn);

@@ -47,10 +47,10 @@ void BuildTruck(GameObject& root) {
     v->gameObject()->AddComponent<platform::SortingGroup>();
     Child(v, "Skeleton")->gameObject()->AddComponent<platform::SkeletonAnimation>();
     auto* view = v->gameObject()->AddComponent<TruckView>();
-    view->SetRender(v->gameObject()->AddComponent<SpineRenderer>());
+    view->render(v->gameObject()->AddComponent<SpineRenderer>());
     truck->unitView(view);
     (void)UnitViewClicker::AddTapArea(v, view, 2.6f, 1.6f, 0.0f, 0.4f);  // a tap sends a loaded truck off
-    view->SetTruckMoneyHUDHolder(Child(v, "MoneyBar", Vector3(0.0f, 1.2f, 0.0f)));
+    view->truckMoneyHUDHolder(Child(v, "MoneyBar", Vector3(0.0f, 1.2f, 0.0f)));
     // The box places sit in a row on the truck's bed.
     const int places = static_cast<int>(Tables::Define::GetNumber("SALE_TRUCK_MAX_LOAD_COUNT"));
     Transform* boxes = Child(v, "Boxes", Vector3(0.0f, 0.3f, 0.0f));
@@ -60,10 +60,10 @@ void BuildTruck(GameObject& root) {
         const float y = 0.2f * static_cast<float>(i / 5);
         boxTrs.emplace_back(Child(boxes, "Box_" + std::to_string(i + 1), Vector3(x, y, 0.0f)));
     }
-    view->SetBoxTrs(std::move(boxTrs));
-    view->SetFxSmoke(
+    view->boxTrs(std::move(boxTrs));
+    view->fxSmoke(
         Child(v, "Smoke", Vector3(1.4f, -0.4f, 0.0f))->gameObject()->AddComponent<platform::ParticleSystem>());
-    view->SetFxBurning(Child(v, "Burning")->gameObject()->AddComponent<FxBurning>());
+    view->fxBurning(Child(v, "Burning")->gameObject()->AddComponent<FxBurning>());
 }
 
 void BuildPackage(GameObject& root) {
@@ -72,7 +72,7 @@ void BuildPackage(GameObject& root) {
     Transform* v = Child(root.transform(), "View");
     v->gameObject()->AddComponent<platform::SortingGroup>();
     auto* view = v->gameObject()->AddComponent<PackageView>();
-    view->SetSpriteRenderer(v->gameObject()->AddComponent<platform::SpriteRenderer>());
+    view->spriteRenderer(v->gameObject()->AddComponent<platform::SpriteRenderer>());
     package->unitView(view);
 }
 

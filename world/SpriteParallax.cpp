@@ -24,8 +24,8 @@ void SpriteParallax::SetTexutre(platform::Texture2D* tex) {
 
 void SpriteParallax::Update() {
     const float dt = platform::Time::deltaTime();
-    _offsetX += dt * speed.x;
-    _offsetY += dt * speed.y;
+    _offsetX += dt * speed_.x;
+    _offsetY += dt * speed_.y;
     if (platform::Renderer* renderer = _renderer.get()) {
         renderer->material().SetTextureOffset(MainTex(), platform::Vector2(_offsetX, _offsetY));
     }

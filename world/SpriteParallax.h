@@ -16,9 +16,9 @@ class Texture2D;
 class SpriteParallax : public platform::Component {
 public:
     // Set on the template, before the parallax wakes.
-    void SetSortingLayer(std::string value) { SortingLayer = std::move(value); }
-    void SetOrderInLayer(int value) { OrderInLayer = value; }
-    void SetSpeed(platform::Vector2 value) { speed = value; }
+    void sortingLayer(std::string value) { SortingLayer = std::move(value); }
+    void orderInLayer(int value) { OrderInLayer = value; }
+    void speed(platform::Vector2 value) { speed_ = value; }
 
     // Makes the texture the main texture of the renderer's material.
     void SetTexutre(platform::Texture2D* tex);
@@ -35,7 +35,7 @@ private:
 
     std::string SortingLayer = "Default";
     int OrderInLayer = 0;
-    platform::Vector2 speed;
+    platform::Vector2 speed_;
 
     platform::WeakRef<platform::Renderer> _renderer;
     float _offsetX = 0.0f;

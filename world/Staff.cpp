@@ -41,7 +41,7 @@ void Staff::OnEnter(std::unique_ptr<UnitModel> model) {
     if (!focusObj_) focusObj_ = GetComponent<FocusObject>();
     if (FocusObject* focus = focusObj_.get()) focus->SetTarget(key());
     if (!burner_) burner_ = GetComponent<Burner>();
-    if (StaffModel* m = Model()) m->SetBurner(burner_);
+    if (StaffModel* m = Model()) m->burner(burner_);
     if (Burner* b = burner_.get()) {
         platform::WeakRef<Staff> self(this);
         b->OnEnter([self](bool isOn) {
@@ -129,7 +129,7 @@ void Staff::OnTargetOutRange(Unit* candidate) {
 }
 
 void Staff::SetDirection(bool isRight) {
-    if (StaffModel* model = Model()) model->SetIsRight(isRight);
+    if (StaffModel* model = Model()) model->isRight(isRight);
 }
 
 void Staff::StartUpgrade() {

@@ -27,13 +27,13 @@ public:
     float actionTick() const { return actionTick_; }
     // Facing the other way (effects mirrored).
     bool isRight() const { return isRight_; }
-    void SetIsRight(bool value) { isRight_ = value; }
+    void isRight(bool value) { isRight_ = value; }
     int slotIdx() const { return slotIdx_; }
 
     const Tessary::Table::TableStaffData* tblData() const;
     // The staff member's burner, set by the staff member: burning shortens the term.
     Burner* burner() const { return burner_.get(); }
-    void SetBurner(platform::WeakRef<Burner> value) { burner_ = std::move(value); }
+    void burner(platform::WeakRef<Burner> value) { burner_ = std::move(value); }
     float actionTerm() const { return GetActionTerm(); }
     // The floor's upgrade delay, shortened while the staff member burns; read anew on every use.
     float GetActionTerm() const;

@@ -20,7 +20,7 @@ void Truck::OnEnter(std::unique_ptr<UnitModel> model) {
     view_ = dynamic_cast<TruckView*>(unitView());
     if (TruckView* view = View()) {
         const platform::WeakRef<Truck> self(this);
-        view->SetOnTouched([self] {
+        view->onTouched([self] {
             if (Truck* truck = self.get()) truck->OnTouch();
         });
     }

@@ -40,7 +40,7 @@ public:
     void OnLoadedPackage(int index);
     // A tap on the truck, handed to whoever set the touch action (its sale floor).
     void OnTouch();
-    void SetTouchAction(Action onTouch) { onTouch_ = std::move(onTouch); }
+    void touchAction(Action onTouch) { onTouch_ = std::move(onTouch); }
 
 private:
     platform::WeakRef<TruckModel> model_;

@@ -27,14 +27,12 @@ public:
     static constexpr const char* BOX = "Box";
 
     // The template's parts, set once as it builds the truck.
-    void SetTruckMoneyHUDHolder(platform::WeakRef<platform::Transform> value) {
-        _truckMoneyHUDHolder = std::move(value);
-    }
-    void SetBoxTrs(std::vector<platform::WeakRef<platform::Transform>> value) { _boxTrs = std::move(value); }
-    void SetFxSmoke(platform::WeakRef<platform::ParticleSystem> value) { _fxSmoke = std::move(value); }
-    void SetFxBurning(platform::WeakRef<FxBurning> value) { _fxBurning = std::move(value); }
+    void truckMoneyHUDHolder(platform::WeakRef<platform::Transform> value) { _truckMoneyHUDHolder = std::move(value); }
+    void boxTrs(std::vector<platform::WeakRef<platform::Transform>> value) { _boxTrs = std::move(value); }
+    void fxSmoke(platform::WeakRef<platform::ParticleSystem> value) { _fxSmoke = std::move(value); }
+    void fxBurning(platform::WeakRef<FxBurning> value) { _fxBurning = std::move(value); }
     // What a tap on the truck does; its controller sets it, and it is dropped as the truck leaves the world.
-    void SetOnTouched(std::function<void()> value) { _onTouched = std::move(value); }
+    void onTouched(std::function<void()> value) { _onTouched = std::move(value); }
 
     // The truck's model while the truck is in the world.
     TruckModel* Model() const { return _model.get(); }

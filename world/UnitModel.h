@@ -43,7 +43,7 @@ public:
 
 protected:
     // A model that becomes another row of its kind (a product's upgrade).
-    void SetKey(std::string next) { key_ = std::move(next); }
+    void key(std::string next) { key_ = std::move(next); }
 
 private:
     std::string key_;

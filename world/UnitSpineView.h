@@ -20,7 +20,7 @@ public:
     using Action = std::function<void()>;
 
     // Set on the template, or found on the view's object.
-    void SetRender(platform::WeakRef<SpineRenderer> value) { _render = std::move(value); }
+    void render(platform::WeakRef<SpineRenderer> value) { _render = std::move(value); }
 
     SpineRenderer* render() const { return _render.get(); }
     UnitSpineModel* spineUnitModel() const { return _spineUnitModel.get(); }

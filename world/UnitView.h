@@ -17,9 +17,9 @@ class UnitModel;
 class UnitView : public Actor {
 public:
     // Set on the template; a view whose template sets no sorting group adds its own as it is created.
-    void SetSorting(platform::WeakRef<platform::SortingGroup> value) { _sorting = std::move(value); }
+    void sorting(platform::WeakRef<platform::SortingGroup> value) { _sorting = std::move(value); }
     // The point of the sprite that stands on the ground.
-    void SetBottom(platform::WeakRef<platform::Transform> value) { _bottom = std::move(value); }
+    void bottom(platform::WeakRef<platform::Transform> value) { _bottom = std::move(value); }
 
     // The unit's model while the unit is in the world; the unit owns it.
     UnitModel* unitModel() const { return _unitModel.get(); }

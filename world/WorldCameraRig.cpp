@@ -59,17 +59,17 @@ GameObject* WorldCameraRig::Build() {
     Camera* productCam = MakeCamera("ProductFollowCam", rig, 0.5f, ~((1 << WorldLayers::UI) | (1 << WorldLayers::Hud)));
     productCam->enabled(false);
     auto* productFollow = productCam->gameObject()->AddComponent<ProductFollowCam>();
-    productFollow->SetCam(productCam);
+    productFollow->cam(productCam);
 
     auto* manager = rig->AddComponent<CameraManager>();
-    manager->SetMainCam(main);
-    manager->SetUiCam(ui);
-    manager->SetHudCam(hud);
-    manager->SetWorldHudCam(worldHud);
-    manager->SetPachinkoCam(pachinko);
-    manager->SetKitCamera(follow);
-    manager->SetProductFollowCam(productFollow);
-    manager->SetOrginOrthoGraphicSize(MAIN_SIZE);
+    manager->mainCam(main);
+    manager->uiCam(ui);
+    manager->hudCam(hud);
+    manager->worldHudCam(worldHud);
+    manager->pachinkoCam(pachinko);
+    manager->kitCamera(follow);
+    manager->productFollowCam(productFollow);
+    manager->orginOrthoGraphicSize(MAIN_SIZE);
 
     auto* input = GameObject::Create("InputManager")->AddComponent<InputManager>();
     input->layers = 1 << WorldLayers::Clickable;

@@ -74,7 +74,7 @@ protected:
 }  // namespace
 
 TEST_F(AnimationPlayerTest, AGameTimePlayRunsTheClipToItsEndAndCallsBackOnce) {
-    player->SetTimeScale(3.0f);
+    player->timeScale(3.0f);
     float xAtEnd = -1.0f;
     player->OnPlay([&] {
         ++ended;
@@ -107,7 +107,7 @@ TEST_F(AnimationPlayerTest, AGameTimePlayHoldsWhileTheGameIsPaused) {
 
 TEST_F(AnimationPlayerTest, UnscaledWhilePausedTheClipAdvancesAndItsEventsFireOnePerFrameInOrder) {
     platform::Time::timeScale(0.0f);
-    player->SetUnscaledTimeMode(true);
+    player->isUnscaledTimeMode(true);
     player->OnPlay(Count());
     std::vector<size_t> heardPerFrame;
     std::vector<float> xPerFrame;
@@ -127,7 +127,7 @@ TEST_F(AnimationPlayerTest, UnscaledWhilePausedTheClipAdvancesAndItsEventsFireOn
 }
 
 TEST_F(AnimationPlayerTest, UnscaledWhileTheGameRunsTheClipRaisesItsEventsOnce) {
-    player->SetUnscaledTimeMode(true);
+    player->isUnscaledTimeMode(true);
     player->OnPlay(Count());
     FramesUntil(ended, 1);
     EXPECT_EQ(ended, 1);
@@ -158,7 +158,7 @@ TEST_F(AnimationPlayerTest, ANewPlayAStopOrADisableEndsThePlayWithoutItsCallback
 }
 
 TEST_F(AnimationPlayerTest, ALoopingPlayerCallsBackAtTheEndOfTheFirstPlayOnly) {
-    player->SetLoop(true);
+    player->isLoop(true);
     player->OnPlay(Count());
     const int first = FramesUntil(ended, 1);
     for (int i = 0; i < 3 * first; ++i) Quarter();
@@ -187,7 +187,7 @@ TEST_F(AnimationPlayerTest, ContinuingPlaysOnFromTheTimeWithTheKeptCallback) {
     Quarter();
     player->OnStop();
     const float stoppedAt = player->time();
-    player->SetTimeScale(0.5f);
+    player->timeScale(0.5f);
     player->OnContinuePlay();
     EXPECT_FLOAT_EQ(player->timeScale(), 0.5f);
     Quarter();
@@ -198,15 +198,15 @@ TEST_F(AnimationPlayerTest, ContinuingPlaysOnFromTheTimeWithTheKeptCallback) {
     FramesUntil(ended, 1);
     EXPECT_EQ(ended, 1);
 
-    player->SetTime(1.5f);  // past the end: nothing
+    player->time(1.5f);  // past the end: nothing
     player->OnContinuePlay();
     EXPECT_FALSE(player->IsPlaying());
 }
 
 TEST_F(AnimationPlayerTest, WithoutAClipComponentOrACurrentClipNothingPlays) {
     AnimationPlayer* bare = platform::GameObject::Create("Bare")->AddComponent<AnimationPlayer>();
-    bare->SetTimeScale(2.0f);
-    bare->SetTime(0.5f);
+    bare->timeScale(2.0f);
+    bare->time(0.5f);
     bare->OnPlay(Count());
     EXPECT_FLOAT_EQ(bare->timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(bare->time(), 0.0f);
@@ -242,7 +242,7 @@ TEST_F(AnimationPlayerTest, ThePlayerTakesTheObjectsClipComponentAndCanPlayWhenE
     platform::GameObject* late = platform::GameObject::Create("Late");
     late->SetActive(false);
     AnimationPlayer* starter = late->AddComponent<AnimationPlayer>();  // before the clip component
-    starter->SetPlayAutomatically(true);
+    starter->playAutomatically(true);
     late->AddComponent<platform::Animation>()->clip(OpenClip());
     late->SetActive(true);
     EXPECT_TRUE(starter->IsPlaying("Open"));
@@ -252,7 +252,7 @@ TEST_F(AnimationPlayerTest, ThePlayerTakesTheObjectsClipComponentAndCanPlayWhenE
     late->SetActive(true);
     starter->OnPlayActive(Count());
     late->SetActive(false);
-    starter->SetStopAutomatically(false);
+    starter->stopAutomatically(false);
     starter->OnPlayActive(Count());
     EXPECT_TRUE(late->activeSelf());
     FramesUntil(ended, 1);
@@ -267,7 +267,7 @@ TEST_F(AnimationPlayerTest, ADestroyedPlayerEndsItsPlayAndACallbackMayDestroyIt)
     EXPECT_EQ(ended, 0);
 
     AnimationPlayer* looping = popup->AddComponent<AnimationPlayer>();
-    looping->SetLoop(true);
+    looping->isLoop(true);
     looping->OnPlay([&] {
         ++ended;
         platform::Object::Destroy(popup);

@@ -17,7 +17,7 @@ TEST_F(GreenLightTest, ItBlinksWhileEnabledAndStopsOnceDisabled) {
     platform::GameObject* object = platform::GameObject::Create("Light");
     auto* sprite = object->AddComponent<platform::SpriteRenderer>();
     auto* light = object->AddComponent<GreenLight>();
-    light->SetEndValue(0.2f);
+    light->endValue(0.2f);
     light->enabled(false);
     light->enabled(true);  // the fade starts with the enable, the template's values in place
     engine->StepFrames(2, 0.1);  // on the way down (0.5 s a way)

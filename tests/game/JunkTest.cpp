@@ -79,7 +79,7 @@ TEST_F(JunkTest, FallsOntoTheHolderAndOnlyThenTakesHits) {
 
 TEST_F(JunkTest, AFallOfNoTimeLandsAtOnce) {
     BuildDismantle();
-    CurJunk()->SetDropDuration(0.0f);
+    CurJunk()->dropDuration(0.0f);
     Frames(2);
     EXPECT_EQ(CurJunk()->state(), Junk::State::HitReady);
 }

@@ -37,7 +37,7 @@ protected:
         view = viewObject->AddComponent<ProbeView>();
         platform::GameObject* bottom = platform::GameObject::Create("Bottom");
         bottom->transform()->SetParent(viewObject->transform(), false);
-        view->SetBottom(bottom->transform());
+        view->bottom(bottom->transform());
         return unit;
     }
     ProbeView* view = nullptr;

@@ -365,7 +365,7 @@ void BuildPopReward(GameObject& root) {
     pop->imgIcon = Fill(Box("Icon", body, {-45.0f, 0.0f}, {36.0f, 36.0f}), platform::Color::white());
     pop->txtAmount = Words("TxtAmount", body, {20.0f, 0.0f}, {110.0f, 40.0f}, 28.0f);
     auto* player = root.AddComponent<AnimationPlayer>();
-    player->SetAnim(AuthoredClip(root, UI::HUDPopReward::TEMPLATE));
+    player->anim(AuthoredClip(root, UI::HUDPopReward::TEMPLATE));
     pop->animPlayer = player;
 }
 

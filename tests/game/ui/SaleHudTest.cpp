@@ -42,7 +42,7 @@ protected:
             auto* clips = r.AddComponent<platform::Animation>();
             clips->clip(HudAnimations::Clip(UI::HUDPopReward::TEMPLATE));
             auto* player = r.AddComponent<AnimationPlayer>();
-            player->SetAnim(clips);
+            player->anim(clips);
             pop->animPlayer = player;
         });
         Template(PoolName::HUD, UI::HUDTruckMoneyBar::TEMPLATE, [](GameObject& r) {

@@ -23,10 +23,10 @@ protected:
         platform::GameObject* holder = platform::GameObject::Create("PanZoom");
         holder->SetActive(false);
         pan = holder->AddComponent<PanZoom>();
-        pan->SetMainCam(camera);
-        pan->SetUseZoom(true);
-        pan->SetLimitHorizontal({-100, 100});
-        pan->SetLimitVertical({-100, 100});
+        pan->mainCam(camera);
+        pan->useZoom(true);
+        pan->limitHorizontal({-100, 100});
+        pan->limitVertical({-100, 100});
         holder->SetActive(true);
     }
 
@@ -74,7 +74,7 @@ TEST_F(PanZoomTest, ADiagonalDragMovesOnlyVerticallyAndStaysInsideTheLimits) {
     Input::FeedPointerButton(0, false, {560, 950});
     engine->StepFrame(0.01);
 
-    pan->SetLimitVertical({-0.05f, 0.05f});
+    pan->limitVertical({-0.05f, 0.05f});
     camera->transform()->position({0, 0, -10});
     Input::FeedPointerButton(0, true, {540, 960});
     engine->StepFrame(0.01);

@@ -37,7 +37,7 @@ protected:
         camera = go->AddComponent<platform::Camera>();
         camera->enabled(false);
         follow = go->AddComponent<ProductFollowCam>();
-        follow->SetCam(camera);
+        follow->cam(camera);
         go->SetActive(true);
         product = platform::GameObject::Create("Product")->transform();
     }

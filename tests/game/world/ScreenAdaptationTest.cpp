@@ -48,14 +48,14 @@ TEST_F(ScreenAdaptationTest, ScalesOnAPortraitScreen) {
 TEST_F(ScreenAdaptationTest, BackgroundsScrollOnGameTimeTheImageBackTheSpriteOn) {
     auto* image = GameObject::CreateWith<platform::RectTransform>("Sky")->AddComponent<platform::RawImage>();
     auto* raw = image->gameObject()->AddComponent<RawImageParallax>();
-    raw->SetRawImage(image);
+    raw->rawImage(image);
     GameObject* go = GameObject::Create("Clouds");
     auto* renderer = go->AddComponent<platform::SpriteRenderer>();
     go->SetActive(false);
     auto* sprite = go->AddComponent<SpriteParallax>();
-    sprite->SetSortingLayer("Background");
-    sprite->SetOrderInLayer(-5);
-    sprite->SetSpeed({0.1f, 0.2f});
+    sprite->sortingLayer("Background");
+    sprite->orderInLayer(-5);
+    sprite->speed({0.1f, 0.2f});
     go->SetActive(true);
     EXPECT_EQ(renderer->sortingLayerName(), "Background");
     EXPECT_EQ(renderer->sortingOrder(), -5);
