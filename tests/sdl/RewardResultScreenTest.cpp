@@ -10,6 +10,7 @@
 #include "platform/engine/LogCapture.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlSceneRenderer.h"
+#include "core/Rands.h"
 #include "rules/Logic_Shop.h"
 #include "rules/RewardBox.h"
 #include "support/DrawnOnRead.h"
@@ -28,6 +29,7 @@ namespace {
 using testsupport::FRAME;
 using testsupport::W;
 using testsupport::H;
+constexpr int REWARD_RESULT_SEED = 7;
 
 // The result grid of a shipped gacha bought three times, drawn as the window would show it.
 class RewardResultScreenTest : public ::testing::Test {
@@ -64,6 +66,8 @@ protected:
 
 TEST_F(RewardResultScreenTest, TheResultOfAMultiDrawShowsItsTitleTilesAndTheBuyAgainButton) {
     User::data()->asset()->Set(AssetKind::Gem, 500);
+    // Equal draws share a tile, so the draws are seeded: this seed gives more than three different results.
+    Rands::SetSeed(REWARD_RESULT_SEED);
     const RewardBox box = Logic_Shop::GiveProduct("Shop_Main_Gacha_1", 3);
     const std::vector<RewardInfo> rewards = box.GetDisplayRewards();
     ASSERT_GE(rewards.size(), 3u);
