@@ -117,11 +117,11 @@ UISlotEventReward* RewardSlot(GameObject& object) {
     });
     GameObject* icon = Place(Ui("Icon", t), EVENT_POPUP_CENTRE, {0.0f, 0.0f}, {120.0f, 120.0f});
     slot->iconReward = icon->AddComponent<platform::Image>();
-    // The name and the count keep to one line inside the oval, shrinking when long.
-    slot->txtName = Field(t, "Name", {0.0f, 88.0f}, {136.0f, 36.0f}, 24.0f);
+    // A long name wraps onto a second line over the icon and keeps its size; the count keeps to one line below
+    // it, shrinking when long.
+    slot->txtName = Field(t, "Name", {0.0f, 96.0f}, {170.0f, 60.0f}, 22.0f);
     slot->txtCount = Field(t, "Count", {0.0f, -88.0f}, {136.0f, 40.0f}, 30.0f);
-    for (UI::UIText* text : {slot->txtName.get(), slot->txtCount.get()})
-        if (auto* label = text->gameObject()->GetComponent<platform::Label>()) label->shrinkToFit(true);
+    if (auto* label = slot->txtCount->gameObject()->GetComponent<platform::Label>()) label->shrinkToFit(true);
     // The lock keeps to the foot's corner, clear of the name and the count.
     GameObject* lock = Place(Ui("Lock", t), EVENT_POPUP_CENTRE, {78.0f, -100.0f}, {40.0f, 40.0f});
     (void)Picture(lock, "UI/Screen_Lock");
