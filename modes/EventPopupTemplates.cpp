@@ -117,21 +117,24 @@ UISlotEventReward* RewardSlot(GameObject& object) {
     });
     GameObject* icon = Place(Ui("Icon", t), EVENT_POPUP_CENTRE, {0.0f, 0.0f}, {120.0f, 120.0f});
     slot->iconReward = icon->AddComponent<platform::Image>();
-    // The name and the count keep to one line inside the oval, shrinking when long.
-    slot->txtName = Field(t, "Name", {0.0f, 88.0f}, {136.0f, 36.0f}, 24.0f);
+    // A long name wraps onto a second line over the icon and keeps its size; the count keeps to one line below
+    // it, shrinking when long.
+    slot->txtName = Field(t, "Name", {0.0f, 96.0f}, {170.0f, 60.0f}, 22.0f);
     slot->txtCount = Field(t, "Count", {0.0f, -88.0f}, {136.0f, 40.0f}, 30.0f);
-    for (UI::UIText* text : {slot->txtName.get(), slot->txtCount.get()})
-        if (auto* label = text->gameObject()->GetComponent<platform::Label>()) label->shrinkToFit(true);
+    if (auto* label = slot->txtCount->gameObject()->GetComponent<platform::Label>()) label->shrinkToFit(true);
     // The lock keeps to the foot's corner, clear of the name and the count.
     GameObject* lock = Place(Ui("Lock", t), EVENT_POPUP_CENTRE, {78.0f, -100.0f}, {40.0f, 40.0f});
     (void)Picture(lock, "UI/Screen_Lock");
     GameObject* open = Stretch(Ui("Open", t));
     slot->unlockToggler = Shows(t, "UnlockToggler", open, lock);
-    // A collected reward is dimmed with its mark across it, so the mark never sits on the bare icon.
+    // A collected reward is dimmed with its mark across it, so the mark never sits on the bare icon. The dimming
+    // layers take the background's sprite, so an oval slot is dimmed as an oval.
     GameObject* done = Stretch(Ui("Done", t));
-    done->AddComponent<platform::Image>()->color(platform::Color(0.0f, 0.0f, 0.0f, 0.6f));
-    // The mark reads on a band of its own across the middle rather than on the picture's colours.
-    GameObject* band = Place(Ui("DoneBand", done->transform()), EVENT_POPUP_CENTRE, {0.0f, 0.0f}, {200.0f, 50.0f});
+    platform::Image* doneShade = Picture(done, "UI/MsgBox_ItemIcon");
+    doneShade->color(platform::Color(0.0f, 0.0f, 0.0f, 0.6f));
+    slot->bgShades.emplace_back(doneShade);
+    // The mark reads on a band of its own across the middle rather than on the picture's colours, inside the oval.
+    GameObject* band = Place(Ui("DoneBand", done->transform()), EVENT_POPUP_CENTRE, {0.0f, 0.0f}, {180.0f, 50.0f});
     band->AddComponent<platform::Image>()->color(platform::Color(0.0f, 0.0f, 0.0f, 0.75f));
     platform::Label* doneMark = LocalText("DoneText", band->transform(), "Lo_UI_Owned");
     doneMark->fontSize(30.0f);
@@ -139,7 +142,9 @@ UISlotEventReward* RewardSlot(GameObject& object) {
     (void)Stretch(doneMark->gameObject());
     slot->doneToggler = Shows(t, "DoneToggler", done);
     GameObject* grey = Stretch(Ui("Grey", t));
-    grey->AddComponent<platform::Image>()->color(platform::Color(0.0f, 0.0f, 0.0f, 0.45f));
+    platform::Image* greyShade = Picture(grey, "UI/MsgBox_ItemIcon");
+    greyShade->color(platform::Color(0.0f, 0.0f, 0.0f, 0.45f));
+    slot->bgShades.emplace_back(greyShade);
     GameObject* plain = Stretch(Ui("Plain", t));
     slot->grayToggler = Shows(t, "GrayToggler", plain, grey);
     return slot;

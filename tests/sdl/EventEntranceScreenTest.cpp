@@ -6,6 +6,11 @@
 
 #include "Tessary/Event/EventName.h"
 #include "Tessary/State/UIStateManager.h"
+#include "flow/AppManager.h"
+#include "platform/engine/SystemLanguage.h"
+#include "platform/ui/Label.h"
+#include "rules/RewardInfo.h"
+#include "tables/Reward.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/WallClock.h"
 #include "rules/EventPass.h"
@@ -15,6 +20,7 @@
 #include "ui/events/UIEventTopBar.h"
 #include "ui/events/UIPopEventEntranceState.h"
 #include "ui/events/UISlotEventReward.h"
+#include "ui/text/UIText.h"
 #include "userdata/PlayInfo.h"
 #include "userdata/User.h"
 #include "userdata/UserDataCore.h"
@@ -54,6 +60,39 @@ TEST_F(EventEntranceScreenTest, TheEntranceShowsFourRewardSlotsInARowOverTheLobb
     }
     EXPECT_TRUE(testsupport::ScreenProbe::Of(*view->topBar->gameObject()).Shown());
     EXPECT_EQ(picture->MissingArtPixels(), 0);
+}
+
+TEST_F(EventEntranceScreenTest, EveryRewardNameReadsInItsSlotAtItsSizeInBothLanguages) {
+    Tessary::UIStateManager::Send(EventName::UI::OpenUIPopEventEntrance);
+    run.engine->StepFrames(60, FRAME);
+    const Tessary::BaseUIState* screen = Tessary::UIStateManager::Instance()->GetCurState();
+    auto* popup = screen != nullptr ? dynamic_cast<UIPopEventEntranceState*>(screen->CurPopup) : nullptr;
+    ASSERT_NE(popup, nullptr);
+    UISlotEventReward* slot = popup->View()->slots.at(1).get();
+    slot->gameObject()->name("LongNameSlot");
+    auto* name = slot->txtName->gameObject()->GetComponent<platform::Label>();
+    ASSERT_NE(name, nullptr);
+    // A name that shrank to fit one line would read at a fraction of this size.
+    EXPECT_GE(name->fontSize(), 22.0f);
+    EXPECT_FALSE(name->shrinkToFit());
+
+    const testsupport::ScreenProbe probe = testsupport::ScreenProbe::Of(*name->gameObject());
+    std::string longest;
+    using platform::SystemLanguage;
+    for (const SystemLanguage language : {SystemLanguage::Korean, SystemLanguage::English}) {
+        AppManager::SaveLanguage(language);
+        for (const auto& [key, row] : Tables::Reward::datas()) {
+            const std::string text = RewardInfo(key, Tessary::BigNum(1)).GetName();
+            name->text(text);
+            EXPECT_TRUE(picture->TextFits(probe)) << key << ": " << text;
+            if (language == SystemLanguage::English && text.size() > longest.size()) longest = text;
+        }
+    }
+    // The longest English name, as the player sees it.
+    slot->txtName->text(longest);
+    run.engine->StepFrames(2, FRAME);
+    picture->Save("event-entrance-long-name.png");
+    EXPECT_TRUE(picture->TextFits(probe)) << longest;
 }
 
 }  // namespace

@@ -63,6 +63,22 @@ TEST_F(EventInfoScreenTest, AtLevelTenTheGaugeFillsTheTenthRowToItsMiddleAndNotT
     EXPECT_NE(pixelAt((eleventh[0].y + eleventh[1].y) / 2.0f), gauge);
     EXPECT_TRUE(testsupport::ScreenProbe::Of(*popup->View()->topBar->gameObject()).Shown());
     EXPECT_EQ(picture->MissingArtPixels(), 0);
+
+    // A reached level's normal reward is dimmed (collected) and the next one greyed, each in its oval: the corner
+    // of the slot's square, outside the oval, shows what lies beside the slot.
+    for (const int dataIndex : {9, 10}) {
+        SCOPED_TRACE(dataIndex);
+        const platform::RecyclingScrollCell* cell = list->GetCellViewAtDataIndex(dataIndex);
+        ASSERT_NE(cell, nullptr);
+        const std::string row = testsupport::ScreenProbe::Of(*cell->gameObject()).path();
+        const auto slot = testsupport::ScreenProbe(row + "/Body/Normal/Body").Corners();
+        const int top = 1920 - static_cast<int>(slot[1].y) + 3;
+        const int left = static_cast<int>(slot[0].x);
+        EXPECT_EQ(picture->Rgb(left + 3, top), picture->Rgb(left - 3, top));
+        const int middleY = 1920 - static_cast<int>((slot[0].y + slot[1].y) / 2.0f);
+        const int middleX = static_cast<int>((slot[0].x + slot[1].x) / 2.0f);
+        EXPECT_NE(picture->Rgb(middleX - 60, middleY - 60), picture->Rgb(left - 3, middleY - 60)) << "its dim layer";
+    }
 }
 
 }  // namespace

@@ -5,8 +5,20 @@
 #include "Tessary/Event/EventName.h"
 #include "Tessary/Event/IEventParamExtensions.h"
 #include "Tessary/State/GameStateManager.h"
+#include "ui/lobby/UIManager.h"
 
 class PachinkoBall;
+
+void UIPopPachinkoState::OnEnter() {
+    Base::OnEnter();
+    if (UIManager::IsValid()) UIManager::Instance()->ShowSceneScreens(false);
+}
+
+void UIPopPachinkoState::OnExit() {
+    if (UIPopPachinkoView* view = View()) view->Leave();
+    Base::OnExit();
+    if (UIManager::IsValid()) UIManager::Instance()->ShowSceneScreens(true);
+}
 
 void UIPopPachinkoState::OnEnterModel() {
     Base::OnEnterModel();

@@ -10,13 +10,13 @@ class UIPopPachinkoState : public UI::UIPopupState<UIPopPachinkoModel, UIPopPach
 public:
     using Base = UI::UIPopupState<UIPopPachinkoModel, UIPopPachinkoView>;
 
+    // The board fills the screen through its own camera and shows through the popup's clear middle, so the
+    // scene's own screens (tabs, top bar, navigation) are faded out and let taps through while it is up.
+    void OnEnter() override;
     void OnEnterModel() override;
     bool IsLockClose() override;
     void OnEvent(Tessary::EventMessage* msg) override;
     // The sub-quest slots and the reward effects go back to their pool before the view's object goes, so they
-    // survive it.
-    void OnExit() override {
-        if (UIPopPachinkoView* view = View()) view->Leave();
-        Base::OnExit();
-    }
+    // survive it; the scene's screens come back.
+    void OnExit() override;
 };

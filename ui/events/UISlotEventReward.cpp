@@ -80,9 +80,12 @@ void UISlotEventReward::OnBtnBody() {
 }
 
 void UISlotEventReward::OnRefreshType() {
-    platform::Image* image = bg.get();
     const auto index = static_cast<std::size_t>(_rewardType);
-    if (image != nullptr && index < bgs.size()) image->sprite(platform::SpriteManifest::LoadSprite(bgs[index]));
+    if (index >= bgs.size()) return;
+    platform::Sprite* sprite = platform::SpriteManifest::LoadSprite(bgs[index]);
+    if (platform::Image* image = bg.get()) image->sprite(sprite);
+    for (const auto& shade : bgShades)
+        if (platform::Image* image = shade.get()) image->sprite(sprite);
 }
 
 bool UISlotEventReward::IsUnlocked() const {

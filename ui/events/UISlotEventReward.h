@@ -33,6 +33,9 @@ public:
     platform::WeakRef<platform::Image> bg;
     // Sprite paths of the background, by reward track.
     std::vector<std::string> bgs;
+    // The layers that dim the slot (collected, greyed): they take the background's sprite with it, so they dim
+    // its shape and nothing around it.
+    std::vector<platform::WeakRef<platform::Image>> bgShades;
 
     void OnEnter(const RewardInfo& rInfo, EventRewardType rewardType, Action onBtnBody);
     void OnExit() override;

@@ -19,6 +19,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/CanvasGroup.h"
 #include "ui/lobby/UIRootBase.h"
 #include "ui/lobby/UIRootLobby.h"
 #include "platform/tween/TweenRegistry.h"
@@ -109,6 +110,24 @@ platform::Transform* UIManager::GetRushTransform() const {
 int UIManager::GetCurrentTabIndex() const {
     const ::UINavigationView* navigation = UINavigationView();
     return navigation != nullptr ? navigation->curIndex : 0;
+}
+
+void UIManager::ShowSceneScreens(bool isOn) {
+    platform::Transform* canvas = UICanvasRoot();
+    if (canvas == nullptr) return;
+    platform::GameObject* object = canvas->gameObject();
+    auto* group = object->GetComponent<platform::CanvasGroup>();
+    if (group == nullptr) group = object->AddComponent<platform::CanvasGroup>();
+    group->alpha(isOn ? 1.0f : 0.0f);
+    group->interactable(isOn);
+    group->blocksRaycasts(isOn);
+}
+
+bool UIManager::SceneScreensShown() const {
+    const platform::Transform* canvas = UICanvasRoot();
+    if (canvas == nullptr) return false;
+    const auto* group = canvas->gameObject()->GetComponent<platform::CanvasGroup>();
+    return group == nullptr || !group->enabled() || group->alpha() > 0.0f;
 }
 
 void UIManager::OnNothingPopupToClose() {

@@ -60,6 +60,11 @@ public:
     platform::Transform* GetRushTransform() const;
     // The navigation's current tab; 0 without a navigation view.
     int GetCurrentTabIndex() const;
+    // The scene's own screens (the canvas layer: tab screens, top bar, navigation, drone) drawn and touchable, or
+    // faded out and letting taps through, while a mode draws the whole screen through a camera of its own. Popups,
+    // toasts and popovers stay. Nothing without a bound root.
+    void ShowSceneScreens(bool isOn);
+    bool SceneScreensShown() const;
 
     // The back key in the lobby or an event world with nothing to close: nothing during a tutorial, leaving the
     // gold rush inside it, otherwise the question whether to quit.

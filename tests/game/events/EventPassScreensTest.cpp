@@ -9,6 +9,9 @@
 #include "Tessary/Text/StringEx.h"
 #include "Tessary/Text/StringFormat.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteLook.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/time/ManualWallClock.h"
 #include "platform/time/WallClock.h"
@@ -209,6 +212,31 @@ TEST_F(EventPassScreensTest, RewardSlotLooksFollowTheStateTheyAreGiven) {
     premium->OnRefreshLock();
     EXPECT_TRUE(On(premium->unlockToggler));
     EXPECT_THROW(premium->Transition(static_cast<State>(5)), std::out_of_range);
+}
+
+TEST_F(EventPassScreensTest, ARewardSlotsDimmingLayersTakeTheShapeOfItsTracksBackground) {
+    platform::Transform* holder = platform::GameObject::Create("Holder")->transform();
+    for (const EventRewardType track : {EventRewardType::Normal, EventRewardType::Premium}) {
+        SCOPED_TRACE(static_cast<int>(track));
+        UISlotEventReward* slot = Row<UISlotEventReward>(holder);
+        ASSERT_NE(slot, nullptr);
+        slot->OnEnter(RewardInfo("Reward_Asset_Gem", BigNum(5)), track, nullptr);
+        slot->OnRefresh();
+        const platform::Sprite* shape = slot->bg->sprite();
+        ASSERT_NE(shape, nullptr);
+        ASSERT_TRUE(shape->look());
+        // The normal track's oval, the premium track's box: a dim layer of another shape shows outside the slot.
+        EXPECT_EQ(shape->look()->shape, track == EventRewardType::Normal ? platform::SpriteLook::Shape::Circle
+                                                                         : platform::SpriteLook::Shape::Box);
+        for (const char* layer : {"Done", "Grey"}) {
+            platform::Transform* found = slot->bg->transform()->Find(layer);
+            ASSERT_NE(found, nullptr) << layer;
+            const auto* shade = found->gameObject()->GetComponent<platform::Image>();
+            ASSERT_NE(shade, nullptr) << layer;
+            EXPECT_EQ(shade->sprite(), shape) << layer;
+            EXPECT_LT(shade->color().a, 1.0f) << layer;
+        }
+    }
 }
 
 TEST_F(EventPassScreensTest, APassLevelRowMarksReachedLevelsAndOffersThePassFromItsPremiumReward) {

@@ -7,6 +7,8 @@
 #include "Tessary/Text/StringEx.h"
 #include "events/PachinkoGiftBox.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "tests/game/events/PachinkoWorld.h"
@@ -20,6 +22,9 @@
 #include "userdata/World.h"
 #include "tables/Pachinko.h"
 #include "ui/events/UIPachinkoRewardEffect.h"
+#include "ui/lobby/UIManager.h"
+#include "ui/lobby/UIRootLobby.h"
+#include "kinds/SceneType.h"
 
 using namespace pachinkotest;
 
@@ -107,6 +112,49 @@ TEST_F(UIPopPachinkoTest, TheStripHandsTheBoardsBoxOverAtSixtyPercent) {
         ++frames;
     }
     EXPECT_NEAR(first->rect->anchoredPosition().y - last->rect->anchoredPosition().y, height, 1.0f);
+}
+
+TEST_F(UIPopPachinkoTest, WhileTheBoardIsUpTheScenesScreensAreFadedOutAndLetTapsThrough) {
+    // The event scene's UI root as far as the popup needs it: its screens' layer holds one of the lobby's cards.
+    auto* ui = platform::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    platform::GameObject* rootObject = platform::GameObject::CreateWith<platform::RectTransform>("UIRootLobby");
+    auto* root = rootObject->AddComponent<UIRootLobby>();
+    root->UICanvasRoot =
+        platform::GameObject::CreateWith<platform::RectTransform>("Canvas", rootObject->transform())->transform();
+    root->UIPopupRoot =
+        platform::GameObject::CreateWith<platform::RectTransform>("Popup", rootObject->transform())->transform();
+    ui->OnChangeScene(SceneType::Event);
+    platform::GameObject* card =
+        platform::GameObject::CreateWith<platform::RectTransform>("QuestCard", root->UICanvasRoot.get());
+    card->AddComponent<platform::Image>();
+    const auto cardShown = [card] {
+        return platform::CanvasGroup::AlphaOf(*card) == 1.0f && platform::CanvasGroup::BlocksRaycastsAt(*card) &&
+               platform::CanvasGroup::InteractableAt(*card);
+    };
+    const auto cardHidden = [card] {
+        return platform::CanvasGroup::AlphaOf(*card) == 0.0f && !platform::CanvasGroup::BlocksRaycastsAt(*card) &&
+               !platform::CanvasGroup::InteractableAt(*card);
+    };
+    ASSERT_TRUE(cardShown());
+    ASSERT_TRUE(ui->SceneScreensShown());
+
+    Open();
+    EXPECT_EQ(view->transform()->parent(), root->UIPopupRoot.get());
+    EXPECT_TRUE(cardHidden());
+    EXPECT_FALSE(ui->SceneScreensShown());
+    EXPECT_EQ(platform::CanvasGroup::AlphaOf(*view->gameObject()), 1.0f);  // the popup itself stays
+    // No ball on the board: the game and its popup close at once.
+    SendGame(EventName::Event::OnReservationClose);
+    ASSERT_EQ(screen->CurPopup, nullptr);
+    EXPECT_TRUE(cardShown());
+
+    // Leaving the world in the middle of a game brings them back as well.
+    Open();
+    EXPECT_TRUE(cardHidden());
+    board.RemovePachinkoGame();
+    EXPECT_EQ(screen->CurPopup, nullptr);
+    EXPECT_TRUE(cardShown());
+    EXPECT_TRUE(ui->SceneScreensShown());
 }
 
 namespace {
