@@ -47,30 +47,32 @@ public:
         auto& datas = tableDatas();
         datas.clear();
         const auto& fields = T::SchemaFields();
-        bool result = true;
-        for (const auto& row : sheet.rows) {
-            if (row.datas.empty()) continue;
-            std::vector<std::string> list;
-            list.reserve(fields.size() + 1);
-            list.push_back(row.datas[0]);
-            for (std::size_t i = 0; i + 1 < row.datas.size(); ++i) {
-                if (i >= fields.size()) {
-                    result = false;
+        // Each field's column, found once for the whole sheet; none where the sheet lacks it.
+        const std::size_t none = sheet.fieldInfos.size();
+        std::vector<std::size_t> columns(fields.size(), none);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const std::string name = RemoveUnderBarToken(fields[i].name);
+            for (std::size_t c = 0; c < sheet.fieldInfos.size(); ++c) {
+                if (sheet.fieldInfos[c].name == name) {
+                    columns[i] = c;
                     break;
                 }
-                const std::string name = RemoveUnderBarToken(fields[i].name);
-                std::size_t column = sheet.fieldInfos.size();
-                for (std::size_t c = 0; c < sheet.fieldInfos.size(); ++c) {
-                    if (sheet.fieldInfos[c].name == name) {
-                        column = c;
-                        break;
-                    }
-                }
-                if (column == sheet.fieldInfos.size()) {
+            }
+        }
+        bool result = true;
+        std::vector<std::string> list;
+        list.reserve(fields.size() + 1);
+        for (const auto& row : sheet.rows) {
+            if (row.datas.empty()) continue;
+            list.clear();
+            list.push_back(row.datas[0]);
+            for (std::size_t i = 0; i + 1 < row.datas.size(); ++i) {
+                if (i >= fields.size() || columns[i] == none) {
                     result = false;
                     break;
                 }
                 // A short row reads its missing cells as empty.
+                const std::size_t column = columns[i];
                 list.push_back(column < row.datas.size() ? row.datas[column] : std::string());
             }
             if (!result) break;
