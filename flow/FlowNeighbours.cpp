@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Held {
+struct FlowHeld {
     std::shared_ptr<ISoundTable> soundTable;
     std::shared_ptr<ISpineTable> spineTable;
     std::shared_ptr<IRewardTable> rewardTable;
@@ -21,29 +21,29 @@ struct Held {
     std::shared_ptr<IPresentationAssets> presentationAssets;
 };
 
-Held& H() { return Locator<FlowNeighbours, Held>::held(); }
+FlowHeld& HeldFlow() { return Locator<FlowNeighbours, FlowHeld>::held(); }
 
 }  // namespace
 
-ISoundTable* FlowNeighbours::soundTable() { return H().soundTable.get(); }
-void FlowNeighbours::soundTable(std::shared_ptr<ISoundTable> value) { H().soundTable = std::move(value); }
-ISpineTable* FlowNeighbours::spineTable() { return H().spineTable.get(); }
-void FlowNeighbours::spineTable(std::shared_ptr<ISpineTable> value) { H().spineTable = std::move(value); }
-IRewardTable* FlowNeighbours::rewardTable() { return H().rewardTable.get(); }
-void FlowNeighbours::rewardTable(std::shared_ptr<IRewardTable> value) { H().rewardTable = std::move(value); }
-IPlayerState* FlowNeighbours::playerState() { return H().playerState.get(); }
-void FlowNeighbours::playerState(std::shared_ptr<IPlayerState> value) { H().playerState = std::move(value); }
-IUserPropertyLog* FlowNeighbours::userPropertyLog() { return H().userPropertyLog.get(); }
+ISoundTable* FlowNeighbours::soundTable() { return HeldFlow().soundTable.get(); }
+void FlowNeighbours::soundTable(std::shared_ptr<ISoundTable> value) { HeldFlow().soundTable = std::move(value); }
+ISpineTable* FlowNeighbours::spineTable() { return HeldFlow().spineTable.get(); }
+void FlowNeighbours::spineTable(std::shared_ptr<ISpineTable> value) { HeldFlow().spineTable = std::move(value); }
+IRewardTable* FlowNeighbours::rewardTable() { return HeldFlow().rewardTable.get(); }
+void FlowNeighbours::rewardTable(std::shared_ptr<IRewardTable> value) { HeldFlow().rewardTable = std::move(value); }
+IPlayerState* FlowNeighbours::playerState() { return HeldFlow().playerState.get(); }
+void FlowNeighbours::playerState(std::shared_ptr<IPlayerState> value) { HeldFlow().playerState = std::move(value); }
+IUserPropertyLog* FlowNeighbours::userPropertyLog() { return HeldFlow().userPropertyLog.get(); }
 void FlowNeighbours::userPropertyLog(std::shared_ptr<IUserPropertyLog> value) {
-    H().userPropertyLog = std::move(value);
+    HeldFlow().userPropertyLog = std::move(value);
 }
-IPachinkoPlayData* FlowNeighbours::pachinkoPlayData() { return H().pachinkoPlayData.get(); }
+IPachinkoPlayData* FlowNeighbours::pachinkoPlayData() { return HeldFlow().pachinkoPlayData.get(); }
 void FlowNeighbours::pachinkoPlayData(std::shared_ptr<IPachinkoPlayData> value) {
-    H().pachinkoPlayData = std::move(value);
+    HeldFlow().pachinkoPlayData = std::move(value);
 }
-IPresentationAssets* FlowNeighbours::presentationAssets() { return H().presentationAssets.get(); }
+IPresentationAssets* FlowNeighbours::presentationAssets() { return HeldFlow().presentationAssets.get(); }
 void FlowNeighbours::presentationAssets(std::shared_ptr<IPresentationAssets> value) {
-    H().presentationAssets = std::move(value);
+    HeldFlow().presentationAssets = std::move(value);
 }
 
-void FlowNeighbours::Reset() { Locator<FlowNeighbours, Held>::Clear(); }
+void FlowNeighbours::Reset() { Locator<FlowNeighbours, FlowHeld>::Clear(); }

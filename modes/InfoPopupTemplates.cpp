@@ -237,7 +237,7 @@ void BuildPetInfo(GameObject& root) {
 
 // --- the advert drone's offer, the booster and the tracking guide ---
 
-void BuildDrone(GameObject& root) {
+void BuildInfoDrone(GameObject& root) {
     PopupBack(root, {900.0f, 900.0f});
     auto* view = root.AddComponent<UIPopADDroneView>();
     Transform* t = root.transform();
@@ -299,7 +299,7 @@ void BuildATTGuide(GameObject& root) {
 void InfoPopupTemplates::Register() {
     Popup<UIPopManagerInfoParam>(&BuildManagerInfo);
     Popup<UIPopPetInfoParam>(&BuildPetInfo);
-    Popup<UIPopADDroneParam>(&BuildDrone);
+    Popup<UIPopADDroneParam>(&BuildInfoDrone);
     Popup<UIPopBoosterParam>(&BuildBooster);
     Popup<UIPopATTGuideParam>(&BuildATTGuide);
 }

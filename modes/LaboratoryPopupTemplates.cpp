@@ -83,7 +83,7 @@ void Caption(Transform* parent, const char* name, const char* key, Vector2 offse
 }
 
 template <class T, auto Click>
-platform::Button* Tap(T* target, Transform* parent, const char* name, const char* caption, Vector2 offset,
+platform::Button* LabTap(T* target, Transform* parent, const char* name, const char* caption, Vector2 offset,
                       Vector2 size) {
     return ButtonOn<T, Click>(target, parent, name, caption, LABORATORY_POPUP_CENTRE, offset, size);
 }
@@ -98,7 +98,7 @@ FocusObject* Focus(GameObject* object, FocusObjectType type) {
 UILaboratoryOpen* OpenView(GameObject* panel) {
     auto* view = panel->AddComponent<UILaboratoryOpen>();
     Transform* t = panel->transform();
-    platform::Button* research = Tap<UILaboratoryOpen, &UILaboratoryOpen::OnBtnClickResearch>(
+    platform::Button* research = LabTap<UILaboratoryOpen, &UILaboratoryOpen::OnBtnClickResearch>(
         view, t, "BtnResearch", "Lo_Laboratory_StartResearch", {0.0f, 0.0f}, {420.0f, 110.0f});
     view->noti = Dot(research->gameObject()->transform(), {190.0f, 40.0f}, 34.0f);
     return view;
@@ -128,7 +128,7 @@ UILaboratoryEmpty* EmptyView(GameObject* panel, FocusObject*& focus) {
     (void)LocalText("OutWorldText", outWorld->transform(), "Lo_UI_Unlock");
     view->outWorldToggler = Shows(locked->transform(), "OutWorldToggler", outWorld);
 
-    platform::Button* buy = Tap<UILaboratoryEmpty, &UILaboratoryEmpty::OnBtnClickPurchase>(
+    platform::Button* buy = LabTap<UILaboratoryEmpty, &UILaboratoryEmpty::OnBtnClickPurchase>(
         view, t, "BtnPurchase", "Lo_UI_Purchase", {0.0f, 15.0f}, {420.0f, 100.0f});
     auto* gray = buy->gameObject()->AddComponent<UI::GrayToggler>();
     gray->Reset();
@@ -164,19 +164,19 @@ UILaboratoryResearching* ResearchingView(GameObject* panel, FocusObject*& focus)
     runningToggler->_toggle = true;
     runningToggler->Apply();
     view->toggler = runningToggler;
-    platform::Button* now = Tap<UILaboratoryResearching, &UILaboratoryResearching::OnClickBtnImmediatelyComplete>(
+    platform::Button* now = LabTap<UILaboratoryResearching, &UILaboratoryResearching::OnClickBtnImmediatelyComplete>(
         view, running->transform(), "BtnImmediately", "", {-130.0f, -95.0f}, {280.0f, 80.0f});
     (void)Picture(
         Place(Ui("Gem", now->gameObject()->transform()), LABORATORY_POPUP_CENTRE, {-70.0f, 0.0f}, {56.0f, 56.0f}),
         "Sprites/Icon_Currency_Gem");
     view->txtImmedCost = Line(now->gameObject()->transform(), "ImmedCost", {30.0f, 0.0f}, {160.0f, 70.0f});
-    (void)Tap<UILaboratoryResearching, &UILaboratoryResearching::OnBtnReserch>(
+    (void)LabTap<UILaboratoryResearching, &UILaboratoryResearching::OnBtnReserch>(
         view, running->transform(), "BtnChange", "Lo_Laboratory_StartResearch", {140.0f, -95.0f}, {240.0f, 80.0f});
-    platform::Button* collect = Tap<UILaboratoryResearching, &UILaboratoryResearching::OnClickBtnCompleteResearch>(
+    platform::Button* collect = LabTap<UILaboratoryResearching, &UILaboratoryResearching::OnClickBtnCompleteResearch>(
         view, finished->transform(), "BtnComplete", "Lo_UI_Receive", {0.0f, -95.0f}, {400.0f, 80.0f});
     view->noti = Dot(collect->gameObject()->transform(), {130.0f, 30.0f}, 34.0f);
 
-    platform::Button* manager = Tap<UILaboratoryResearching, &UILaboratoryResearching::OnClickBtnSelectManager>(
+    platform::Button* manager = LabTap<UILaboratoryResearching, &UILaboratoryResearching::OnClickBtnSelectManager>(
         view, t, "BtnManager", "", {360.0f, 40.0f}, {160.0f, 160.0f});
     Transform* m = manager->gameObject()->transform();
     GameObject* frame = Stretch(Ui("EmptyFrame", m));
@@ -256,7 +256,7 @@ void BuildResearchSlot(GameObject& root) {
 
     GameObject* fresh = Stretch(Ui("NewResearch", t));
     Caption(fresh->transform(), "NewCaption", "Lo_NewDiscovery", {-200.0f, 0.0f}, {460.0f, 60.0f}, 40.0f);
-    platform::Button* discover = Tap<UISlotResearch, &UISlotResearch::OnBtnClickDiscoverRes>(
+    platform::Button* discover = LabTap<UISlotResearch, &UISlotResearch::OnBtnClickDiscoverRes>(
         slot, fresh->transform(), "BtnDiscover", "Lo_Laboratory_Discover", {270.0f, 0.0f}, {320.0f, 110.0f});
     slot->focusObjectNewResearchButton = Focus(discover->gameObject(), FocusObjectType::UINewResearchFindButton);
     slot->noti = Dot(discover->gameObject()->transform(), {140.0f, 40.0f}, 34.0f);
@@ -272,7 +272,7 @@ void BuildResearchSlot(GameObject& root) {
     slot->txtTime = Field(k, "Time", {-130.0f, -55.0f}, {360.0f, 40.0f}, 28.0f);
 
     GameObject* startable = Stretch(Ui("Startable", k));
-    platform::Button* start = Tap<UISlotResearch, &UISlotResearch::OnBtnClickPurchase>(
+    platform::Button* start = LabTap<UISlotResearch, &UISlotResearch::OnBtnClickPurchase>(
         slot, startable->transform(), "BtnStart", "", {330.0f, -20.0f}, {240.0f, 130.0f});
     Caption(start->gameObject()->transform(), "StartCaption", "Lo_Laboratory_StartResearch", {0.0f, 25.0f},
             {220.0f, 40.0f}, 28.0f);

@@ -43,7 +43,7 @@ using platform::GameObject;
 using platform::Transform;
 using platform::Vector2;
 
-constexpr Vector2 CENTRE = {0.5f, 0.5f};
+constexpr Vector2 SERVICE_POPUP_CENTRE = {0.5f, 0.5f};
 
 // Two looks, one shown while on and the other while off, at `offset`.
 UI::ActiveToggler* OnOff(Transform* parent, const char* name, GameObject* on, GameObject* off) {
@@ -58,7 +58,7 @@ UI::ActiveToggler* OnOff(Transform* parent, const char* name, GameObject* on, Ga
 
 GameObject* Look(Transform* parent, const char* name, const char* key, Vector2 offset, Vector2 size) {
     platform::Label* label = LocalText(name, parent, key);
-    Place(label->gameObject(), CENTRE, offset, size);
+    Place(label->gameObject(), SERVICE_POPUP_CENTRE, offset, size);
     label->fontSize(40.0f);
     return label->gameObject();
 }
@@ -67,9 +67,9 @@ GameObject* Look(Transform* parent, const char* name, const char* key, Vector2 o
 template <class TView>
 void ConfirmAndCancel(TView* view, float y) {
     (void)ButtonOn<TView, &TView::OnBtnCancel>(view, view->gameObject()->transform(), "BtnCancel", "Lo_UI_Cancel",
-                                                CENTRE, {-220.0f, y}, {400.0f, 120.0f});
+                                                SERVICE_POPUP_CENTRE, {-220.0f, y}, {400.0f, 120.0f});
     (void)ButtonOn<TView, &TView::OnBtnConfirm>(view, view->gameObject()->transform(), "BtnConfirm", "Lo_UI_Confirm",
-                                                 CENTRE, {220.0f, y}, {400.0f, 120.0f});
+                                                 SERVICE_POPUP_CENTRE, {220.0f, y}, {400.0f, 120.0f});
 }
 
 void BuildWarning(GameObject& root) {
@@ -90,7 +90,7 @@ void BuildUserInfo(GameObject& root) {
     view->txtGoldenFacLv = Field(t, "GoldenFacLv", {220.0f, 550.0f}, {380.0f, 70.0f}, 44.0f);
     Caption(t, "PerProfitCaption", "Lo_UI_ProfitPerSec", {0.0f, 470.0f}, {800.0f, 60.0f}, 32.0f);
     view->txtPerProfit = Field(t, "PerProfit", {0.0f, 410.0f}, {800.0f, 70.0f}, 44.0f);
-    GameObject* holder = Place(Ui("BadgeHolder", t), CENTRE, {0.0f, 300.0f}, {860.0f, 0.0f});
+    GameObject* holder = Place(Ui("BadgeHolder", t), SERVICE_POPUP_CENTRE, {0.0f, 300.0f}, {860.0f, 0.0f});
     view->badgeHolder = holder->transform();
     CloseButton(view, {0.0f, -680.0f});
 }
@@ -98,7 +98,7 @@ void BuildUserInfo(GameObject& root) {
 // A badge row: its picture, its name and the owned mark; rows stack downwards from the holder.
 void BuildBadgeRow(GameObject& root) {
     auto* row = root.AddComponent<UISlotUserBadge>();
-    GameObject* body = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, {860.0f, 96.0f});
+    GameObject* body = Place(Ui("Body", root.transform()), SERVICE_POPUP_CENTRE, {0.0f, 0.0f}, {860.0f, 96.0f});
     auto* button = body->AddComponent<platform::Button>();
     button->targetGraphic(Picture(body, "UI/Button"));
     (void)button->onClick().AddListener([self = platform::WeakRef<UISlotUserBadge>(row)] {
@@ -108,7 +108,7 @@ void BuildBadgeRow(GameObject& root) {
     GameObject* icon = Place(Ui("Icon", t), {0.0f, 0.5f}, {60.0f, 0.0f}, {80.0f, 80.0f});
     row->imgIcon = icon->AddComponent<platform::Image>();
     platform::Label* name = Text("Name", t);
-    Place(name->gameObject(), CENTRE, {-20.0f, 0.0f}, {560.0f, 80.0f});
+    Place(name->gameObject(), SERVICE_POPUP_CENTRE, {-20.0f, 0.0f}, {560.0f, 80.0f});
     name->fontSize(36.0f);
     row->txtName = name->gameObject()->AddComponent<UI::TMPText>();
     GameObject* owned = Look(t, "Owned", "Lo_UI_Owned", {340.0f, 0.0f}, {160.0f, 80.0f});
@@ -132,7 +132,7 @@ void BuildEnterCoupon(GameObject& root) {
     auto* view = root.AddComponent<UIPopEnterCouponView>();
     Transform* t = root.transform();
     Caption(t, "Title", "Lo_UI_Coupon", {0.0f, 220.0f}, {800.0f, 90.0f}, 52.0f);
-    GameObject* box = Place(Ui("InputField", t), CENTRE, {0.0f, 70.0f}, {760.0f, 120.0f});
+    GameObject* box = Place(Ui("InputField", t), SERVICE_POPUP_CENTRE, {0.0f, 70.0f}, {760.0f, 120.0f});
     // A darker well than the panel, so the field reads as a place to type.
     box->AddComponent<platform::Image>()->color(platform::Color(0.08f, 0.1f, 0.14f, 1.0f));
     auto* field = box->AddComponent<platform::InputField>();
@@ -146,21 +146,21 @@ void BuildEnterCoupon(GameObject& root) {
     shown->text(field->placeholder);
     view->inputField = field;
     (void)ButtonOn<UIPopEnterCouponView, &UIPopEnterCouponView::OnBtnEnter>(view, t, "BtnEnter", "Lo_UI_Enter",
-                                                                            CENTRE, {220.0f, -170.0f},
+                                                                            SERVICE_POPUP_CENTRE, {220.0f, -170.0f},
                                                                             {400.0f, 120.0f});
     (void)ButtonOn<UIPopEnterCouponView, &UIPopEnterCouponView::OnCloseSelf>(view, t, "BtnClose", "Lo_UI_Close",
-                                                                             CENTRE, {-220.0f, -170.0f},
+                                                                             SERVICE_POPUP_CENTRE, {-220.0f, -170.0f},
                                                                              {400.0f, 120.0f});
 }
 
 // A figure of a cloud panel: its caption on the left, its value on the right.
 UI::UIText* Figure(Transform* parent, const char* name, const char* key, float y) {
     platform::Label* caption = LocalText(std::string(name) + "Caption", parent, key);
-    Place(caption->gameObject(), CENTRE, {-50.0f, y}, {260.0f, 64.0f});
+    Place(caption->gameObject(), SERVICE_POPUP_CENTRE, {-50.0f, y}, {260.0f, 64.0f});
     caption->fontSize(32.0f);
     caption->alignment(platform::Label::Alignment::Left);
     platform::Label* value = Text(name, parent);
-    Place(value->gameObject(), CENTRE, {120.0f, y}, {140.0f, 64.0f});
+    Place(value->gameObject(), SERVICE_POPUP_CENTRE, {120.0f, y}, {140.0f, 64.0f});
     value->fontSize(36.0f);
     value->alignment(platform::Label::Alignment::Right);
     return value->gameObject()->AddComponent<UI::TMPText>();
@@ -168,7 +168,7 @@ UI::UIText* Figure(Transform* parent, const char* name, const char* key, float y
 
 // One side of the cloud comparison: its title, four figures and the no-data look over them.
 UICloudData* CloudPanel(Transform* parent, const char* name, const char* titleKey, float x) {
-    GameObject* panel = Place(Ui(name, parent), CENTRE, {x, 130.0f}, {400.0f, 480.0f});
+    GameObject* panel = Place(Ui(name, parent), SERVICE_POPUP_CENTRE, {x, 130.0f}, {400.0f, 480.0f});
     auto* data = panel->AddComponent<UICloudData>();
     Transform* t = panel->transform();
     Caption(t, "Title", titleKey, {0.0f, 200.0f}, {380.0f, 70.0f}, 44.0f);
@@ -193,7 +193,7 @@ void BuildCloudLoad(GameObject& root) {
     // Ready: the load button; waiting: the time still to wait.
     GameObject* ready = Stretch(Ui("Ready", t));
     (void)ButtonOn<UIPopCloudLoadView, &UIPopCloudLoadView::OnBtnLoad>(view, ready->transform(), "BtnLoad",
-                                                                       "Lo_UI_Load", CENTRE, {0.0f, -230.0f},
+                                                                       "Lo_UI_Load", SERVICE_POPUP_CENTRE, {0.0f, -230.0f},
                                                                        {500.0f, 120.0f});
     GameObject* waiting = Stretch(Ui("Waiting", t));
     Caption(waiting->transform(), "Wait", "Lo_UI_LoadWait", {0.0f, -200.0f}, {700.0f, 64.0f});
@@ -205,7 +205,7 @@ void BuildCloudLoad(GameObject& root) {
 // A settings row: its caption on the left, its control on the right.
 void RowCaption(Transform* parent, const char* key, float y) {
     platform::Label* label = LocalText(key, parent, key);
-    Place(label->gameObject(), CENTRE, {-200.0f, y}, {420.0f, 80.0f});
+    Place(label->gameObject(), SERVICE_POPUP_CENTRE, {-200.0f, y}, {420.0f, 80.0f});
     label->fontSize(40.0f);
     label->alignment(platform::Label::Alignment::Left);
 }
@@ -214,16 +214,16 @@ void RowCaption(Transform* parent, const char* key, float y) {
 template <void (UIPopSettingView::*Click)()>
 UI::UISettingToggleColor* Switch(UIPopSettingView* view, const char* name, float y) {
     Transform* t = view->gameObject()->transform();
-    platform::Button* button = ButtonOn<UIPopSettingView, Click>(view, t, name, "", CENTRE, {240.0f, y},
+    platform::Button* button = ButtonOn<UIPopSettingView, Click>(view, t, name, "", SERVICE_POPUP_CENTRE, {240.0f, y},
                                                                  {220.0f, 90.0f});
     auto* toggle = button->gameObject()->AddComponent<UI::UISettingToggleColor>();
     toggle->bg = button->gameObject()->GetComponent<platform::Image>();
     // The words of the two states, each on the half the handle leaves free.
     Transform* bt = button->gameObject()->transform();
-    GameObject* on = Place(LocalText("On", bt, "Lo_UI_On")->gameObject(), CENTRE, {-55.0f, 0.0f}, {110.0f, 80.0f});
-    GameObject* off = Place(LocalText("Off", bt, "Lo_UI_Off")->gameObject(), CENTRE, {55.0f, 0.0f}, {110.0f, 80.0f});
+    GameObject* on = Place(LocalText("On", bt, "Lo_UI_On")->gameObject(), SERVICE_POPUP_CENTRE, {-55.0f, 0.0f}, {110.0f, 80.0f});
+    GameObject* off = Place(LocalText("Off", bt, "Lo_UI_Off")->gameObject(), SERVICE_POPUP_CENTRE, {55.0f, 0.0f}, {110.0f, 80.0f});
     toggle->toggleTextState = OnOff(bt, "TextToggler", on, off);
-    GameObject* handle = Place(Ui("Handle", bt), CENTRE, {-55.0f, 0.0f}, {100.0f, 80.0f});
+    GameObject* handle = Place(Ui("Handle", bt), SERVICE_POPUP_CENTRE, {-55.0f, 0.0f}, {100.0f, 80.0f});
     toggle->handle = Picture(handle, "UI/Setting_SwitchHandle");
     toggle->colorOnBg = platform::Color(0.35f, 0.8f, 0.4f, 1.0f);
     toggle->colorOffBg = platform::Color(0.55f, 0.55f, 0.55f, 1.0f);
@@ -234,7 +234,7 @@ UI::UISettingToggleColor* Switch(UIPopSettingView* view, const char* name, float
 template <void (UIPopSettingView::*Click)()>
 UI::ActiveToggler* OnOffButton(UIPopSettingView* view, const char* name, float y) {
     Transform* t = view->gameObject()->transform();
-    platform::Button* button = ButtonOn<UIPopSettingView, Click>(view, t, name, "", CENTRE, {240.0f, y},
+    platform::Button* button = ButtonOn<UIPopSettingView, Click>(view, t, name, "", SERVICE_POPUP_CENTRE, {240.0f, y},
                                                                  {220.0f, 90.0f});
     Transform* bt = button->gameObject()->transform();
     GameObject* on = Stretch(LocalText("On", bt, "Lo_UI_On")->gameObject());
@@ -259,16 +259,16 @@ void BuildSetting(GameObject& root) {
 
     RowCaption(t, "Lo_UI_Setting_Language", 180.0f);
     platform::Button* language = ButtonOn<UIPopSettingView, &UIPopSettingView::OnBtnLanguage>(
-        view, t, "BtnLanguage", "", CENTRE, {240.0f, 180.0f}, {300.0f, 90.0f});
+        view, t, "BtnLanguage", "", SERVICE_POPUP_CENTRE, {240.0f, 180.0f}, {300.0f, 90.0f});
     view->txtLang = Field(language->gameObject()->transform(), "Lang", {0.0f, 0.0f}, {300.0f, 80.0f});
 
     // The game-service switch: the store icon always on, the sign-in choice on or off.
     RowCaption(t, "Lo_UI_Setting_GameService", 70.0f);
-    GameObject* authObject = Place(Ui("GameService", t), CENTRE, {240.0f, 70.0f}, {220.0f, 90.0f});
+    GameObject* authObject = Place(Ui("GameService", t), SERVICE_POPUP_CENTRE, {240.0f, 70.0f}, {220.0f, 90.0f});
     auto* auth = authObject->AddComponent<UIGameServiceAuth>();
     (void)ButtonOn<UIGameServiceAuth, &UIGameServiceAuth::OnBtnGameService>(
-        auth, authObject->transform(), "BtnGameService", "", CENTRE, {0.0f, 0.0f}, {220.0f, 90.0f});
-    GameObject* store = Place(Ui("StoreIcon", authObject->transform()), CENTRE, {-150.0f, 0.0f}, {60.0f, 60.0f});
+        auth, authObject->transform(), "BtnGameService", "", SERVICE_POPUP_CENTRE, {0.0f, 0.0f}, {220.0f, 90.0f});
+    GameObject* store = Place(Ui("StoreIcon", authObject->transform()), SERVICE_POPUP_CENTRE, {-150.0f, 0.0f}, {60.0f, 60.0f});
     (void)Picture(store, "UI/Setting_GameService");
     GameObject* storeOff = Stretch(Ui("StoreIconOff", authObject->transform()));
     storeOff->SetActive(false);
@@ -280,20 +280,20 @@ void BuildSetting(GameObject& root) {
     view->gameService = auth;
 
     (void)ButtonOn<UIPopSettingView, &UIPopSettingView::OnBtnCloudSave>(view, t, "BtnCloudSave", "Lo_UI_CloudSave",
-                                                                        CENTRE, {-220.0f, -60.0f}, {400.0f, 110.0f});
+                                                                        SERVICE_POPUP_CENTRE, {-220.0f, -60.0f}, {400.0f, 110.0f});
     (void)ButtonOn<UIPopSettingView, &UIPopSettingView::OnBtnCloudLoad>(view, t, "BtnCloudLoad", "Lo_UI_CloudLoad",
-                                                                        CENTRE, {220.0f, -60.0f}, {400.0f, 110.0f});
+                                                                        SERVICE_POPUP_CENTRE, {220.0f, -60.0f}, {400.0f, 110.0f});
     platform::Button* coupon = ButtonOn<UIPopSettingView, &UIPopSettingView::OnBtnCoupon>(
-        view, t, "BtnCoupon", "Lo_UI_Coupon", CENTRE, {-220.0f, -190.0f}, {400.0f, 110.0f});
+        view, t, "BtnCoupon", "Lo_UI_Coupon", SERVICE_POPUP_CENTRE, {-220.0f, -190.0f}, {400.0f, 110.0f});
     view->objCoupon = coupon->gameObject();
     (void)ButtonOn<UIPopSettingView, &UIPopSettingView::OnBtnSupport>(view, t, "BtnSupport", "Lo_UI_Support",
-                                                                      CENTRE, {220.0f, -190.0f}, {400.0f, 110.0f});
+                                                                      SERVICE_POPUP_CENTRE, {220.0f, -190.0f}, {400.0f, 110.0f});
     platform::Button* restore = ButtonOn<UIPopSettingView, &UIPopSettingView::OnBtnPurchaseRestore>(
-        view, t, "BtnPurchaseRestore", "Lo_UI_Restore", CENTRE, {0.0f, -320.0f}, {500.0f, 110.0f});
+        view, t, "BtnPurchaseRestore", "Lo_UI_Restore", SERVICE_POPUP_CENTRE, {0.0f, -320.0f}, {500.0f, 110.0f});
     view->objPurchaseRestoreButton = restore->gameObject();
 
     // The version line doubles as the hidden support tool's button.
-    GameObject* versionObject = Place(Ui("Version", t), CENTRE, {0.0f, -560.0f}, {800.0f, 70.0f});
+    GameObject* versionObject = Place(Ui("Version", t), SERVICE_POPUP_CENTRE, {0.0f, -560.0f}, {800.0f, 70.0f});
     auto* sender = versionObject->AddComponent<UIUserDataSender>();
     auto* versionButton = versionObject->AddComponent<platform::Button>();
     // An invisible target: the line reads as plain text.
@@ -311,14 +311,14 @@ void BuildSelectLanguage(GameObject& root) {
     PopupBack(root, {900.0f, 1000.0f});
     auto* view = root.AddComponent<UIPopSelectLanguageView>();
     Caption(root.transform(), "Title", "Lo_UI_Setting_Language", {0.0f, 420.0f}, {800.0f, 90.0f}, 52.0f);
-    GameObject* holder = Place(Ui("Holder", root.transform()), CENTRE, {0.0f, 320.0f}, {760.0f, 0.0f});
+    GameObject* holder = Place(Ui("Holder", root.transform()), SERVICE_POPUP_CENTRE, {0.0f, 320.0f}, {760.0f, 0.0f});
     view->holder = holder->transform();
     CloseButton(view, {0.0f, -410.0f});
 }
 
 void BuildLanguageRow(GameObject& root) {
     auto* row = root.AddComponent<UISlotSelectLanguage>();
-    GameObject* body = Place(Ui("Body", root.transform()), CENTRE, {0.0f, 0.0f}, {760.0f, 100.0f});
+    GameObject* body = Place(Ui("Body", root.transform()), SERVICE_POPUP_CENTRE, {0.0f, 0.0f}, {760.0f, 100.0f});
     auto* button = body->AddComponent<platform::Button>();
     button->targetGraphic(Picture(body, "UI/Button"));
     (void)button->onClick().AddListener([self = platform::WeakRef<UISlotSelectLanguage>(row)] {

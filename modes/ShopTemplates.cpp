@@ -56,7 +56,7 @@ using platform::Transform;
 using platform::Vector2;
 
 constexpr Vector2 SHOP_CENTRE = {0.5f, 0.5f};
-constexpr Vector2 SLOT = {320.0f, 440.0f};
+constexpr Vector2 SHOP_SLOT = {320.0f, 440.0f};
 constexpr Vector2 PACKAGE = {960.0f, 520.0f};
 
 // This screen's texts are a little smaller than the other popups'.
@@ -70,7 +70,7 @@ void Caption(Transform* parent, const char* name, const char* key, Vector2 offse
 }
 
 // An image the code fills from the tables.
-platform::Image* Icon(Transform* parent, const char* name, Vector2 offset, Vector2 size) {
+platform::Image* ShopIcon(Transform* parent, const char* name, Vector2 offset, Vector2 size) {
     return Place(Ui(name, parent), SHOP_CENTRE, offset, size)->AddComponent<platform::Image>();
 }
 
@@ -98,7 +98,7 @@ TViewer* PriceViewer(Transform* parent) {
     UI::ActiveToggler* cash = ShopLook(t, "Cash");
     viewer->txtCachePrice = ShopField(cash->transform(), "CashPrice", {0.0f, 0.0f}, {260.0f, 80.0f});
     UI::ActiveToggler* asset = ShopLook(t, "Asset");
-    viewer->icon = Icon(asset->transform(), "Icon", {-80.0f, 0.0f}, {56.0f, 56.0f});
+    viewer->icon = ShopIcon(asset->transform(), "Icon", {-80.0f, 0.0f}, {56.0f, 56.0f});
     viewer->txtAssetPrice = ShopField(asset->transform(), "AssetPrice", {30.0f, 0.0f}, {170.0f, 80.0f});
     UI::ActiveToggler* free = ShopLook(t, "Free");
     Caption(free->transform(), "FreeText", "Lo_Free", {0.0f, 0.0f}, {260.0f, 80.0f});
@@ -116,10 +116,10 @@ platform::Button* SlotBack(TSlot* slot, GameObject& root, Vector2 size, Vector2 
 // Name, icon, amount and the price on the buy button of a plain product.
 template <class TSlot>
 platform::Button* PlainSlot(GameObject& root, TSlot* slot) {
-    platform::Button* buy = SlotBack(slot, root, SLOT, {0.0f, -160.0f}, {280.0f, 90.0f});
+    platform::Button* buy = SlotBack(slot, root, SHOP_SLOT, {0.0f, -160.0f}, {280.0f, 90.0f});
     Transform* t = root.transform();
     slot->txtProductName = ShopField(t, "Name", {0.0f, 180.0f}, {300.0f, 60.0f});
-    slot->iconProduct = Icon(t, "Icon", {0.0f, 50.0f}, {160.0f, 160.0f});
+    slot->iconProduct = ShopIcon(t, "Icon", {0.0f, 50.0f}, {160.0f, 160.0f});
     slot->txtAmount = ShopField(t, "Amount", {0.0f, -60.0f}, {300.0f, 60.0f}, 38.0f);
     slot->priceViewer = PriceViewer<UI::UIShopPriceViewer>(buy->transform());
     slot->priceViewer->uiNoti = Dot(buy->transform(), {130.0f, 35.0f});
@@ -188,14 +188,14 @@ void BuildManagerGrade(GameObject& root) {
 
 void BuildDailyManager(GameObject& root) {
     auto* slot = root.AddComponent<UI::UISlotShopDailyManager>();
-    (void)Picture(Place(Ui("Panel", root.transform()), SHOP_CENTRE, {0.0f, 0.0f}, SLOT), "UI/Shop_Slot");
+    (void)Picture(Place(Ui("Panel", root.transform()), SHOP_CENTRE, {0.0f, 0.0f}, SHOP_SLOT), "UI/Shop_Slot");
     GameObject* cardObject = Place(Ui("Card", root.transform()), SHOP_CENTRE, {0.0f, 40.0f}, {280.0f, 340.0f});
     auto* card = cardObject->AddComponent<UI::UISlotManager>();
     Transform* c = cardObject->transform();
-    card->frame = Icon(c, "Frame", {0.0f, 0.0f}, {280.0f, 340.0f});
-    card->innerFrameSprite = Icon(c, "InnerFrame", {0.0f, 0.0f}, {260.0f, 320.0f});
-    card->imgManager = Icon(c, "Manager", {0.0f, 20.0f}, {220.0f, 220.0f});
-    card->imgType = Icon(c, "Type", {-110.0f, 140.0f}, {50.0f, 50.0f});
+    card->frame = ShopIcon(c, "Frame", {0.0f, 0.0f}, {280.0f, 340.0f});
+    card->innerFrameSprite = ShopIcon(c, "InnerFrame", {0.0f, 0.0f}, {260.0f, 320.0f});
+    card->imgManager = ShopIcon(c, "Manager", {0.0f, 20.0f}, {220.0f, 220.0f});
+    card->imgType = ShopIcon(c, "Type", {-110.0f, 140.0f}, {50.0f, 50.0f});
     card->txtLv = ShopField(c, "Lv", {100.0f, 140.0f}, {80.0f, 50.0f}, 28.0f);
     card->txtName = ShopField(c, "Name", {0.0f, -130.0f}, {260.0f, 50.0f}, 30.0f);
     card->placement = ShopLook(c, "Placed");
@@ -205,7 +205,7 @@ void BuildDailyManager(GameObject& root) {
         if (UI::UISlotManager* s = self.get()) s->OnBtnSlot();
     });
     slot->slotManager = card;
-    slot->imgIcon = Icon(root.transform(), "CurrencyIcon", {-60.0f, -175.0f}, {56.0f, 56.0f});
+    slot->imgIcon = ShopIcon(root.transform(), "CurrencyIcon", {-60.0f, -175.0f}, {56.0f, 56.0f});
     slot->txtPrice = ShopField(root.transform(), "Price", {40.0f, -175.0f}, {160.0f, 60.0f});
     auto* gray = root.AddComponent<UI::GrayToggler>();
     gray->Reset();
@@ -214,13 +214,13 @@ void BuildDailyManager(GameObject& root) {
     slot->grayToggler = gray;
 }
 
-constexpr const char* REWARD_ENTRY = "Prefabs/Shop/UISlotShopReward";
+constexpr const char* SHOP_REWARD_ENTRY = "Prefabs/Shop/UISlotShopReward";
 
 // One reward of a package: its icon over its amount.
-void BuildRewardEntry(GameObject& root) {
+void BuildShopRewardEntry(GameObject& root) {
     auto* reward = root.AddComponent<UI::UISlotShopReward>();
     Transform* t = root.transform();
-    reward->icon = Icon(t, "Icon", {0.0f, 30.0f}, {120.0f, 120.0f});
+    reward->icon = ShopIcon(t, "Icon", {0.0f, 30.0f}, {120.0f, 120.0f});
     reward->txtAmount = ShopField(t, "Amount", {0.0f, -70.0f}, {150.0f, 50.0f}, 28.0f);
 }
 
@@ -246,9 +246,9 @@ TSlot* PackageSlot(GameObject& root) {
     row->constraintCount = 4;
     slot->rewardHolder = holder->transform();
     GameObject* entry = Ui("RewardSlot", holder->transform());
-    BuildRewardEntry(*entry);
+    BuildShopRewardEntry(*entry);
     slot->pfSlot = entry;
-    slot->pfSlotPath = REWARD_ENTRY;
+    slot->pfSlotPath = SHOP_REWARD_ENTRY;
     return slot;
 }
 
@@ -335,7 +335,7 @@ UIContinueGachaButton* GachaButton(Transform* parent, const char* name, UIContin
     });
     Transform* t = holder->transform();
     button->txtTite = ShopField(t, "Title", {0.0f, 30.0f}, {360.0f, 60.0f}, 32.0f);
-    button->imgIcon = Icon(t, "Icon", {-60.0f, -30.0f}, {50.0f, 50.0f});
+    button->imgIcon = ShopIcon(t, "Icon", {-60.0f, -30.0f}, {50.0f, 50.0f});
     button->txtCount = ShopField(t, "Count", {40.0f, -30.0f}, {200.0f, 56.0f}, 32.0f);
     return button;
 }
@@ -349,7 +349,7 @@ void BuildConfirm(GameObject& root) {
     GameObject* layouts = Stretch(Ui("Layouts", t));
     auto* toggle = layouts->AddComponent<UI::ActiveToggler>();
     GameObject* product = Stretch(Ui("Product", layouts->transform()));
-    view->productIcon = Icon(product->transform(), "Icon", {0.0f, 60.0f}, {220.0f, 220.0f});
+    view->productIcon = ShopIcon(product->transform(), "Icon", {0.0f, 60.0f}, {220.0f, 220.0f});
     view->txtAmount = ShopField(product->transform(), "Amount", {0.0f, -80.0f}, {600.0f, 70.0f}, 44.0f);
     GameObject* seat = Stretch(Ui("ManagerSlot", layouts->transform()));
     (void)Picture(Place(Ui("Icon", seat->transform()), SHOP_CENTRE, {0.0f, 40.0f}, {200.0f, 200.0f}),
@@ -381,9 +381,9 @@ void BuildDailyManagerPopup(GameObject& root) {
     auto* view = root.AddComponent<UIPopPurchaseDailyManagerView>();
     Transform* t = root.transform();
     view->txtName = ShopField(t, "Name", {0.0f, 400.0f}, {800.0f, 70.0f}, 44.0f);
-    view->manFrame = Icon(t, "Frame", {0.0f, 160.0f}, {300.0f, 360.0f});
-    view->manInnerFrame = Icon(t, "InnerFrame", {0.0f, 160.0f}, {280.0f, 340.0f});
-    view->manIcon = Icon(t, "Manager", {0.0f, 170.0f}, {240.0f, 240.0f});
+    view->manFrame = ShopIcon(t, "Frame", {0.0f, 160.0f}, {300.0f, 360.0f});
+    view->manInnerFrame = ShopIcon(t, "InnerFrame", {0.0f, 160.0f}, {280.0f, 340.0f});
+    view->manIcon = ShopIcon(t, "Manager", {0.0f, 170.0f}, {240.0f, 240.0f});
     (void)ButtonOn<UIPopPurchaseDailyManagerView, &UIPopPurchaseDailyManagerView::OnBtnSubAmount>(
         view, t, "BtnSub", "", SHOP_CENTRE, {-260.0f, -80.0f}, {120.0f, 100.0f});
     ShopField(t->Find("BtnSub"), "Text", {0.0f, 0.0f}, {120.0f, 100.0f}, 56.0f)->SetText("-");
@@ -393,7 +393,7 @@ void BuildDailyManagerPopup(GameObject& root) {
     ShopField(t->Find("BtnAdd"), "Text", {0.0f, 0.0f}, {120.0f, 100.0f}, 56.0f)->SetText("+");
     platform::Button* buy = ButtonOn<UIPopPurchaseDailyManagerView, &UIPopPurchaseDailyManagerView::OnBtnPurchase>(
         view, t, "BtnPurchase", "", SHOP_CENTRE, {0.0f, -240.0f}, {400.0f, 120.0f});
-    view->imgIcon = Icon(buy->transform(), "Icon", {-90.0f, 0.0f}, {60.0f, 60.0f});
+    view->imgIcon = ShopIcon(buy->transform(), "Icon", {-90.0f, 0.0f}, {60.0f, 60.0f});
     view->txtPrice = ShopField(buy->transform(), "Price", {40.0f, 0.0f}, {220.0f, 90.0f}, 40.0f);
     (void)ButtonOn<UIPopPurchaseDailyManagerView, &UIPopPurchaseDailyManagerView::OnCloseSelf>(
         view, t, "BtnClose", "Lo_UI_Close", SHOP_CENTRE, {0.0f, -390.0f}, {400.0f, 100.0f});
@@ -405,7 +405,7 @@ void BuildGoods(GameObject& root) {
     Transform* t = root.transform();
     view->txtTitle = ShopField(t, "Title", {0.0f, 330.0f}, {800.0f, 80.0f}, 48.0f);
     view->txtDesc = ShopField(t, "Desc", {0.0f, 200.0f}, {800.0f, 160.0f}, 38.0f);
-    view->imgIcon = Icon(t, "Icon", {-120.0f, 40.0f}, {100.0f, 100.0f});
+    view->imgIcon = ShopIcon(t, "Icon", {-120.0f, 40.0f}, {100.0f, 100.0f});
     view->txtLackCost = ShopField(t, "LackCost", {60.0f, 40.0f}, {360.0f, 90.0f}, 44.0f);
     platform::Button* yes = ButtonOn<UIPopPurchaseGoodsView, &UIPopPurchaseGoodsView::OnClickYes>(
         view, t, "BtnYes", "", SHOP_CENTRE, {220.0f, -200.0f}, {400.0f, 120.0f});
@@ -443,7 +443,7 @@ void ShopTemplates::Register() {
     Slot("UISlotShopPackagePachinko", &BuildManagerPackage<UI::UISlotShopPackagePachinko>);
     Slot("UISlotShopPackageRemoveAd", &BuildPricedPackage<UI::UISlotShopPackageRemoveAd>);
     Slot("UISlotShopPackageSpecial", &BuildManagerPackage<UI::UISlotShopPackageSpecial>);
-    if (platform::Prefab::Find(REWARD_ENTRY) == nullptr) platform::Prefab::Register(REWARD_ENTRY, &BuildRewardEntry);
+    if (platform::Prefab::Find(SHOP_REWARD_ENTRY) == nullptr) platform::Prefab::Register(SHOP_REWARD_ENTRY, &BuildShopRewardEntry);
     Popup<UIPopPurchaseConfirmParam>(&BuildConfirm);
     Popup<UIPopPurchaseDailyManagerParam>(&BuildDailyManagerPopup);
     Popup<UIPopPurchaseGoodsParam>(&BuildGoods);

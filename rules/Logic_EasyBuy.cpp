@@ -21,7 +21,7 @@ using Tessary::BigNum;
 
 namespace {
 
-UserData::UserDataCore& Core() {
+UserData::UserDataCore& EasyBuyCore() {
     UserData::UserDataCore* core = User::data();
     if (!core) throw std::logic_error("easy buy needs the player's records, and none are open");
     return *core;
@@ -72,11 +72,11 @@ std::string Logic_EasyBuy::GetDescText(CurrencyType curType, EasyBuyAction buyAc
 }
 
 BigNum Logic_EasyBuy::GetLackBigsetPrice(CurrencyType curType, const BigNum& price) {
-    return price - Core().bigset()->Get(Tessary::EnumToString(curType));
+    return price - EasyBuyCore().bigset()->Get(Tessary::EnumToString(curType));
 }
 
 int Logic_EasyBuy::GetLackAssetPrice(CurrencyType curType, int price) {
-    return price - Core().asset()->Get(Tessary::EnumToString(curType));
+    return price - EasyBuyCore().asset()->Get(Tessary::EnumToString(curType));
 }
 
 std::string Logic_EasyBuy::GetLackPriceText(CurrencyType curType, const BigNum& lackPrice) {

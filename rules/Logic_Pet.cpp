@@ -24,7 +24,7 @@ UserData::UserDataCore& PetCore() {
     return *core;
 }
 
-bool Holds(const std::vector<std::string>& list, const std::string& key) {
+bool PetHolds(const std::vector<std::string>& list, const std::string& key) {
     return std::find(list.begin(), list.end(), key) != list.end();
 }
 
@@ -124,7 +124,7 @@ std::optional<std::string> Logic_Pet::PickDynamicPetKey() {
     auto& pickables = Pickables();
     pickables.clear();
     for (const auto& [key, row] : Tables::Pet::datas()) {
-        if (!Holds(offered, key)) pickables.push_back(key);
+        if (!PetHolds(offered, key)) pickables.push_back(key);
     }
     std::vector<std::string> targets = GetNotOwnedPets(pickables);
     RemoveTutorialReleasePet(targets, "Pet_3");

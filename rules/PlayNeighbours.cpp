@@ -13,7 +13,7 @@
 
 namespace {
 
-struct Held {
+struct PlayHeld {
     PlayNeighbours::FactoryControllerMaker factoryControllerMaker;
     PlayNeighbours::BackgroundControllerMaker backgroundControllerMaker;
     std::shared_ptr<IUnitRegistry> unitRegistry;
@@ -27,45 +27,45 @@ struct Held {
     std::shared_ptr<IOfflineReward> offlineReward;
 };
 
-Held& H() { return Locator<PlayNeighbours, Held>::held(); }
+PlayHeld& HeldPlay() { return Locator<PlayNeighbours, PlayHeld>::held(); }
 
 }  // namespace
 
 std::unique_ptr<IFactoryController> PlayNeighbours::MakeFactoryController() {
-    return H().factoryControllerMaker ? H().factoryControllerMaker() : nullptr;
+    return HeldPlay().factoryControllerMaker ? HeldPlay().factoryControllerMaker() : nullptr;
 }
 void PlayNeighbours::factoryControllerMaker(FactoryControllerMaker maker) {
-    H().factoryControllerMaker = std::move(maker);
+    HeldPlay().factoryControllerMaker = std::move(maker);
 }
 std::unique_ptr<IBackgroundController> PlayNeighbours::MakeBackgroundController() {
-    return H().backgroundControllerMaker ? H().backgroundControllerMaker() : nullptr;
+    return HeldPlay().backgroundControllerMaker ? HeldPlay().backgroundControllerMaker() : nullptr;
 }
 void PlayNeighbours::backgroundControllerMaker(BackgroundControllerMaker maker) {
-    H().backgroundControllerMaker = std::move(maker);
+    HeldPlay().backgroundControllerMaker = std::move(maker);
 }
 
-IUnitRegistry* PlayNeighbours::unitRegistry() { return H().unitRegistry.get(); }
-void PlayNeighbours::unitRegistry(std::shared_ptr<IUnitRegistry> value) { H().unitRegistry = std::move(value); }
+IUnitRegistry* PlayNeighbours::unitRegistry() { return HeldPlay().unitRegistry.get(); }
+void PlayNeighbours::unitRegistry(std::shared_ptr<IUnitRegistry> value) { HeldPlay().unitRegistry = std::move(value); }
 IHudRegistry* PlayNeighbours::hudRegistry() {
-    if (H().hudRegistry) return H().hudRegistry.get();
-    return H().hudScene ? H().hudScene() : nullptr;
+    if (HeldPlay().hudRegistry) return HeldPlay().hudRegistry.get();
+    return HeldPlay().hudScene ? HeldPlay().hudScene() : nullptr;
 }
-void PlayNeighbours::hudRegistry(std::shared_ptr<IHudRegistry> value) { H().hudRegistry = std::move(value); }
-void PlayNeighbours::hudScene(std::function<IHudRegistry*()> source) { H().hudScene = std::move(source); }
-ICameraManager* PlayNeighbours::cameraManager() { return H().cameraManager ? H().cameraManager() : nullptr; }
-void PlayNeighbours::cameraManager(std::function<ICameraManager*()> source) { H().cameraManager = std::move(source); }
+void PlayNeighbours::hudRegistry(std::shared_ptr<IHudRegistry> value) { HeldPlay().hudRegistry = std::move(value); }
+void PlayNeighbours::hudScene(std::function<IHudRegistry*()> source) { HeldPlay().hudScene = std::move(source); }
+ICameraManager* PlayNeighbours::cameraManager() { return HeldPlay().cameraManager ? HeldPlay().cameraManager() : nullptr; }
+void PlayNeighbours::cameraManager(std::function<ICameraManager*()> source) { HeldPlay().cameraManager = std::move(source); }
 
-ITutorialFlow* PlayNeighbours::tutorial() { return H().tutorial.get(); }
-void PlayNeighbours::tutorial(std::shared_ptr<ITutorialFlow> value) { H().tutorial = std::move(value); }
-IUnlockFlow* PlayNeighbours::unlocks() { return H().unlocks.get(); }
-void PlayNeighbours::unlocks(std::shared_ptr<IUnlockFlow> value) { H().unlocks = std::move(value); }
-IWorldRules* PlayNeighbours::worldRules() { return H().worldRules.get(); }
-void PlayNeighbours::worldRules(std::shared_ptr<IWorldRules> value) { H().worldRules = std::move(value); }
-IDiscountPackage* PlayNeighbours::discountPackage() { return H().discountPackage.get(); }
+ITutorialFlow* PlayNeighbours::tutorial() { return HeldPlay().tutorial.get(); }
+void PlayNeighbours::tutorial(std::shared_ptr<ITutorialFlow> value) { HeldPlay().tutorial = std::move(value); }
+IUnlockFlow* PlayNeighbours::unlocks() { return HeldPlay().unlocks.get(); }
+void PlayNeighbours::unlocks(std::shared_ptr<IUnlockFlow> value) { HeldPlay().unlocks = std::move(value); }
+IWorldRules* PlayNeighbours::worldRules() { return HeldPlay().worldRules.get(); }
+void PlayNeighbours::worldRules(std::shared_ptr<IWorldRules> value) { HeldPlay().worldRules = std::move(value); }
+IDiscountPackage* PlayNeighbours::discountPackage() { return HeldPlay().discountPackage.get(); }
 void PlayNeighbours::discountPackage(std::shared_ptr<IDiscountPackage> value) {
-    H().discountPackage = std::move(value);
+    HeldPlay().discountPackage = std::move(value);
 }
-IOfflineReward* PlayNeighbours::offlineReward() { return H().offlineReward.get(); }
-void PlayNeighbours::offlineReward(std::shared_ptr<IOfflineReward> value) { H().offlineReward = std::move(value); }
+IOfflineReward* PlayNeighbours::offlineReward() { return HeldPlay().offlineReward.get(); }
+void PlayNeighbours::offlineReward(std::shared_ptr<IOfflineReward> value) { HeldPlay().offlineReward = std::move(value); }
 
-void PlayNeighbours::Reset() { Locator<PlayNeighbours, Held>::Clear(); }
+void PlayNeighbours::Reset() { Locator<PlayNeighbours, PlayHeld>::Clear(); }

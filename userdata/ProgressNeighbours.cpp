@@ -8,28 +8,28 @@
 
 namespace {
 
-struct Held {
+struct ProgressHeld {
     std::shared_ptr<IProgressTables> tables;
     std::shared_ptr<IProgressRules> rules;
 };
 
-Held& H() { return Locator<ProgressNeighbours, Held>::held(); }
+ProgressHeld& HeldProgress() { return Locator<ProgressNeighbours, ProgressHeld>::held(); }
 
 }  // namespace
 
 // Without a registration the records read the game's own tables and the plain-read rules; tests register their own.
 IProgressTables* ProgressNeighbours::tables() {
-    if (!H().tables) H().tables = std::make_shared<GameProgressTables>();
-    return H().tables.get();
+    if (!HeldProgress().tables) HeldProgress().tables = std::make_shared<GameProgressTables>();
+    return HeldProgress().tables.get();
 }
-void ProgressNeighbours::tables(std::shared_ptr<IProgressTables> value) { H().tables = std::move(value); }
+void ProgressNeighbours::tables(std::shared_ptr<IProgressTables> value) { HeldProgress().tables = std::move(value); }
 IProgressRules* ProgressNeighbours::rules() {
-    if (!H().rules) H().rules = std::make_shared<GameProgressRules>();
-    return H().rules.get();
+    if (!HeldProgress().rules) HeldProgress().rules = std::make_shared<GameProgressRules>();
+    return HeldProgress().rules.get();
 }
-void ProgressNeighbours::rules(std::shared_ptr<IProgressRules> value) { H().rules = std::move(value); }
+void ProgressNeighbours::rules(std::shared_ptr<IProgressRules> value) { HeldProgress().rules = std::move(value); }
 
 IProgressTables& ProgressNeighbours::Tables() { return *tables(); }
 IProgressRules& ProgressNeighbours::Rules() { return *rules(); }
 
-void ProgressNeighbours::Reset() { Locator<ProgressNeighbours, Held>::Clear(); }
+void ProgressNeighbours::Reset() { Locator<ProgressNeighbours, ProgressHeld>::Clear(); }

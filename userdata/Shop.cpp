@@ -30,7 +30,7 @@ constexpr const char* LEGACY_PRODUCTS[] = {
     "Shop_Event_Gacha_X5_4",        "Shop_Event_Gacha_X5_5",
 };
 
-std::optional<Row> RowOf(const std::string& productKey) { return ProgressNeighbours::Tables().GetShopRow(productKey); }
+std::optional<Row> ShopRowOf(const std::string& productKey) { return ProgressNeighbours::Tables().GetShopRow(productKey); }
 
 // The first local midnight of the month after the one that holds ts.
 int64_t NextMonthStart(int64_t ts) {
@@ -73,7 +73,7 @@ std::shared_ptr<BuyInfo> Shop::GetBuyInfo(const std::string& productKey) {
     const auto* found = rec.Find(productKey);
     if (!found || !*found) return nullptr;
     const std::shared_ptr<BuyInfo> info = *found;
-    if (const auto row = RowOf(productKey); row && IsResetDue(*row, *info, TimeMan::NowJs())) {
+    if (const auto row = ShopRowOf(productKey); row && IsResetDue(*row, *info, TimeMan::NowJs())) {
         rec.Remove(productKey);
         return nullptr;
     }
@@ -88,7 +88,7 @@ void Shop::Buy(const std::string& productKey) {
     } else {
         AddNew(productKey, 1, now, now);
     }
-    const auto row = RowOf(productKey);
+    const auto row = ShopRowOf(productKey);
     if (!row) return;
     // Any real-money purchase restarts the waiting term of the package discount.
     if (row->cash) packDiscount.baseTs = now;
@@ -116,7 +116,7 @@ bool Shop::IsBuyable(const std::string& productKey) {
 }
 
 int32_t Shop::GetLeftCoolTime(const std::string& productKey) {
-    const auto row = RowOf(productKey);
+    const auto row = ShopRowOf(productKey);
     if (!row || row->coolTime <= 0) return 0;
     const auto info = GetBuyInfo(productKey);
     if (!info) return 0;
@@ -124,7 +124,7 @@ int32_t Shop::GetLeftCoolTime(const std::string& productKey) {
 }
 
 bool Shop::IsBuyLimited(const std::string& productKey) {
-    const auto row = RowOf(productKey);
+    const auto row = ShopRowOf(productKey);
     if (!row || row->buyLimit < 1) return false;
     return GetBc(productKey) >= row->buyLimit;
 }
@@ -141,7 +141,7 @@ bool Shop::IsBought(const std::string& productKey) {
 
 int32_t Shop::GetLeftTimeToReset(const std::string& productKey) {
     const auto info = GetBuyInfo(productKey);
-    const auto row = RowOf(productKey);
+    const auto row = ShopRowOf(productKey);
     if (!info || !row) return 0;
     const int64_t now = TimeMan::NowJs();
     switch (row->resType) {
@@ -188,7 +188,7 @@ int64_t Shop::GetLastPaymentTime() const {
     int64_t last = 0;
     for (const auto& [key, info] : rec) {
         if (!info) continue;
-        if (const auto row = RowOf(key); row && row->cash) last = std::max(last, info->ts);
+        if (const auto row = ShopRowOf(key); row && row->cash) last = std::max(last, info->ts);
     }
     return last;
 }

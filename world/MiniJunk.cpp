@@ -23,9 +23,9 @@
 
 namespace {
 
-const platform::Color YELLOW(1.0f, 0.92156863f, 0.015686275f, 1.0f);
+const platform::Color MINI_JUNK_YELLOW(1.0f, 0.92156863f, 0.015686275f, 1.0f);
 
-void PlayFx(const std::string& name, const platform::Vector3& pos, float scale = 1.0f) {
+void MiniJunkPlayFx(const std::string& name, const platform::Vector3& pos, float scale = 1.0f) {
     ParticleFx* fx = PoolFx::Spawn(name, nullptr);
     if (fx == nullptr) return;
     if (scale != 1.0f) fx->SetScale(platform::Vector3(scale, scale, scale));
@@ -70,11 +70,11 @@ void MiniJunk::OnDamaged(const Tessary::BigNum& damage, const platform::Vector3&
     if (MiniJunkView* view = view_.get()) view->OnHit(hit.isDie);
     Tessary::BigNum shown = damage;
     shown.Truncate();
-    if (IUnitHud* hud = UnitNeighbours::hud()) hud->SpawnDamage(shown.ToString(0, true), hitPoint, YELLOW);
+    if (IUnitHud* hud = UnitNeighbours::hud()) hud->SpawnDamage(shown.ToString(0, true), hitPoint, MINI_JUNK_YELLOW);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySfxInGroup(SOUND_GROUP_TOUCH, hitPoint);
-    PlayFx(PoolFx::fx_hit, hitPoint);
+    MiniJunkPlayFx(PoolFx::fx_hit, hitPoint);
     const platform::Vector3 at = position();
-    PlayFx("fx_scrapPieces", platform::Vector3(at.x + Rands::Range(-1.0f, 1.0f), at.y + Rands::Range(-1.0f, 1.0f), at.z));
+    MiniJunkPlayFx("fx_scrapPieces", platform::Vector3(at.x + Rands::Range(-1.0f, 1.0f), at.y + Rands::Range(-1.0f, 1.0f), at.z));
     if (!hit.isDie) return;
     const auto* row = model_.tblData();
     const std::vector<std::string> scraps = row != nullptr ? row->GenerateScrapsWhenDie() : std::vector<std::string>{};
@@ -118,7 +118,7 @@ std::string MiniJunkView::GetCurSkinName() const {
 
 void MiniJunkView::OnHit(bool isDie) {
     if (isDie) {
-        PlayFx(PoolFx::fx_Explosion, position(), 2.0f);
+        MiniJunkPlayFx(PoolFx::fx_Explosion, position(), 2.0f);
         return;
     }
     if (!render) return;

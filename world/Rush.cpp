@@ -12,15 +12,15 @@
 #include "world/StatRush.h"
 
 namespace {
-struct Held {
+struct RushHeld {
     std::shared_ptr<IRushSlotMarkers> markers;
 };
-Held& H() { return Locator<Rush, Held>::held(); }
+RushHeld& HeldRush() { return Locator<Rush, RushHeld>::held(); }
 }  // namespace
 
-IRushSlotMarkers* Rush::markers() { return H().markers.get(); }
-void Rush::markers(std::shared_ptr<IRushSlotMarkers> value) { H().markers = std::move(value); }
-void Rush::Reset() { Locator<Rush, Held>::Clear(); }
+IRushSlotMarkers* Rush::markers() { return HeldRush().markers.get(); }
+void Rush::markers(std::shared_ptr<IRushSlotMarkers> value) { HeldRush().markers = std::move(value); }
+void Rush::Reset() { Locator<Rush, RushHeld>::Clear(); }
 
 RushModel* Rush::rushModel() const { return dynamic_cast<RushModel*>(unitModel()); }
 RushView* Rush::rushView() const { return dynamic_cast<RushView*>(unitView()); }

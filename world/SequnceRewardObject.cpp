@@ -20,15 +20,15 @@
 #include "flow/SpriteByName.h"
 
 namespace {
-struct Held {
+struct SequenceRewardHeld {
     std::shared_ptr<ISeqFlyIn> flyIn;
 };
-Held& H() { return Locator<SequnceRewardObject, Held>::held(); }
+SequenceRewardHeld& HeldSequenceReward() { return Locator<SequnceRewardObject, SequenceRewardHeld>::held(); }
 }  // namespace
 
-ISeqFlyIn* SequnceRewardObject::flyIn() { return H().flyIn.get(); }
-void SequnceRewardObject::flyIn(std::shared_ptr<ISeqFlyIn> value) { H().flyIn = std::move(value); }
-void SequnceRewardObject::Reset() { Locator<SequnceRewardObject, Held>::Clear(); }
+ISeqFlyIn* SequnceRewardObject::flyIn() { return HeldSequenceReward().flyIn.get(); }
+void SequnceRewardObject::flyIn(std::shared_ptr<ISeqFlyIn> value) { HeldSequenceReward().flyIn = std::move(value); }
+void SequnceRewardObject::Reset() { Locator<SequnceRewardObject, SequenceRewardHeld>::Clear(); }
 
 SequnceRewardObjectView* SequnceRewardObject::View() const {
     return dynamic_cast<SequnceRewardObjectView*>(unitView());

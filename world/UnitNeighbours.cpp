@@ -7,20 +7,20 @@
 
 namespace {
 
-struct Held {
+struct UnitHeld {
     std::shared_ptr<IUnitHud> hud;
     std::shared_ptr<IProductSpawner> productSpawner;
     std::shared_ptr<IManagerPopup> managerPopup;
 };
 
-Held& H() { return Locator<UnitNeighbours, Held>::held(); }
+UnitHeld& HeldUnit() { return Locator<UnitNeighbours, UnitHeld>::held(); }
 
 }  // namespace
 
-IUnitHud* UnitNeighbours::hud() { return H().hud.get(); }
-void UnitNeighbours::hud(std::shared_ptr<IUnitHud> value) { H().hud = std::move(value); }
-IProductSpawner* UnitNeighbours::productSpawner() { return H().productSpawner.get(); }
-void UnitNeighbours::productSpawner(std::shared_ptr<IProductSpawner> value) { H().productSpawner = std::move(value); }
-IManagerPopup* UnitNeighbours::managerPopup() { return H().managerPopup.get(); }
-void UnitNeighbours::managerPopup(std::shared_ptr<IManagerPopup> value) { H().managerPopup = std::move(value); }
-void UnitNeighbours::Reset() { Locator<UnitNeighbours, Held>::Clear(); }
+IUnitHud* UnitNeighbours::hud() { return HeldUnit().hud.get(); }
+void UnitNeighbours::hud(std::shared_ptr<IUnitHud> value) { HeldUnit().hud = std::move(value); }
+IProductSpawner* UnitNeighbours::productSpawner() { return HeldUnit().productSpawner.get(); }
+void UnitNeighbours::productSpawner(std::shared_ptr<IProductSpawner> value) { HeldUnit().productSpawner = std::move(value); }
+IManagerPopup* UnitNeighbours::managerPopup() { return HeldUnit().managerPopup.get(); }
+void UnitNeighbours::managerPopup(std::shared_ptr<IManagerPopup> value) { HeldUnit().managerPopup = std::move(value); }
+void UnitNeighbours::Reset() { Locator<UnitNeighbours, UnitHeld>::Clear(); }

@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Held {
+struct WorldHeld {
     std::shared_ptr<IWorldHud> hud;
     std::shared_ptr<IWorldUnlocks> unlocks;
     std::shared_ptr<IWorldCamera> camera;
@@ -21,24 +21,24 @@ struct Held {
     std::shared_ptr<IProfitUnits> profitUnits;
 };
 
-Held& H() { return Locator<WorldNeighbours, Held>::held(); }
+WorldHeld& HeldWorld() { return Locator<WorldNeighbours, WorldHeld>::held(); }
 
 }  // namespace
 
-IWorldHud* WorldNeighbours::hud() { return H().hud.get(); }
-void WorldNeighbours::hud(std::shared_ptr<IWorldHud> value) { H().hud = std::move(value); }
-IWorldUnlocks* WorldNeighbours::unlocks() { return H().unlocks.get(); }
-void WorldNeighbours::unlocks(std::shared_ptr<IWorldUnlocks> value) { H().unlocks = std::move(value); }
-IWorldCamera* WorldNeighbours::camera() { return H().camera.get(); }
-void WorldNeighbours::camera(std::shared_ptr<IWorldCamera> value) { H().camera = std::move(value); }
-IOfflineTime* WorldNeighbours::offline() { return H().offline.get(); }
-void WorldNeighbours::offline(std::shared_ptr<IOfflineTime> value) { H().offline = std::move(value); }
-IPachinkoBoard* WorldNeighbours::pachinkoBoard() { return H().pachinkoBoard.get(); }
-void WorldNeighbours::pachinkoBoard(std::shared_ptr<IPachinkoBoard> value) { H().pachinkoBoard = std::move(value); }
+IWorldHud* WorldNeighbours::hud() { return HeldWorld().hud.get(); }
+void WorldNeighbours::hud(std::shared_ptr<IWorldHud> value) { HeldWorld().hud = std::move(value); }
+IWorldUnlocks* WorldNeighbours::unlocks() { return HeldWorld().unlocks.get(); }
+void WorldNeighbours::unlocks(std::shared_ptr<IWorldUnlocks> value) { HeldWorld().unlocks = std::move(value); }
+IWorldCamera* WorldNeighbours::camera() { return HeldWorld().camera.get(); }
+void WorldNeighbours::camera(std::shared_ptr<IWorldCamera> value) { HeldWorld().camera = std::move(value); }
+IOfflineTime* WorldNeighbours::offline() { return HeldWorld().offline.get(); }
+void WorldNeighbours::offline(std::shared_ptr<IOfflineTime> value) { HeldWorld().offline = std::move(value); }
+IPachinkoBoard* WorldNeighbours::pachinkoBoard() { return HeldWorld().pachinkoBoard.get(); }
+void WorldNeighbours::pachinkoBoard(std::shared_ptr<IPachinkoBoard> value) { HeldWorld().pachinkoBoard = std::move(value); }
 
-IProfitUnits* WorldNeighbours::profitUnits() { return H().profitUnits.get(); }
-void WorldNeighbours::profitUnits(std::shared_ptr<IProfitUnits> value) { H().profitUnits = std::move(value); }
-ISaleHud* WorldNeighbours::saleHud() { return H().saleHud.get(); }
-void WorldNeighbours::saleHud(std::shared_ptr<ISaleHud> value) { H().saleHud = std::move(value); }
+IProfitUnits* WorldNeighbours::profitUnits() { return HeldWorld().profitUnits.get(); }
+void WorldNeighbours::profitUnits(std::shared_ptr<IProfitUnits> value) { HeldWorld().profitUnits = std::move(value); }
+ISaleHud* WorldNeighbours::saleHud() { return HeldWorld().saleHud.get(); }
+void WorldNeighbours::saleHud(std::shared_ptr<ISaleHud> value) { HeldWorld().saleHud = std::move(value); }
 
-void WorldNeighbours::Reset() { Locator<WorldNeighbours, Held>::Clear(); }
+void WorldNeighbours::Reset() { Locator<WorldNeighbours, WorldHeld>::Clear(); }

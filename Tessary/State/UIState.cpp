@@ -13,7 +13,7 @@
 namespace Tessary {
 
 namespace {
-constexpr std::string_view BUS = "Tessary.UIStateManager";
+constexpr std::string_view STATE_MANAGER_BUS = "Tessary.UIStateManager";
 }
 
 void UIState::SetParams(IEventParamPtr stateParams) {
@@ -54,7 +54,7 @@ void UIState::OnEvent(EventMessage* msg) {
     for (size_t i = PopupFSM->CurrentStates.size(); i-- > 0;) {
         if (i >= PopupFSM->CurrentStates.size()) continue;
         if (auto* popup = dynamic_cast<BaseUISubState*>(PopupFSM->CurrentStates[i]))
-            EventDelivery::Invoke(BUS, msg, popup, [&] { popup->OnEvent(msg); });
+            EventDelivery::Invoke(STATE_MANAGER_BUS, msg, popup, [&] { popup->OnEvent(msg); });
     }
 }
 

@@ -18,7 +18,7 @@
 namespace platform {
 namespace {
 
-struct State {
+struct AppState {
     std::filesystem::path home;
     bool keepScreenOn = false;
     bool cursorVisible = true;
@@ -28,8 +28,8 @@ struct State {
     Application::Opener opener;
 };
 
-State& S() {
-    static State state;
+AppState& TheApp() {
+    static AppState state;
     return state;
 }
 
@@ -59,8 +59,8 @@ std::filesystem::path XdgFolder(const char* variable, const char* fallback) {
 }
 
 std::filesystem::path HomeOverride() {
-    if (!S().home.empty()) {
-        return S().home;
+    if (!TheApp().home.empty()) {
+        return TheApp().home;
     }
     return Env("SCRAPLINE_HOME");
 }
@@ -116,7 +116,7 @@ std::filesystem::path Application::configurationPath() {
     return Ensure(home.empty() ? XdgFolder("XDG_CONFIG_HOME", ".config") : home / "config");
 }
 
-void Application::SetHome(const std::filesystem::path& home) { S().home = home; }
+void Application::SetHome(const std::filesystem::path& home) { TheApp().home = home; }
 
 SystemLanguage Application::systemLanguage() {
     auto language = Env("LANGUAGE");
@@ -150,19 +150,19 @@ std::string Application::operatingSystem() {
     return distribution.empty() ? kernel : fmt::format("{} ({})", distribution, kernel);
 }
 
-bool Application::keepScreenOn() { return S().keepScreenOn; }
-void Application::keepScreenOn(bool on) { S().keepScreenOn = on; }
-bool Application::cursorVisible() { return S().cursorVisible; }
-void Application::cursorVisible(bool visible) { S().cursorVisible = visible; }
-bool Application::multiTouchEnabled() { return S().multiTouchEnabled; }
-void Application::multiTouchEnabled(bool enabled) { S().multiTouchEnabled = enabled; }
-bool Application::runInBackground() { return S().runInBackground; }
-void Application::runInBackground(bool run) { S().runInBackground = run; }
+bool Application::keepScreenOn() { return TheApp().keepScreenOn; }
+void Application::keepScreenOn(bool on) { TheApp().keepScreenOn = on; }
+bool Application::cursorVisible() { return TheApp().cursorVisible; }
+void Application::cursorVisible(bool visible) { TheApp().cursorVisible = visible; }
+bool Application::multiTouchEnabled() { return TheApp().multiTouchEnabled; }
+void Application::multiTouchEnabled(bool enabled) { TheApp().multiTouchEnabled = enabled; }
+bool Application::runInBackground() { return TheApp().runInBackground; }
+void Application::runInBackground(bool run) { TheApp().runInBackground = run; }
 
-void Application::Quit() { S().quitRequested = true; }
-bool Application::isQuitRequested() { return S().quitRequested; }
+void Application::Quit() { TheApp().quitRequested = true; }
+bool Application::isQuitRequested() { return TheApp().quitRequested; }
 
-void Application::Reset() { S() = State{}; }
+void Application::Reset() { TheApp() = AppState{}; }
 
 namespace {
 
@@ -195,17 +195,17 @@ bool Application::OpenURL(std::string_view address) {
         return false;
     }
     const std::vector<std::string> arguments = {"xdg-open", std::string(address)};
-    const Opener& opener = S().opener;
+    const Opener& opener = TheApp().opener;
     const bool opened = opener ? opener(arguments) : SpawnOpener(arguments);
     if (!opened) Debug::LogWarning("the desktop's opener could not be started for an address");
     return opened;
 }
 
-void Application::SetOpener(Opener opener) { S().opener = std::move(opener); }
+void Application::SetOpener(Opener opener) { TheApp().opener = std::move(opener); }
 
 bool Application::IsAsStarted() {
-    const State& s = S();
-    const State start;
+    const AppState& s = TheApp();
+    const AppState start;
     return s.home == start.home && s.keepScreenOn == start.keepScreenOn && s.cursorVisible == start.cursorVisible &&
            s.multiTouchEnabled == start.multiTouchEnabled && s.runInBackground == start.runInBackground &&
            s.quitRequested == start.quitRequested && !s.opener;

@@ -46,7 +46,7 @@ struct InputState {
     std::string text;
 };
 
-InputState& S() {
+InputState& TheInput() {
     static InputState s;
     return s;
 }
@@ -71,19 +71,19 @@ KeyCode MouseKey(int button) {
 
 }  // namespace
 
-bool Input::GetKey(KeyCode key) { return Index(key) && S().held[Index(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return Index(key) && S().downThisFrame[Index(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return Index(key) && S().upThisFrame[Index(key)]; }
+bool Input::GetKey(KeyCode key) { return Index(key) && TheInput().held[Index(key)]; }
+bool Input::GetKeyDown(KeyCode key) { return Index(key) && TheInput().downThisFrame[Index(key)]; }
+bool Input::GetKeyUp(KeyCode key) { return Index(key) && TheInput().upThisFrame[Index(key)]; }
 
 bool Input::anyKey() {
-    for (bool h : S().held) {
+    for (bool h : TheInput().held) {
         if (h) return true;
     }
     return false;
 }
 
 bool Input::anyKeyDown() {
-    for (bool d : S().downThisFrame) {
+    for (bool d : TheInput().downThisFrame) {
         if (d) return true;
     }
     return false;
@@ -92,9 +92,9 @@ bool Input::anyKeyDown() {
 bool Input::GetMouseButton(int button) { return GetKey(MouseKey(button)); }
 bool Input::GetMouseButtonDown(int button) { return GetKeyDown(MouseKey(button)); }
 bool Input::GetMouseButtonUp(int button) { return GetKeyUp(MouseKey(button)); }
-Vector3 Input::mousePosition() { return Vector3(S().pointer.x, S().pointer.y, 0.0f); }
+Vector3 Input::mousePosition() { return Vector3(TheInput().pointer.x, TheInput().pointer.y, 0.0f); }
 
-Vector2 Input::mouseScrollDelta() { return S().scroll; }
+Vector2 Input::mouseScrollDelta() { return TheInput().scroll; }
 
 namespace {
 
@@ -102,7 +102,7 @@ namespace {
 constexpr float PINCH_HALF_SPAN = 100.0f;
 
 Touch PinchTouch(int index) {
-    const InputState& s = S();
+    const InputState& s = TheInput();
     const float spread = s.scroll.y * Input::PINCH_PIXELS_PER_NOTCH * 0.5f;
     const float side = index == 0 ? -1.0f : 1.0f;
     Touch t;
@@ -116,21 +116,21 @@ Touch PinchTouch(int index) {
 }  // namespace
 
 int Input::touchCount() {
-    if (!S().fingers.empty()) return static_cast<int>(S().fingers.size());
-    if (S().scroll.y != 0.0f) return 2;
+    if (!TheInput().fingers.empty()) return static_cast<int>(TheInput().fingers.size());
+    if (TheInput().scroll.y != 0.0f) return 2;
     return GetMouseButton(0) || GetMouseButtonUp(0) ? 1 : 0;
 }
 
 Touch Input::GetTouch(int index) {
-    if (const auto& fingers = S().fingers; !fingers.empty()) {
+    if (const auto& fingers = TheInput().fingers; !fingers.empty()) {
         if (index < 0 || index >= static_cast<int>(fingers.size())) return Touch{};
         const Finger& f = fingers[static_cast<size_t>(index)];
         return Touch{f.id, f.position, f.position - f.positionAtFrameStart, f.phase};
     }
-    if (S().scroll.y != 0.0f) return index == 0 || index == 1 ? PinchTouch(index) : Touch{};
+    if (TheInput().scroll.y != 0.0f) return index == 0 || index == 1 ? PinchTouch(index) : Touch{};
     Touch t;
     if (index != 0 || touchCount() == 0) return t;
-    const InputState& s = S();
+    const InputState& s = TheInput();
     t.fingerId = 0;
     t.position = s.pointer;
     t.deltaPosition = s.pointer - s.pointerAtFrameStart;
@@ -144,20 +144,20 @@ Touch Input::GetTouch(int index) {
     return t;
 }
 
-void Input::FeedKey(KeyCode key, bool down) { S().pending.push_back({PendingEvent::Kind::Key, key, down, {}}); }
+void Input::FeedKey(KeyCode key, bool down) { TheInput().pending.push_back({PendingEvent::Kind::Key, key, down, {}}); }
 
 void Input::FeedPointerButton(int button, bool down, Vector2 position) {
-    S().pending.push_back({PendingEvent::Kind::Button, MouseKey(button), down, position});
+    TheInput().pending.push_back({PendingEvent::Kind::Button, MouseKey(button), down, position});
 }
 
 void Input::FeedPointerPosition(Vector2 position) {
-    S().pending.push_back({PendingEvent::Kind::Move, KeyCode::None, false, position});
+    TheInput().pending.push_back({PendingEvent::Kind::Move, KeyCode::None, false, position});
 }
 
-void Input::FeedScroll(Vector2 delta) { S().pendingScroll = S().pendingScroll + delta; }
+void Input::FeedScroll(Vector2 delta) { TheInput().pendingScroll = TheInput().pendingScroll + delta; }
 
 void Input::FeedTouch(int fingerId, FingerEvent event, Vector2 position) {
-    InputState& s = S();
+    InputState& s = TheInput();
     const bool wasDown = std::find(s.fedDown.begin(), s.fedDown.end(), fingerId) != s.fedDown.end();
     if (event == FingerEvent::Down && wasDown) event = FingerEvent::Move;  // a repeated down is a move
     if (event != FingerEvent::Down && !wasDown) return;                    // nothing to move or lift
@@ -213,7 +213,7 @@ void ApplyFingers(InputState& s) {
 }  // namespace
 
 void Input::BeginFrame() {
-    InputState& s = S();
+    InputState& s = TheInput();
     s.scroll = s.pendingScroll;
     s.pendingScroll = Vector2();
     s.text = std::move(s.pendingText);
@@ -242,12 +242,12 @@ void Input::BeginFrame() {
     ApplyFingers(s);
 }
 
-const std::string& Input::inputString() { return S().text; }
+const std::string& Input::inputString() { return TheInput().text; }
 
-void Input::FeedText(const std::string& utf8) { S().pendingText += utf8; }
+void Input::FeedText(const std::string& utf8) { TheInput().pendingText += utf8; }
 
 void Input::Reset() {
-    InputState& s = S();
+    InputState& s = TheInput();
     s = InputState{};
 }
 

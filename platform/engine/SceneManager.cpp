@@ -51,7 +51,7 @@ struct PendingUnload {
 };
 
 // Per-engine state: listeners and operations in flight. Rebuilt when a new engine appears.
-struct State {
+struct ScenesState {
     uint64_t serial = 0;
     SceneManager::ListenerId nextId = 1;
     std::vector<std::pair<SceneManager::ListenerId, SceneManager::LoadedListener>> loaded;
@@ -62,11 +62,11 @@ struct State {
 
 void Step();
 
-State& S() {
-    static State state;
+ScenesState& TheScenes() {
+    static ScenesState state;
     Engine& engine = Engine::Get();
     if (state.serial != engine.serial()) {
-        state = State{};
+        state = ScenesState{};
         state.serial = engine.serial();
         (void)engine.AddFrameSystem(FrameStage::EngineServices, "SceneManager", Step);
     }
@@ -75,7 +75,7 @@ State& S() {
 
 void NotifyUnloaded(Scene& scene) {
     // A copy: a listener may add or remove listeners.
-    auto listeners = S().unloaded;
+    auto listeners = TheScenes().unloaded;
     for (auto& [id, listener] : listeners) {
         try {
             listener(scene);
@@ -88,7 +88,7 @@ void NotifyUnloaded(Scene& scene) {
 }
 
 void NotifyLoaded(Scene& scene, LoadSceneMode mode) {
-    auto listeners = S().loaded;
+    auto listeners = TheScenes().loaded;
     const WeakRef<Scene> alive(&scene, scene.lifetime());
     for (auto& [id, listener] : listeners) {
         if (!alive) return;  // an earlier listener unloaded it
@@ -144,7 +144,7 @@ bool Activate(const Registration reg, LoadSceneMode mode) {
 }
 
 void Step() {
-    State& s = S();
+    ScenesState& s = TheScenes();
     // Unloads asked for during the previous frame complete now, after the walk: a completion may ask for more.
     std::vector<std::shared_ptr<AsyncOperation>> completed;
     for (auto& u : s.unloads) {
@@ -187,7 +187,7 @@ std::shared_ptr<AsyncOperation> FailedOperation(const std::string& reason) {
 
 std::shared_ptr<AsyncOperation> QueueLoad(const Registration& reg, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
-    S().loads.push_back(PendingLoad{op, reg.name, mode});
+    TheScenes().loads.push_back(PendingLoad{op, reg.name, mode});
     return op;
 }
 
@@ -235,7 +235,7 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
         Debug::LogError(fmt::format("Scene '{}' couldn't be loaded because it has not been registered", name));
         return false;
     }
-    S();
+    TheScenes();
     return Activate(*reg, mode);
 }
 
@@ -246,7 +246,7 @@ bool SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
             fmt::format("Scene with build index {} couldn't be loaded because it has not been registered", buildIndex));
         return false;
     }
-    S();
+    TheScenes();
     return Activate(*reg, mode);
 }
 
@@ -277,7 +277,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
     }
     Unload(Engine::Get(), scene);
     auto op = std::make_shared<AsyncOperation>();
-    S().unloads.push_back(PendingUnload{op, false});
+    TheScenes().unloads.push_back(PendingUnload{op, false});
     return op;
 }
 
@@ -307,21 +307,21 @@ Scene* SceneManager::GetSceneAt(int index) {
 }
 
 SceneManager::ListenerId SceneManager::AddSceneLoaded(LoadedListener listener) {
-    State& s = S();
+    ScenesState& s = TheScenes();
     const ListenerId id = s.nextId++;
     s.loaded.emplace_back(id, std::move(listener));
     return id;
 }
 
 SceneManager::ListenerId SceneManager::AddSceneUnloaded(UnloadedListener listener) {
-    State& s = S();
+    ScenesState& s = TheScenes();
     const ListenerId id = s.nextId++;
     s.unloaded.emplace_back(id, std::move(listener));
     return id;
 }
 
 void SceneManager::RemoveListener(ListenerId id) {
-    State& s = S();
+    ScenesState& s = TheScenes();
     std::erase_if(s.loaded, [id](const auto& p) { return p.first == id; });
     std::erase_if(s.unloaded, [id](const auto& p) { return p.first == id; });
 }

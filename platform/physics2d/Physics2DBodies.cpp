@@ -77,7 +77,7 @@ public:
     }
 };
 
-struct State {
+struct BodiesState {
     uint64_t serial = 0;
     std::unique_ptr<b2World> world;
     b2Body* ground = nullptr;
@@ -92,14 +92,14 @@ struct State {
     ContactEar ear;
 };
 
-State& S() {
-    static State s;
+BodiesState& TheBodies() {
+    static BodiesState s;
     return s;
 }
 
 // Starts an empty solver for a new engine; `fresh` tells the caller to add its step there.
-State& Current(bool& fresh) {
-    State& s = S();
+BodiesState& Current(bool& fresh) {
+    BodiesState& s = TheBodies();
     Engine& engine = Engine::Get();
     fresh = s.serial != engine.serial() || !s.world;
     if (!fresh) return s;
@@ -174,7 +174,7 @@ b2Fixture* MakeFixture(b2Body* body, Collider2D* collider, const WorldShape2D& s
 }
 
 // Tells one side of a contact: the collider's object, and its body's object when that is another.
-void Tell(State& s, const Told& t) {
+void Tell(BodiesState& s, const Told& t) {
     Collider2D* own = t.collider.get();
     if (!own || !t.other) return;
     s.ears.clear();
@@ -211,7 +211,7 @@ void Tell(State& s, const Told& t) {
 }  // namespace
 
 void Physics2DBodies::Drop(Collider2D* collider) {
-    State& s = S();
+    BodiesState& s = TheBodies();
     const int slot = collider->solverSlot_;
     if (slot < 0) return;
     Link& link = s.links[static_cast<size_t>(slot)];
@@ -246,25 +246,25 @@ void Physics2DBodies::Ready() {
 
 Vector2 Physics2DBodies::gravity() {
     Ready();
-    return S().gravity;
+    return TheBodies().gravity;
 }
 
 void Physics2DBodies::gravity(Vector2 value) {
     Ready();
-    State& s = S();
+    BodiesState& s = TheBodies();
     s.gravity = value;
     s.world->SetGravity(b2Vec2(value.x, value.y));
 }
 
 void Physics2DBodies::Enrol(Rigidbody2D* body) {
     Ready();
-    State& s = S();
+    BodiesState& s = TheBodies();
     if (std::find(s.bodies.begin(), s.bodies.end(), body) == s.bodies.end()) s.bodies.push_back(body);
 }
 
 // Leaving touches only the solver (no engine look-up): this runs while an engine is being torn down too.
 void Physics2DBodies::Leave(Rigidbody2D* body) {
-    State& s = S();
+    BodiesState& s = TheBodies();
     std::erase(s.bodies, body);
     if (!body->body_) return;
     for (Link& link : s.links) {
@@ -279,7 +279,7 @@ void Physics2DBodies::Leave(Collider2D* collider) {
 }
 
 void Physics2DBodies::Step() {
-    State& s = S();
+    BodiesState& s = TheBodies();
     if (!s.world) return;
     b2World& world = *s.world;
 

@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-struct State {
+struct AdsState {
     bool hasKey = false;
     bool initialized = false;
     AdsService::Listener rewarded;
@@ -20,25 +20,25 @@ struct State {
     std::string lastShown;
 };
 
-State& S() {
-    static State s;
+AdsState& TheAds() {
+    static AdsState s;
     StaticRegistries::Enrol("adverts stand-in", &AdsService::Reset, [] {
-        return !S().hasKey && !S().initialized && !S().scripted && S().loads == 0 && S().shows == 0;
+        return !TheAds().hasKey && !TheAds().initialized && !TheAds().scripted && TheAds().loads == 0 && TheAds().shows == 0;
     });
     return s;
 }
 
-bool Ready(const std::string& unitId) { return S().initialized && S().scripted.has_value() && !unitId.empty(); }
+bool Ready(const std::string& unitId) { return TheAds().initialized && TheAds().scripted.has_value() && !unitId.empty(); }
 
 AdInfo InfoFor(const std::string& unitId, const char* format) {
-    AdInfo info = S().scriptedInfo;
+    AdInfo info = TheAds().scriptedInfo;
     if (info.AdUnitIdentifier.empty()) info.AdUnitIdentifier = unitId;
     if (info.AdFormat.empty()) info.AdFormat = format;
     return info;
 }
 
 void Load(const AdsService::Listener& listener, const std::string& unitId, const char* format) {
-    ++S().loads;
+    ++TheAds().loads;
     // A desktop has no inventory: the load stays open, and no failure answers that would start a retry loop.
     if (!Ready(unitId)) return;
     const AdInfo info = InfoFor(unitId, format);
@@ -48,10 +48,10 @@ void Load(const AdsService::Listener& listener, const std::string& unitId, const
 }
 
 void Show(const AdsService::Listener& listener, const std::string& unitId, const char* format) {
-    ++S().shows;
-    S().lastShown = unitId;
+    ++TheAds().shows;
+    TheAds().lastShown = unitId;
     const AdInfo info = InfoFor(unitId, format);
-    const std::optional<AdsService::Showing> showing = Ready(unitId) ? S().scripted : std::nullopt;
+    const std::optional<AdsService::Showing> showing = Ready(unitId) ? TheAds().scripted : std::nullopt;
     AdsService::service().Answer([listener, unitId, info, showing] {
         if (!showing || *showing == AdsService::Showing::DisplayFails) {
             if (listener.displayFailed) listener.displayFailed(unitId, AdsService::NO_FILL, info);
@@ -73,39 +73,39 @@ SdkService& AdsService::service() {
     return s;
 }
 
-void AdsService::SetSdkKey(const std::string& key) { S().hasKey = !key.empty(); }
+void AdsService::SetSdkKey(const std::string& key) { TheAds().hasKey = !key.empty(); }
 
 void AdsService::InitializeSdk(std::function<void()> initialized) {
-    if (!S().hasKey) return;  // the SDK does not start without its key
+    if (!TheAds().hasKey) return;  // the SDK does not start without its key
     service().Answer([initialized = std::move(initialized)] {
-        S().initialized = true;
+        TheAds().initialized = true;
         if (initialized) initialized();
     });
 }
 
-bool AdsService::isInitialized() { return S().initialized; }
+bool AdsService::isInitialized() { return TheAds().initialized; }
 
-void AdsService::SetRewardedListener(Listener listener) { S().rewarded = std::move(listener); }
-void AdsService::SetInterstitialListener(Listener listener) { S().interstitial = std::move(listener); }
-const AdsService::Listener& AdsService::rewardedListener() { return S().rewarded; }
-const AdsService::Listener& AdsService::interstitialListener() { return S().interstitial; }
+void AdsService::SetRewardedListener(Listener listener) { TheAds().rewarded = std::move(listener); }
+void AdsService::SetInterstitialListener(Listener listener) { TheAds().interstitial = std::move(listener); }
+const AdsService::Listener& AdsService::rewardedListener() { return TheAds().rewarded; }
+const AdsService::Listener& AdsService::interstitialListener() { return TheAds().interstitial; }
 
-void AdsService::LoadRewardedAd(const std::string& unitId) { Load(S().rewarded, unitId, "REWARDED"); }
+void AdsService::LoadRewardedAd(const std::string& unitId) { Load(TheAds().rewarded, unitId, "REWARDED"); }
 bool AdsService::IsRewardedAdReady(const std::string& unitId) { return Ready(unitId); }
-void AdsService::ShowRewardedAd(const std::string& unitId) { Show(S().rewarded, unitId, "REWARDED"); }
-void AdsService::LoadInterstitial(const std::string& unitId) { Load(S().interstitial, unitId, "INTER"); }
+void AdsService::ShowRewardedAd(const std::string& unitId) { Show(TheAds().rewarded, unitId, "REWARDED"); }
+void AdsService::LoadInterstitial(const std::string& unitId) { Load(TheAds().interstitial, unitId, "INTER"); }
 bool AdsService::IsInterstitialReady(const std::string& unitId) { return Ready(unitId); }
-void AdsService::ShowInterstitial(const std::string& unitId) { Show(S().interstitial, unitId, "INTER"); }
+void AdsService::ShowInterstitial(const std::string& unitId) { Show(TheAds().interstitial, unitId, "INTER"); }
 void AdsService::ShowMediationDebugger() {}  // a desktop has no mediation to inspect
 
 void AdsService::ScriptAdvert(std::optional<Showing> showing, AdInfo info) {
-    S().scripted = showing;
-    S().scriptedInfo = std::move(info);
+    TheAds().scripted = showing;
+    TheAds().scriptedInfo = std::move(info);
 }
 
-int AdsService::loadRequests() { return S().loads; }
-int AdsService::showRequests() { return S().shows; }
-const std::string& AdsService::lastShownUnit() { return S().lastShown; }
-void AdsService::Reset() { S() = State{}; }
+int AdsService::loadRequests() { return TheAds().loads; }
+int AdsService::showRequests() { return TheAds().shows; }
+const std::string& AdsService::lastShownUnit() { return TheAds().lastShown; }
+void AdsService::Reset() { TheAds() = AdsState{}; }
 
 }  // namespace platform

@@ -21,7 +21,7 @@
 namespace platform {
 namespace {
 
-struct State {
+struct EventsState {
     uint64_t serial = 0;
     WeakRef<Button> pressed;
     // The targets of the pointer's events, each the component that takes them.
@@ -40,8 +40,8 @@ struct State {
     std::vector<Graphic*> hits;
 };
 
-State& S() {
-    static State s;
+EventsState& TheEvents() {
+    static EventsState s;
     return s;
 }
 
@@ -107,7 +107,7 @@ Component* AsComponent(T* handler) {
 }  // namespace
 
 void EventSystem::Attach() {
-    State& s = S();
+    EventsState& s = TheEvents();
     Engine& engine = Engine::Get();
     if (s.serial == engine.serial()) return;
     s.serial = engine.serial();
@@ -123,7 +123,7 @@ void EventSystem::Attach() {
 }
 
 void EventSystem::CanvasesInOrder(std::vector<Canvas*>& out) {
-    State& s = S();
+    EventsState& s = TheEvents();
     out.clear();
     s.found.clear();
     Engine::Get().FindAllComponents([](const Component* c) { return dynamic_cast<const Canvas*>(c) != nullptr; }, false,
@@ -145,7 +145,7 @@ void EventSystem::CanvasesInOrder(std::vector<Canvas*>& out) {
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits) {
     hits.clear();
-    State& s = S();
+    EventsState& s = TheEvents();
     std::vector<Canvas*>& canvases = s.canvases;
     CanvasesInOrder(canvases);
     std::vector<Graphic*> drawn;
@@ -172,7 +172,7 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<Graphic*>& hits) {
 }
 
 Graphic* EventSystem::Raycast(Vector2 screenPoint) {
-    std::vector<Graphic*>& hits = S().hits;
+    std::vector<Graphic*>& hits = TheEvents().hits;
     RaycastAll(screenPoint, hits);
     return hits.empty() ? nullptr : hits.front();
 }
@@ -184,13 +184,13 @@ bool EventSystem::IsPointerOverUI() {
     return IsPointerOverUI(Vector2(p.x, p.y));
 }
 
-Button* EventSystem::pressedButton() { return S().pressed.get(); }
+Button* EventSystem::pressedButton() { return TheEvents().pressed.get(); }
 
-float EventSystem::dragThreshold() { return S().dragThreshold; }
+float EventSystem::dragThreshold() { return TheEvents().dragThreshold; }
 
-void EventSystem::dragThreshold(float pixels) { S().dragThreshold = pixels < 0.0f ? 0.0f : pixels; }
+void EventSystem::dragThreshold(float pixels) { TheEvents().dragThreshold = pixels < 0.0f ? 0.0f : pixels; }
 
-Component* EventSystem::selected() { return S().selected.get(); }
+Component* EventSystem::selected() { return TheEvents().selected.get(); }
 
 Component* EventSystem::FindHandler(GameObject* object, bool (*matches)(Component*)) {
     for (Transform* t = object != nullptr ? object->transform() : nullptr; t != nullptr; t = t->parent()) {
@@ -204,7 +204,7 @@ Component* EventSystem::FindHandler(GameObject* object, bool (*matches)(Componen
 }
 
 void EventSystem::Step() {
-    State& s = S();
+    EventsState& s = TheEvents();
     const bool down = Input::GetMouseButtonDown(0);
     const bool up = Input::GetMouseButtonUp(0);
     const Vector3 p3 = Input::mousePosition();

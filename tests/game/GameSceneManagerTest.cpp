@@ -43,11 +43,11 @@ TEST_F(GameSceneManagerTest, AChangeStopsTheWorldClosesSwitchesAfterASecondAndOp
     float switchedAt = -1.0f;
     GameSceneManager::Instance()->ChangeScene<scenetest::LobbyReadyState>([&] {
         switchedAt = platform::Time::time();
-        Journal().push_back("changed");
+        scenetest::Journal().push_back("changed");
     });
 
     // The world stops on the game bus first, the sound exits, the cover comes up; the mode stays for now.
-    EXPECT_EQ(Journal(), (Lines{"game:OnStopFacotry", "ui:OnStopFacotry"}));
+    EXPECT_EQ(scenetest::Journal(), (Lines{"game:OnStopFacotry", "ui:OnStopFacotry"}));
     EXPECT_EQ(Snapshot(), SoundManager::SNAPSHOT_EXIT);
     EXPECT_TRUE(transition->gameObject()->activeSelf());
     EXPECT_NE(Current<TitleState>(), nullptr);
@@ -59,7 +59,7 @@ TEST_F(GameSceneManagerTest, AChangeStopsTheWorldClosesSwitchesAfterASecondAndOp
     EXPECT_LE(switchedAt - closedAt, GameSceneManager::SWITCH_DELAY + FRAME + 1e-4);
     auto* ready = Current<scenetest::LobbyReadyState>();
     ASSERT_NE(ready, nullptr);
-    EXPECT_EQ(Journal(), (Lines{"game:OnStopFacotry", "ui:OnStopFacotry", "Ready.enter", "changed"}));
+    EXPECT_EQ(scenetest::Journal(), (Lines{"game:OnStopFacotry", "ui:OnStopFacotry", "Ready.enter", "changed"}));
 
     // Loaded: the Run state binds the lobby's root; the cover opens at the first poll more than half a second
     // after the Ready state last reported its scene not there.
@@ -115,11 +115,11 @@ TEST_F(GameSceneManagerTest, AChangeToAnUnregisteredSceneLogsItsReadyStateOnceAn
 
 TEST_F(GameSceneManagerTest, ASecondChangeWhileOneRunsIsRefusedAndChangesNothing) {
     GameSceneManager::Instance()->ChangeScene<scenetest::LobbyReadyState>();
-    Journal().clear();
+    scenetest::Journal().clear();
     platform::LogCapture log;
     bool secondChanged = false;
     GameSceneManager::Instance()->ChangeScene<BrokenReadyState>([&] { secondChanged = true; });
-    EXPECT_TRUE(Journal().empty());  // no second stop of the world
+    EXPECT_TRUE(scenetest::Journal().empty());  // no second stop of the world
     EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "refused"));
 
     ASSERT_GT(StepUntil([&] { return !transition->gameObject()->activeSelf(); }), 0.0f);
@@ -131,7 +131,7 @@ TEST_F(GameSceneManagerTest, AnImmediateChangeSwitchesInTheCallAndTouchesNoSound
     const std::string before = Snapshot();
     GameSceneManager::Instance()->ChangeSceneImmediately<scenetest::LobbyReadyState>();
     EXPECT_NE(Current<scenetest::LobbyReadyState>(), nullptr);
-    EXPECT_EQ(Journal(), (Lines{"Ready.enter"}));
+    EXPECT_EQ(scenetest::Journal(), (Lines{"Ready.enter"}));
     EXPECT_EQ(Snapshot(), before);
     EXPECT_FALSE(transition->gameObject()->activeSelf());
     EXPECT_FALSE(animator->IsTriggerSet(UITransition::FADE_OUT));

@@ -11,11 +11,11 @@ using platform::Vector3;
 
 namespace {
 
-void ExpectNear(Vector2 a, Vector2 b) {
+void ExpectNearRect(Vector2 a, Vector2 b) {
     EXPECT_NEAR(a.x, b.x, 1e-3f);
     EXPECT_NEAR(a.y, b.y, 1e-3f);
 }
-void ExpectNear(const Vector3& a, const Vector3& b) {
+void ExpectNearRect(const Vector3& a, const Vector3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-3f);
     EXPECT_NEAR(a.y, b.y, 1e-3f);
     EXPECT_NEAR(a.z, b.z, 1e-3f);
@@ -54,18 +54,18 @@ TEST_F(RectTransformTest, RectAndCornersFollowAnchorsSizeAndPivot) {
     button->pivot({0, 0});
     button->anchoredPosition({10, 20});
     EXPECT_EQ(button->rect(), platform::Rect(0, 0, 200, 100));
-    ExpectNear(button->localPosition(), Vector3(10, 20, 0));
+    ExpectNearRect(button->localPosition(), Vector3(10, 20, 0));
     const auto corners = button->GetWorldCorners();
-    ExpectNear(corners[0], Vector3(10, 20, 0));    // bottom left
-    ExpectNear(corners[1], Vector3(10, 120, 0));   // top left
-    ExpectNear(corners[2], Vector3(210, 120, 0));  // top right
-    ExpectNear(corners[3], Vector3(210, 20, 0));   // bottom right
+    ExpectNearRect(corners[0], Vector3(10, 20, 0));    // bottom left
+    ExpectNearRect(corners[1], Vector3(10, 120, 0));   // top left
+    ExpectNearRect(corners[2], Vector3(210, 120, 0));  // top right
+    ExpectNearRect(corners[3], Vector3(210, 20, 0));   // bottom right
 
     // Anchored to the top-right corner: the anchor reference point is the parent's corner.
     button->anchorMin({1, 1});
     button->anchorMax({1, 1});
-    ExpectNear(button->anchoredPosition(), Vector2(10, 20));
-    ExpectNear(button->localPosition(), Vector3(550, 980, 0));
+    ExpectNearRect(button->anchoredPosition(), Vector2(10, 20));
+    ExpectNearRect(button->localPosition(), Vector3(550, 980, 0));
 
     // Offsets and corners of a stretched child.
     RectTransform* fill = MakeRect("Fill", canvas);
@@ -74,8 +74,8 @@ TEST_F(RectTransformTest, RectAndCornersFollowAnchorsSizeAndPivot) {
     fill->offsetMin({10, 20});
     fill->offsetMax({-30, -40});
     EXPECT_EQ(fill->rect().size(), Vector2(1040, 1860));
-    ExpectNear(fill->offsetMin(), Vector2(10, 20));
-    ExpectNear(fill->offsetMax(), Vector2(-30, -40));
+    ExpectNearRect(fill->offsetMin(), Vector2(10, 20));
+    ExpectNearRect(fill->offsetMax(), Vector2(-30, -40));
 }
 
 TEST_F(RectTransformTest, ChildrenKeepTheirAnchoredPlaceWhenTheParentResizes) {
@@ -85,15 +85,15 @@ TEST_F(RectTransformTest, ChildrenKeepTheirAnchoredPlaceWhenTheParentResizes) {
     badge->anchorMin({1, 1});
     badge->anchorMax({1, 1});
     badge->anchoredPosition({-5, -5});
-    ExpectNear(badge->localPosition(), Vector3(195, 195, 0));
+    ExpectNearRect(badge->localPosition(), Vector3(195, 195, 0));
 
     panel->sizeDelta({600, 200});
-    ExpectNear(badge->anchoredPosition(), Vector2(-5, -5));
-    ExpectNear(badge->localPosition(), Vector3(295, 95, 0));
+    ExpectNearRect(badge->anchoredPosition(), Vector2(-5, -5));
+    ExpectNearRect(badge->localPosition(), Vector3(295, 95, 0));
 
     // Moving the transform moves the element: the anchored position is read from the place.
     badge->localPosition(Vector3(0, 0, 0));
-    ExpectNear(badge->anchoredPosition(), Vector2(-300, -100));
+    ExpectNearRect(badge->anchoredPosition(), Vector2(-300, -100));
 }
 
 TEST_F(RectTransformTest, CopiesKeepTheirLayout) {
@@ -103,6 +103,6 @@ TEST_F(RectTransformTest, CopiesKeepTheirLayout) {
     platform::GameObject* copy = platform::Object::Instantiate(*row->gameObject());
     auto* copied = dynamic_cast<RectTransform*>(copy->transform());
     ASSERT_NE(copied, nullptr);
-    ExpectNear(copied->sizeDelta(), Vector2(300, 80));
-    ExpectNear(copied->pivot(), Vector2(0, 1));
+    ExpectNearRect(copied->sizeDelta(), Vector2(300, 80));
+    ExpectNearRect(copied->pivot(), Vector2(0, 1));
 }

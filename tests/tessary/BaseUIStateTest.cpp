@@ -21,29 +21,29 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-struct Screen : Listening<BaseUIState> {
-    void OnNothingPopupToClose() override { Journal().push_back("Screen.nothingToClose"); }
+struct BaseScreen : Listening<BaseUIState> {
+    void OnNothingPopupToClose() override { bustest::Journal().push_back("Screen.nothingToClose"); }
 };
-struct OtherScreen : Listening<BaseUIState> {};
+struct BaseOtherScreen : Listening<BaseUIState> {};
 struct PopupA : Listening<BaseUISubState> {};
 struct PopupB : Listening<BaseUISubState> {};
 struct Locked : Listening<BaseUISubState> {
     bool IsLockClose() override { return true; }
-    void OnBlockClosePopup() override { Journal().push_back("Locked.blocked"); }
+    void OnBlockClosePopup() override { bustest::Journal().push_back("Locked.blocked"); }
 };
 
 class BaseUIStateTest : public BusFixture {
 protected:
     void SetUp() override {
         BusFixture::SetUp();
-        screen = UIStateManager::Instance()->SetNextStateImmediately<Screen>();
+        screen = UIStateManager::Instance()->SetNextStateImmediately<BaseScreen>();
     }
     template <class P>
     BaseUISubState* Open() {
         return screen->AddPopup(StateClass::Of<P>());
     }
 
-    Screen* screen = nullptr;
+    BaseScreen* screen = nullptr;
 };
 
 TEST_F(BaseUIStateTest, ClosePopupReopensTheOneBelow) {
@@ -60,31 +60,31 @@ TEST_F(BaseUIStateTest, ClearPopupStopsBeforeALockClosedPopupWhichClosePopupTrie
     Open<PopupA>();
     BaseUISubState* locked = Open<Locked>();
     Open<PopupB>();
-    Journal().clear();
+    bustest::Journal().clear();
 
     UIStateManager::Send(EventName::ClearPopup);
     EXPECT_EQ(screen->CurPopup, locked);
     // The popups hear it first, newest first; the screen's own line comes after its handling.
-    EXPECT_EQ(Journal(), (Lines{"PopupB:ClearPopup", "Locked:ClearPopup", "PopupA:ClearPopup", "PopupB.exit",
-                                "Screen:ClearPopup"}));
+    EXPECT_EQ(bustest::Journal(), (Lines{"PopupB:ClearPopup", "Locked:ClearPopup", "PopupA:ClearPopup", "PopupB.exit",
+                                "BaseScreen:ClearPopup"}));
 
-    Journal().clear();
+    bustest::Journal().clear();
     UIStateManager::Send(EventName::ClosePopup);
     EXPECT_EQ(screen->CurPopup, locked);
-    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Locked.blocked"), 1);
+    EXPECT_EQ(std::count(bustest::Journal().begin(), bustest::Journal().end(), "Locked.blocked"), 1);
 }
 
 TEST_F(BaseUIStateTest, ClosePopupSelfClosesEveryPopupOfTheClassAndReactivatesTheNewTop) {
     Open<PopupA>();
     BaseUISubState* b = Open<PopupB>();
     Open<PopupA>();
-    Journal().clear();
+    bustest::Journal().clear();
     UIStateManager::Send(EventName::ClosePopupSelf, platform::Type::Of<PopupA>());
     EXPECT_EQ(screen->CurPopup, b);
     EXPECT_EQ(b->PreState, nullptr);
     EXPECT_EQ(b->NextState, nullptr);
     EXPECT_TRUE(b->IsActive);  // so that it can open popups again
-    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "PopupA.exit"), 2);
+    EXPECT_EQ(std::count(bustest::Journal().begin(), bustest::Journal().end(), "PopupA.exit"), 2);
 
     UIStateManager::Send(EventName::ClosePopupSelf, std::string("not a type"));  // another shape: ignored
     EXPECT_EQ(screen->CurPopup, b);
@@ -117,20 +117,20 @@ TEST_F(BaseUIStateTest, TheBackKeyAsksTheTopPopupToCloseOrReportsNothingToClose)
     EXPECT_EQ(seen, a);
 
     UIStateManager::Send(EventName::ClosePopup);
-    Journal().clear();
+    bustest::Journal().clear();
     UIStateManager::Send(EventName::LockBackKey, true);
     UIStateManager::Send(EventName::OnClickBackKey);
-    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Screen.nothingToClose"), 0);
+    EXPECT_EQ(std::count(bustest::Journal().begin(), bustest::Journal().end(), "Screen.nothingToClose"), 0);
     UIStateManager::Send(EventName::LockBackKey, 7);  // another shape leaves the lock alone
     EXPECT_TRUE(screen->IsGloablLockBackKey);
     UIStateManager::Send(EventName::LockBackKey, false);
     UIStateManager::Send(EventName::OnClickBackKey);
-    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Screen.nothingToClose"), 1);
+    EXPECT_EQ(std::count(bustest::Journal().begin(), bustest::Journal().end(), "Screen.nothingToClose"), 1);
 
     // A screen set up again starts unlocked.
     UIStateManager::Send(EventName::LockBackKey, true);
-    UIStateManager::Instance()->SetNextStateImmediately<OtherScreen>();
-    EXPECT_EQ(UIStateManager::Instance()->SetNextStateImmediately<Screen>(), screen);
+    UIStateManager::Instance()->SetNextStateImmediately<BaseOtherScreen>();
+    EXPECT_EQ(UIStateManager::Instance()->SetNextStateImmediately<BaseScreen>(), screen);
     EXPECT_FALSE(screen->IsGloablLockBackKey);
 }
 

@@ -26,10 +26,10 @@ TEST_F(EventStateManagerTest, TheGameBusRunsToTheEndBeforeTheUIBusGetsItsOwnCopy
     mode->onEvent = [](EventMessage* msg) {
         if (msg->Msg == "Both") UIStateManager::Send("FromGame");
     };
-    Journal().clear();
+    bustest::Journal().clear();
 
     EventStateManager::Send("Both", EventParam<>::Create(1, std::string("k")));
-    EXPECT_EQ(Journal(), (Lines{"GameMode:Both", "EventScreen:FromGame", "EventScreen:Both"}));
+    EXPECT_EQ(bustest::Journal(), (Lines{"GameMode:Both", "EventScreen:FromGame", "EventScreen:Both"}));
     int i = 0;
     std::string k;
     EXPECT_TRUE(TryCast(screen->lastParams, i, k));
@@ -46,9 +46,9 @@ TEST_F(EventStateManagerTest, OnlyTheBusesWhoseManagerExistsAreServed) {
     EXPECT_FALSE(UIStateManager::IsValid());
 
     UIStateManager::Instance()->SetNextStateImmediately<EventScreen>();
-    Journal().clear();
+    bustest::Journal().clear();
     EventStateManager::Send("OnlyUI", 1, 2);
-    EXPECT_EQ(Journal(), (Lines{"EventScreen:OnlyUI"}));
+    EXPECT_EQ(bustest::Journal(), (Lines{"EventScreen:OnlyUI"}));
     EXPECT_FALSE(GameStateManager::IsValid());
 }
 

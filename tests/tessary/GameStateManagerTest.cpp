@@ -50,15 +50,15 @@ TEST_F(GameStateManagerTest, DeliveryGoesToTheModeThenToRunningSubStatesOldestFi
     manager->SetNextState<ModeB>();   // requested, not applied: receives nothing
     manager->AddSubState<SubC>();     // queued addition: receives nothing
     manager->RemoveSubState<SubA>();  // queued removal: still receives
-    Journal().clear();
+    bustest::Journal().clear();
 
     GameStateManager::Send("First");
-    EXPECT_EQ(Journal(), (Lines{"ModeA:First", "SubA:First", "SubB:First"}));
+    EXPECT_EQ(bustest::Journal(), (Lines{"ModeA:First", "SubA:First", "SubB:First"}));
 
     engine->StepFrame();
-    Journal().clear();
+    bustest::Journal().clear();
     GameStateManager::Send("Second");
-    EXPECT_EQ(Journal(), (Lines{"ModeB:Second", "SubB:Second", "SubC:Second"}));
+    EXPECT_EQ(bustest::Journal(), (Lines{"ModeB:Second", "SubB:Second", "SubC:Second"}));
 }
 
 TEST_F(GameStateManagerTest, NestedSendsAreDeliveredDepthFirstEachOnItsOwnMessage) {
@@ -80,10 +80,10 @@ TEST_F(GameStateManagerTest, NestedSendsAreDeliveredDepthFirstEachOnItsOwnMessag
     mode->onEvent = [&](EventMessage* msg) {
         if (msg->Msg == "Outer") manager->AddSubStateImmediately<SubC>();
     };
-    Journal().clear();
+    bustest::Journal().clear();
 
     GameStateManager::Send("Outer", 1);
-    EXPECT_EQ(Journal(), (Lines{"ModeA:Outer", "SubC.enter", "SubA:Outer", "ModeA:Inner", "SubA:Inner", "SubB:Inner",
+    EXPECT_EQ(bustest::Journal(), (Lines{"ModeA:Outer", "SubC.enter", "SubA:Outer", "ModeA:Inner", "SubA:Inner", "SubB:Inner",
                                 "SubC:Inner", "SubB:Outer", "SubC:Outer"}));
     // Both messages are back in the pool, cleared; the outer one was not reused for the nested send.
     ASSERT_NE(outer, nullptr);
@@ -148,21 +148,21 @@ TEST_F(GameStateManagerTest, AThrowingHandlerIsLoggedStopsDeliveryAndTheMessageS
         if (msg->Msg == "Inner") throw std::runtime_error("broken");
         GameStateManager::Send("Inner");
     };
-    Journal().clear();
+    bustest::Journal().clear();
     platform::LogCapture log;
 
     EXPECT_THROW(GameStateManager::Send("Outer"), std::runtime_error);
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 1u);  // once, though it passed through two deliveries
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "\"Inner\""));
     EXPECT_EQ(after->lastParams, nullptr);
-    EXPECT_EQ(Journal(), (Lines{"ModeA:Outer", "SubA:Outer", "ModeA:Inner", "SubA:Inner"}));
+    EXPECT_EQ(bustest::Journal(), (Lines{"ModeA:Outer", "SubA:Outer", "ModeA:Inner", "SubA:Inner"}));
     EXPECT_EQ(EventMessageManager::Instance()->PoolCount(), 2u);
 }
 
 TEST_F(GameStateManagerTest, AFrameUpdatesTheModeThenTheSubStatesAndAModeCanAddASubStateForThisFrame) {
     struct Ticking : Listening<BaseGameState> {
         void OnUpdate() override {
-            Journal().push_back("Ticking.update");
+            bustest::Journal().push_back("Ticking.update");
             if (!added) added = Owner->AddSubState<SubA>() != nullptr;
         }
         bool added = false;
@@ -170,7 +170,7 @@ TEST_F(GameStateManagerTest, AFrameUpdatesTheModeThenTheSubStatesAndAModeCanAddA
     GameStateManager* manager = Manager();
     manager->SetNextState<Ticking>();
     engine->StepFrame();
-    EXPECT_EQ(Journal(), (Lines{"Ticking.enter", "Ticking.update", "SubA.enter"}));
+    EXPECT_EQ(bustest::Journal(), (Lines{"Ticking.enter", "Ticking.update", "SubA.enter"}));
     EXPECT_TRUE(manager->IsState<Ticking>());
     EXPECT_TRUE(manager->IsState<SubA>());
     EXPECT_TRUE(manager->IsState<BaseGameState>());      // the mode matches its bases
@@ -180,15 +180,15 @@ TEST_F(GameStateManagerTest, AFrameUpdatesTheModeThenTheSubStatesAndAModeCanAddA
 
 // A model and a view for the sub-state that binds them.
 struct CountingModel : GameModel {
-    void OnEnter() override { Journal().push_back("model.enter"); }
-    void OnExit() override { Journal().push_back("model.exit"); }
+    void OnEnter() override { bustest::Journal().push_back("model.enter"); }
+    void OnExit() override { bustest::Journal().push_back("model.exit"); }
 };
 struct CountingView : IMonoView<CountingModel> {
     void OnEnter(CountingModel* model) override {
-        Journal().push_back("view.enter");
+        bustest::Journal().push_back("view.enter");
         bound = model;
     }
-    void OnExit() override { Journal().push_back("view.exit"); }
+    void OnExit() override { bustest::Journal().push_back("view.exit"); }
     CountingModel* bound = nullptr;
 };
 struct Bound : BaseGameSubStateT<CountingModel, CountingView> {};
@@ -197,19 +197,19 @@ TEST_F(GameStateManagerTest, AModelViewSubStateRunsOnItsModelAloneWhenTheViewIsM
     GameStateManager* manager = Manager();
     auto* state = manager->AddSubStateImmediately<Bound>();
     manager->RemoveSubStateImmediately<Bound>();
-    EXPECT_EQ(Journal(), (Lines{"model.enter", "model.exit"}));
+    EXPECT_EQ(bustest::Journal(), (Lines{"model.enter", "model.exit"}));
     CountingModel* model = state->Model();
     ASSERT_NE(model, nullptr);
 
     // With the view in the scene: bound on entry to the same model, let go on exit.
     auto* view = platform::GameObject::Create("View")->AddComponent<CountingView>();
-    Journal().clear();
+    bustest::Journal().clear();
     EXPECT_EQ(manager->AddSubStateImmediately<Bound>(), state);
     EXPECT_EQ(state->View(), view);
     EXPECT_EQ(view->bound, model);
     manager->RemoveSubStateImmediately(state);
     EXPECT_EQ(state->View(), nullptr);
-    EXPECT_EQ(Journal(), (Lines{"model.enter", "view.enter", "model.exit", "view.exit"}));
+    EXPECT_EQ(bustest::Journal(), (Lines{"model.enter", "view.enter", "model.exit", "view.exit"}));
 }
 
 }  // namespace

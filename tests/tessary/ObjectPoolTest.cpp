@@ -12,9 +12,9 @@
 
 namespace {
 
-struct Record {
+struct PoolRecord {
     static inline int constructed = 0;
-    Record() { ++constructed; }
+    PoolRecord() { ++constructed; }
     int value = 0;
 };
 
@@ -22,18 +22,18 @@ class ObjectPoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Tessary::SingletonRegistry::ResetAll();
-        Record::constructed = 0;
+        PoolRecord::constructed = 0;
     }
     void TearDown() override { Tessary::SingletonRegistry::ResetAll(); }
 };
 
 TEST_F(ObjectPoolTest, GetMakesNewOnlyWhenNoSpareIsLeftAndReusesOldestFirst) {
-    Tessary::ObjectPool<Record> pool;
+    Tessary::ObjectPool<PoolRecord> pool;
     auto a = pool.Get();
     auto b = pool.Get();
-    EXPECT_EQ(Record::constructed, 2);
-    Record* const pa = a.get();
-    Record* const pb = b.get();
+    EXPECT_EQ(PoolRecord::constructed, 2);
+    PoolRecord* const pa = a.get();
+    PoolRecord* const pb = b.get();
     a->value = 7;  // the pool neither resets nor inspects what it holds
 
     pool.Return(std::move(a));
@@ -46,15 +46,15 @@ TEST_F(ObjectPoolTest, GetMakesNewOnlyWhenNoSpareIsLeftAndReusesOldestFirst) {
     EXPECT_EQ(first->value, 7);
     EXPECT_EQ(second.get(), pb);
     EXPECT_EQ(pool.Count(), 0u);
-    EXPECT_EQ(Record::constructed, 2);
+    EXPECT_EQ(PoolRecord::constructed, 2);
 
     auto third = pool.Get();
     EXPECT_NE(third.get(), nullptr);
-    EXPECT_EQ(Record::constructed, 3);
+    EXPECT_EQ(PoolRecord::constructed, 3);
 }
 
 TEST_F(ObjectPoolTest, ReturningNothingIsIgnored) {
-    Tessary::ObjectPool<Record> pool;
+    Tessary::ObjectPool<PoolRecord> pool;
     pool.Return(pool.Get());
     pool.Return(nullptr);
     EXPECT_EQ(pool.Count(), 1u);
@@ -63,7 +63,7 @@ TEST_F(ObjectPoolTest, ReturningNothingIsIgnored) {
 }
 
 TEST_F(ObjectPoolTest, SharedBetweenThreadsNoObjectIsLostOrHandedOutTwice) {
-    Tessary::ObjectPool<Record> pool;
+    Tessary::ObjectPool<PoolRecord> pool;
     constexpr int kThreads = 4;
     constexpr int kRounds = 2000;
     std::vector<std::thread> workers;
@@ -84,10 +84,10 @@ TEST_F(ObjectPoolTest, SharedBetweenThreadsNoObjectIsLostOrHandedOutTwice) {
 
     // Every object ever made is back as a spare, each once.
     const size_t spares = pool.Count();
-    EXPECT_EQ(spares, static_cast<size_t>(Record::constructed));
+    EXPECT_EQ(spares, static_cast<size_t>(PoolRecord::constructed));
     EXPECT_LE(spares, static_cast<size_t>(kThreads));
-    std::set<Record*> distinct;
-    std::vector<std::unique_ptr<Record>> taken;
+    std::set<PoolRecord*> distinct;
+    std::vector<std::unique_ptr<PoolRecord>> taken;
     for (size_t i = 0; i < spares; ++i) {
         taken.push_back(pool.Get());
         distinct.insert(taken.back().get());
@@ -96,12 +96,12 @@ TEST_F(ObjectPoolTest, SharedBetweenThreadsNoObjectIsLostOrHandedOutTwice) {
 }
 
 TEST_F(ObjectPoolTest, ManagerKeepsOnePoolPerTypeAndGoesThroughIt) {
-    auto& manager = *Tessary::ObjectPoolManager<Record>::Instance();
-    Tessary::ObjectPool<Record>& pool = manager.GetPool();
-    EXPECT_EQ(&Tessary::ObjectPoolManager<Record>::Instance()->GetPool(), &pool);
+    auto& manager = *Tessary::ObjectPoolManager<PoolRecord>::Instance();
+    Tessary::ObjectPool<PoolRecord>& pool = manager.GetPool();
+    EXPECT_EQ(&Tessary::ObjectPoolManager<PoolRecord>::Instance()->GetPool(), &pool);
 
     auto item = manager.Get();
-    Record* const raw = item.get();
+    PoolRecord* const raw = item.get();
     manager.Return(std::move(item));
     EXPECT_EQ(pool.Count(), 1u);
     EXPECT_EQ(manager.Get().get(), raw);

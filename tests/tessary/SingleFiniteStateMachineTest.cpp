@@ -23,7 +23,7 @@ struct Abstract : Recorded {
 
 class SingleMachineTest : public ::testing::Test {
 protected:
-    void SetUp() override { Journal().clear(); }
+    void SetUp() override { fsmtest::Journal().clear(); }
 
     Owner owner;
     Tessary::SingleFiniteStateMachine<Owner> fsm{&owner, true};
@@ -33,10 +33,10 @@ TEST_F(SingleMachineTest, DeferredRequestsKeepOnlyTheLastAndApplyAtUpdate) {
     fsm.SetNextState(StateClass::Of<A>(), EventParam<>::Share(EventParam<int>(1)));
     fsm.SetNextState(StateClass::Of<B>(), nullptr);
     EXPECT_TRUE(fsm.IsNextState(platform::Type::Of<B>()));
-    EXPECT_TRUE(Journal().empty());  // nothing runs before the update, and the dropped A gets no call at all
+    EXPECT_TRUE(fsmtest::Journal().empty());  // nothing runs before the update, and the dropped A gets no call at all
 
     fsm.Update();
-    EXPECT_EQ(Journal(), (Journal_t{"B.enter", "B.reset", "B.update"}));
+    EXPECT_EQ(fsmtest::Journal(), (Journal_t{"B.enter", "B.reset", "B.update"}));
 
     // Two requests of one class keep one pending instance, with the second request's parameters.
     auto* first = fsm.SetNextState(StateClass::Of<A>(), EventParam<>::Share(EventParam<int>(1)));
@@ -77,9 +77,9 @@ TEST_F(SingleMachineTest, HistoryRecordsEachLeftStateAndRollsBackToIt) {
 TEST_F(SingleMachineTest, ClearExitsTheCurrentStateWithoutKeepingIt) {
     auto* first = fsm.SetNextStateImmediately(StateClass::Of<A>(), nullptr);
     fsm.SetNextState(StateClass::Of<B>(), nullptr);
-    Journal().clear();
+    fsmtest::Journal().clear();
     fsm.Clear();
-    EXPECT_EQ(Journal(), (Journal_t{"A.exit"}));
+    EXPECT_EQ(fsmtest::Journal(), (Journal_t{"A.exit"}));
     EXPECT_EQ(fsm.CurrentState, nullptr);
     EXPECT_EQ(fsm.NextState, nullptr);  // the pending B went too
     EXPECT_TRUE(fsm.StoredStates.empty());
@@ -102,18 +102,18 @@ TEST_F(SingleMachineTest, ImmediateSwitchInsideOnEnterRunsNestedAndTheOuterReset
     auto* a = static_cast<Recorded*>(fsm.SetNextState(StateClass::Of<A>(), nullptr));
     a->onEnter = [a] { a->SetNextStateImmediately(StateClass::Of<B>(), nullptr); };
     fsm.Update();
-    EXPECT_EQ(Journal(), (Journal_t{"A.enter", "A.exit", "B.enter", "B.reset", "B.reset", "B.update"}));
+    EXPECT_EQ(fsmtest::Journal(), (Journal_t{"A.enter", "A.exit", "B.enter", "B.reset", "B.reset", "B.update"}));
     EXPECT_TRUE(fsm.IsCurrentState(platform::Type::Of<B>()));
     EXPECT_EQ(fsm.StoredStates.front(), a);
 }
 
 TEST_F(SingleMachineTest, WithoutOnEnterSkipsEnterOnceButStillResets) {
     fsm.SetNextStateImmediatelyWithoutOnEnter(StateClass::Of<A>(), nullptr);
-    EXPECT_EQ(Journal(), (Journal_t{"A.reset"}));
+    EXPECT_EQ(fsmtest::Journal(), (Journal_t{"A.reset"}));
     fsm.SetNextStateImmediately(StateClass::Of<B>(), nullptr);
-    Journal().clear();
+    fsmtest::Journal().clear();
     fsm.SetNextStateImmediately(StateClass::Of<A>(), nullptr);
-    EXPECT_EQ(Journal(), (Journal_t{"B.exit", "A.enter", "A.reset"}));
+    EXPECT_EQ(fsmtest::Journal(), (Journal_t{"B.exit", "A.enter", "A.reset"}));
 }
 
 TEST_F(SingleMachineTest, QueriesMatchSubclassesAndBadClassesChangeNothing) {

@@ -40,11 +40,11 @@ protected:
             bool viewStanding = false;
             for (TestPopView* view : platform::Object::FindObjectsOfType<TestPopView>())
                 viewStanding = viewStanding || (!view->IsDestroyed() && view->Model && view->Model->text == text);
-            Journal().push_back("closed:" + text + (viewStanding ? "" : " (view gone)"));
+            poptest::Journal().push_back("closed:" + text + (viewStanding ? "" : " (view gone)"));
         });
         return param;
     }
-    long Count(const std::string& line) const { return std::count(Journal().begin(), Journal().end(), line); }
+    long Count(const std::string& line) const { return std::count(poptest::Journal().begin(), poptest::Journal().end(), line); }
 };
 
 TEST_F(UIBasePopupStateTest, EntryMakesTheModelFromTheRequestAndTheViewUnderTheRoot) {
@@ -64,7 +64,7 @@ TEST_F(UIBasePopupStateTest, EntryMakesTheModelFromTheRequestAndTheViewUnderTheR
     EXPECT_EQ(view->Model, popup->Model());
     EXPECT_EQ(view->gameObject()->name(), "TestPop(Clone)");
     EXPECT_EQ(view->transform()->parent(), root->transform());
-    EXPECT_EQ(Journal(), (Lines{"view.enter:hello"}));
+    EXPECT_EQ(poptest::Journal(), (Lines{"view.enter:hello"}));
 
     // Opened without a parameter: a fresh one from the pool, set up by the class's Initialize.
     TestPopState* bare = Open(nullptr);
@@ -84,7 +84,7 @@ TEST_F(UIBasePopupStateTest, AMissingTemplateLeavesThePopupOpenWithoutAView) {
 
     UIStateManager::Send(EventName::ClosePopup);
     EXPECT_EQ(screen->CurPopup, nullptr);
-    EXPECT_EQ(Journal(), (Lines{"closed:lost (view gone)"}));
+    EXPECT_EQ(poptest::Journal(), (Lines{"closed:lost (view gone)"}));
 
     // A template without the view component gives no view either, and leaves no stray copy behind.
     platform::Prefab::Register("UI/Popup/TestPop", [](platform::GameObject&) {});
@@ -118,10 +118,10 @@ TEST_F(UIBasePopupStateTest, EveryClosePathRunsTheCloseCallbackOnceBeforeTheView
     };
     for (const Path& path : paths) {
         SCOPED_TRACE(path.name);
-        screen = UIStateManager::Instance()->SetNextStateImmediately<Screen>();
+        screen = UIStateManager::Instance()->SetNextStateImmediately<poptest::Screen>();
         UIState* holder = path.nested ? static_cast<UIState*>(Open<OtherPopState>(TestPopParam::Create("holder")))
                                       : static_cast<UIState*>(screen);
-        Journal().clear();
+        poptest::Journal().clear();
 
         TestPopParam* param = Tracked(path.name);
         TestPopState* popup = Open(param, holder);
@@ -131,8 +131,8 @@ TEST_F(UIBasePopupStateTest, EveryClosePathRunsTheCloseCallbackOnceBeforeTheView
         const std::string viewExit = std::string("view.exit:") + path.name + " destroyed";
         EXPECT_EQ(Count(closed), 1);
         EXPECT_EQ(Count(viewExit), 1);
-        EXPECT_LT(std::find(Journal().begin(), Journal().end(), closed),
-                  std::find(Journal().begin(), Journal().end(), viewExit));
+        EXPECT_LT(std::find(poptest::Journal().begin(), poptest::Journal().end(), closed),
+                  std::find(poptest::Journal().begin(), poptest::Journal().end(), viewExit));
         {
             // Back in the pool already: a second return is refused.
             platform::LogCapture log;
@@ -174,10 +174,10 @@ TEST_F(UIBasePopupStateTest, ALockClosedPopupRefusesEveryCloseUntilItsFlagIsClea
 TEST_F(UIBasePopupStateTest, TheBackKeyRoundTripClosesTheTopPopupOnly) {
     TestPopState* lower = Open(Tracked("lower"));
     TestPopState* upper = Open(Tracked("upper"));
-    Journal().clear();
+    poptest::Journal().clear();
     UIStateManager::Send(EventName::OnClickBackKey);
     // "OnCloseBackKey" named the upper popup; its view asked for "ClosePopup"; the lower one is top and active.
-    EXPECT_EQ(Journal(), (Lines{"closed:upper", "view.exit:upper destroyed"}));
+    EXPECT_EQ(poptest::Journal(), (Lines{"closed:upper", "view.exit:upper destroyed"}));
     EXPECT_EQ(screen->CurPopup, lower);
     EXPECT_TRUE(lower->IsActive);
     (void)upper;
@@ -189,10 +189,10 @@ TEST_F(UIBasePopupStateTest, SelfCloseClosesEveryPopupOfItsClassLowestFirstAndTh
     Open(Tracked("bottom"));
     OtherPopState* middle = Open<OtherPopState>(Tracked("middle"));
     TestPopState* top = Open(Tracked("top"));
-    Journal().clear();
+    poptest::Journal().clear();
 
     top->View()->OnCloseSelf();
-    EXPECT_EQ(Journal(),
+    EXPECT_EQ(poptest::Journal(),
               (Lines{"closed:bottom", "view.exit:bottom destroyed", "closed:top", "view.exit:top destroyed"}));
     EXPECT_EQ(screen->CurPopup, middle);
     EXPECT_EQ(middle->PreState, nullptr);

@@ -22,7 +22,7 @@ struct UISelectorGroupMenuTabTestTab : Tessary::UI::UIBaseBottomTab {
 };
 
 // A plain member takes no column.
-struct Plain : IUISelector {
+struct TabPlain : IUISelector {
     void OnSelectChange(bool isSelect) override { selected = isSelect; }
     bool selected = false;
 };
@@ -90,7 +90,7 @@ TEST_F(UISelectorGroupMenuTabTest, OneTabTakesTheRowAndAStrangerLeavesItShort) {
     EXPECT_NEAR(only->rectTransform()->anchorMax().x, 1.0f, 1e-6f);
 
     AddTab();
-    Plain plain;
+    TabPlain plain;
     group->AddSelector(&plain);
     auto* stranger = platform::GameObject::Create("Stranger")->AddComponent<UISelectorGroupMenuTabTestTab>();
     group->OnSelectForce(stranger);

@@ -28,7 +28,7 @@ struct SubC : Listening<BaseUISubState> {};
 struct SubD : Listening<BaseUISubState> {};
 struct PopupA : Listening<BaseUISubState> {};
 struct PopupB : Listening<BaseUISubState> {};
-struct Locked : Listening<BaseUISubState> {
+struct ManagerLocked : Listening<BaseUISubState> {
     bool IsLockClose() override { return true; }
 };
 
@@ -44,10 +44,10 @@ TEST_F(UIStateManagerTest, DeliveryServesTheScreenTheWaitingScreenThenSubStatesN
     manager->AddSubStateImmediately<SubB>();
     manager->AddSubState<SubC>();      // queued: not served
     manager->SetNextState<ScreenB>();  // waiting to switch in: served
-    Journal().clear();
+    bustest::Journal().clear();
 
     UIStateManager::Send("First");
-    EXPECT_EQ(Journal(), (Lines{"ScreenA:First", "ScreenB:First", "SubB:First", "SubA:First"}));
+    EXPECT_EQ(bustest::Journal(), (Lines{"ScreenA:First", "ScreenB:First", "SubB:First", "SubA:First"}));
 
     // A waiting screen chosen by the current one during this very delivery is served too; a sub-state added
     // at once during the delivery is not.
@@ -58,9 +58,9 @@ TEST_F(UIStateManagerTest, DeliveryServesTheScreenTheWaitingScreenThenSubStatesN
         manager->SetNextState<ScreenB>();
         manager->AddSubStateImmediately<SubD>();
     };
-    Journal().clear();
+    bustest::Journal().clear();
     UIStateManager::Send("Second");
-    EXPECT_EQ(Journal(),
+    EXPECT_EQ(bustest::Journal(),
               (Lines{"ScreenA:Second", "SubD.enter", "ScreenB:Second", "SubC:Second", "SubB:Second", "SubA:Second"}));
 }
 
@@ -79,10 +79,10 @@ TEST_F(UIStateManagerTest, PopupsGetTheMessageNewestFirstBeforeTheirHolder) {
     EXPECT_EQ(child->AddPopup(StateClass::Of<PopupA>()), nullptr);
     // Closing popups from a handler during the forwarding skips the positions that went.
     upper->onEvent = [&](EventMessage*) { screen->RemovePopup(true); };
-    Journal().clear();
+    bustest::Journal().clear();
 
     UIStateManager::Send("M");
-    EXPECT_EQ(Journal(), (Lines{"PopupB:M", "PopupB.exit", "PopupB:M", "PopupA:M", "ScreenA:M"}));
+    EXPECT_EQ(bustest::Journal(), (Lines{"PopupB:M", "PopupB.exit", "PopupB:M", "PopupA:M", "ScreenA:M"}));
     EXPECT_EQ(screen->CurPopup, lower);
     EXPECT_TRUE(child->IsActive);
 }
@@ -91,27 +91,27 @@ TEST_F(UIStateManagerTest, AScreensExitClosesItsPopupsDownToALockClosedOne) {
     UIStateManager* manager = Manager();
     auto* screen = manager->SetNextStateImmediately<ScreenA>();
     screen->AddPopup(StateClass::Of<PopupA>());
-    auto* locked = screen->AddPopup(StateClass::Of<Locked>());
+    auto* locked = screen->AddPopup(StateClass::Of<ManagerLocked>());
     screen->AddPopup(StateClass::Of<PopupB>());
-    Journal().clear();
+    bustest::Journal().clear();
 
     manager->SetNextStateImmediately<ScreenB>();
     // Logged after the inherited exit, which closes the popups from the top.
-    EXPECT_EQ(Journal(), (Lines{"PopupB.exit", "ScreenA.exit", "ScreenB.enter"}));
+    EXPECT_EQ(bustest::Journal(), (Lines{"PopupB.exit", "ScreenA.exit", "ScreenB.enter"}));
     EXPECT_EQ(screen->CurPopup, locked);
     EXPECT_TRUE(manager->MainFSM->IsPreState(platform::Type::Of<ScreenA>()));  // the screen machine records history
 }
 
 TEST_F(UIStateManagerTest, EscapeBecomesOnClickBackKeyAtTheManagersStep) {
     Manager()->SetNextStateImmediately<ScreenA>();
-    Journal().clear();
+    bustest::Journal().clear();
     platform::Input::FeedKey(platform::KeyCode::Escape, true);
     engine->StepFrame();
-    EXPECT_EQ(Journal(), (Lines{std::string("ScreenA:") + EventName::OnClickBackKey}));
+    EXPECT_EQ(bustest::Journal(), (Lines{std::string("ScreenA:") + EventName::OnClickBackKey}));
     platform::Input::FeedKey(platform::KeyCode::Escape, false);
     engine->StepFrame();
     engine->StepFrame();
-    EXPECT_EQ(Journal().size(), 1u);  // held or released is not "went down"
+    EXPECT_EQ(bustest::Journal().size(), 1u);  // held or released is not "went down"
 }
 
 TEST_F(UIStateManagerTest, SubStateRemovalNowOrAtTheNextStep) {
@@ -120,19 +120,19 @@ TEST_F(UIStateManagerTest, SubStateRemovalNowOrAtTheNextStep) {
     auto* second = manager->AddSubState<SubA>();
     EXPECT_NE(first, second);  // a second add of the same class is a second instance
     engine->StepFrame();
-    Journal().clear();
+    bustest::Journal().clear();
 
     manager->RemoveSubState<SubA>();
-    EXPECT_TRUE(Journal().empty());
+    EXPECT_TRUE(bustest::Journal().empty());
     EXPECT_EQ(manager->GetSubState<SubA>(), nullptr);  // waiting for removal
     EXPECT_TRUE(manager->IsState<SubA>());
     engine->StepFrame();
-    EXPECT_EQ(Journal(), (Lines{"SubA.exit", "SubA.exit"}));
+    EXPECT_EQ(bustest::Journal(), (Lines{"SubA.exit", "SubA.exit"}));
 
     manager->AddSubStateImmediately<SubB>();
-    Journal().clear();
+    bustest::Journal().clear();
     manager->RemoveSubStateImmediately<SubB>();
-    EXPECT_EQ(Journal(), (Lines{"SubB.exit"}));
+    EXPECT_EQ(bustest::Journal(), (Lines{"SubB.exit"}));
     EXPECT_FALSE(manager->IsState<SubB>());
 }
 

@@ -126,7 +126,7 @@ TEST_F(UIStateTest, SetPopupReplacesTheFirstMatchWithEverythingAboveIt) {
     BaseUISubState* nested = b->AddPopup(Of<StatePopupC>());
     nested->AddPopup(Of<StatePopupA>());
     screen->AddPopup(Of<StatePopupC>());
-    Journal().clear();
+    bustest::Journal().clear();
 
     // The search starts at the top: the screen's own top C is the first match and is replaced on the screen;
     // the C inside B is left alone.

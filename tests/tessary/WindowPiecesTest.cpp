@@ -22,7 +22,7 @@ using Tessary::Window::UIFader;
 struct Bag : Tessary::Window::IPoolObject {
     int value = 0;
 };
-struct Other : Tessary::Window::IPoolObject {};
+struct PieceOther : Tessary::Window::IPoolObject {};
 
 class WindowPiecesTest : public testsupport::FreshEngineTest {};
 
@@ -45,7 +45,7 @@ TEST_F(WindowPiecesTest, PoolsAreFilledUpFrontGrowOnDemandAndNeverHandOneObjectO
     auto typed = Tessary::Window::ObjectPoolN::Of<Bag>(4, 2);
     EXPECT_EQ(typed.Count(), 2u);
     EXPECT_NE(typed.Get<Bag>(), nullptr);
-    EXPECT_EQ(typed.Get<Other>(), nullptr);  // not an Other: left queued
+    EXPECT_EQ(typed.Get<PieceOther>(), nullptr);  // not a PieceOther: left queued
     EXPECT_EQ(typed.Count(), 1u);
     EXPECT_NE(typed.Get(), nullptr);
     EXPECT_NE(typed.Get(), nullptr);  // empty: made anew

@@ -27,7 +27,7 @@
 
 namespace {
 
-const Tessary::Table::TableStoryData* Line(const std::string& key) {
+const Tessary::Table::TableStoryData* SpeekerLine(const std::string& key) {
     return Tables::Story::datas().ContainsKey(key) ? Tables::Story::Get(key) : nullptr;
 }
 
@@ -48,7 +48,7 @@ void UIStorySpeeker::OnEnter(std::function<void()> play, const std::string& dial
     onPlay = std::move(play);
     storyKey = dialogKey;
     if (UISpineRenderer* s = spine.get()) {
-        if (const Tessary::Table::TableSpineData* row = SpineOf(Line(dialogKey))) {
+        if (const Tessary::Table::TableSpineData* row = SpineOf(SpeekerLine(dialogKey))) {
             std::string path = row->path();
             if (!path.empty() && path.back() != '/') path.push_back('/');
             s->SetSkeletonData(platform::SkeletonManifest::LoadSkeleton(path + row->skeletonAssetDataName()));
@@ -90,8 +90,8 @@ void UIStorySpeeker::RunPlay() const {
 
 bool UIStorySpeeker::IsCloseDialog(const std::optional<std::string>& nextStoryKey) const {
     if (!nextStoryKey) return false;
-    const auto* next = Line(*nextStoryKey);
-    const auto* current = Line(storyKey);
+    const auto* next = SpeekerLine(*nextStoryKey);
+    const auto* current = SpeekerLine(storyKey);
     if (next == nullptr || current == nullptr) return true;
     return next->inOutType() == InOutType::Out || next->actor() != current->actor() ||
            next->inOutType() == InOutType::KnockBack;
@@ -108,7 +108,7 @@ void UIStorySpeeker::OnPlay(const std::string& dialogKey, const platform::Vector
 }
 
 platform::Routine UIStorySpeeker::GetInOutTypeCo(platform::Vector3 pos) {
-    const auto* line = Line(storyKey);
+    const auto* line = SpeekerLine(storyKey);
     const InOutType type = line != nullptr ? line->inOutType() : InOutType::None;
     switch (type) {
         case InOutType::None:
@@ -144,7 +144,7 @@ void UIStorySpeeker::ActorMove(const platform::Vector3& pos, float duration) {
 }
 
 std::string UIStorySpeeker::_GetSpineActionKey(const std::string& spineAction) const {
-    const auto* row = SpineOf(Line(storyKey));
+    const auto* row = SpineOf(SpeekerLine(storyKey));
     if (row == nullptr) return std::string();
     if (spineAction == ACTION) return row->action();
     if (spineAction == ATTACK_CRITICAL) return row->attack_critical();
@@ -152,7 +152,7 @@ std::string UIStorySpeeker::_GetSpineActionKey(const std::string& spineAction) c
 }
 
 void UIStorySpeeker::SpinAction() {
-    const auto* line = Line(storyKey);
+    const auto* line = SpeekerLine(storyKey);
     UISpineRenderer* s = spine.get();
     if (line == nullptr || s == nullptr || line->spineAnimation() == IDLE) return;
     s->PlayAnimation(_GetSpineActionKey(line->spineAnimation()), false);
@@ -177,7 +177,7 @@ void UIStorySpeeker::ActivateDialogBubble() {
 
 void UIStorySpeeker::OnCompleteDialogBubble() {
     SpinAction();
-    const auto* line = Line(storyKey);
+    const auto* line = SpeekerLine(storyKey);
     const std::string text = line != nullptr && !line->dialogueKey().empty() ? StringEx::ToLang(line->dialogueKey()) : "";
     platform::TextTypewriter* writer = typewriter.get();
     if (text.empty() || writer == nullptr) {

@@ -17,7 +17,7 @@ namespace UI {
 
 namespace {
 
-UserData::Shop* Record() {
+UserData::Shop* GemShopRecord() {
     UserData::UserDataCore* data = User::data();
     return data != nullptr ? data->shop().get() : nullptr;
 }
@@ -25,7 +25,7 @@ UserData::Shop* Record() {
 }  // namespace
 
 UISlotShopGem::State UISlotShopGem::GetState() {
-    UserData::Shop* shop = Record();
+    UserData::Shop* shop = GemShopRecord();
     if (shop == nullptr) return State::Limited;
     if (shop->IsBuyLimited(productKey)) return State::Limited;
     if (shop->GetLeftCoolTime(productKey) > 0) return State::CoolTime;
@@ -53,7 +53,7 @@ void UISlotShopGem::OnRefresh() {
         gray->Apply();
     }
     if (UIText* count = txtBuyCount.get()) {
-        UserData::Shop* shop = Record();
+        UserData::Shop* shop = GemShopRecord();
         const int bought = shop != nullptr ? shop->GetBc(productKey) : 0;
         count->SetText(fmt::format("{0}\n{1}/{2}", StringEx::ToLang("Lo_Common_BuyPossible"),
                                    tblShop->buyLimit() - bought, tblShop->buyLimit()));
@@ -61,7 +61,7 @@ void UISlotShopGem::OnRefresh() {
 }
 
 void UISlotShopGem::OnRefreshLeftTime() {
-    UserData::Shop* shop = Record();
+    UserData::Shop* shop = GemShopRecord();
     if (shop == nullptr || tblShop == nullptr) return;
     const int cool = shop->GetLeftCoolTime(productKey);
     const int reset = shop->GetLeftTimeToReset(productKey);

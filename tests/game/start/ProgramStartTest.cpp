@@ -60,7 +60,7 @@
 
 namespace {
 
-constexpr double FRAME = 1.0 / 60.0;
+constexpr double START_FRAME = 1.0 / 60.0;
 constexpr const char* START_WORLD = "World_1_1";
 
 // The program started as app/main.cpp starts it; each launch is a fresh run of the process on the same folder.
@@ -81,7 +81,7 @@ protected:
     }
     void ReachRunningWorld() {
         ASSERT_TRUE(run.ReachRunningWorld()) << Said();
-        run.engine->StepFrames(2, FRAME);
+        run.engine->StepFrames(2, START_FRAME);
     }
 
     static Tessary::GameStateManager* Game() { return Tessary::GameStateManager::Instance(); }
@@ -137,7 +137,7 @@ protected:
         return Scrap(kind);
     }
 
-    testsupport::ProgramRun run{FRAME};
+    testsupport::ProgramRun run{START_FRAME};
 };
 
 TEST_F(ProgramStartTest, AFreshPlayerGoesFromIntroThroughTheTitleIntoTheRunningMainWorld) {
