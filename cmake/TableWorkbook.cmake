@@ -62,6 +62,11 @@ function(scrapline_table_workbook target)
         VERBATIM)
     set(sources ${generated})
     list(FILTER sources EXCLUDE REGEX "\\.json$")
-    target_sources(${target} PRIVATE ${stamp} ${sources})
+    # The import is a target of its own, <target>_<workbook folder>_tables, that needs only the tool: as one of
+    # the target's own sources it would wait for every library the target links, and every source that reads the
+    # generated headers with it.
+    add_custom_target(${target}_${workbookName}_tables DEPENDS ${stamp})
+    add_dependencies(${target} ${target}_${workbookName}_tables)
+    target_sources(${target} PRIVATE ${sources})
     target_include_directories(${target} PUBLIC ${TW_OUT_ROOT})
 endfunction()

@@ -15,6 +15,7 @@
 #include "ui/UISprite.h"
 #include "ui/text/TMPText.h"
 #include "ui/toggler/SpriteToggler.h"
+#include "ui/widget/FadedScreen.h"
 #include "userdata/Factory.h"
 #include "userdata/FactoryInfo.h"
 #include "userdata/User.h"
@@ -59,11 +60,7 @@ void HUDRewardBubble::OnRefresh() {
 }
 
 void HUDRewardBubble::Toggle(bool isOn) {
-    platform::CanvasGroup* group = cg.get();
-    if (group == nullptr) return;
-    group->alpha(isOn ? 1.0f : 0.0f);
-    group->interactable(isOn);
-    group->blocksRaycasts(isOn);
+    if (platform::CanvasGroup* group = cg.get()) FadedScreen::Show(*group, isOn);
 }
 
 void HUDRewardBubble::OnTakeReward() {

@@ -22,6 +22,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "ui/lobby/UIRootBase.h"
 #include "ui/lobby/UIRootLobby.h"
+#include "ui/widget/FadedScreen.h"
 #include "platform/tween/TweenRegistry.h"
 #include "rules/TutorialManager.h"
 #include "ui/UIPopConfirmYesOrNoParam.h"
@@ -115,12 +116,7 @@ int UIManager::GetCurrentTabIndex() const {
 void UIManager::ShowSceneScreens(bool isOn) {
     platform::Transform* canvas = UICanvasRoot();
     if (canvas == nullptr) return;
-    platform::GameObject* object = canvas->gameObject();
-    auto* group = object->GetComponent<platform::CanvasGroup>();
-    if (group == nullptr) group = object->AddComponent<platform::CanvasGroup>();
-    group->alpha(isOn ? 1.0f : 0.0f);
-    group->interactable(isOn);
-    group->blocksRaycasts(isOn);
+    UI::FadedScreen::Show(*canvas->gameObject(), isOn);
 }
 
 bool UIManager::SceneScreensShown() const {

@@ -13,10 +13,10 @@
 #include "flow/RuntimeDataManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/CanvasGroup.h"
 #include "ui/lobby/UIManager.h"
 #include "ui/lobby/UIRootLobby.h"
 #include "ui/tabs/UITabView.h"
+#include "ui/widget/FadedScreen.h"
 #include "ui/rush/UIGoldRushView.h"
 
 namespace UI {
@@ -64,12 +64,7 @@ void UIGoldRushState::ShowLobbyScreens(bool isOn) {
     for (const auto& tab : lobby->tabViews) {
         UITabView* screen = tab.get();
         if (screen == nullptr) continue;
-        platform::GameObject* object = screen->gameObject();
-        auto* group = object->GetComponent<platform::CanvasGroup>();
-        if (group == nullptr) group = object->AddComponent<platform::CanvasGroup>();
-        group->alpha(isOn ? 1.0f : 0.0f);
-        group->interactable(isOn);
-        group->blocksRaycasts(isOn);
+        FadedScreen::Show(*screen->gameObject(), isOn);
     }
 }
 
